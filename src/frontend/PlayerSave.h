@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace hx {
+
+enum class GameMode : std::uint8_t { Any, Normal, AR, None };
+
+enum class GraphicsQualityLevel : std::int16_t { Low, Medium, High };
+
+enum class GameServicesState : std::uint32_t { Undefined, GoolgePlayHasLoggedIn, GoolgePlayDeclinedToLogin };
+
+enum class SecretIngredient { ButterlyWings, SalamanderSkin, FrogTears, DragonTooth, MermaidScales, GriffinQuill };
+
+/// How much of a save file could be used.
+enum class SaveReadResult { Complete, CutShort, NewerVersion };
+
+/// Everything the game remembers between runs. Change the fields of `current`, then call `flush`.
+class PlayerSave {
+public:
+    static constexpr int GAME_SAVE_VERSION = 8;
+    static constexpr const char* SAVE_FILE_NAME = "Morvane-v4.sav";
+    static constexpr int MAX_LEVELS = 900;
+    static constexpr int JIGSAW_COUNT = 120;
+    static constexpr int SAVE_OFFSET_FOR_FACE_LEVELS = 200;
+
+    template <std::size_t Count>
+    using Bytes = std::array<std::uint8_t, Count>;
+
+    bool musicEnabled = true;
+    bool soundEnabled = true;
+    /// A `GraphicsQualityLevel`, as the file gave it: clamp it before use.
+    std::int16_t qualityLevel = 1;
+    double playTime = 0;
+    /// By campaign position.
+    Bytes<MAX_LEVELS> levelsFinished{};
+    bool tutorialFinished = false;
+    bool tutorialFinishedAR = false;
+    bool tutorialFinishedFD = false;
+    bool secretFinished = false;
+    /// By position * 3 + gem.
+    Bytes<MAX_LEVELS * 3> gemsCollected{};
+    Bytes<MAX_LEVELS> notesCollected{};
+    GameServicesState useGameServices = GameServicesState::Undefined;
+    bool hapticFeedback = true;
+    /// Without meaning; written back as read.
+    Bytes<103> reserved{};
+    GameMode gameMode = GameMode::None;
+    Bytes<MAX_LEVELS> secretNotesCollected{};
+    /// By `SecretIngredient`.
+    Bytes<100> secretIngredientsCollected{};
+    bool playSuitcaseParticles = false;
+    /// By position * 2, plus 1 for the piece given at the level's end.
+    Bytes<JIGSAW_COUNT> jigsawCollected{};
+    std::uint32_t sanityCount = 0;
+    Bytes<6> superSecretDone{};
+    Bytes<6> jigsawPuzzleDone{};
+    Bytes<3> endingFinished{};
+    /// Where each piece lies on the assembly screen, by pack * 20 + row * 4 + column of its home cell.
+    Bytes<JIGSAW_COUNT> jigsawPiecePosX{};
+    Bytes<JIGSAW_COUNT> jigsawPiecePosY{};
+    Bytes<JIGSAW_COUNT> jigsawPiecePosSaved{};
+    /// Minutes before the clown jumps in the next box; 0 stands for the default.
+    std::uint32_t clownTimer = 0;
+    /// Without meaning; written back as read.
+    Bytes<5> reservedTail{};
+
+    bool operator==(const PlayerSave&) const = default;
+
+    /// The one record of the process; null before `init`.
+    static inline PlayerSave* current = nullptr;
+
+    /// Loads the record, the first time it is called.
+    static void init();
+    /// Replaces the save file with the record, all or nothing. A failure is only logged.
+    static void flush();
+
+    /// Where the save file lives. While it is empty, as it is at first, the record is kept in memory only.
+    static void setDataFolder(std::filesystem::path folder);
+    static const std::filesystem::path& dataFolder();
+    /// Drops the record, so that the next `init` reads the file again as a new process would.
+    static void forget();
+
+    /// Fills `record` from the bytes of a save file, as far as they and their version go.
+    static SaveReadResult readSave(std::span<const std::uint8_t> bytes, PlayerSave& record = *current);
+    static std::vector<std::uint8_t> writeSave(const PlayerSave& record = *current);
+
+    static constexpr int getMaxLevelCount() { return 60; }
+    static constexpr int getMaxGemCount() { return JIGSAW_COUNT; }
+    /// The number of jigsaw pieces collected.
+    static int getCollectedGemCount();
+    static bool allLevelsFinished();
+    static constexpr bool isEpilogueLevelUnlocked() { return true; }
+    static void saveFaceLevel(int levelIndex);
+    static bool isFaceLevelFinished(int levelIndex);
+
+    // Debug operations; none of them writes the file.
+    static void clearAllProgress();
+    static void finishAllProgress();
+    static void unlockAllLevels();
+    static void collectAllGems();
+};
+
+}  // namespace hx
