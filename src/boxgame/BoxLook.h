@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "frontend/PlayerSave.h"
+
+namespace hx {
+
+class SceneObject;
+
+/// The mist, lights and table around the box: their pack colours, quality and placement.
+struct BoxLook {
+    /// The pack of the running level, 0 to 5. Boxes outside the campaign count as pack 0.
+    static inline int packIndex = 0;
+    static inline Ref<SceneObject> skyboxGO;
+
+    static void PackColorsInit();
+    /// Switches mist layers and shadows. Does nothing before the box rules are initialised.
+    static void SetQualityLevel(GraphicsQualityLevel qualityLevel);
+    /// Brings the room's effects to where the box stands, and to its size.
+    static void ARInit();
+    /// Centres the skybox on the camera.
+    static void ARUpdate();
+    /// Shows the mist in Normal mode only, and turns the flat light beam to the camera.
+    static void LookUpdate();
+};
+
+}  // namespace hx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace hx {
+
+class Texture;
+
+namespace ui {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace ui
+
+enum class FadeState { Idle, FromBlack, ToBlack, ShowingNote, DismissingNote, LoadingNextLevel };
+
+/// Where a fade to black leads.
+enum class FadeTo { Menu, NextLevel, Restart };
+
+/// The black curtain between scenes: the level's title on the way in; its end panel, perhaps a story note, and the
+/// next scene on the way out.
+class FadeScreen : public Component {
+public:
+    struct Options {
+        /// Neither of these two has an effect.
+        bool secretLevel = false;
+        float delay = -8;
+        /// Allows a note. One follows only the tutorial, the secret level and the campaign's last box.
+        bool showNote = true;
+        bool allLevelsJustFinished = false;
+    };
+
+    FadeState state = FadeState::Idle;
+    /// Holds the fade until the controller has run its first frame.
+    bool fadingPaused = false;
+    FadeTo fadeTo = FadeTo::Menu;
+    bool shouldShowNote = false;
+    /// Seconds in the current state.
+    float timer = 0;
+    /// The pack's count of jigsaw pieces on the end panel.
+    Ref<ui::Text> levelCompleteJigsawText;
+
+    void fadeToBlack(FadeTo fadeToSet, const Options& options);
+    void fadeToBlack(FadeTo fadeToSet) { fadeToBlack(fadeToSet, Options{}); }
+    void showNote();
+    void dismissNote();
+    void loadNextScene();
+
+    static void setImageAlpha(ui::Image* image, float alpha);
+    static void setTextAlpha(ui::Text* text, float alpha);
+};
+
+}  // namespace hx
