@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace hx {
+
+/// The simulation. It needs no window, no GL and no sound device: those only read what it leaves behind.
+class Engine {
+public:
+    /// Advances the game by one fixed step, with the input that was posted up to that time.
+    static void step(double inputUntil = std::numeric_limits<double>::infinity());
+    /// Back to the state at process start: no objects, no input, the clock at 0 and the random sources seeded.
+    static void reset(uint64_t seed = 1);
+
+    static void setFocus(bool focused);
+    static void setPaused(bool paused);
+
+    /// Asks whoever drives the steps to stop.
+    static inline bool quitRequested = false;
+    /// The developer's tools are on show, and keys reach the game.
+    static inline bool debug = false;
+};
+
+}  // namespace hx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+namespace hx {
+
+using Pixel = glm::u8vec4;  ///< Red, green, blue and straight alpha.
+
+/// A picture in memory. Rows run from the bottom up, so (0, 0) is the bottom left in texels and in uv alike.
+class Texture : public Tracked {
+public:
+    /// The baked picture of that path under `art`, as in "ui/ticket", shared by all who hold it. Its pixels are decoded
+    /// when first asked for. Throws AssetError when it is missing.
+    static std::shared_ptr<Texture> load(std::string_view name);
+    static bool exists(std::string_view name);
+
+    Texture(int width, int height, Pixel fill = Pixel(0));
+
+    /// Empty for a texture made at run time.
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    const std::vector<Pixel>& pixels() const;
+    Pixel pixel(int x, int y) const { return pixels()[y * width_ + x]; }
+    /// For writing. Counts as a change.
+    std::vector<Pixel>& edit();
+    void setPixel(int x, int y, Pixel value) { edit()[y * width_ + x] = value; }
+    /// Grows with every change, so that the renderer knows when to upload again.
+    uint32_t version() const { return version_; }
+    /// Frees the pixels of an unchanged baked picture; they are decoded again on demand.
+    void releasePixels() const;
+
+    /// Throws when the file cannot be written.
+    void writePng(const std::string& file) const;
+
+    bool repeats = false;
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    uint32_t version_ = 0;
+    mutable std::vector<Pixel> pixels_;
+};
+
+}  // namespace hx
