@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/Declarations.h"
+
+namespace hx {
+
+/// What lies over the scene during play: buttons, counters, banners, and the parts that levels drive themselves.
+struct GameHud {
+    /// A banner that waits for its turn to rise, stay and sink.
+    struct NotificationData {
+        NotificationData(ui::Rect* element, float stayDelay, bool isGem);
+
+        Ref<ui::Rect> element;
+        bool goingUp = true;
+        /// Seconds left at the top.
+        float stayDelay;
+        /// The motion of the present phase has been started.
+        bool setTween = false;
+        /// A further gem prolongs this banner instead of queueing another.
+        bool isGem;
+    };
+
+    static inline bool hideHud = false;
+    /// Only the first one moves.
+    static inline std::vector<NotificationData> notifications;
+
+    Ref<SceneObject> normalModeScreenRefrence;
+    Ref<SceneObject> arModeScreenRefrence;
+    Ref<ui::Rect> notificationGems;
+    Ref<ui::Rect> notificationNote;
+    Ref<ui::Rect> notificationIngredients;
+    /// Each shows how many of the level's two jigsaw pieces are collected.
+    std::vector<Ref<ui::Text>> gemsText;
+    Ref<ui::Image> gem2D;
+
+    Ref<ui::Group> jigsawCounterCanvasGroup;
+    Ref<ui::Text> jigsawCounterText;
+    Ref<ui::Group> sanityCounterCanvasGroup;
+    Ref<ui::Group> clownJumpTextCanvasGroup;
+    Ref<SceneObject> sanityEffectsParent;
+    Ref<ui::Group> superSecretTextCanvasGroup;
+
+    Ref<ui::Text> tutorialText;
+    Ref<ui::Image> tutorialTextBackground;
+    /// A finger whose tip is its position.
+    Ref<ui::Image> tutorialDrag;
+    Ref<ui::Image> unzoomButtonHighlight;
+    Ref<ui::Group> endFlyFade;
+    /// A panel whose first child is the text.
+    Ref<ui::Group> endFlyText;
+
+protected:
+    void findHud(SceneObject& canvas);
+    static void moveBanners();
+    void updateCounters();
+    void showHud(bool shown);
+
+private:
+    // As last written into the texts.
+    int shownPieces = -1;
+    int shownGems = -1;
+    int shownIngredients = -1;
+};
+
+}  // namespace hx

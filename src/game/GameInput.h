@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Collider.h"
+#include "framework/Element.h"
+#include "game/FingerState.h"
+
+namespace hx {
+
+/// What a frame's input step reports of the finger.
+struct FingerReport {
+    FingerState fingerState = FingerState::None;
+    /// In fractions of the screen; zero unless the finger reached the scene.
+    Vec2 fingerScreenPosition{0};
+    /// No ray was cast into the scene.
+    bool guiConsumesEvents = true;
+};
+
+/// Turns touches into the pointer state, the elements' flags and the level's drag events.
+struct GameInput {
+    struct RaycastHitComparer {
+        bool operator()(const RaycastHit& a, const RaycastHit& b) const { return a.distance < b.distance; }
+    };
+
+    /// A press that travels less, in fractions of the screen, is a tap.
+    static constexpr float MAX_TAP_TRAVEL = 0.032f;
+    /// Pixels that two fingers must close by to unzoom.
+    static constexpr float PINCH_TRAVEL = 50;
+
+    static inline std::array<RaycastHit, 100> sharedHits;
+    static inline RaycastHitComparer raycastHitComparer;
+
+    Vec2 pointerPositionLast{0};
+    float pinchDistanceLast = 0;
+    /// A second finger has been down since the screen was last empty.
+    bool wasMultiTouched = false;
+
+    static bool isDraggingItem();
+    /// Turns counter-clockwise.
+    static Vec2 rotatePoint(Vec2 point, float degrees);
+    /// The scene camera's ray through a point of the screen, and the reverse, with the depth in z.
+    static Ray pointerRay(Vec2 pixels);
+    static Vec3 worldToPixels(Vec3 point);
+
+protected:
+    /// From the touches to the Drag event, the orbit and the back gesture.
+    FingerReport readFinger();
+    /// DragEnd, Up and the zoom of a tap.
+    static void releaseFinger();
+
+private:
+    struct Touches {
+        FingerState state = FingerState::None;
+        Vec2 position{0};
+        bool goBack = false;
+    };
+
+    Touches sampleTouches();
+    void drag(Vec2 position);
+};
+
+}  // namespace hx

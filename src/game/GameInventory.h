@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "framework/level/Inventory.h"
+#include "game/Declarations.h"
+#include "game/FingerState.h"
+
+namespace hx {
+
+/// The inventory bar: the icons in its slots, and the items' own objects that hang behind them to be touched.
+struct GameInventory {
+    template <class T>
+    using PerSlot = std::array<T, Inventory::INVENTORY_SLOTS>;
+
+    static constexpr float itemInventoryDistanceFromCamera = 1.8f;
+    static constexpr float inventoryItemPickupTime = 0.35f;
+    static constexpr float inventroyHideTime = 0.4f;
+    static constexpr float inventroyHideOffset = 100;
+
+    /// The icon of each item, by `Element::itemId`.
+    static inline std::vector<Ref<ui::Rect>> items2d;
+
+    PerSlot<Ref<ui::Rect>> inventorySlots;
+    PerSlot<Vec3> inventoryItemCurrentPositionVelocities{};
+    PerSlot<Vec3> inventoryItemCurrentScaleVelocities{};
+    PerSlot<float> inventoryItemCurrentRotationVelocities{};
+    PerSlot<Vec3> item2dCurrentVelocity{};
+    float inventroyCurrentHidePos = 0;
+    float inventroyCurrentHideVelocity = 0;
+
+protected:
+    void findInventoryBar(SceneObject& canvas);
+    void createItemIcons(SceneObject& canvas);
+    static void hideItemIcons();
+    static void dragItemIcon(const Element& item, Vec2 pixels);
+    void layOutInventory();
+    void showInventory(bool shown);
+
+private:
+    void hangItem(int slot, Element& item);
+    void glideIcon(int slot);
+
+    Ref<ui::Rect> inventoryBar;
+};
+
+}  // namespace hx

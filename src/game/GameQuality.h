@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "frontend/PlayerSave.h"
+#include "game/Declarations.h"
+
+namespace hx {
+
+class PostProcessVolume;
+
+/// The player's choice of graphics quality.
+struct GameQuality {
+    /// One for each quality level.
+    std::vector<Ref<PostProcessVolume>> postProcessVolumes;
+    Ref<SceneObject> qualityButton;
+    /// Shows what the scene camera has drawn.
+    Ref<ui::Image> sceneImage;
+
+    /// The saved level, brought into range.
+    static GraphicsQualityLevel savedQualityLevel();
+    /// Saves the level without applying it.
+    static void SetQualityLevel(GraphicsQualityLevel level);
+    void CycleGraphicsQualityLevel();
+    void applyGraphicsQualityLevel();
+    static bool isLowQualityDevice();
+};
+
+}  // namespace hx

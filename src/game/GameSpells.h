@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "game/Declarations.h"
+#include "game/FingerState.h"
+#include "game/GestureType.h"
+
+namespace hx {
+
+class TrailDrawer;
+
+/// The screen on which spells are drawn, and the scroll that announces a new one.
+struct GameSpells {
+    static constexpr std::array<std::string_view, 5> newSpellNames{"spellReveal", "spellFire", "spellUnlock",
+                                                                   "spellFreeze", "spellForce"};
+    static constexpr std::array<std::string_view, 5> newSpellSprites{"spells/Reveal", "spells/Fire", "spells/Unlock",
+                                                                     "spells/Freeze", "spells/Force"};
+
+    static inline Ref<ui::Group> gestureSpellsScreen;
+    /// The row of spell buttons on it.
+    static inline Ref<SceneObject> gestureSpellsIconsScreen;
+
+    Ref<ui::Group> gestureSpellsScreenRef;
+    Ref<SceneObject> gestureSpellsIconsScreenRef;
+    Ref<SceneObject> cancelSpellButton;
+    Ref<TrailDrawer> gestureTrailDrawer;
+
+    /// A level sets an entry to announce that spell of `newSpellNames`.
+    std::array<bool, 5> newSpellShown{};
+    bool newSpellScreenActive = false;
+    float newSpellActiveTimer = 0;
+    Ref<SceneObject> newSpellScreen;
+    Ref<ui::Image> newSpellScroll;
+    Ref<ui::Image> newSpellImage;
+    Ref<ui::Text> newSpellTitle;
+    Ref<ui::Text> newSpellName;
+
+    /// A spell button: draws and casts gesture `num` + 1.
+    void setActiveSpell(int num);
+    bool isAutoDrawingSpell() const;
+    /// Draws without casting.
+    void autoDrawSpellFromWalkthrough(GestureType gesture);
+    static void CancelActiveSpell();
+    void dismissNewSpellScreen();
+
+protected:
+    void findSpellScreens(SceneObject& canvas);
+    static void resetFadedSpellScreen();
+    void drawSpell(FingerState finger);
+    void updateNewSpellScreen();
+
+private:
+    /// False when no spell waits.
+    bool announceNextSpell();
+};
+
+}  // namespace hx

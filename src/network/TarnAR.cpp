@@ -1,0 +1,16 @@
+#include "network/TarnAR.h"
+
+#include "engine/core/Log.h"
+
+namespace hx {
+
+// Without a transport nothing ever arrives.
+void TarnAR::Update() {}
+
+void TarnAR::toggleAR(bool value, Camera*) {
+    if (!session) return;
+    Log::message("Toggle AR: {}", value ? "True" : "False");
+    session->setEnabled(value);
+}
+
+}  // namespace hx

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace hx {
+
+class Camera;
+
+/// The gateway to the device's AR framework. No platform that the game runs on has one.
+struct TarnAR {
+    /// The AR session; null without support.
+    static inline Ref<Component> session;
+
+    static bool isSupported() { return session != nullptr; }
+    /// Once a frame in AR mode: takes in what the partner sent.
+    static void Update();
+    static void Stop() {}
+    static void toggleAR(bool value, Camera* camera);
+};
+
+}  // namespace hx
