@@ -1,0 +1,96 @@
+#include "engine/scene/Texture.h"
+
+#include <fmt/core.h>
+#include <png.h>
+
+#include <map>
+
+#include "engine/core/Files.h"
+
+namespace hx {
+namespace {
+
+std::string assetName(std::string_view name) {
+    return fmt::format("art/{}.png", name);
+}
+
+/// A baked picture whose header has been read.
+class PngFile {
+public:
+    explicit PngFile(std::string_view name) : path_(Assets::path(assetName(name))) {
+        check(png_image_begin_read_from_file(&image_, path_.c_str()));
+    }
+    PngFile(const PngFile&) = delete;
+    ~PngFile() { png_image_free(&image_); }
+
+    int width() const { return static_cast<int>(image_.width); }
+    int height() const { return static_cast<int>(image_.height); }
+
+    std::vector<Pixel> decode() {
+        image_.format = PNG_FORMAT_RGBA;
+        std::vector<Pixel> pixels(size_t{image_.width} * image_.height);
+        check(png_image_finish_read(&image_, nullptr, pixels.data(), -width() * 4, nullptr));
+        return pixels;
+    }
+
+private:
+    void check(int succeeded) const {
+        if (!succeeded) throw AssetError(fmt::format("cannot read the picture {}: {}", path_, image_.message));
+    }
+
+    std::string path_;
+    png_image image_{.version = PNG_IMAGE_VERSION};
+};
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(std::string_view name) {
+    static std::map<std::string, std::weak_ptr<Texture>> loaded;
+    auto& entry = loaded[std::string(name)];
+    if (auto shared = entry.lock()) return shared;
+
+    const PngFile file(name);
+    auto texture = std::make_shared<Texture>(0, 0);
+    texture->name_ = name;
+    texture->width_ = file.width();
+    texture->height_ = file.height();
+    entry = texture;
+    return texture;
+}
+
+bool Texture::exists(std::string_view name) {
+    return Assets::exists(assetName(name));
+}
+
+Texture::Texture(int width, int height, Pixel fill)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+const std::vector<Pixel>& Texture::pixels() const {
+    if (pixels_.empty() && !name_.empty()) pixels_ = PngFile(name_).decode();
+    return pixels_;
+}
+
+std::vector<Pixel>& Texture::edit() {
+    pixels();
+    ++version_;
+    return pixels_;
+}
+
+void Texture::releasePixels() const {
+    if (!name_.empty() && version_ == 0) pixels_ = std::vector<Pixel>();
+}
+
+void Texture::writePng(const std::string& file) const {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width_),
+                    .height = static_cast<png_uint_32>(height_),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels().data(), -width_ * 4, nullptr)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file, image.message));
+    }
+}
+
+}  // namespace hx
