@@ -1,0 +1,26 @@
+# Pictures (assets/art/**/*.svg to art/**/*.png) and shaders.
+
+add_executable(pictures tools/pictures/main.cpp)
+target_link_libraries(pictures PRIVATE PkgConfig::CORE PkgConfig::BAKING)
+
+set(baked)
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/art/*.svg)
+foreach(drawing ${drawings})
+  cmake_path(REPLACE_EXTENSION drawing LAST_ONLY png OUTPUT_VARIABLE picture)
+  add_custom_command(OUTPUT ${ASSET_DIR}/${picture}
+    COMMAND pictures ${CMAKE_SOURCE_DIR}/assets/${drawing} ${ASSET_DIR}/${picture}
+    DEPENDS assets/${drawing} tools/pictures/main.cpp
+    COMMENT "Drawing ${picture}" VERBATIM)
+  list(APPEND baked ${ASSET_DIR}/${picture})
+endforeach()
+
+file(GLOB shaders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/shaders/*.glsl)
+foreach(shader ${shaders})
+  add_custom_command(OUTPUT ${ASSET_DIR}/${shader}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/${shader} ${ASSET_DIR}/${shader}
+    DEPENDS assets/${shader} VERBATIM)
+  list(APPEND baked ${ASSET_DIR}/${shader})
+endforeach()
+
+add_custom_target(art DEPENDS ${baked})
+add_dependencies(assets art)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace hx {
+
+/// What one frame took.
+struct FrameCost {
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Until the device had finished it.
+    double milliseconds = 0;
+};
+
+/// Draws the present frame with no display, at the size of `Screen`. Keep one for many pictures: making it is slow.
+/// Only one may exist at a time, and none beside a `Window`.
+class Screenshot {
+public:
+    /// Throws `std::runtime_error` when there is no usable OpenGL.
+    Screenshot();
+    ~Screenshot();
+
+    /// Draws the scene and the interface as they stand, without stepping.
+    FrameCost draw();
+
+    /// Draws, and writes the picture as a PNG. Throws when the file cannot be written.
+    FrameCost save(const std::filesystem::path& file);
+
+    /// Red, green and blue of the last picture drawn, counted from the bottom left.
+    std::array<uint8_t, 3> pixel(int x, int y) const;
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device;
+};
+
+}  // namespace hx

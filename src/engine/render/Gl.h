@@ -1,0 +1,130 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <glm/vec2.hpp>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+/// Owning wrappers around OpenGL objects. Only the renderer's sources include this.
+namespace hx::gl {
+
+/// One object name, made and deleted by a pair of the `glGen*` and `glDelete*` calls.
+template <auto generate, auto release>
+class Name {
+public:
+    Name() { generate(1, &id); }
+    Name(Name&& other) noexcept : id(std::exchange(other.id, 0)) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(id, other.id);
+        return *this;
+    }
+    ~Name() { release(1, &id); }
+    operator GLuint() const { return id; }
+
+private:
+    GLuint id = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Texture = Name<glGenTextures, glDeleteTextures>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// The texture units. A sampler of the same name in any shader is bound to its unit.
+enum class Unit { picture, relief, keyShadow, fillShadow, glow, mask };
+
+void bind(Unit unit, GLuint texture);
+
+/// Makes a texture without mipmaps that is filtered and clamped, and leaves it bound to `Unit::picture`.
+Texture makeTexture(GLenum format, glm::ivec2 size);
+
+/// A linked shader, read from `shaders/NAME.glsl`, which holds both of its stages.
+class Program {
+public:
+    /// `defines` are preprocessor lines that choose a variant. Throws when the shader does not compile.
+    explicit Program(std::string_view name, std::string_view defines = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(id); }
+
+    void use() const { glUseProgram(id); }
+    GLint operator[](const char* uniform) const { return glGetUniformLocation(id, uniform); }
+
+private:
+    GLuint id;
+};
+
+/// A rectangle of a framebuffer to draw into.
+struct Viewport {
+    GLuint framebuffer = 0;
+    glm::ivec2 origin{0};
+    glm::ivec2 size{0};
+
+    void bind() const;
+};
+
+/// An off-screen colour buffer. With several samples it must be resolved before its texture is read.
+class Target {
+public:
+    struct Format {
+        glm::ivec2 size{1};
+        bool depth = false;
+        int samples = 1;
+        bool operator==(const Format&) const = default;
+    };
+
+    explicit Target(const Format& format);
+
+    const Format format;
+    Viewport viewport() const { return {format.samples > 1 ? sampled : plain, {0, 0}, format.size}; }
+    void resolve() const;
+    GLuint texture() const { return color; }
+
+private:
+    Texture color;
+    Renderbuffer sampledColor, depth;
+    Framebuffer plain, sampled;
+};
+
+/// One field of a vertex. Fields take the shader's locations in order; bytes are read as 0 to 1.
+struct Attribute {
+    int count;
+    GLenum type;
+    size_t offset;
+};
+
+/// Vertices and indices that are written anew for every frame.
+class Stream {
+public:
+    Stream(size_t stride, std::initializer_list<Attribute> attributes);
+
+    void bind() const { glBindVertexArray(layout); }
+    void setVertices(std::span<const std::byte> bytes) const;
+    void setIndices(std::span<const uint32_t> values) const;
+
+private:
+    VertexArray layout;
+    Buffer vertices, indices;
+};
+
+/// What has been drawn since the renderer last cleared it.
+struct Counters {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+inline Counters counters;
+
+/// Draws indexed triangles of the bound stream.
+void drawTriangles(size_t firstIndex, size_t indexCount);
+
+/// Draws one triangle that covers the viewport; the shader makes its corners.
+void drawViewport();
+
+void setEnabled(GLenum capability, bool enabled);
+
+}  // namespace hx::gl
