@@ -33,6 +33,9 @@ public:
     /// Looped from the start of the level.
     AudioClips loop;
     MixerGroup mixerGroup = MixerGroup::SFX;
+
+    void read(const Data& settings) override;
+    void onAwake() override;
 };
 
 }  // namespace hx

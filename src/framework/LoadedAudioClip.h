@@ -23,7 +23,8 @@ struct LoadedAudioClip {
 
     /// Reads a clip's name, or `{clip, volumeDB, delayMS, fadeIn, fadeOut}` with the fades in seconds.
     static LoadedAudioClip from(const Data& entry);
-    /// Reads one such entry or a list of them; nothing gives an empty list.
+    /// Reads one such entry or a list of them; nothing gives an empty list. Here `clip` may be a list too, and a name
+    /// like "button1..6" stands for all those variants.
     static std::vector<LoadedAudioClip> listFrom(const Data& entries);
 };
 

@@ -29,7 +29,7 @@ public:
     static constexpr int SAVE_OFFSET_FOR_FACE_LEVELS = 200;
 
     template <std::size_t Count>
-    using Bytes = std::array<std::uint8_t, Count>;
+    using ByteArray = std::array<std::uint8_t, Count>;
 
     bool musicEnabled = true;
     bool soundEnabled = true;
@@ -37,37 +37,37 @@ public:
     std::int16_t qualityLevel = 1;
     double playTime = 0;
     /// By campaign position.
-    Bytes<MAX_LEVELS> levelsFinished{};
+    ByteArray<MAX_LEVELS> levelsFinished{};
     bool tutorialFinished = false;
     bool tutorialFinishedAR = false;
     bool tutorialFinishedFD = false;
     bool secretFinished = false;
     /// By position * 3 + gem.
-    Bytes<MAX_LEVELS * 3> gemsCollected{};
-    Bytes<MAX_LEVELS> notesCollected{};
+    ByteArray<MAX_LEVELS * 3> gemsCollected{};
+    ByteArray<MAX_LEVELS> notesCollected{};
     GameServicesState useGameServices = GameServicesState::Undefined;
     bool hapticFeedback = true;
     /// Without meaning; written back as read.
-    Bytes<103> reserved{};
+    ByteArray<103> reserved{};
     GameMode gameMode = GameMode::None;
-    Bytes<MAX_LEVELS> secretNotesCollected{};
+    ByteArray<MAX_LEVELS> secretNotesCollected{};
     /// By `SecretIngredient`.
-    Bytes<100> secretIngredientsCollected{};
+    ByteArray<100> secretIngredientsCollected{};
     bool playSuitcaseParticles = false;
     /// By position * 2, plus 1 for the piece given at the level's end.
-    Bytes<JIGSAW_COUNT> jigsawCollected{};
+    ByteArray<JIGSAW_COUNT> jigsawCollected{};
     std::uint32_t sanityCount = 0;
-    Bytes<6> superSecretDone{};
-    Bytes<6> jigsawPuzzleDone{};
-    Bytes<3> endingFinished{};
+    ByteArray<6> superSecretDone{};
+    ByteArray<6> jigsawPuzzleDone{};
+    ByteArray<3> endingFinished{};
     /// Where each piece lies on the assembly screen, by pack * 20 + row * 4 + column of its home cell.
-    Bytes<JIGSAW_COUNT> jigsawPiecePosX{};
-    Bytes<JIGSAW_COUNT> jigsawPiecePosY{};
-    Bytes<JIGSAW_COUNT> jigsawPiecePosSaved{};
+    ByteArray<JIGSAW_COUNT> jigsawPiecePosX{};
+    ByteArray<JIGSAW_COUNT> jigsawPiecePosY{};
+    ByteArray<JIGSAW_COUNT> jigsawPiecePosSaved{};
     /// Minutes before the clown jumps in the next box; 0 stands for the default.
     std::uint32_t clownTimer = 0;
     /// Without meaning; written back as read.
-    Bytes<5> reservedTail{};
+    ByteArray<5> reservedTail{};
 
     bool operator==(const PlayerSave&) const = default;
 

@@ -1,26 +1,32 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/audio/WaveFile.h"
 
 namespace hx {
 
-/// A baked sound. Its length is known from its header; only a sound device ever reads the samples.
-struct AudioClip {
-    std::string name;
-    int sampleRate = 0;
-    int channels = 0;
-    std::uint32_t frames = 0;
+/// A baked sound. Its length comes from its header; only a sound device ever reads the samples. One whose file is
+/// missing or damaged logs an error when it is first used, and is silent.
+class AudioClip {
+public:
+    /// The clip that the recipe of that name makes, kept for the whole process. Opens no file.
+    static const AudioClip* named(std::string_view name);
 
-    /// The clip made by the recipe of that name, kept for the whole process; null, with an error, if there is none.
-    static const AudioClip* find(std::string_view name);
+    explicit AudioClip(std::string name) : name_(std::move(name)) {}
 
+    const std::string& name() const { return name_; }
+    const WaveFormat& format() const;
     /// In seconds.
-    float length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }
-    /// Channels interleaved; empty if the file has become unreadable.
-    std::vector<std::int16_t> readSamples() const;
+    float length() const { return static_cast<float>(format().frames) / static_cast<float>(format().sampleRate); }
+    /// 16-bit samples with the channels interleaved.
+    Bytes readSamples() const;
+
+private:
+    std::string name_;
+    mutable std::optional<WaveFormat> format_;
 };
 
 }  // namespace hx

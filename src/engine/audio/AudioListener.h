@@ -5,10 +5,10 @@
 namespace hx {
 
 /// The ears: spatial sources and reverb zones are heard from its object.
-class AudioListener : public Component {
+class AudioListener : public Listed<AudioListener> {
 public:
     /// The listener enabled last, or null.
-    static AudioListener* current();
+    static AudioListener* current() { return all().empty() ? nullptr : all().back(); }
 };
 
 }  // namespace hx

@@ -20,17 +20,20 @@ struct ReverbSettings {
 };
 
 /// Adds reverb to what the listener hears: fully within `minDistance` of the object, not at all beyond `maxDistance`.
-class AudioReverbZone : public Component {
+class AudioReverbZone : public Listed<AudioReverbZone> {
 public:
     float minDistance = 10;
     float maxDistance = 15;
     ReverbSettings settings;
 
     /// The share of the effect, 0 to 1, at that distance from the object.
-    float weightAt(float distance) const;
+    float weightAt(float distance) const {
+        if (distance <= minDistance) return 1;
+        return distance < maxDistance ? (maxDistance - distance) / (maxDistance - minDistance) : 0;
+    }
 
     /// The zone enabled last, or null.
-    static AudioReverbZone* current();
+    static AudioReverbZone* current() { return all().empty() ? nullptr : all().back(); }
 };
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -11,8 +12,8 @@
 namespace hx {
 
 /// Plays clips from its object, on the game clock. Disabling it stops them.
-/// In a scene file: `audioSource: {clip: gearsLoop, loop: true, volumeDB: -6, group: Oneshot, playOnAwake: true}`.
-class AudioSource : public Component {
+/// In a scene file: `audioSource: {clip: gearsLoop, loop: true, volumeDB: -6, playOnAwake: true}`.
+class AudioSource : public Listed<AudioSource> {
 public:
     /// One sounding clip.
     struct Voice {
@@ -37,9 +38,6 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
 
-    AudioSource();
-    ~AudioSource() override;
-
     /// Starts `clip` from its beginning.
     void play();
     /// Plays a clip once, on top of whatever sounds already.
@@ -49,14 +47,22 @@ public:
 
     std::span<const Voice> voices() const { return voices_; }
     bool loops(const Voice& voice) const { return loop && !voice.oneShot; }
-    float totalGain() const;
+    /// With the mixer's share, for a listener that far away.
+    float gainAt(float distance) const;
     float totalPitch() const;
 
-    /// Every source that exists.
-    static std::span<AudioSource* const> all();
+    void read(const Data& settings) override;
+    void onAwake() override;
+    void onEnable() override;
+    void onDisable() override { stop(); }
+    void onLateUpdate() override;
 
 private:
+    void addVoice(const AudioClip* voiceClip, bool oneShot);
+
     std::vector<Voice> voices_;
+    /// The group that a scene file asked for.
+    std::string outputName_;
 };
 
 }  // namespace hx

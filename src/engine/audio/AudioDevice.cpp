@@ -1,0 +1,251 @@
+#include "engine/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioReverbZone.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+/// A voice that the game has dropped is muted for this many updates before it stops, so that it ends without a click.
+constexpr int ReleaseUpdates = 4;
+/// A voice first seen later than this into its clip starts there instead of at the beginning.
+constexpr float LateStartSeconds = 0.25f;
+/// Clips up to this length stay loaded once they have played.
+constexpr float CachedClipSeconds = 10;
+/// The library plays a centred mono sound this much quieter than one side of a stereo sound.
+constexpr float MonoMakeUpGain = 1.68f;
+
+/// The point as the listener hears it.
+Vec3 fromListener(Vec3 point) {
+    const AudioListener* listener = AudioListener::current();
+    if (!listener) return point;
+    return glm::inverse(listener->object().rotation()) * (point - listener->object().position());
+}
+
+/// The one reverb effect, following the current zone.
+class Reverb {
+public:
+    Reverb() {
+        alGenAuxiliaryEffectSlots(1, &slot_);
+        alGenEffects(1, &effect_);
+        alEffecti(effect_, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
+    }
+    Reverb(const Reverb&) = delete;
+    ~Reverb() {
+        alDeleteAuxiliaryEffectSlots(1, &slot_);
+        alDeleteEffects(1, &effect_);
+    }
+
+    ALuint slot() const { return slot_; }
+
+    void update() {
+        const AudioReverbZone* zone = AudioReverbZone::current();
+        const float weight = zone ? zone->weightAt(glm::length(fromListener(zone->object().position()))) : 0;
+        alAuxiliaryEffectSlotf(slot_, AL_EFFECTSLOT_GAIN, weight);
+        if (zone && zone->settings != applied_) apply(zone->settings);
+    }
+
+private:
+    void apply(const ReverbSettings& settings) {
+        const auto level = [&](ALenum name, float millibels) { alEffectf(effect_, name, decibelsToGain(millibels / 100)); };
+        level(AL_EAXREVERB_GAIN, settings.room);
+        level(AL_EAXREVERB_GAINHF, settings.roomHF);
+        level(AL_EAXREVERB_GAINLF, settings.roomLF);
+        level(AL_EAXREVERB_REFLECTIONS_GAIN, settings.reflections);
+        level(AL_EAXREVERB_LATE_REVERB_GAIN, settings.reverb);
+        alEffectf(effect_, AL_EAXREVERB_DECAY_TIME, settings.decayTime);
+        alEffectf(effect_, AL_EAXREVERB_DECAY_HFRATIO, settings.decayHFRatio);
+        alEffectf(effect_, AL_EAXREVERB_REFLECTIONS_DELAY, settings.reflectionsDelay);
+        alEffectf(effect_, AL_EAXREVERB_LATE_REVERB_DELAY, settings.reverbDelay);
+        alAuxiliaryEffectSloti(slot_, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect_));
+        applied_ = settings;
+    }
+
+    ALuint slot_ = 0;
+    ALuint effect_ = 0;
+    std::optional<ReverbSettings> applied_;
+};
+
+/// The library's sources and buffers, one source for each voice of the scene.
+class Channels {
+public:
+    Channels() = default;
+    Channels(const Channels&) = delete;
+    ~Channels() {
+        for (const Channel& channel : channels_) alDeleteSources(1, &channel.source);
+        for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    }
+
+    void update() {
+        reverb_.update();
+        for (Channel& channel : channels_) ++channel.updatesUnseen;
+        for (const AudioSource* source : AudioSource::all()) {
+            for (const AudioSource::Voice& voice : source->voices()) mirror(*source, voice);
+        }
+        for (std::size_t i = channels_.size(); i-- > 0;) {
+            if (channels_[i].updatesUnseen == 1) alSourcef(channels_[i].source, AL_GAIN, 0);
+            if (channels_[i].updatesUnseen > ReleaseUpdates) release(i);
+        }
+    }
+
+private:
+    struct Channel {
+        std::uint64_t serial;
+        const AudioClip* clip;
+        ALuint source;
+        int updatesUnseen = 0;
+    };
+
+    void mirror(const AudioSource& source, const AudioSource::Voice& voice) {
+        const auto channel = std::ranges::find(channels_, voice.serial, &Channel::serial);
+        if (channel == channels_.end()) return start(source, voice);
+        channel->updatesUnseen = 0;
+        applySettings(channel->source, source, voice);
+    }
+
+    void start(const AudioSource& source, const AudioSource::Voice& voice) {
+        ALuint id = 0;
+        alGenSources(1, &id);
+        if (id == 0) return;
+        channels_.push_back({voice.serial, voice.clip, id});
+        alSourcei(id, AL_BUFFER, static_cast<ALint>(bufferFor(*voice.clip)));
+        alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcei(id, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
+        alSourcef(id, AL_MAX_GAIN, MonoMakeUpGain);
+        if (!source.output || source.output->reverb) {
+            alSource3i(id, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(reverb_.slot()), 0, AL_FILTER_NULL);
+        }
+        if (voice.position > LateStartSeconds) alSourcef(id, AL_SEC_OFFSET, voice.position);
+        applySettings(id, source, voice);
+        alSourcePlay(id);
+    }
+
+    static void applySettings(ALuint id, const AudioSource& source, const AudioSource::Voice& voice) {
+        const Vec3 offset = fromListener(source.object().position());
+        const Vec3 direction = glm::mix(axis::forward, normalized(offset), source.spatialBlend);
+        const float makeUp = voice.clip->format().channels == 1 ? MonoMakeUpGain : 1;
+        // The library's space is right-handed.
+        alSource3f(id, AL_POSITION, direction.x, direction.y, -direction.z);
+        alSourcef(id, AL_GAIN, source.gainAt(glm::length(offset)) * makeUp);
+        alSourcef(id, AL_PITCH, source.totalPitch());
+        alSourcei(id, AL_LOOPING, source.loops(voice));
+    }
+
+    ALuint bufferFor(const AudioClip& clip) {
+        ALuint& buffer = buffers_[&clip];
+        if (buffer == 0) {
+            const Bytes samples = clip.readSamples();
+            alGenBuffers(1, &buffer);
+            alBufferData(buffer, clip.format().channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(samples.size()), clip.format().sampleRate);
+        }
+        return buffer;
+    }
+
+    void release(std::size_t index) {
+        const Channel channel = channels_[index];
+        channels_.erase(channels_.begin() + static_cast<std::ptrdiff_t>(index));
+        alDeleteSources(1, &channel.source);
+        if (channel.clip->length() > CachedClipSeconds && !std::ranges::count(channels_, channel.clip, &Channel::clip)) {
+            alDeleteBuffers(1, &buffers_[channel.clip]);
+            buffers_.erase(channel.clip);
+        }
+    }
+
+    Reverb reverb_;
+    std::vector<Channel> channels_;
+    std::map<const AudioClip*, ALuint> buffers_;
+};
+
+}  // namespace
+
+class AudioDevice::Backend {
+public:
+    /// Takes the device over; null if it is null or unusable.
+    static std::unique_ptr<AudioDevice> start(ALCdevice* device, const ALCint* attributes) {
+        ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
+        if (!context) {
+            if (device) alcCloseDevice(device);
+            Log::warning("No sound device: the game will be silent");
+            return nullptr;
+        }
+        return std::unique_ptr<AudioDevice>(new AudioDevice(std::make_unique<Backend>(device, context)));
+    }
+
+    Backend(ALCdevice* openDevice, ALCcontext* context) : device(openDevice), context_(context) {
+        alcMakeContextCurrent(context);
+        // Sources work out their own falloff.
+        alDistanceModel(AL_NONE);
+        channels.emplace();
+    }
+    Backend(const Backend&) = delete;
+    ~Backend() {
+        channels.reset();
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device);
+    }
+
+    ALCdevice* const device;
+    std::optional<Channels> channels;
+
+private:
+    ALCcontext* context_;
+};
+
+std::unique_ptr<AudioDevice> AudioDevice::open() {
+    constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return Backend::start(alcOpenDevice(nullptr), Attributes);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
+    // clang-format off
+    constexpr ALCint Attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, LoopbackRate,
+        ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+        0};
+    // clang-format on
+    return Backend::start(alcLoopbackOpenDeviceSOFT(nullptr), Attributes);
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+
+AudioDevice::~AudioDevice() = default;
+
+void AudioDevice::update() {
+    alDeferUpdatesSOFT();
+    backend_->channels->update();
+    alProcessUpdatesSOFT();
+}
+
+void AudioDevice::setPaused(bool paused) {
+    if (paused) {
+        alcDevicePauseSOFT(backend_->device);
+    } else {
+        alcDeviceResumeSOFT(backend_->device);
+    }
+}
+
+std::vector<float> AudioDevice::render(int frames) {
+    std::vector<float> mix(static_cast<std::size_t>(frames) * 2);
+    alcRenderSamplesSOFT(backend_->device, mix.data(), frames);
+    return mix;
+}
+
+}  // namespace hx
