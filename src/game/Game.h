@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/TextLayout.h"
 #include "framework/InteractionEvent.h"
 #include "game/GameAr.h"
 #include "game/GameCamera.h"
@@ -54,6 +55,9 @@ public:
     Ref<SceneObject> canvas;
     /// The puzzle root's number less one; -1 when it has none.
     int levelIndex = -1;
+    /// The face of running text, and the one that stands in for it in the fallback languages. Ours covers them all.
+    ui::Face regularFont = ui::Face::Text;
+    ui::Face fallbackFont = ui::Face::Text;
 
     void read(const Data& data) override;
     void onAwake() override;

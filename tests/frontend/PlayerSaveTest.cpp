@@ -1,0 +1,245 @@
+#include "frontend/PlayerSave.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "support/ScratchFolder.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t FullSize = 6138;
+
+/// A file of that version in which every other byte is 1.
+Bytes fileOfOnes(int32_t version, size_t size) {
+    Bytes bytes(size, 1);
+    std::memcpy(bytes.data(), &version, sizeof version);
+    return bytes;
+}
+
+/// Makes file permissions bind, as they do not for root.
+class OrdinaryUser {
+public:
+    OrdinaryUser() { EXPECT_TRUE(user_ != 0 || seteuid(65534) == 0); }
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
+
+private:
+    uid_t user_ = geteuid();
+};
+
+/// Writing past this size fails and raises SIGXFSZ.
+void limitFileSize(rlim_t bytes) {
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+struct PlayerSaveTest : testing::Test {
+    void SetUp() override {
+        fs::permissions(folder.path, fs::perms::all);
+        PlayerSave::setDataFolder(folder.path);
+    }
+    void TearDown() override {
+        PlayerSave::setDataFolder({});
+        PlayerSave::forget();
+    }
+
+    PlayerSave& restart() {
+        PlayerSave::forget();
+        PlayerSave::init();
+        return *PlayerSave::current;
+    }
+
+    /// Leaves level 3 on disk, and level 4 in memory only.
+    void saveSomeProgress() {
+        restart().levelsFinished[3] = 1;
+        PlayerSave::flush();
+        PlayerSave::current->levelsFinished[4] = 1;
+    }
+
+    void expectEarlierProgressWhole() {
+        PlayerSave expected;
+        expected.levelsFinished[3] = 1;
+        EXPECT_EQ(readFile(file), PlayerSave::writeSave(expected));
+    }
+
+    ScratchFolder folder;
+    fs::path file = folder.path / "Morvane-v4.sav";
+    LogCapture log;
+};
+
+TEST_F(PlayerSaveTest, EveryFieldLiesAtItsOffset) {
+    using Change = void (*)(PlayerSave&);
+#define AT(offset, change) std::pair<size_t, Change>(offset, [](PlayerSave& s) { change; })
+    const std::pair<size_t, Change> cases[] = {
+        AT(4, s.musicEnabled = false), AT(5, s.soundEnabled = false), AT(6, s.qualityLevel = 2), AT(15, s.playTime = 2),
+        AT(16, s.levelsFinished[0] = 1), AT(916, s.tutorialFinished = true), AT(917, s.tutorialFinishedAR = true),
+        AT(918, s.secretFinished = true), AT(919, s.gemsCollected[0] = 1), AT(3619, s.notesCollected[0] = 1),
+        AT(4519, s.useGameServices = GameServicesState::GoolgePlayHasLoggedIn), AT(4523, s.hapticFeedback = false),
+        AT(4524, s.reserved[0] = 9), AT(4627, s.gameMode = GameMode::AR), AT(4628, s.secretNotesCollected[0] = 1),
+        AT(5528, s.secretIngredientsCollected[0] = 1), AT(5628, s.tutorialFinishedFD = true),
+        AT(5629, s.playSuitcaseParticles = true), AT(5630, s.jigsawCollected[0] = 1), AT(5750, s.sanityCount = 1),
+        AT(5754, s.superSecretDone[0] = 1), AT(5760, s.jigsawPuzzleDone[0] = 1), AT(5766, s.endingFinished[0] = 1),
+        AT(5769, s.jigsawPiecePosX[0] = 1), AT(5889, s.jigsawPiecePosY[0] = 1), AT(6009, s.jigsawPiecePosSaved[0] = 1),
+        AT(6129, s.clownTimer = 1), AT(6137, s.reservedTail[4] = 9)};
+#undef AT
+    const Bytes fresh = PlayerSave::writeSave(PlayerSave{});
+    ASSERT_EQ(fresh.size(), FullSize);
+    EXPECT_EQ(Bytes(fresh.begin(), fresh.begin() + 8), (Bytes{8, 0, 0, 0, 1, 1, 1, 0}));
+    for (const auto& [offset, change] : cases) {
+        PlayerSave changed, readBack;
+        change(changed);
+        const Bytes bytes = PlayerSave::writeSave(changed);
+        EXPECT_EQ(std::ranges::mismatch(bytes, fresh).in1 - bytes.begin(), offset);
+        EXPECT_EQ(PlayerSave::readSave(bytes, readBack), SaveReadResult::Complete);
+        EXPECT_TRUE(readBack == changed) << offset;
+    }
+}
+
+TEST_F(PlayerSaveTest, EachVersionIsReadToItsOwnEnd) {
+    const std::pair<int, size_t> sizes[] = {{-1, 5630}, {0, 5630}, {1, 5535}, {2, 5630}, {3, 5754},
+                                            {4, 5766},  {5, 5769}, {6, 6129}, {7, 6133}, {8, 6138}};
+    for (const auto& [version, size] : sizes) {
+        PlayerSave exact, padded, cut;
+        EXPECT_EQ(PlayerSave::readSave(fileOfOnes(version, size), exact), SaveReadResult::Complete) << version;
+        EXPECT_EQ(PlayerSave::readSave(fileOfOnes(version, size - 1), cut), SaveReadResult::CutShort) << version;
+        PlayerSave::readSave(fileOfOnes(version, FullSize + 50), padded);
+        EXPECT_TRUE(padded == exact) << version;
+        EXPECT_EQ(exact.secretIngredientsCollected[5], version == 1 ? 0 : 1);
+    }
+}
+
+TEST_F(PlayerSaveTest, ACutFileGivesWhatItHoldsWhole) {
+    PlayerSave inArray, inNumber;
+    PlayerSave::readSave(fileOfOnes(8, 16 + 3), inArray);
+    EXPECT_EQ(inArray.levelsFinished[2], 1);
+    EXPECT_EQ(inArray.levelsFinished[3], 0);
+    PlayerSave::readSave(fileOfOnes(8, 5752), inNumber);
+    EXPECT_EQ(inNumber.jigsawCollected.back(), 1);
+    EXPECT_EQ(inNumber.sanityCount, 0u);
+}
+
+TEST_F(PlayerSaveTest, ProgressSurvivesARestartAndIsReadOnlyOnce) {
+    saveSomeProgress();
+    EXPECT_TRUE(log.contains("Save file not found: " + file.string()));
+    PlayerSave::init();
+    EXPECT_EQ(PlayerSave::current->levelsFinished[4], 1);
+    EXPECT_EQ(restart().levelsFinished[3], 1);
+    EXPECT_EQ(PlayerSave::current->levelsFinished[4], 0);
+    PlayerSave::flush();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+}
+
+TEST_F(PlayerSaveTest, ANewerOrCutFileIsKeptAsideBeforeItIsReplaced) {
+    const Bytes unusable[] = {fileOfOnes(9, FullSize + 7), fileOfOnes(8, 100), {}};
+    int number = 0;
+    for (const Bytes& content : unusable) {
+        writeFileIfChanged(file, content);
+        restart();
+        PlayerSave::flush();
+        PlayerSave::flush();
+        const std::string kept = file.string() + ".kept" + std::to_string(++number);
+        EXPECT_EQ(readFile(kept), content);
+        EXPECT_TRUE(log.contains(kept));
+        EXPECT_EQ(fs::file_size(file), FullSize);
+    }
+    EXPECT_TRUE(log.contains("Save file version mismatch disk: v9 engine v8"));
+}
+
+TEST_F(PlayerSaveTest, AnUnreadableFileIsKeptAside) {
+    const Bytes content = fileOfOnes(8, FullSize);
+    writeFileIfChanged(file, content);
+    fs::permissions(file, fs::perms::none);
+    {
+        const OrdinaryUser user;
+        EXPECT_TRUE(restart() == PlayerSave{});
+        PlayerSave::flush();
+    }
+    fs::permissions(file.string() + ".kept1", fs::perms::owner_read);
+    EXPECT_EQ(readFile(file.string() + ".kept1"), content);
+}
+
+TEST_F(PlayerSaveTest, AFileThatCannotBeKeptAsideIsNotReplaced) {
+    const Bytes newer = fileOfOnes(9, 2 * FullSize);
+    writeFileIfChanged(file, newer);
+    restart();
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(FullSize);
+    PlayerSave::flush();
+    limitFileSize(RLIM_INFINITY);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(readFile(file), newer);
+}
+
+TEST_F(PlayerSaveTest, AKillInTheMiddleOfAWriteCostsNothing) {
+    saveSomeProgress();
+    const auto dieWhileWriting = [] {
+        std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+        limitFileSize(FullSize / 2);
+        PlayerSave::flush();
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+    expectEarlierProgressWhole();
+    PlayerSave::flush();
+    EXPECT_EQ(restart().levelsFinished[4], 1);
+}
+
+TEST_F(PlayerSaveTest, AFullDiskCostsNothing) {
+    saveSomeProgress();
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(FullSize / 2);
+    PlayerSave::flush();
+    limitFileSize(RLIM_INFINITY);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(log.contains("Saving file failed: " + file.string()));
+    expectEarlierProgressWhole();
+}
+
+TEST_F(PlayerSaveTest, AReadOnlyFolderCostsNothing) {
+    saveSomeProgress();
+    fs::permissions(folder.path, fs::perms{0555});
+    {
+        const OrdinaryUser user;
+        PlayerSave::flush();
+    }
+    fs::permissions(folder.path, fs::perms::all);
+    EXPECT_TRUE(log.contains("Saving file failed: "));
+    expectEarlierProgressWhole();
+}
+
+TEST_F(PlayerSaveTest, CountsAndDebugOperations) {
+    PlayerSave& save = restart();
+    save.musicEnabled = false;
+    save.reserved[7] = 7;
+    const PlayerSave settingsOnly = save;
+
+    PlayerSave::saveFaceLevel(1003);
+    PlayerSave::saveFaceLevel(-2);
+    EXPECT_EQ(restart().levelsFinished[803], 1);
+    EXPECT_TRUE(PlayerSave::isFaceLevelFinished(1003));
+
+    PlayerSave::finishAllProgress();
+    save.levelsFinished[60] = 0;
+    save.levelsFinished[0] = save.jigsawCollected[0] = 2;
+    EXPECT_TRUE(PlayerSave::allLevelsFinished());
+    EXPECT_FALSE(PlayerSave::isFaceLevelFinished(200));
+    EXPECT_EQ(PlayerSave::getCollectedGemCount(), 120);
+    save.levelsFinished[59] = 0;
+    EXPECT_FALSE(PlayerSave::allLevelsFinished());
+
+    save.clownTimer = save.jigsawPiecePosY[9] = 3;
+    PlayerSave::clearAllProgress();
+    EXPECT_TRUE(save == settingsOnly);
+}
+
+}  // namespace
+}  // namespace hx
