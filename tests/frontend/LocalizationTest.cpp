@@ -33,7 +33,8 @@ TEST_F(LocalizationTest, ReadsKeysAndValues) {
 }
 
 TEST_F(LocalizationTest, ABrokenFileIsDroppedWholeAndItsLineNamed) {
-    const std::pair<const char*, int> cases[] = {{"a: \"1\"\n\n# comment\n", 3}, {"a: \"1\\\n2\n\"", 2}, {"a: x\n\n", 2}};
+    const std::pair<const char*, int> cases[] = {
+        {"a: \"1\"\n\n# comment\n", 3}, {"a: \"1\\\n2\n\"", 2}, {"a: x\n\n", 2}};
     for (const auto& [text, line] : cases) {
         EXPECT_EQ(Localization::parseYaml(text, "Test"), std::nullopt);
         EXPECT_EQ(log.entries.back().text, fmt::format("New line not expected at line {} in file Test.yaml", line));
@@ -48,7 +49,7 @@ TEST_F(LocalizationTest, MarkersPickPartsOfAText) {
         {"%!k% %s%", "One! single"},
         {"%$k%|%$s%|%s%", "t wothree!||single"},
         {"#%s% %k%", "single One\ntw+o\nthree\nfour"},
-        {"5$ #1 %%", "5 1 %%"},
+        {"%% 5$ #1", "%% 5 1"},
         {"100% sure", "100"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Localization::translate(text), expected);

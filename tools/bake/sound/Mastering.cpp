@@ -90,14 +90,14 @@ float energyOf(const Track& track) {
 }  // namespace
 
 float loudnessOf(const Track& track, float sampleRate) {
-    constexpr float SliceSeconds = 0.02f, BassCorner = 80, TrebleCorner = 1500, TrebleLift = 0.6f;
+    constexpr float SliceSeconds = 0.02f, BassCorner = 80, TrebleCorner = 3500, TrebleLift = 0.6f;
     constexpr std::size_t SlicesPerWindow = 10;
     const auto slice = static_cast<std::size_t>(SliceSeconds * sampleRate);
     Samples energies(track[0].size() / slice + 1);
     for (const Samples& channel : track) {
         Filter bass, treble;
         bass.tune(BassCorner, 0.5f, sampleRate);
-        treble.tune(TrebleCorner, Filter::FlatQ, sampleRate);
+        treble.tune(TrebleCorner, 0.5f, sampleRate);
         for (std::size_t start = 0; start < channel.size(); start += slice) {
             float energy = 0;
             for (std::size_t i = start; i < std::min(start + slice, channel.size()); ++i) {
