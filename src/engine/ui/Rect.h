@@ -29,7 +29,7 @@ public:
 
     /// From the parent's pivot to this one.
     Vec2 localPosition() const;
-    void setLocalPosition(Vec2 position) { anchoredPosition += position - localPosition(); }
+    void setLocalPosition(Vec2 position);
     /// Of the pivot, in pixels.
     Vec2 screenPosition() const;
     void setScreenPosition(Vec2 pixels);

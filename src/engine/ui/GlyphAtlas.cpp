@@ -1,0 +1,67 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include "engine/ui/Fonts.h"
+
+namespace hx::ui {
+namespace {
+
+constexpr int pageSize = 1024;
+constexpr size_t mostPages = 4;
+/// Clear texels around a glyph, so that its edge stays smooth when it is turned or scaled.
+constexpr int border = 2;
+constexpr float stepsPerPixel = 4;
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::shared() {
+    // Never destroyed: textures are tracked, and the tracking may be gone first when the process ends.
+    static auto* atlas = new GlyphAtlas;
+    return *atlas;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::get(Glyph glyph, float size, float outline) {
+    const auto sizeSteps = static_cast<uint16_t>(std::lround(size * stepsPerPixel));
+    const auto outlineSteps = static_cast<uint8_t>(std::min(outline * stepsPerPixel, 255.0f));
+    const uint64_t key = uint64_t{glyph.index} << 32 | uint64_t{sizeSteps} << 16 | uint64_t{outlineSteps} << 8 |
+                         static_cast<uint64_t>(glyph.face);
+    if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
+    return entries_[key] = store(Fonts::render(glyph, sizeSteps / stepsPerPixel, outlineSteps / stepsPerPixel));
+}
+
+void GlyphAtlas::trim() {
+    if (pages_.size() > mostPages) *this = {};
+}
+
+glm::ivec2 GlyphAtlas::reserve(glm::ivec2 size) {
+    if (cursor_.x + size.x > pageSize) {
+        cursor_ = {0, cursor_.y + shelfHeight_};
+        shelfHeight_ = 0;
+    }
+    if (pages_.empty() || cursor_.y + size.y > pageSize) {
+        pages_.push_back(std::make_unique<Texture>(pageSize, pageSize, Pixel(255, 255, 255, 0)));
+        cursor_ = {0, 0};
+        shelfHeight_ = 0;
+    }
+    const glm::ivec2 corner = cursor_;
+    cursor_.x += size.x;
+    shelfHeight_ = std::max(shelfHeight_, size.y);
+    return corner;
+}
+
+GlyphAtlas::Entry GlyphAtlas::store(const GlyphBitmap& bitmap) {
+    const glm::ivec2 size = bitmap.size + 2 * border;
+    if (bitmap.coverage.empty() || size.x > pageSize || size.y > pageSize) return {};
+    const glm::ivec2 corner = reserve(size);
+    std::vector<Pixel>& pixels = pages_.back()->edit();
+    const uint8_t* coverage = bitmap.coverage.data();
+    for (int y = bitmap.size.y - 1; y >= 0; --y) {
+        Pixel* row = &pixels[(corner.y + border + y) * pageSize + corner.x + border];
+        for (int x = 0; x < bitmap.size.x; ++x) row[x].a = *coverage++;
+    }
+    const Vec2 offset = bitmap.offset - border;
+    return {pages_.back().get(),
+            {Vec2(corner) / float{pageSize}, Vec2(corner + size) / float{pageSize}},
+            {offset, offset + Vec2(size)}};
+}
+
+}  // namespace hx::ui

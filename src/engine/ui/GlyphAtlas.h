@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Texture.h"
+#include "engine/ui/Area.h"
+#include "engine/ui/TextLayout.h"
+
+namespace hx::ui {
+
+struct GlyphBitmap;
+
+/// Textures that hold every glyph at each size in which it has been on the screen.
+class GlyphAtlas {
+public:
+    /// Larger lettering is drawn at this size and stretched.
+    static constexpr float largestSize = 400;
+
+    struct Entry {
+        /// Null for a glyph without ink.
+        const Texture* texture = nullptr;
+        Area uv;
+        /// In pixels from the pen.
+        Area area;
+    };
+
+    static GlyphAtlas& shared();
+
+    /// Size and outline are in pixels.
+    const Entry& get(Glyph glyph, float size, float outline);
+    /// Starts afresh once the sizes of earlier windows have piled up. Only between frames.
+    void trim();
+
+private:
+    Entry store(const GlyphBitmap& bitmap);
+    glm::ivec2 reserve(glm::ivec2 size);
+
+    std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    glm::ivec2 cursor_;
+    int shelfHeight_ = 0;
+};
+
+}  // namespace hx::ui

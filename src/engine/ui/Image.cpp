@@ -1,0 +1,92 @@
+#include "engine/ui/Image.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Settings.h"
+
+namespace hx::ui {
+namespace {
+
+HX_COMPONENT("image", Image);
+
+Area fitted(const Area& area, Vec2 shape) {
+    const Vec2 room = area.size() / shape;
+    const Vec2 half = shape * std::min(room.x, room.y) / 2.0f;
+    return {area.center() - half, area.center() + half};
+}
+
+/// Paints the part of `area` that lies in `shown`.
+void paintCropped(Painter& painter, const Texture* texture, const Area& area, const Area& uv, const Area& shown,
+                  Color color) {
+    const Area part = area.overlap(shown);
+    if (part.empty()) return;
+    painter.quad(texture, part, {uv.at(area.shareOf(part.min)), uv.at(area.shareOf(part.max))}, color);
+}
+
+}  // namespace
+
+void Image::setPicture(std::string_view name) {
+    if (name == picture_ && !name.empty()) return;
+    picture_ = name;
+    texture_.reset();
+}
+
+void Image::setTexture(std::shared_ptr<Texture> texture) {
+    picture_ = texture ? texture->name() : "";
+    texture_ = std::move(texture);
+}
+
+const std::shared_ptr<Texture>& Image::texture() const {
+    if (!texture_ && !picture_.empty()) texture_ = Texture::load(picture_);
+    return texture_;
+}
+
+void Image::paint(Painter& painter) {
+    // What is scrolled out of sight does not even load its picture.
+    if (painter.placement.screenBounds().overlap(painter.clip).empty()) return;
+    const Texture* shownTexture = overrideTexture ? overrideTexture.get() : texture().get();
+    Area area = painter.placement.area;
+    if (keepAspect && shownTexture) area = fitted(area, Vec2(shownTexture->width(), shownTexture->height()) * uv.size());
+
+    const float amount = clamp01(fillAmount);
+    const Area shown{area.min, area.at(fill == Fill::Right ? Vec2(amount, 1) : Vec2(1, amount))};
+    if (shownTexture && slice.low + slice.high != Vec2()) {
+        paintSliced(painter, *shownTexture, area, shown);
+    } else {
+        paintCropped(painter, shownTexture, area, uv, shown, color);
+    }
+}
+
+void Image::paintSliced(Painter& painter, const Texture& texture, const Area& area, const Area& shown) const {
+    // Borders shrink, in proportion, where they would meet.
+    const Vec2 room = area.size() / glm::max(slice.low + slice.high, Vec2(1));
+    const float shrink = std::min({1.0f, room.x, room.y});
+    const Vec2 uvPerUnit = density / Vec2(texture.width(), texture.height());
+    const Vec2 cuts[]{area.min, area.min + slice.low * shrink, area.max - slice.high * shrink, area.max};
+    const Vec2 uvCuts[]{uv.min, uv.min + slice.low * uvPerUnit, uv.max - slice.high * uvPerUnit, uv.max};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const Vec2* at) {
+                return Area{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
+            };
+            paintCropped(painter, &texture, cell(cuts), cell(uvCuts), shown, color);
+        }
+    }
+}
+
+void Image::read(const Data& data) {
+    Graphic::read(data);
+    data.read("picture", picture_);
+    readInsets(data, "slice", slice);
+    data.read("density", density);
+    data.read("keepAspect", keepAspect);
+    data.read("fill", fill, {"right", "up"});
+    data.read("amount", fillAmount);
+    data.read("mask", isMask);
+    if (data.has("uv")) {
+        uv = readFourNumbers(data["uv"]);
+        uv.max += uv.min;
+    }
+}
+
+}  // namespace hx::ui
