@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Touches.h"
 
 namespace hx {
 namespace {
@@ -23,6 +24,7 @@ void Engine::step(double inputUntil) {
     Input::beginStep(inputUntil);
     Scenes::advanceLoads();
     Scheduler::start();
+    ui::Touches::update();
     Scheduler::update();
     Scheduler::resumeRoutines();
     Tween::update();
@@ -37,6 +39,7 @@ void Engine::reset(uint64_t seed) {
     Scheduler::clear();
     Tween::clear();
     Input::clear();
+    ui::Touches::clear();
     Time::frameCount = Time::sceneLoadFrame = 0;
     Random::rules = Random(seed);
     Random::effects = Random(~seed);
