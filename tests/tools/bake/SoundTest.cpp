@@ -58,7 +58,8 @@ TEST(Synthesiser, PlaysATuneAtItsPitchesTimesAndLoudness) {
         EXPECT_NEAR(cyclesIn(samples.first(44100)), 440 * octave, 2);
         EXPECT_LT(std::abs(samples[44100 * 5 / 4]), 1e-4f);
         EXPECT_NEAR(cyclesIn(samples.subspan(2 * 44100, 44100)), 554.4 * octave, 2);
-        EXPECT_NEAR(peakOf(track), 0.1f * std::numbers::sqrt2, 0.025f);
+        // A sine peaks 3 dB above its level, and the ear lifts these pitches by up to 2 dB.
+        EXPECT_NEAR(20 * std::log10(peakOf(track)), -18, 1);
     }
 }
 

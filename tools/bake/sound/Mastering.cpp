@@ -124,6 +124,13 @@ float peakOf(const Track& track) {
     return peak;
 }
 
+void saturate(Track& track, float drive) {
+    const float gain = drive / peakOf(track);
+    for (Samples& channel : track) {
+        for (float& sample : channel) sample = std::tanh(sample * gain);
+    }
+}
+
 void addReverb(Track& track, const Room& room, float sampleRate) {
     Reverb reverb(room, sampleRate);
     Track echo(track.size(), Samples(track[0].size()));

@@ -9,6 +9,8 @@ namespace hx::sound {
 float loudnessOf(const Track& track, float sampleRate);
 float peakOf(const Track& track);
 
+/// Rounds the peaks off, so that the track can be louder under the same ceiling.
+void saturate(Track& track, float drive);
 /// Adds the echo of a room; the track must be long enough to hold its tail.
 void addReverb(Track& track, const Room& room, float sampleRate);
 /// Takes out what no speaker plays.

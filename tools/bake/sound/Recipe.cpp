@@ -242,7 +242,7 @@ Recipe readRecipe(const Value& value, const Fields& instruments) {
     Keys keys{value.fields()};
     keys.take("variants");
     keys("length", recipe.length)("sampleRate", recipe.sampleRate)("loop", recipe.loop)("stereo", recipe.stereo);
-    keys("loudness", recipe.loudness)("transpose", recipe.transpose)("reverb", recipe.reverb);
+    keys("loudness", recipe.loudness)("transpose", recipe.transpose)("drive", recipe.drive)("reverb", recipe.reverb);
     const auto layers = keys.take("layers");
     keys.expectNoMore();
     if (!layers || recipe.length <= 0) value.fail("a clip needs layers and a length above 0");

@@ -112,6 +112,7 @@ struct Recipe {
     bool stereo = false;
     float loudness = -24;
     float transpose = 0;
+    float drive = 0;
     std::optional<Room> reverb;
     std::vector<Layer> layers;
 };

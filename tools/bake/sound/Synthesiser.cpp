@@ -85,6 +85,7 @@ Track synthesise(const Recipe& recipe) {
     const auto sampleRate = static_cast<float>(recipe.sampleRate);
     const std::size_t frames = framesOf(recipe.length, recipe);
     Track track = mixLayers(recipe);
+    if (recipe.drive > 0) saturate(track, recipe.drive);
     extend(track, track[0].size() + framesOf(recipe.reverb ? recipe.reverb->decay : FilterTailSeconds, recipe));
     if (recipe.reverb) addReverb(track, *recipe.reverb, sampleRate);
     removeRumble(track, sampleRate);
