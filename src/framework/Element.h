@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,5 +121,16 @@ struct Element : Tracked {
 };
 
 using ElementList = std::vector<Ref<Element>>;
+
+/// The first place of an element in a list, or -1.
+inline int indexOf(std::span<const Ref<Element>> list, const Element* element) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == element) return static_cast<int>(i);
+    return -1;
+}
+
+inline bool contains(std::span<const Ref<Element>> list, const Element* element) {
+    return indexOf(list, element) >= 0;
+}
 
 }  // namespace hx

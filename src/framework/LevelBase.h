@@ -54,6 +54,9 @@ public:
 
     /// Drops what a drag that never saw its end left behind. The controller calls it at every new press.
     static void clearDragState();
+
+    /// Back to the state of a new process.
+    static void forget();
 };
 
 }  // namespace hx

@@ -35,6 +35,7 @@ struct GameHud {
     /// Each shows how many of the level's two jigsaw pieces are collected.
     std::vector<Ref<ui::Text>> gemsText;
     Ref<ui::Image> gem2D;
+    Ref<ui::Rect> helpButton;
 
     Ref<ui::Group> jigsawCounterCanvasGroup;
     Ref<ui::Text> jigsawCounterText;
@@ -51,6 +52,14 @@ struct GameHud {
     Ref<ui::Group> endFlyFade;
     /// A panel whose first child is the text.
     Ref<ui::Group> endFlyText;
+
+    /// The warning that the tracked face is lost, and its pulsing frame.
+    Ref<ui::Group> faceNotVisible;
+    Ref<ui::Group> faceNotVisibleBorders;
+    /// Set while there is nothing to warn of.
+    bool faceNotVisibleActive = true;
+    bool faceNotVisiblefadeIn = true;
+    float faceNotVisibleDelay = -1;
 
 protected:
     void findHud(SceneObject& canvas);

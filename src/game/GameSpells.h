@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Curve.h"
 #include "game/Declarations.h"
 #include "game/FingerState.h"
 #include "game/GestureType.h"
@@ -19,6 +20,14 @@ struct GameSpells {
     static constexpr std::array<std::string_view, 5> newSpellSprites{"spells/Reveal", "spells/Fire", "spells/Unlock",
                                                                      "spells/Freeze", "spells/Force"};
 
+    static constexpr std::string_view unlockMagicOverlay = "spells/Unlock";
+    static constexpr std::string_view revealMagicOverlay = "spells/Reveal";
+    static constexpr std::string_view fireMagicOverlay = "spells/Fire";
+    static constexpr std::string_view freezeMagicOverlay = "spells/Freeze";
+    static constexpr std::string_view forceMagicOverlay = "spells/Force";
+    /// The opacity of `magicText` over its flash, from 0 to 1.
+    static inline const Curve magicFlashAlpha{{{0, 0}, {0.2f, 1}, {0.45f, 0.7f}, {1, 1}}};
+
     static inline Ref<ui::Group> gestureSpellsScreen;
     /// The row of spell buttons on it.
     static inline Ref<SceneObject> gestureSpellsIconsScreen;
@@ -27,6 +36,9 @@ struct GameSpells {
     Ref<SceneObject> gestureSpellsIconsScreenRef;
     Ref<SceneObject> cancelSpellButton;
     Ref<TrailDrawer> gestureTrailDrawer;
+    /// The spell's name, which flashes when it is cast, and its shape to trace.
+    Ref<ui::Text> magicText;
+    Ref<ui::Image> magicOff;
 
     /// A level sets an entry to announce that spell of `newSpellNames`.
     std::array<bool, 5> newSpellShown{};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <limits>
 
 #include "framework/Element.h"
 
@@ -34,7 +33,7 @@ private:
 /// Speeds are world units per second.
 struct PointListOptions {
     ElementList taken = {};  ///< Points that the mover must not head for.
-    float maxSpeed = std::numeric_limits<float>::infinity();
+    float maxSpeed = infinity;
     float snapSpeed = 0;  ///< Toward the nearest point once released; 0 stays where it is.
     float vibrateLength = -1;
     bool overrideFocusedCheck = false;
@@ -43,7 +42,7 @@ struct PointListOptions {
 /// As for a list, but snapping by default.
 struct PointNetworkOptions {
     ElementList taken = {};
-    float maxSpeed = std::numeric_limits<float>::infinity();
+    float maxSpeed = infinity;
     float snapSpeed = 1;
     float vibrateLength = -1;
     bool overrideFocusedCheck = false;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <limits>
-
 #include "framework/Element.h"
 
 namespace hx {
 
 struct ClosestOptions {
-    Element* extraElement = nullptr;                                 ///< One more candidate, tried last.
-    float minimumDistance = std::numeric_limits<float>::infinity();  ///< Candidates farther than this do not count.
+    Element* extraElement = nullptr;   ///< One more candidate, tried last.
+    float minimumDistance = infinity;  ///< Candidates farther than this do not count.
 };
 
 /// Tests of nearness. World distances shrink with the puzzle in AR mode.

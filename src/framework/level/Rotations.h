@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "framework/Element.h"
 #include "framework/InteractionEvent.h"
 
@@ -12,7 +10,7 @@ namespace hx {
 struct RotateAboveOptions {
     float speed = 1;  ///< Turns for each counter-clockwise circle of the finger.
     float deadZoneMin = 0;
-    float deadZoneMax = std::numeric_limits<float>::infinity();
+    float deadZoneMax = infinity;
     bool overrideFocusedCheck = false;
 };
 
@@ -26,13 +24,13 @@ struct RotateOptions {
     float radius = 0.1f;
     float speed = 1;
     float deadZoneMin = 0;
-    float deadZoneMax = std::numeric_limits<float>::infinity();
+    float deadZoneMax = infinity;
     bool overrideFocusedCheck = false;
 };
 
 struct DeadZone {
     float min = 0;
-    float max = std::numeric_limits<float>::infinity();
+    float max = infinity;
 };
 
 /// Turns an element's `current` under the finger; its clip shows the turn. Axes are world directions.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "framework/Element.h"
 #include "framework/InteractionEvent.h"
 
@@ -22,32 +20,30 @@ struct DragSnapOptions {
 
 struct SpinOptions {
     float deadZoneMin = 0;
-    float deadZoneMax = std::numeric_limits<float>::infinity();
-    float limit = std::numeric_limits<float>::infinity();  ///< Turns per event.
+    float deadZoneMax = infinity;
+    float limit = infinity;  ///< Turns per event.
 };
 
 struct DragAlongPointsOptions {
     bool snapping = true;
     float turnRadius = 0.02f;
-    float maxCursorPerpendicularDistance = std::numeric_limits<float>::infinity();
+    float maxCursorPerpendicularDistance = infinity;
     int numHotspots = 10;
 };
 
 /// The forerunners of the line drags, rotations and point networks. They take the event as an argument, leave the focus
 /// test to the caller, and keep the value at the release in `commited`.
 struct OlderDrags {
-    static constexpr float ANY_DISTANCE = std::numeric_limits<float>::infinity();
-
     /// Grab offsets of the line drag and of the point drag; zero between drags.
     static inline Vec3 pointerDragStartOffsetFromMover{0};
     static inline Vec3 pointerInitialOffset{0};
 
     /// False when the drag ends, by the release or by the finger straying from the line.
-    static bool dragElement(Element* mover, InteractionEvent type, float maxCursorPerpendicularDistance = ANY_DISTANCE);
+    static bool dragElement(Element* mover, InteractionEvent type, float maxCursorPerpendicularDistance = infinity);
     static bool dragFromTo(Element* mover, Vec3 start, Vec3 end, InteractionEvent type,
-                           float maxCursorPerpendicularDistance = ANY_DISTANCE);
+                           float maxCursorPerpendicularDistance = infinity);
     static bool dragFromTo(Element* mover, const Element* start, const Element* end, InteractionEvent type,
-                           float maxCursorPerpendicularDistance = ANY_DISTANCE);
+                           float maxCursorPerpendicularDistance = infinity);
 
     /// Moves by `change` times the distance from the camera.
     static void dragRelative(Element* element, float change, InteractionEvent type, DragRange range = {});

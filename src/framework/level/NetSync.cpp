@@ -1,0 +1,60 @@
+#include "framework/level/NetSync.h"
+
+#include "engine/scene/SceneObject.h"
+#include "framework/LevelBase.h"
+#include "game/Game.h"
+#include "network/NetClient.h"
+
+namespace hx {
+namespace {
+
+template <class Message>
+std::optional<Message> takeOldest(std::deque<Message>& queue) {
+    if (queue.empty()) return std::nullopt;
+    const Message oldest = queue.front();
+    queue.pop_front();
+    return oldest;
+}
+
+}  // namespace
+
+void NetSync::initBaseMP() {
+    cageElement = LevelBase::registerElement("Cage", Game::instance->cage);
+    if (!cageElement) return;
+    cageElement->controlsOwnVisibility = true;
+    cageElement->dontSync = false;
+    LevelBase::initCageRotation(cageElement);
+}
+
+void NetSync::processCageBaseRotationMP(Element* tableTop) {
+    if (touch(tableTop)) LevelBase::processCageBaseRotationNew(cageElement, tableTop);
+    cageElement->gameObject->setLocalRotation(Game::cageFloorRotation * euler(0, cageElement->current * 360, 0));
+}
+
+bool NetSync::touch(Element* element) {
+    if (!element->focused || element->claimLost >= 0) return false;
+    element->owner = Owner::You;
+    return true;
+}
+
+bool NetSync::isPriviliged() {
+    return NetClient::partnerCount == 0 || NetClient::isKing;
+}
+
+std::optional<NetInt> NetSync::pollNetInt() {
+    return takeOldest(netInts);
+}
+
+std::optional<NetVector3> NetSync::pollNetVector3() {
+    return takeOldest(netVector3);
+}
+
+void NetSync::syncNetInt(int type, int number) {
+    NetClient::sendInt({type, number});
+}
+
+void NetSync::syncNetVector3(int type, Vec3 vector) {
+    NetClient::sendVector3({type, vector.x, vector.y, vector.z});
+}
+
+}  // namespace hx
