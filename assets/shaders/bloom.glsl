@@ -1,4 +1,4 @@
-// GATHER collects what glows into a picture a quarter as wide; otherwise this blurs along `stride`.
+// GATHER collects what glows into a small picture; otherwise this blurs along `stride`.
 
 varying vec2 uv;
 

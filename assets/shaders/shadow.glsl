@@ -1,11 +1,10 @@
-// Depth as a light sees it.
+// Depth as a light sees it. Vertices arrive projected.
 
 #ifdef VERTEX
 
-layout(location = 0) in vec3 position;
-uniform mat4 lightProjection;
+layout(location = 0) in vec4 projected;
 
-void main() { gl_Position = lightProjection * vec4(position, 1.0); }
+void main() { gl_Position = projected; }
 
 #else
 

@@ -1,5 +1,5 @@
 // Every mesh. Vertices arrive in world space and carry their finish, so that one draw serves many objects.
-// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, UNLIT, LAMPS (count), KEY_SHADOW and FILL_SHADOW (taps).
+// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), KEY_SHADOW and FILL_SHADOW (taps).
 
 varying vec3 place;
 varying vec3 facing;
@@ -21,7 +21,7 @@ const float brightestEmission = 4.0;
 
 void main() {
     place = position;
-    facing = normal;
+    facing = normal * inversesqrt(dot(normal, normal) + 1e-30);
     uv = coordinates;
     paint = color;
     emitted = emission.rgb * brightestEmission;
@@ -146,7 +146,7 @@ void main() {
     vec3 view = eye.xyz - place;
     float nearness = inversesqrt(dot(view, view));
     view *= nearness;
-#if UNLIT
+#if LAMPS == 0
     vec3 light = base.rgb * base.rgb + glowing;
 #else
     // A lamp is brightest where it faces the eye, as if it burned inside.

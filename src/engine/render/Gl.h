@@ -4,10 +4,13 @@
 
 #include <glm/vec2.hpp>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 /// Owning wrappers around OpenGL objects. Only the renderer's sources include this.
 namespace hx::gl {
@@ -59,6 +62,22 @@ private:
     GLuint id;
 };
 
+/// The variants of one shader, each compiled when it is first asked for.
+class Variants {
+public:
+    /// `switches` are the names of the shader's macros, each of which takes a value from 0 to 15.
+    Variants(std::string name, std::vector<std::string> switches)
+        : name(std::move(name)), switches(std::move(switches)) {}
+
+    /// Makes the variant with these values, in the order of the switches, current.
+    const Program& use(std::initializer_list<int> values);
+
+private:
+    std::string name;
+    std::vector<std::string> switches;
+    std::map<uint64_t, Program> programs;
+};
+
 /// A rectangle of a framebuffer to draw into.
 struct Viewport {
     GLuint framebuffer = 0;
@@ -91,6 +110,9 @@ private:
     Framebuffer plain, sampled;
 };
 
+/// The target in `slot`, made anew when it has another format.
+const Target& fit(std::optional<Target>& slot, const Target::Format& format);
+
 /// One field of a vertex. Fields take the shader's locations in order; bytes are read as 0 to 1.
 struct Attribute {
     int count;
@@ -104,10 +126,15 @@ public:
     Stream(size_t stride, std::initializer_list<Attribute> attributes);
 
     void bind() const { glBindVertexArray(layout); }
-    void setVertices(std::span<const std::byte> bytes) const;
-    void setIndices(std::span<const uint32_t> values) const;
+    /// Binds the stream and fills it.
+    template <class Vertex>
+    void write(const std::vector<Vertex>& newVertices, std::span<const uint32_t> newIndices = {}) const {
+        write(std::as_bytes(std::span(newVertices)), newIndices);
+    }
 
 private:
+    void write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices) const;
+
     VertexArray layout;
     Buffer vertices, indices;
 };
@@ -122,9 +149,17 @@ inline Counters counters;
 /// Draws indexed triangles of the bound stream.
 void drawTriangles(size_t firstIndex, size_t indexCount);
 
+/// Draws the bound stream's vertices, three to a triangle.
+void drawVertices(size_t firstVertex, size_t vertexCount);
+
 /// Draws one triangle that covers the viewport; the shader makes its corners.
 void drawViewport();
 
-void setEnabled(GLenum capability, bool enabled);
+/// How fragments meet what is there. Colours are premultiplied.
+enum class Blending { Replace, Over, Add };
+void setBlending(Blending blending);
+
+enum class Depth { Ignore, Test, TestAndWrite };
+void setDepth(Depth depth);
 
 }  // namespace hx::gl

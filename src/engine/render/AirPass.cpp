@@ -1,0 +1,122 @@
+#include "engine/render/AirPass.h"
+
+#include "engine/scene/LightBeam.h"
+#include "engine/scene/RenderSettings.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+constexpr int beamSegments = 48;
+/// A sprite is cut to an octagon: the corners of its picture are empty, and would cost as much as the rest.
+constexpr float cut = 0.2071f;
+constexpr Vec2 spriteOutline[] = {{cut, 0.5f},   {0.5f, cut},   {0.5f, -cut}, {cut, -0.5f},
+                                  {-cut, -0.5f}, {-0.5f, -cut}, {-0.5f, cut}, {-cut, 0.5f}};
+/// A sprite fades out as the camera comes between these many of its sizes, before it can fill the screen.
+constexpr float fadedAtSizes = 0.9f;
+constexpr float wholeAtSizes = 1.7f;
+constexpr float faintestAlpha = 2.0f / 255;
+
+void setColor(GLint location, Vec3 color) {
+    glUniform3f(location, color.r, color.g, color.b);
+}
+
+}  // namespace
+
+AirPass::AirPass(TextureCache& textures)
+    : textures_(textures),
+      beamStream_(sizeof(BeamVertex), {{3, GL_FLOAT, offsetof(BeamVertex, position)},
+                                       {3, GL_FLOAT, offsetof(BeamVertex, normal)},
+                                       {2, GL_FLOAT, offsetof(BeamVertex, uv)}}),
+      spriteStream_(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
+                                           {2, GL_FLOAT, offsetof(SpriteVertex, uv)},
+                                           {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {}
+
+void AirPass::drawSky(const RenderFrame& frame, const Sky& sky) {
+    const gl::Program& shader = skyShader_.use({});
+    const Mat4 unproject = inverse(frame.uniforms.viewProjection);
+    glUniformMatrix4fv(shader["unproject"], 1, GL_FALSE, &unproject[0][0]);
+    setColor(shader["zenith"], toLight(sky.zenith));
+    setColor(shader["horizon"], toLight(sky.horizon));
+    setColor(shader["ground"], toLight(sky.ground));
+    gl::setDepth(gl::Depth::Test);
+    gl::setBlending(gl::Blending::Replace);
+    gl::drawViewport();
+}
+
+void AirPass::drawBeams(const RenderFrame& frame) {
+    gl::setDepth(gl::Depth::Test);
+    gl::setBlending(gl::Blending::Add);
+    for (const LightBeam* beam : LightBeam::all()) {
+        const float strength = beam->color.a * beam->opacity;
+        if (strength < faintestAlpha) continue;
+        writeFarWall(*beam, frame.eye);
+        setColor(beamShader_.use({})["color"], Vec3(beam->color) * strength);
+        beamStream_.write(beamVertices_, indices_);
+        gl::drawTriangles(0, indices_.size());
+    }
+}
+
+void AirPass::writeFarWall(const LightBeam& beam, Vec3 eye) {
+    const SceneObject& object = beam.object();
+    const Quat rotation = object.rotation();
+    const float flare = std::tan(radians(beam.angle) / 2);
+    const float endRadius = beam.startRadius + beam.length * flare;
+    beamVertices_.clear();
+    indices_.clear();
+    for (uint32_t i = 0; i <= beamSegments; ++i) {
+        const float around = static_cast<float>(i) / beamSegments;
+        const Vec2 outward(std::cos(around * 2 * pi), std::sin(around * 2 * pi));
+        const Vec3 normal = rotation * normalized(Vec3(outward, -flare));
+        const Vec3 start = object.toWorld({outward * beam.startRadius, 0});
+        beamVertices_.push_back({start, normal, {around, 0}});
+        beamVertices_.push_back({object.toWorld({outward * endRadius, beam.length}), normal, {around, 1}});
+        if (i > 0 && dot(start - eye, normal) > 0) {
+            indices_.insert(indices_.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i, 2 * i - 1, 2 * i + 1});
+        }
+    }
+}
+
+void AirPass::drawParticles(const RenderFrame& frame) {
+    gl::setDepth(gl::Depth::Test);
+    gl::setBlending(gl::Blending::Over);
+    for (const ParticleSystem* system : ParticleSystem::all()) {
+        sprites_.clear();
+        system->appendSprites(sprites_);
+        if (!system->settings.additive) {
+            std::ranges::sort(sprites_, std::greater(),
+                              [&](const Sprite& sprite) { return dot(sprite.position, frame.forward); });
+        }
+        spriteVertices_.clear();
+        indices_.clear();
+        for (const Sprite& sprite : sprites_) writeSprite(sprite, system->settings, frame);
+        if (indices_.empty()) continue;
+
+        gl::bind(gl::Unit::picture, textures_.picture(system->settings.picture));
+        spriteShader_.use({});
+        spriteStream_.write(spriteVertices_, indices_);
+        gl::drawTriangles(0, indices_.size());
+    }
+}
+
+void AirPass::writeSprite(const Sprite& sprite, const ParticleSettings& settings, const RenderFrame& frame) {
+    if (sprite.size <= 0) return;
+    const float depth = dot(sprite.position - frame.eye, frame.forward);
+    const float fog = clamp01(depth * frame.uniforms.fogRamp.x + frame.uniforms.fogRamp.y);
+    const float alpha = sprite.color.a * (1 - fog) * inverseLerp(fadedAtSizes, wholeAtSizes, depth / sprite.size);
+    if (alpha < faintestAlpha) return;
+
+    const Pixel color = toBytes({Vec3(sprite.color) * alpha, settings.additive ? 0 : alpha});
+    const Vec2 turn = Vec2(std::cos(sprite.angle), std::sin(sprite.angle)) * sprite.size;
+    const Vec3 wide = frame.right * settings.aspect;
+    const Vec3 across = wide * turn.x + frame.up * turn.y, along = frame.up * turn.x - wide * turn.y;
+    const auto first = static_cast<uint32_t>(spriteVertices_.size());
+    for (Vec2 corner : spriteOutline) {
+        spriteVertices_.push_back({sprite.position + across * corner.x + along * corner.y, corner + 0.5f, color});
+    }
+    for (uint32_t i = 2; i < std::size(spriteOutline); ++i) {
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,171 @@
+#include "engine/render/Gl.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Files.h"
+
+namespace hx::gl {
+namespace {
+
+/// In the order of `Unit`.
+constexpr const char* samplerNames[] = {"picture", "relief", "keyShadow", "fillShadow", "glow", "mask"};
+
+std::string readShader(std::string_view name) {
+    return std::string(asText(Assets::read(fmt::format("shaders/{}.glsl", name))));
+}
+
+void attachStage(GLuint program, GLenum stage, std::string_view name, const std::string& body) {
+    const std::string source = (stage == GL_VERTEX_SHADER ? "#version 300 es\n#define VERTEX\n" : "#version 300 es\n") + body;
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lives on while it is attached.
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    throw AssetError(fmt::format("the shader {} does not compile: {}", name, log));
+}
+
+void attachStorage(GLuint buffer, GLenum attachment, GLenum format, const Target::Format& target) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples > 1 ? target.samples : 0, format, target.size.x,
+                                     target.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void count(size_t corners) {
+    ++counters.drawCalls;
+    counters.triangles += static_cast<int>(corners / 3);
+}
+
+}  // namespace
+
+void bind(Unit unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+Texture makeTexture(GLenum format, glm::ivec2 size) {
+    Texture texture;
+    bind(Unit::picture, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+Program::Program(std::string_view name, std::string_view defines) : id(glCreateProgram()) {
+    const std::string body = fmt::format("{}{}#line 1\n{}", defines, readShader("common"), readShader(name));
+    attachStage(id, GL_VERTEX_SHADER, name, body);
+    attachStage(id, GL_FRAGMENT_SHADER, name, body);
+    glLinkProgram(id);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[512] = {};
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        throw AssetError(fmt::format("the shader {} does not link: {}", name, log));
+    }
+    use();
+    for (int unit = 0; const char* sampler : samplerNames) glUniform1i((*this)[sampler], unit++);
+}
+
+const Program& Variants::use(std::initializer_list<int> values) {
+    uint64_t key = 0;
+    for (int value : values) key = key << 4 | static_cast<uint64_t>(value);
+    auto found = programs.find(key);
+    if (found == programs.end()) {
+        std::string defines;
+        for (size_t i = 0; int value : values) defines += fmt::format("#define {} {}\n", switches.at(i++), value);
+        found = programs.try_emplace(key, name, defines).first;
+    }
+    found->second.use();
+    return found->second;
+}
+
+void Viewport::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(origin.x, origin.y, size.x, size.y);
+}
+
+Target::Target(const Format& wanted) : format(wanted), color(makeTexture(GL_RGBA8, format.size)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, plain);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    if (format.samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, sampled);
+        attachStorage(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
+    }
+    if (format.depth) attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot draw a picture of {}x{} pixels", format.size.x, format.size.y));
+    }
+}
+
+void Target::resolve() const {
+    if (format.samples <= 1) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain);
+    glBlitFramebuffer(0, 0, format.size.x, format.size.y, 0, 0, format.size.x, format.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+const Target& fit(std::optional<Target>& slot, const Target::Format& format) {
+    if (!slot || slot->format != format) slot.emplace(format);
+    return *slot;
+}
+
+Stream::Stream(size_t stride, std::initializer_list<Attribute> attributes) {
+    bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    for (GLuint location = 0; const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.type != GL_FLOAT,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+void Stream::write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices) const {
+    bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(newIndices)), newIndices.data(), GL_STREAM_DRAW);
+}
+
+void drawTriangles(size_t firstIndex, size_t indexCount) {
+    count(indexCount);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+}
+
+void drawVertices(size_t firstVertex, size_t vertexCount) {
+    count(vertexCount);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
+}
+
+void drawViewport() {
+    glBindVertexArray(0);
+    drawVertices(0, 3);
+}
+
+void setBlending(Blending blending) {
+    if (blending == Blending::Replace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    // Alpha holds the glow of what was drawn solid, which a veil can only dim.
+    const GLenum kept = blending == Blending::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_ONE, kept, GL_ZERO, kept);
+}
+
+void setDepth(Depth depth) {
+    (depth == Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+}
+
+}  // namespace hx::gl

@@ -1,0 +1,35 @@
+#include "engine/render/InterfacePass.h"
+
+namespace hx {
+
+InterfacePass::InterfacePass(TextureCache& textures)
+    : textures_(textures),
+      stream_(sizeof(ui::DrawVertex), {{2, GL_FLOAT, offsetof(ui::DrawVertex, position)},
+                                       {2, GL_FLOAT, offsetof(ui::DrawVertex, uv)},
+                                       {2, GL_FLOAT, offsetof(ui::DrawVertex, maskUv)},
+                                       {4, GL_UNSIGNED_BYTE, offsetof(ui::DrawVertex, color)}}) {}
+
+void InterfacePass::draw(const gl::Viewport& output) {
+    ui::buildDrawList(list_);
+    output.bind();
+    gl::setDepth(gl::Depth::Ignore);
+    gl::setBlending(gl::Blending::Over);
+    stream_.write(list_.vertices);
+    glEnable(GL_SCISSOR_TEST);
+    const Vec2 screen = output.size;
+    for (const ui::DrawBatch& batch : list_.batches) {
+        const glm::ivec2 low = glm::round(glm::clamp(batch.clip.min, Vec2(0), screen));
+        const glm::ivec2 high = glm::round(glm::clamp(batch.clip.max, Vec2(0), screen));
+        if (high.x <= low.x || high.y <= low.y) continue;
+        glScissor(output.origin.x + low.x, output.origin.y + low.y, high.x - low.x, high.y - low.y);
+
+        // The mask goes first: uploading it would unbind the picture.
+        gl::bind(gl::Unit::mask, batch.mask ? textures_.current(*batch.mask) : 0);
+        gl::bind(gl::Unit::picture, batch.texture ? textures_.current(*batch.texture) : 0);
+        glUniform2f(shaders_.use({batch.texture != nullptr, batch.mask != nullptr})["screenSize"], screen.x, screen.y);
+        gl::drawVertices(batch.firstVertex, batch.vertexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace hx

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/TextureCache.h"
+#include "engine/ui/DrawList.h"
+
+namespace hx {
+
+/// Draws the interface over the finished picture, at the screen's full resolution.
+class InterfacePass {
+public:
+    explicit InterfacePass(TextureCache& textures);
+
+    void draw(const gl::Viewport& output);
+
+private:
+    TextureCache& textures_;
+    gl::Variants shaders_{"interface", {"PICTURE", "MASK"}};
+    gl::Stream stream_;
+    ui::DrawList list_;
+};
+
+}  // namespace hx

@@ -1,0 +1,51 @@
+#include "engine/render/PresentPass.h"
+
+#include "engine/scene/PostProcessVolume.h"
+
+namespace hx {
+namespace {
+
+/// The glow is blurred in a picture of this height, so that its reach is the same share of any screen.
+constexpr int glowHeight = 160;
+constexpr float fullLensIntensity = 100;
+
+}  // namespace
+
+void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output) {
+    gl::setDepth(gl::Depth::Ignore);
+    gl::setBlending(gl::Blending::Replace);
+    scene.resolve();
+    if (effects.bloom > 0) gl::bind(gl::Unit::glow, blurGlow(scene));
+
+    output.bind();
+    const gl::Program& shader = presentShader_.use({effects.lens != nullptr, effects.smoothEdges, effects.bloom > 0});
+    const Vec2 texel = 1.0f / Vec2(scene.format.size);
+    glUniform4fv(shader["sceneRect"], 1, &effects.sceneRect.x);
+    glUniform2f(shader["texel"], texel.x, texel.y);
+    glUniform1f(shader["bloom"], effects.bloom);
+    if (const LensDistortion* lens = effects.lens) {
+        const float strength = std::clamp(lens->intensity / fullLensIntensity, -1.0f, 1.0f);
+        glUniform4f(shader["lens"], (lens->centerX + 1) / 2, (lens->centerY + 1) / 2, strength * lens->intensityX,
+                    strength * lens->intensityY);
+    }
+    gl::bind(gl::Unit::picture, scene.texture());
+    gl::drawViewport();
+    gl::bind(gl::Unit::glow, 0);
+}
+
+GLuint PresentPass::blurGlow(const gl::Target& scene) {
+    const glm::ivec2 size(std::max(scene.format.size.x * glowHeight / scene.format.size.y, 1), glowHeight);
+    const Vec2 texel = 1.0f / Vec2(size);
+    const auto filter = [&](const gl::Target& from, const gl::Target& to, bool gather, Vec2 stride) {
+        to.viewport().bind();
+        glUniform2f(bloomShader_.use({gather})["stride"], stride.x, stride.y);
+        gl::bind(gl::Unit::picture, from.texture());
+        gl::drawViewport();
+    };
+    filter(scene, gl::fit(gathered_, {size}), true, texel / 4.0f);
+    filter(*gathered_, gl::fit(blurredAcross_, {size}), false, {texel.x, 0});
+    filter(*blurredAcross_, gl::fit(blurred_, {size}), false, {0, texel.y});
+    return blurred_->texture();
+}
+
+}  // namespace hx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/Gl.h"
+
+namespace hx {
+
+struct LensDistortion;
+
+/// Takes the camera's picture to the screen in one pass, with whatever has to look at neighbouring pixels.
+class PresentPass {
+public:
+    struct Effects {
+        float bloom = 0;
+        bool smoothEdges = false;
+        const LensDistortion* lens = nullptr;
+        Vec4 sceneRect{0, 0, 1, 1};
+
+        bool operator==(const Effects&) const = default;
+    };
+
+    void draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output);
+
+private:
+    GLuint blurGlow(const gl::Target& scene);
+
+    gl::Variants bloomShader_{"bloom", {"GATHER"}};
+    gl::Variants presentShader_{"present", {"LENS", "SMOOTH_EDGES", "BLOOM"}};
+    std::optional<gl::Target> gathered_, blurredAcross_, blurred_;
+};
+
+}  // namespace hx

@@ -1,0 +1,138 @@
+#include "engine/render/RenderFrame.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/PostProcessVolume.h"
+#include "engine/scene/RenderSettings.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+constexpr int keyShadowSize = 512;
+constexpr int fillShadowSize = 1024;
+/// How far a point is lifted off its surface before its shadow is looked up, in texels.
+constexpr float shadowLift = 1.5f;
+constexpr float widestShadowAngle = 120;
+constexpr float innerConeShare = 0.55f;
+constexpr float directionalDistance = 1000;
+constexpr float steepestFill = 55;
+/// Makes up for the shoulder of the tone curve, so that an intensity of 1 shows a surface in about its own colour.
+constexpr float baseExposure = 1.2f;
+
+Mat4 viewFrom(Vec3 position, Quat rotation) {
+    return inverse(composeMatrix(position, rotation, Vec3(1)));
+}
+
+/// From world space to a shadow map's coordinates and depth.
+Mat4 lookupMatrix(const RenderFrame::Shadow& shadow) {
+    return composeMatrix(Vec3(0.5f), Quat(), Vec3(0.5f)) * shadow.viewProjection;
+}
+
+bool castsShadows(const Light& light) {
+    return light.shadows && light.type == Light::Type::Spot;
+}
+
+/// Roughly how much a light adds to the stage.
+float importance(const Light& light) {
+    const Lighting& lighting = RenderSettings::lighting;
+    const float strength = light.intensity * std::max({light.color.r, light.color.g, light.color.b});
+    if (light.type == Light::Type::Directional) return strength;
+    const float gap = std::max(distance(light.object().position(), lighting.stageCenter) - lighting.stageRadius, 0.0f);
+    return strength * light.range / (light.range + gap);
+}
+
+FrameUniforms::Lamp lampOf(const Light& light) {
+    const Vec3 heading = light.object().forward();
+    FrameUniforms::Lamp lamp{.position = {light.object().position(), 1 / (light.range * light.range)},
+                             .cone = {0, 0, 0, 1},
+                             .color = {toLight(light.color) * light.intensity, 0}};
+    if (light.type == Light::Type::Directional) lamp.position = {-heading * directionalDistance, 0};
+    if (light.type == Light::Type::Spot) {
+        const float half = radians(std::max(light.spotAngle, 1.0f)) / 2;
+        lamp.cone = Vec4(-heading, -std::cos(half)) / (std::cos(half * innerConeShare) - std::cos(half));
+    }
+    return lamp;
+}
+
+}  // namespace
+
+RenderFrame::RenderFrame(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport)
+    : eye(camera.object().position()),
+      right(camera.object().right()),
+      up(camera.object().up()),
+      forward(camera.object().forward()) {
+    uniforms.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    uniforms.eye = {eye, Time::now()};
+    shadowTaps = RenderSettings::quality.shadows == ShadowQuality::Soft ? 4 : 1;
+    setAmbience();
+    setFillLight();
+    setLamps();
+    setFinish(profile, viewport);
+}
+
+void RenderFrame::setAmbience() {
+    const Lighting& lighting = RenderSettings::lighting;
+    uniforms.stage = {lighting.stageCenter, 1 / (lighting.stageRadius * lighting.stageRadius)};
+    uniforms.ambientLevel = {toLight(lighting.ambientColor) * lighting.ambientIntensity, 0};
+    uniforms.ambientSlope = uniforms.ambientLevel * 0.45f;
+    uniforms.reflection = {toLight(lighting.reflectionColor) * lighting.reflectionIntensity * 0.6f, 0};
+    // The streaks slant, and turn with the camera: a plate that faces it mirrors the flank of a bright one.
+    uniforms.streakAxis = {right * 0.8f + up * 1.0f, 0.85f};
+    uniforms.fogColor = {toLight(lighting.fogColor), 0};
+    if (lighting.fog) uniforms.fogRamp = Vec4(1, -lighting.fogStart, 0, 0) / (lighting.fogEnd - lighting.fogStart);
+}
+
+void RenderFrame::setFillLight() {
+    const Lighting& lighting = RenderSettings::lighting;
+    // The light climbs only half as far as the camera, so that upright faces stay lit when seen from above.
+    const float cameraPitch = degrees(std::asin(std::clamp(-forward.y, -1.0f, 1.0f)));
+    const float cameraYaw = degrees(std::atan2(-right.z, right.x));
+    const Quat heading = euler(std::min(cameraPitch / 2 + lighting.fillOffset.y, steepestFill),
+                               cameraYaw - lighting.fillOffset.x, 0);
+    const float strength = lighting.fillIntensity * lighting.ambientIntensity;
+    uniforms.fillColor = {toLight(lighting.fillColor) * strength, 0};
+    const float reach = lighting.stageRadius;
+    uniforms.fillDirection = {heading * axis::back, shadowLift * 2 * reach / fillShadowSize};
+
+    if (RenderSettings::quality.shadows == ShadowQuality::Off) return;
+    fillShadow = {glm::ortho(-reach, reach, -reach, reach, -reach, reach) * viewFrom(lighting.stageCenter, heading),
+                  fillShadowSize};
+    uniforms.fillShadowMatrix = lookupMatrix(*fillShadow);
+}
+
+void RenderFrame::setLamps() {
+    std::vector<const Light*> lights;
+    for (const Light* light : Light::all()) {
+        if (light->range > 0 && importance(*light) > 0) lights.push_back(light);
+    }
+    std::ranges::stable_sort(lights, std::greater(),
+                             [](const Light* light) { return std::pair(castsShadows(*light), importance(*light)); });
+    const int limit = std::clamp(RenderSettings::quality.lights, 1, FrameUniforms::mostLamps);
+    lights.resize(std::min<size_t>(lights.size(), limit));
+    for (int i = 0; const Light* light : lights) uniforms.lamps[i++] = lampOf(*light);
+    lampCount = std::max(static_cast<int>(lights.size()), 1);
+    if (lights.empty()) uniforms.lamps[0].position = {axis::up * directionalDistance, 0};
+
+    if (lights.empty() || !castsShadows(*lights[0]) || RenderSettings::quality.shadows == ShadowQuality::Off) return;
+    const Light& key = *lights[0];
+    const float angle = radians(std::clamp(key.spotAngle, 1.0f, widestShadowAngle));
+    // The near plane leaves out the lamp's own housing.
+    keyShadow = {glm::perspective(angle, 1.0f, key.range / 20, key.range) *
+                     viewFrom(key.object().position(), key.object().rotation()),
+                 keyShadowSize};
+    uniforms.keyShadowMatrix = lookupMatrix(*keyShadow);
+    uniforms.fillColor.w = shadowLift * 2 * std::tan(angle / 2) / keyShadowSize;
+}
+
+void RenderFrame::setFinish(const PostProcessProfile& profile, const gl::Viewport& viewport) {
+    const Vec2 scale = 2.0f / Vec2(viewport.size);
+    uniforms.screenRamp = {scale, -Vec2(viewport.origin) * scale - 1.0f};
+    uniforms.tint = {toLight(profile.tint) * profile.exposure * baseExposure, 0};
+    uniforms.grading = {profile.saturation, profile.contrast, profile.vignette, 0};
+}
+
+}  // namespace hx

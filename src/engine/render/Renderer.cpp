@@ -1,0 +1,79 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/PostProcessVolume.h"
+#include "engine/scene/RenderSettings.h"
+
+namespace hx {
+namespace {
+
+/// A software renderer only knows four samples, and pays for each; when fewer are asked for, a filter stands in.
+constexpr int fewestSoftwareSamples = 4;
+
+int sampleCount() {
+    const int wanted = std::min(RenderSettings::quality.antiAliasing, Platform::graphics.maxSamples);
+    return Platform::graphics.software && wanted < fewestSoftwareSamples ? 1 : std::max(wanted, 1);
+}
+
+void clear(const gl::Viewport& viewport, Color color) {
+    viewport.bind();
+    gl::setDepth(gl::Depth::TestAndWrite);
+    glClearColor(color.r, color.g, color.b, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+gl::Counters Renderer::draw(const gl::Viewport& output) {
+    gl::counters = {};
+    textures_.collect();
+    if (const Camera* camera = Camera::main()) {
+        drawView(*camera, output);
+    } else {
+        clear(output, Color(0));
+    }
+    interface_.draw(output);
+    return gl::counters;
+}
+
+void Renderer::drawView(const Camera& camera, const gl::Viewport& output) {
+    const auto& volumes = PostProcessVolume::all();
+    const PostProcessProfile profile = volumes.empty() ? PostProcessProfile() : volumes.back()->profile;
+    const int samples = sampleCount();
+    const bool distorts = profile.lensDistortion && profile.lensDistortion->intensity != 0;
+    const PresentPass::Effects effects{.bloom = profile.bloom,
+                                       .smoothEdges = samples == 1 && RenderSettings::quality.antiAliasing > 1,
+                                       .lens = distorts ? &*profile.lensDistortion : nullptr,
+                                       .sceneRect = RenderSettings::sceneRect};
+    const glm::ivec2 size = glm::max(glm::ivec2(camera.pixelSize()), 1);
+    const bool hasBars = output.origin != glm::ivec2(0);
+
+    if (size == output.size && !hasBars && samples == 1 && effects == PresentPass::Effects()) {
+        sceneTarget_.reset();
+        drawScene(camera, profile, output);
+        return;
+    }
+    const gl::Target& target = gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples});
+    drawScene(camera, profile, target.viewport());
+    if (hasBars) clear(output, Color(0));
+    present_.draw(target, effects, output);
+}
+
+void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport) {
+    const RenderFrame frame(camera, profile, viewport);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame.uniforms, &frame.uniforms, GL_STREAM_DRAW);
+    if (frame.keyShadow) keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size);
+    if (frame.fillShadow) fillShadow_.update(frame.fillShadow->viewProjection, frame.fillShadow->size);
+    surfaces_.prepare(frame);
+
+    clear(viewport, camera.backgroundColor);
+    surfaces_.drawSolid(frame);
+    if (camera.clear == Camera::Clear::Skybox && !Sky::all().empty()) air_.drawSky(frame, *Sky::all().back());
+    air_.drawBeams(frame);
+    surfaces_.drawBlended(frame);
+    air_.drawParticles(frame);
+}
+
+}  // namespace hx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/AirPass.h"
+#include "engine/render/InterfacePass.h"
+#include "engine/render/PresentPass.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SurfacePass.h"
+
+namespace hx {
+
+/// Draws the main camera's view and the interface. It only reads the scene, and needs a current context all its life.
+class Renderer {
+public:
+    /// `output` is of the size of `Screen` and has a depth buffer. The rest of its framebuffer becomes black.
+    gl::Counters draw(const gl::Viewport& output);
+
+private:
+    void drawView(const Camera& camera, const gl::Viewport& output);
+    void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport);
+
+    TextureCache textures_;
+    gl::Buffer frameUniforms_;
+    std::optional<gl::Target> sceneTarget_;
+    ShadowMap keyShadow_{gl::Unit::keyShadow}, fillShadow_{gl::Unit::fillShadow};
+    SurfacePass surfaces_{textures_};
+    AirPass air_{textures_};
+    PresentPass present_;
+    InterfacePass interface_{textures_};
+};
+
+}  // namespace hx

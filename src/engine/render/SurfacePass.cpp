@@ -1,0 +1,131 @@
+#include "engine/render/SurfacePass.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/RenderSettings.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+/// As in shaders/surface.glsl.
+constexpr float brightestEmission = 4;
+constexpr float pulseRadiansPerSecond = 3;
+/// Solids are drawn from near to far in slices, within which those that share a state are drawn at once.
+constexpr float slicesPerDoubling = 6;
+/// Moves a large thing behind the small ones that stand on or in it.
+constexpr float sizePenalty = 0.12f;
+
+float opacityOf(const Material& material) {
+    if (material.blend == Blend::Opaque) return 1;
+    const float pulse = (1 + std::sin(Time::now() * pulseRadiansPerSecond)) / 2;
+    return material.color.a * lerp(material.minOpacity, material.maxOpacity, pulse);
+}
+
+/// Turns normals as `world` turns surfaces, though not to unit length.
+glm::mat3 normalMatrix(const glm::mat3& world) {
+    const glm::mat3 cofactors(cross(world[1], world[2]), cross(world[2], world[0]), cross(world[0], world[1]));
+    return cofactors * sign(dot(world[0], cofactors[0]));
+}
+
+}  // namespace
+
+SurfacePass::SurfacePass(TextureCache& textures)
+    : textures_(textures),
+      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "KEY_SHADOW", "FILL_SHADOW"}),
+      stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
+                                     {3, GL_FLOAT, offsetof(StreamVertex, normal)},
+                                     {2, GL_FLOAT, offsetof(StreamVertex, uv)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, color)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, emission)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, surface)}}) {}
+
+void SurfacePass::prepare(const RenderFrame& frame) {
+    culler_.clear();
+    vertices_.clear();
+    indices_.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::all()) collect(*renderer, frame);
+
+    std::ranges::stable_sort(solidPieces_, {}, [](const Piece& piece) { return std::pair(piece.order, piece.state); });
+    std::ranges::stable_sort(blendedPieces_, {}, &Piece::order);
+    write(solidPieces_, solidBatches_);
+    write(blendedPieces_, blendedBatches_);
+    stream_.write(vertices_, indices_);
+}
+
+void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame) {
+    if (!renderer.mesh || renderer.material.cutoff >= 1 || opacityOf(renderer.material) <= 0) return;
+    const Mesh& mesh = *renderer.mesh;
+    const Mat4& world = renderer.object().worldMatrix();
+    if (!mayBeSeen(mesh.bounds, frame.uniforms.viewProjection * world)) return;
+
+    const Bounds bounds = renderer.worldBounds();
+    const float away = distance(bounds.center(), frame.eye);
+    const float slice = std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
+    if (!std::isfinite(slice)) return;
+    const size_t number = culler_.add(mesh, world, frame.uniforms.viewProjection);
+    for (const Mesh::Section& section : mesh.sections) {
+        const State state = stateOf(renderer.material, section.finish);
+        if (state.blend == Blend::Opaque) {
+            solidPieces_.push_back({&renderer, &section, number, state, slice});
+        } else {
+            blendedPieces_.push_back({&renderer, &section, number, state, -away});
+        }
+    }
+}
+
+SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish) {
+    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit};
+    if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
+    if (finish.texture.empty()) return state;
+    state.picture = textures_.picture(finish.texture);
+    if (finish.bump > 0 && material.lit && RenderSettings::quality.relief) state.relief = textures_.relief(finish.texture);
+    return state;
+}
+
+void SurfacePass::write(std::vector<Piece>& pieces, std::vector<Batch>& batches) {
+    batches.clear();
+    for (const Piece& piece : pieces) {
+        const size_t first = indices_.size();
+        write(piece);
+        if (indices_.size() == first) continue;
+        if (batches.empty() || batches.back().state != piece.state) batches.push_back({piece.state, first, 0});
+        batches.back().indexCount += indices_.size() - first;
+    }
+    pieces.clear();
+}
+
+void SurfacePass::write(const Piece& piece) {
+    const Material& material = piece.renderer->material;
+    const Finish& finish = piece.section->finish;
+    const Pixel color = toBytes(finish.color * Color(Vec3(material.color), opacityOf(material)));
+    const Pixel emission = toBytes(material.emissionColor * (finish.glow / brightestEmission));
+    const Pixel surface = toBytes({finish.metal, finish.gloss, finish.bump, material.cutoff});
+    const glm::mat3 turn(piece.renderer->object().worldMatrix());
+    const glm::mat3 turnNormal = normalMatrix(turn);
+    const Vec3 origin = piece.renderer->object().position();
+
+    // Light that is merely added has no inside to hide.
+    const auto sides = piece.state.blend == Blend::Additive ? TriangleCuller::Sides::Both : TriangleCuller::Sides::Front;
+    culler_.emit(piece.cullerNumber, *piece.section, sides, vertices_, indices_, [&](const Vertex& vertex, const Vec4&) {
+        return StreamVertex{origin + turn * vertex.position, turnNormal * vertex.normal, vertex.uv, color, emission, surface};
+    });
+}
+
+void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batches) {
+    stream_.bind();
+    for (const auto& [state, firstIndex, indexCount] : batches) {
+        const bool blended = state.blend != Blend::Opaque;
+        const int taps = state.lit ? frame.shadowTaps : 0;
+        shaders_.use({state.picture != 0, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
+                      frame.keyShadow ? taps : 0, frame.fillShadow ? taps : 0});
+        gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
+        gl::setBlending(state.blend == Blend::Additive ? gl::Blending::Add
+                        : blended                      ? gl::Blending::Over
+                                                       : gl::Blending::Replace);
+        gl::bind(gl::Unit::picture, state.picture);
+        gl::bind(gl::Unit::relief, state.relief);
+        gl::drawTriangles(firstIndex, indexCount);
+    }
+}
+
+}  // namespace hx
