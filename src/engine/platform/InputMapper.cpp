@@ -1,0 +1,128 @@
+#include "engine/platform/InputMapper.h"
+
+#include <SDL.h>
+
+namespace hx {
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr int64_t mouseSource = std::numeric_limits<int64_t>::min();
+/// The two fingers of the wheel's pinch: their ids, and their distances from the middle of the screen.
+constexpr int pinchFingers[] = {100, 101};
+constexpr float pinchWide = 90, pinchNarrow = 20;
+/// One turn of the wheel gives many notches, but is one pinch.
+constexpr uint32_t pinchRestMilliseconds = 300;
+
+constexpr std::pair<SDL_Keycode, Key> keys[] = {
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_a, Key::A},
+    {SDLK_d, Key::D},
+    {SDLK_e, Key::E},
+    {SDLK_j, Key::J},
+    {SDLK_q, Key::Q},
+    {SDLK_s, Key::S},
+    {SDLK_w, Key::W},
+    {SDLK_KP_PLUS, Key::KeypadPlus},
+    {SDLK_KP_MINUS, Key::KeypadMinus},
+    {SDLK_LSHIFT, Key::LeftShift},
+    {SDLK_LCTRL, Key::LeftControl},
+    {SDLK_LALT, Key::LeftAlt},
+};
+
+}  // namespace
+
+GameArea GameArea::within(glm::ivec2 pixels, glm::ivec2 points) {
+    pixels = glm::max(pixels, 1);
+    const int bar = std::max(pixels.x - std::max(pixels.y * 3 / 4, 1) + 1, 0) / 2;
+    return {{bar, 0}, {std::max(pixels.x - 2 * bar, 1), pixels.y}, pixels, glm::max(points, 1)};
+}
+
+void InputMapper::translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: mouseButton(event); break;
+        case SDL_MOUSEMOTION:
+            point(Type::Move, mouseSource, toScreen((Vec2(event.motion.x, event.motion.y) + 0.5f) / area.windowPoints));
+            if (allowKeys_) samples.push_back({Type::MouseMotion, Vec2(event.motion.xrel, -event.motion.yrel)});
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.y != 0) pinch(event.wheel.y < 0, event.wheel.timestamp);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // A touchpad reports fingers too, but they are the mouse.
+            if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) break;
+            point(event.type == SDL_FINGERDOWN ? Type::Down
+                  : event.type == SDL_FINGERUP ? Type::Up
+                                               : Type::Move,
+                  event.tfinger.fingerId, toScreen({event.tfinger.x, event.tfinger.y}));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            for (const auto& [code, mapped] : keys) {
+                if (code == event.key.keysym.sym && !event.key.repeat) key(mapped, event.type == SDL_KEYDOWN);
+            }
+            break;
+        default: break;
+    }
+}
+
+void InputMapper::releaseAll() {
+    for (const Finger& finger : fingers_) samples.push_back({Type::Cancel, finger.position, finger.id});
+    fingers_.clear();
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) key(static_cast<Key>(i), false);
+}
+
+Vec2 InputMapper::toScreen(Vec2 share) const {
+    return Vec2(share.x, 1 - share.y) * area.windowPixels - Vec2(area.origin);
+}
+
+void InputMapper::point(Type type, int64_t source, Vec2 position) {
+    auto finger = std::ranges::find(fingers_, source, &Finger::source);
+    const Vec2 inside = glm::clamp(position, Vec2(0), Vec2(area.size));
+    if (type == Type::Down) {
+        if (finger != fingers_.end() || inside != position) return;
+        int id = 0;
+        while (std::ranges::count(fingers_, id, &Finger::id)) ++id;
+        finger = fingers_.insert(fingers_.end(), {source, id, position});
+    }
+    if (finger == fingers_.end()) return;
+    finger->position = inside;
+    samples.push_back({type, inside, finger->id});
+    if (type == Type::Up) fingers_.erase(finger);
+}
+
+void InputMapper::mouseButton(const SDL_Event& event) {
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (event.button.button == SDL_BUTTON_LEFT) {
+        point(down ? Type::Down : Type::Up, mouseSource,
+              toScreen((Vec2(event.button.x, event.button.y) + 0.5f) / area.windowPoints));
+    } else if (event.button.button == SDL_BUTTON_RIGHT) {
+        key(Key::Escape, down);
+        key(Key::RightMouse, down);
+    }
+}
+
+void InputMapper::key(Key key, bool down) {
+    if (key == Key::Escape || allowKeys_) samples.push_back({.type = down ? Type::KeyDown : Type::KeyUp, .key = key});
+}
+
+void InputMapper::pinch(bool inwards, uint32_t milliseconds) {
+    const bool resting = lastPinch_ && milliseconds - *lastPinch_ < pinchRestMilliseconds;
+    lastPinch_ = milliseconds;
+    if (resting || !fingers_.empty()) return;
+    const auto both = [&](Type type, float reach) {
+        const Vec2 middle = Vec2(area.size) / 2.0f;
+        samples.push_back({type, middle - Vec2(reach, 0), pinchFingers[0]});
+        samples.push_back({type, middle + Vec2(reach, 0), pinchFingers[1]});
+    };
+    both(Type::Down, inwards ? pinchWide : pinchNarrow);
+    both(Type::Move, inwards ? pinchNarrow : pinchWide);
+    // Cancelled rather than lifted, so that no button under them is clicked.
+    both(Type::Cancel, inwards ? pinchNarrow : pinchWide);
+}
+
+}  // namespace hx

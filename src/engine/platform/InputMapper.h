@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+union SDL_Event;
+
+namespace hx {
+
+/// Where in its window the game is shown: all of it, but for side bars once it is wider than 3:4.
+struct GameArea {
+    /// `pixels` and `points` are the window's size as it is drawn and as the mouse counts it.
+    static GameArea within(glm::ivec2 pixels, glm::ivec2 points);
+
+    glm::ivec2 origin{0};
+    glm::ivec2 size{1};
+    Vec2 windowPixels{1};
+    Vec2 windowPoints{1};
+};
+
+/// Makes a desktop feel like a phone: the left button is a finger, the right one and Escape are the back key, and the
+/// wheel pinches. Real fingers pass through.
+class InputMapper {
+public:
+    explicit InputMapper(bool allowKeys) : allowKeys_(allowKeys) {}
+
+    void translate(const SDL_Event& event);
+    /// Cancels every finger and lets go of every key, as when the window loses the focus.
+    void releaseAll();
+
+    GameArea area;
+    /// What has been translated and not yet taken, without times.
+    std::vector<InputEvent> samples;
+
+private:
+    struct Finger {
+        int64_t source;
+        int id;
+        Vec2 position;
+    };
+
+    /// From a share of the window, counted from its top left.
+    Vec2 toScreen(Vec2 share) const;
+    void point(InputEvent::Type type, int64_t source, Vec2 position);
+    void mouseButton(const SDL_Event& event);
+    void key(Key key, bool down);
+    void pinch(bool inwards, uint32_t milliseconds);
+
+    bool allowKeys_;
+    std::vector<Finger> fingers_;
+    std::optional<uint32_t> lastPinch_;
+};
+
+}  // namespace hx

@@ -1,0 +1,136 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/platform/InputMapper.h"
+#include "engine/render/Renderer.h"
+
+namespace hx {
+namespace {
+
+constexpr double stepSeconds = 1.0 / Time::stepsPerSecond;
+/// A frame that is later than this was a stall, and its time is dropped.
+constexpr int mostStepsInFrame = 15;
+constexpr glm::ivec2 smallestWindow{180, 320};
+
+void setIcon(SDL_Window* window, const Texture& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    for (int y = 0; y < icon.height(); ++y) {
+        SDL_memcpy(static_cast<char*>(surface->pixels) + (icon.height() - 1 - y) * surface->pitch,
+                   &icon.pixels()[y * icon.width()], icon.width() * sizeof(Pixel));
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+class Window::Loop {
+public:
+    explicit Loop(const WindowOptions& options)
+        : window_(GlWindow::Display::Desktop, options.title, options.size), input_(options.allowKeys) {
+        SDL_SetWindowMinimumSize(window_.handle(), smallestWindow.x, smallestWindow.y);
+        SDL_GL_SetSwapInterval(1);
+        SDL_StopTextInput();
+        if (!options.icon.empty()) setIcon(window_.handle(), *Texture::load(options.icon));
+        measure();
+    }
+
+    void run(const LoopHooks& hooks) {
+        stepped_ = Time::real() - stepSeconds;
+        while (!Engine::quitRequested) {
+            if (minimised_) {
+                if (SDL_Event event; SDL_WaitEvent(&event)) handle(event, hooks);
+                continue;
+            }
+            const int steps = awaitSteps();
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event, hooks);
+            if (minimised_) continue;
+            measure();
+            step(steps);
+            if (hooks.afterSteps) hooks.afterSteps();
+            renderer_.draw({0, input_.area.origin, input_.area.size});
+            SDL_GL_SwapWindow(window_.handle());
+        }
+    }
+
+private:
+    /// Sleeps until a step is due, and returns how many are.
+    int awaitSteps() {
+        const double early = stepped_ + stepSeconds - Time::real();
+        if (early > 0) SDL_Delay(static_cast<Uint32>(std::ceil(early * 1000)));
+        const double due = (Time::real() - stepped_) / stepSeconds;
+        if (due <= mostStepsInFrame) return std::max(static_cast<int>(due), 1);
+        stepped_ = Time::real() - stepSeconds;
+        return 1;
+    }
+
+    void step(int steps) {
+        // The system stamps an event when it is fetched, not when it happened. All that is known is that these came,
+        // in this order, since the last frame, so they are spread evenly over its steps.
+        const double spacing = steps * stepSeconds / static_cast<double>(input_.samples.size() + 1);
+        for (double time = stepped_; InputEvent & sample : input_.samples) {
+            // Fingers that come down together must not be parted.
+            sample.time = sample.type == InputEvent::Type::Down ? time : time += spacing;
+            Input::post(sample);
+        }
+        input_.samples.clear();
+        for (int i = 0; i < steps && !Engine::quitRequested; ++i) Engine::step(stepped_ += stepSeconds);
+    }
+
+    void measure() {
+        glm::ivec2 pixels, points;
+        SDL_GL_GetDrawableSize(window_.handle(), &pixels.x, &pixels.y);
+        SDL_GetWindowSize(window_.handle(), &points.x, &points.y);
+        input_.area = GameArea::within(pixels, points);
+        Screen::width = input_.area.size.x;
+        Screen::height = input_.area.size.y;
+    }
+
+    void handle(const SDL_Event& event, const LoopHooks& hooks) {
+        if (event.type == SDL_QUIT) Engine::quitRequested = true;
+        if (event.type != SDL_WINDOWEVENT) return input_.translate(event);
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::setFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input_.releaseAll();
+                Engine::setFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: setMinimised(true, hooks); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: setMinimised(false, hooks); break;
+            default: break;
+        }
+    }
+
+    void setMinimised(bool minimised, const LoopHooks& hooks) {
+        if (std::exchange(minimised_, minimised) == minimised) return;
+        if (minimised) input_.releaseAll();
+        Engine::setPaused(minimised);
+        if (hooks.onPause) hooks.onPause(minimised);
+    }
+
+    GlWindow window_;
+    Renderer renderer_;
+    InputMapper input_;
+    /// The real time up to which the game has been stepped.
+    double stepped_ = 0;
+    bool minimised_ = false;
+};
+
+Window::Window(const WindowOptions& options) : loop(std::make_unique<Loop>(options)) {}
+
+Window::~Window() = default;
+
+void Window::run(const LoopHooks& hooks) {
+    loop->run(hooks);
+}
+
+}  // namespace hx
