@@ -1,0 +1,20 @@
+# What ./test runs.
+
+enable_testing()
+
+set(shards 8)
+foreach(shard RANGE 1 ${shards})
+  math(EXPR index "${shard} - 1")
+  add_test(NAME tests-${shard} COMMAND tests --gtest_brief=1)
+  set_tests_properties(tests-${shard} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+endforeach()
+
+# A run of the scripted player, which must also get by without a warning.
+function(add_playtest name)
+  add_test(NAME ${name} COMMAND playtest ${ARGN})
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "warnings=[1-9]")
+endfunction()
+
+foreach(size 720x1280 1080x2340 768x1024)
+  add_playtest(solve-${size} solve --all --size ${size})
+endforeach()

@@ -1,0 +1,91 @@
+#include "levels/box/frame/BoxShell.h"
+
+#include "boxgame/HexcrateUtils.h"
+#include "engine/core/Time.h"
+#include "game/Game.h"
+
+namespace hx {
+namespace {
+
+constexpr size_t shivsPerLock = 4;
+
+int platePiece() {
+    return 2 * Game::currentSelectedLevel;
+}
+
+bool wasPlateTaken() {
+    const int piece = platePiece();
+    return piece >= 0 && piece < PlayerSave::JIGSAW_COUNT && PlayerSave::current->jigsawCollected[piece] == 1;
+}
+
+}  // namespace
+
+void BoxShell::beginSetUp(const BoxOptions& options) const {
+    for (size_t side = 0; side < sides.size(); ++side) registerZoomArea(sides[side], cameras[side]);
+    registerZoomArea(nullptr, overview);
+    if (options.crankSnaps) setHotspots(crank, 2, {.snapSpeed = 1});
+    if (options.frameLightsGlow) {
+        for (Element* light : lights) light->animateMaterialTo = 1;
+    }
+}
+
+void BoxShell::endSetUp(const BoxOptions& options) const {
+    if (plate && options.remembersPlate && wasPlateTaken()) setToHotspot(plate, 1);
+    HexcrateUtils::Init({cameras[0], cameras[1], cameras[2], cameras[3]}, box, tableTop);
+}
+
+void BoxShell::process(std::span<PuzzleState> puzzles) const {
+    processPlate();
+    processGems(puzzles);
+    processCrank(puzzles);
+    runBoxRules(puzzles);
+}
+
+void BoxShell::processPlate() const {
+    if (!plate) return;
+    plate->visible = !isAtEnd(plate);
+    if (!pressed(plate) || !isAtStart(plate)) return;
+    play(plate, {.speed = 5});
+    HexcrateUtils::OnJigsawPickup(platePiece(), true);
+}
+
+void BoxShell::processGems(std::span<PuzzleState> puzzles) const {
+    if (currentEventType != InteractionEvent::Update) return;
+    for (size_t k = 0; k < puzzles.size(); ++k) {
+        PuzzleState& puzzle = puzzles[k];
+        const bool lockShut = isAtStart(shivs[k * shivsPerLock]);
+        if (!lockShut) puzzle = {puzzle.total, puzzle.total};
+        const float share = static_cast<float>(puzzle.progress) / static_cast<float>(puzzle.total);
+        lights[k]->current = moveTowards(lights[k]->current, share, HexcrateUtils::frameLightSpeed * Time::deltaTime);
+        if (puzzle.solved && lockShut) releaseShard(k);
+    }
+}
+
+void BoxShell::releaseShard(size_t puzzle) const {
+    for (Element* shiv : std::span(shivs).subspan(puzzle * shivsPerLock, shivsPerLock)) play(shiv, {.speed = 3});
+    Element* shard = shards[puzzle];
+    play(shard, {.delay = 1});
+    HexcrateUtils::PlayGemShardAudio(shard);
+    Game::spawnGemParticles(shard->gameObject);
+}
+
+void BoxShell::processCrank(std::span<const PuzzleState> puzzles) const {
+    const bool shardsHome = std::ranges::all_of(puzzles, &PuzzleState::solved) &&
+                            std::ranges::all_of(shards, [](Element* shard) { return isAtEnd(shard); });
+    if (shardsHome && isAtStart(crankParts.front())) {
+        for (Element* part : crankParts) play(part, {.speed = 2});
+    }
+    if (isAtEnd(crankParts.front())) HexcrateUtils::HandleUpdate(crank, crankFill, overview, lid, cameras[1]);
+}
+
+void BoxShell::runBoxRules(std::span<const PuzzleState> puzzles) const {
+    std::array<int, maxPuzzles> percentages{}, totals{};
+    for (size_t k = 0; k < puzzles.size(); ++k) {
+        percentages[k] = puzzles[k].progress * 100 / puzzles[k].total;
+        totals[k] = puzzles[k].total;
+    }
+    HexcrateUtils::Update(overview, box, lid, std::span(percentages).first(puzzles.size()),
+                          std::span(totals).first(puzzles.size()));
+}
+
+}  // namespace hx

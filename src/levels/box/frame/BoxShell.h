@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+
+#include "framework/LevelBase.h"
+#include "levels/box/frame/PuzzleState.h"
+
+namespace hx {
+
+/// The ways in which a box may differ from the usual one.
+struct BoxOptions {
+    /// A crank that is let go runs to its nearer end.
+    bool crankSnaps = true;
+    bool frameLightsGlow = true;
+    /// A jigsaw plate that was taken in an earlier play stays away.
+    bool remembersPlate = true;
+};
+
+/// What every box has around its puzzles: sides and cameras, progress lights, gem locks and shards, the jigsaw plate
+/// and the crank.
+struct BoxShell : private LevelBase {
+    static constexpr size_t maxPuzzles = 4;
+
+    /// Takes the parts from a binding class whose `initLevel` has run.
+    template <class Binding>
+    static BoxShell of() {
+        BoxShell shell;
+        shell.sides = {Binding::ASide, Binding::BSide, Binding::CSide, Binding::DSide};
+        shell.cameras = {Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camDSide};
+        shell.overview = Binding::camOverview;
+        shell.box = Binding::Box;
+        shell.lid = Binding::top;
+        shell.tableTop = Binding::TableTop;
+        shell.crank = Binding::HandleCtrl;
+        shell.crankFill = Binding::HandleFill0R;
+        shell.crankParts = Binding::handleList;
+        shell.lights = Binding::FrameLightList;
+        shell.shivs = Binding::GemLockShivList;
+        shell.shards = Binding::GemShardList;
+        if constexpr (requires { Binding::ItemPlatePickup; }) shell.plate = Binding::ItemPlatePickup;
+        return shell;
+    }
+
+    /// The set-up before the level's own, and after it.
+    void beginSetUp(const BoxOptions& options) const;
+    void endSetUp(const BoxOptions& options) const;
+
+    /// All of the steps below, in their order, once the puzzles have been judged.
+    void process(std::span<PuzzleState> puzzles) const;
+    void processPlate() const;
+    /// Fills the lights and opens the locks. A puzzle whose lock has begun to open is turned into a solved one.
+    void processGems(std::span<PuzzleState> puzzles) const;
+    void processCrank(std::span<const PuzzleState> puzzles) const;
+    void runBoxRules(std::span<const PuzzleState> puzzles) const;
+
+    /// Sides A, B, C and D.
+    std::array<Ref<Element>, 4> sides, cameras;
+    Ref<Element> overview, box, lid, tableTop, crank, crankFill;
+    /// Null in a box that hides no jigsaw piece.
+    Ref<Element> plate;
+    ElementList crankParts, lights, shivs, shards;
+
+private:
+    void releaseShard(size_t puzzle) const;
+};
+
+}  // namespace hx

@@ -1,0 +1,37 @@
+#include "levels/box/mechanics/SwapMotion.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/GameDragSounds.h"
+
+namespace hx {
+namespace {
+
+constexpr float departure = 0.1f;
+constexpr float arrival = 1.1f;
+constexpr Vec3 outOfPanel = axis::down;
+
+}  // namespace
+
+void SwapMotion::begin(Element* first, Element* second) {
+    swapElem1 = first;
+    swapElem2 = second;
+    swapElemDestPos1 = second->gameObject->localPosition();
+    swapElemDestPos2 = first->gameObject->localPosition();
+    swapTime = 0;
+}
+
+void SwapMotion::process() {
+    if (!isUpdate() || !isRunning()) return;
+    swapTime += setup.speed * Time::deltaTime;
+    const bool arrived = swapTime > arrival;
+    const float way = swapTime - departure;
+    const Vec3 arc = outOfPanel * (arrived ? 0 : pingPong(swapTime / arrival * 2, 1));
+    const Vec3 firstPosition = lerp(swapElemDestPos2, swapElemDestPos1, way) + arc * setup.firstLift;
+    swapElem1->gameObject->setLocalPosition(firstPosition);
+    swapElem2->gameObject->setLocalPosition(lerp(swapElemDestPos1, swapElemDestPos2, way) + arc * setup.secondLift);
+    if (setup.scrapes) GameDragSounds::syncToDraggedSoundElements(swapElem1, firstPosition);
+    if (arrived) swapElem1 = swapElem2 = nullptr;
+}
+
+}  // namespace hx

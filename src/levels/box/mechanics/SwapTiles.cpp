@@ -1,0 +1,49 @@
+#include "levels/box/mechanics/SwapTiles.h"
+
+#include "boxgame/BoxSides.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+constexpr float glowSpeed = 20;
+
+}  // namespace
+
+SwapTiles::SwapTiles(Setup setup) : tiles(std::move(setup.tiles)), slots(std::move(setup.start)), motion(setup.motion) {
+    glow(tiles, setup.glow);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->gameObject->setLocalPosition(tiles[slots[i]]->originalLocalPosition);
+    }
+}
+
+PuzzleState SwapTiles::process() {
+    const auto state = PuzzleState::counting(tiles.size(), [&](int i) { return slots[i] == i; });
+    for (int i = 0; i < state.total; ++i) {
+        if (pressed(tiles[i]) && !state.solved && !isSwapping()) tap(i);
+    }
+    motion.process();
+    if (isUpdate() && picked() && !isInView(swapCamera)) dropPick();
+    return state;
+}
+
+void SwapTiles::tap(int index) {
+    if (!picked()) {
+        pickedIndex = index;
+        swapCamera = BoxSides::currentCamera;
+        play(picked(), {.speed = glowSpeed});
+        return;
+    }
+    if (index != pickedIndex) {
+        motion.begin(picked(), tiles[index]);
+        std::swap(slots[pickedIndex], slots[index]);
+    }
+    dropPick();
+}
+
+void SwapTiles::dropPick() {
+    play(picked(), {.speed = glowSpeed, .target = 0});
+    pickedIndex = -1;
+}
+
+}  // namespace hx

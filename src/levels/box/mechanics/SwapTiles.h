@@ -1,0 +1,39 @@
+#pragma once
+
+#include "levels/box/mechanics/SwapMotion.h"
+
+namespace hx {
+
+/// Scrambled tiles: one tap picks a tile, a tap on another exchanges the two. Solved when each is back in the slot in
+/// which the scene has it.
+class SwapTiles : Mechanic {
+public:
+    struct Setup {
+        ElementList tiles;
+        /// The slot in which each tile starts.
+        Table<int> start;
+        /// Emission factor of the picked tile.
+        float glow = 3;
+        SwapMotion::Setup motion{.firstLift = 0.02f, .secondLift = 0.01f};
+    };
+
+    explicit SwapTiles(Setup setup);
+    PuzzleState process();
+
+    /// The tile that waits for its partner, or null.
+    Element* picked() const { return pickedIndex < 0 ? nullptr : tiles[pickedIndex].get(); }
+    bool isSwapping() const { return motion.isRunning(); }
+
+private:
+    void tap(int index);
+    void dropPick();
+
+    const ElementList tiles;
+    /// The slot of each tile. It changes at the second tap: the motion only shows it.
+    std::vector<int> slots;
+    SwapMotion motion;
+    int pickedIndex = -1;
+    Ref<Element> swapCamera;
+};
+
+}  // namespace hx

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "playtest/Trace.h"
+
+namespace hx {
+
+/// What the command line can say. Each command names those that it takes.
+struct CommandOptions {
+    enum Flag { Scenes = 1, Seed = 2, Size = 4, Shots = 8, TraceFile = 16, File = 32, Language = 64, Frames = 128 };
+
+    std::vector<std::string> scenes;
+    bool all = false;
+    uint64_t seed = 1;
+    glm::ivec2 size{720, 1280};
+    std::filesystem::path shots, trace, file;
+    std::string language;
+    int frames = 0;
+
+    GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
+    /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.
+    std::vector<std::string> scenesOr(std::vector<std::string> every) const;
+};
+
+/// One of the things that `playtest` does. A static one in a file under commands/ adds itself.
+struct Command {
+    /// True when all went well.
+    using Action = bool (*)(const CommandOptions&);
+
+    Command(const char* name, const char* summary, int options, Action run);
+    static std::vector<const Command*>& all();
+
+    const char* name;
+    const char* summary;
+    /// Of CommandOptions::Flag.
+    int options;
+    Action run;
+};
+
+}  // namespace hx

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "playtest/Finger.h"
+#include "playtest/Part.h"
+
+namespace hx {
+
+/// A person at the screen, at a pace that another could follow. It may look at anything and can only point. Before each
+/// move it sits out the intro and the clown, and wipes off dirt. A move that fails throws PlayFailure with the step's
+/// name and what was under the pointer.
+class Player : public Finger {
+public:
+    /// Follows a solution, to take pictures or to record hints.
+    struct Observer {
+        std::function<void(int puzzle)> onPuzzleBegin, onPuzzleEnd;
+        /// The camera has come to rest in a close-up.
+        std::function<void(const Element& camera)> onCloseUp;
+        /// Something worth a picture.
+        std::function<void(std::string_view label)> onSight;
+    };
+
+    using Finger::Finger;
+
+    // The course of a level.
+
+    /// The moves that solve one puzzle, which are also its hint. In a box it waits until the puzzle is finished.
+    void puzzle(int number, const std::function<void()>& moves);
+    /// Goes to the side that has the jigsaw plate, and takes it.
+    void takePlate();
+    /// Takes the plate if it is still there, winds the crank and watches the ending.
+    void openBox();
+    void waitUntilFinished();
+    /// Marks a moment of which `--shots` takes a picture.
+    void look(std::string_view label);
+
+    // The camera.
+
+    /// Backs out and orbits as far as needed, and taps the zoom area.
+    void zoomTo(Part area);
+    void backOut();
+    /// The angle is in radians, 0 in front of side A.
+    void orbitTo(float angle, std::optional<float> height = {});
+    void waitForCamera();
+    /// Waits until the level can be played, and returns to the close-up if it was taken away.
+    void waitUntilFree();
+
+    // Parts.
+
+    void tap(Part part);
+    /// With no pause after it, for when time runs.
+    void tapQuickly(Part part);
+    void tapEach(std::initializer_list<Part> parts);
+    /// Members of a numbered family.
+    void tapEach(std::string_view family, std::span<const int> numbers);
+    void tapEach(std::string_view family, std::initializer_list<int> numbers) { tapEach(family, std::span(numbers)); }
+    /// Taps both and waits while they change places.
+    void swap(Part first, Part second);
+    /// Puts the finger on the part and leaves it there, until `release`.
+    void grab(Part part);
+    void release();
+    void hold(Part part, float seconds);
+    /// One swipe for each of the letters L, R, U and D, each followed by the pause.
+    void swipe(std::string_view directions, float pause = 0.6f);
+
+    /// Drags a part along the line of its clip until its `current` has that value.
+    void slide(Part part, float value);
+    /// Circles the finger around a dial. A circular part goes the short way.
+    void turnTo(Part part, float value);
+    void turnBy(Part part, float change);
+    /// Rolls a wheel that is seen edge-on, by strokes along a direction of the screen.
+    void roll(Part part, float value, Vec2 direction = {0, 1});
+    /// Circles the grabbed part blindly: clockwise turns, in that time.
+    void circle(Part part, float turns, float seconds);
+    /// Drags the part over these others, one after the other.
+    void dragThrough(Part part, std::initializer_list<Part> stations);
+    void waitUntilStill(Part part);
+
+    // The interface. An object is given by name, or as "Screen/Name".
+
+    /// Waits until the object can be reached, and taps it.
+    void press(std::string_view widget);
+    void dragWidget(std::string_view widget, Vec2 toPixel);
+
+    /// Runs moves under a name, which a failure among them carries.
+    void step(std::string_view name, const std::function<void()>& moves);
+
+    Observer observer;
+
+private:
+    /// Moves the finger along `path` (from pixels travelled to a position) until the part has moved by `change`, or
+    /// is taken from the finger. Returns what is left when the finger has gone `reach`.
+    float steer(Part part, float change, const std::function<Vec2(float)>& path, float reach = infinity);
+    Vec2 waitForWidget(std::string_view widget);
+    void wipeDirt();
+    void pause();
+
+    /// The zoom area that the player means to be in.
+    Ref<const Element> closeUp_;
+    bool hasLookedAround_ = false;
+};
+
+}  // namespace hx

@@ -1,0 +1,123 @@
+#include "boxgame/HexcrateUtils.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
+#include "framework/LevelBase.h"
+#include "game/Game.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+
+namespace hx {
+namespace {
+
+/// The camera counts as resting when it moves less than this in a step.
+constexpr float restingTravel = 0.0006f;
+constexpr float orbitTolerance = 0.08f;
+/// Half the screen and a little less, so that a stroke from the middle stays on it.
+constexpr float longestStroke = 0.45f;
+constexpr int mostStrokes = 12;
+
+bool isDirty() {
+    return HexcrateUtils::sanityEventPlaying && sight::findShown("sanityGrungeMask");
+}
+
+bool isInterrupted() {
+    if (Game::isCamInIntroMode()) return true;
+    if (!HexcrateUtils::boxElement) return false;
+    return HexcrateUtils::clownPlayTime != 0 || HexcrateUtils::sanityEventPlaying;
+}
+
+const Element* cameraOf(const Element* area) {
+    const auto found = std::ranges::find(LevelBase::zoomAreas, area, [](const Element* each) { return each; });
+    if (found == LevelBase::zoomAreas.end()) throw PlayFailure("it is not a zoom area");
+    return LevelBase::zoomCameras[found - LevelBase::zoomAreas.begin()];
+}
+
+}  // namespace
+
+void Player::waitForCamera() {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    Vec3 last(infinity);
+    int restingSteps = 0;
+    waitUntil("the camera to rest", [&] {
+        const bool rests = distance(std::exchange(last, camera.position()), camera.position()) < restingTravel;
+        restingSteps = rests ? restingSteps + 1 : 0;
+        return restingSteps > 3;
+    });
+}
+
+void Player::waitUntilFree() {
+    if (isFingerDown()) return;
+    if (isInterrupted()) {
+        waitUntil("the game to go on", [] { return !isInterrupted() || isDirty(); });
+        if (isDirty()) wipeDirt();
+        waitForCamera();
+        if (closeUp_ && Game::currentZoomElement.get() != closeUp_.get()) zoomTo(closeUp_->name);
+    }
+    if (!std::exchange(hasLookedAround_, true)) look("overview");
+}
+
+void Player::wipeDirt() {
+    constexpr float strokeGap = 0.2f;
+    pause();
+    std::vector<Vec2> zigzag;
+    const Vec2 margin = Screen::size() * 0.08f;
+    for (float y = margin.y; y < Screen::size().y; y += strokeGap * Screen::size().x) {
+        const bool leftFirst = zigzag.size() % 4 == 0;
+        for (const bool left : {leftFirst, !leftFirst})
+            zigzag.emplace_back(left ? margin.x : Screen::size().x - margin.x, y);
+    }
+    zigzag.insert(zigzag.begin(), sight::freePixel());
+    draw(zigzag, 4);
+    waitUntil("the dirt to go", [] { return !isInterrupted(); });
+}
+
+void Player::backOut() {
+    closeUp_ = nullptr;
+    waitUntilFree();
+    if (Game::cameraZoomed) pressBackKey();
+    waitForCamera();
+}
+
+void Player::orbitTo(float angle, std::optional<float> height) {
+    step("orbit", [&] {
+        backOut();
+        for (int strokes = 0;; ++strokes) {
+            waitUntilFree();
+            const float turn = radians(deltaAngle(degrees(Game::normalCameraAngleTarget), degrees(angle)));
+            const float climb = height ? *height - Game::normalCameraHeightTarget : 0;
+            if (std::abs(turn) < orbitTolerance && std::abs(climb) < orbitTolerance) break;
+            if (strokes == mostStrokes) throw PlayFailure("the camera does not follow");
+            const Vec2 stroke(turn / Game::cameraAngleDragSpeed, -climb / Game::cameraHeightDragSpeed);
+            fingerDown(sight::freePixel());
+            fingerGlide(fingerPosition() + glm::clamp(stroke, -longestStroke, longestStroke) * Screen::size(), 0.3f);
+            fingerUp();
+        }
+        waitForCamera();
+    });
+}
+
+void Player::zoomTo(Part area) {
+    step(fmt::format("zoom to {}", area.name()), [&] {
+        const Element* camera = cameraOf(area.get());
+        closeUp_ = nullptr;
+        // The clown can cut in at any moment, so the way is tried more than once.
+        for (int attempts = 0; Game::currentZoomCamera != camera; ++attempts) {
+            if (attempts == 3) throw PlayFailure("a tap on it does not zoom");
+            waitUntilFree();
+            waitForCamera();
+            if (sight::touchablePixels(*area.get(), 1).empty()) {
+                const Polar place = Game::topCageToPolar(camera->gameObject->position());
+                orbitTo(place.angle,
+                        place.height > Game::cameraHeightClamp ? std::optional(Game::cameraHeightClamp) : std::nullopt);
+            }
+            waitUntilFree();
+            tapAt(sight::aimAt(*area.get()));
+        }
+        closeUp_ = area.get();
+        waitForCamera();
+        waitUntilFree();
+        if (observer.onCloseUp) observer.onCloseUp(*camera);
+    });
+}
+
+}  // namespace hx

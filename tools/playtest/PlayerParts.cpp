@@ -1,0 +1,205 @@
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/AnimationSystem.h"
+#include "game/Game.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+
+namespace hx {
+namespace {
+
+// Lengths on the screen are in screen widths.
+constexpr float dragPace = 0.011f;  ///< In one step.
+constexpr float swipeLength = 0.2f;
+constexpr float circleRadius = 0.17f;
+constexpr float rollStroke = 0.3f;
+
+constexpr float closeEnough = 0.002f;
+constexpr int mostDragSteps = 900;
+
+float pixels(float widths) {
+    return widths * Screen::size().x;
+}
+
+float shortWay(Part part, float from, float to) {
+    return part->circular ? deltaAngle(from * 360, to * 360) / 360 : to - from;
+}
+
+/// The direction on the screen in which the part's clip takes it.
+Vec2 travelDirection(Part part) {
+    if (part->timelineIndex < 0) throw PlayFailure("it has no clip to slide along");
+    const Timeline& timeline = Game::levelAnimationShared->timelines[part->timelineIndex];
+    const auto pixelAt = [&](float time) {
+        const Frame frame = AnimationSystem::sampleFrameAtTime(time, timeline, AnimationClamp::Clamp);
+        return sight::pixelOf(part->gameObject->parent()->toWorld(frame.position));
+    };
+    return normalized(pixelAt(timeline.clipEnd(part->animationClip)) -
+                      pixelAt(timeline.clipStart(part->animationClip)));
+}
+
+Vec2 clockwise(Vec2 arm, float radians) {
+    return Game::rotatePoint(arm, -degrees(radians));
+}
+
+}  // namespace
+
+void Player::tapQuickly(Part part) {
+    step(fmt::format("tap {}", part.name()), [&] {
+        waitUntilFree();
+        tapAt(sight::aimAt(*part.get()));
+    });
+}
+
+void Player::tap(Part part) {
+    tapQuickly(part);
+    pause();
+}
+
+void Player::tapEach(std::initializer_list<Part> parts) {
+    for (const Part& part : parts) tap(part);
+}
+
+void Player::tapEach(std::string_view family, std::span<const int> numbers) {
+    for (const int number : numbers) tap({family, number});
+}
+
+void Player::swap(Part first, Part second) {
+    tapEach({first, second});
+    pause();
+}
+
+void Player::grab(Part part) {
+    step(fmt::format("grab {}", part.name()), [&] {
+        waitUntilFree();
+        fingerDown(sight::aimAt(*part.get()));
+        waitFrame();
+    });
+}
+
+void Player::release() {
+    waitFrame();
+    fingerUp();
+    pause();
+}
+
+void Player::hold(Part part, float seconds) {
+    grab(part);
+    wait(seconds);
+    release();
+}
+
+void Player::swipe(std::string_view directions, float pauseAfter) {
+    constexpr std::string_view letters = "LRUD";
+    constexpr std::array<Vec2, 4> ways{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+    for (const char letter : directions) {
+        step(fmt::format("swipe {}", letter), [&] {
+            waitUntilFree();
+            // Over the middle of the side, as a person would, unless a control lies there.
+            const Vec2 stroke = ways.at(letters.find(letter)) * pixels(swipeLength);
+            Vec2 start = (Screen::size() - stroke) / 2.0f;
+            const Element* under = sight::elementAt(start);
+            if (under && under->localName.find("Button") != std::string::npos) start = sight::freePixel();
+            draw(std::array{start, start + stroke}, 0.15f);
+            wait(pauseAfter);
+        });
+    }
+}
+
+float Player::steer(Part part, float change, const std::function<Vec2(float)>& path, float reach) {
+    const float goal = part->current + change;
+    // An end is only reached by pushing against it.
+    const bool toEnd = !part->circular && (goal <= closeEnough || goal >= 1 - closeEnough);
+    const auto hasArrived = [&] { return toEnd ? part->current == std::round(goal) : std::abs(change) < closeEnough; };
+    float travelled = 0;
+    float gain = 0;  // How far the part moves for a pixel; found by feel, as a person finds it.
+    float probe = sign(change);
+    for (int steps = 0; !hasArrived() && part->focused && std::abs(travelled) < reach; ++steps) {
+        if (steps == mostDragSteps)
+            throw PlayFailure(fmt::format("it does not follow, and stands at {}", part->current));
+        const float wanted = gain == 0 ? probe : (change + (toEnd ? sign(goal - 0.5f) * closeEnough : 0)) / gain;
+        const float move = std::clamp(wanted, -pixels(dragPace), pixels(dragPace));
+        const float before = part->current;
+        fingerMove(path(travelled += move));
+        const float moved = shortWay(part, before, part->current);
+        change -= moved;
+        if (gain != 0) continue;
+        gain = moved / move;
+        probe = -probe;
+    }
+    return hasArrived() || !part->focused ? 0 : change;
+}
+
+void Player::slide(Part part, float value) {
+    step(fmt::format("slide {}", part.name()), [&] {
+        waitUntilStill(part);
+        grab(part);
+        const Vec2 start = fingerPosition();
+        const Vec2 direction = travelDirection(part);
+        steer(part, value - part->current, [&](float travelled) { return start + direction * travelled; });
+        release();
+    });
+}
+
+void Player::turnTo(Part part, float value) {
+    waitUntilFree();
+    turnBy(part, shortWay(part, part->current, value));
+}
+
+void Player::turnBy(Part part, float change) {
+    step(fmt::format("turn {}", part.name()), [&] {
+        waitUntilStill(part);
+        sight::aimAt(*part.get());
+        // It is taken near its rim, and the finger then moves out to where circling is easy.
+        const auto hub = [&] { return sight::pixelOf(part.position()); };
+        const auto grips = sight::touchablePixels(*part.get());
+        const float radius = pixels(circleRadius);
+        fingerDown(std::ranges::min(grips, {}, [&](Vec2 grip) { return std::abs(distance(grip, hub()) - radius); }));
+        const float room = std::min(hub().x, Screen::size().x - hub().x);
+        const Vec2 arm = normalized(fingerPosition() - hub()) * std::min(radius, room);
+        fingerGlide(hub() + arm, 0.1f);
+        steer(part, change, [&](float travelled) { return hub() + clockwise(arm, travelled / length(arm)); });
+        release();
+    });
+}
+
+void Player::roll(Part part, float value, Vec2 direction) {
+    step(fmt::format("roll {}", part.name()), [&] {
+        for (int strokes = 0; strokes < 8; ++strokes) {
+            waitUntilStill(part);
+            grab(part);
+            const Vec2 start = fingerPosition();
+            const auto path = [&](float travelled) { return start + normalized(direction) * travelled; };
+            const float left = steer(part, shortWay(part, part->current, value), path, pixels(rollStroke));
+            release();
+            if (left == 0) return;
+        }
+        throw PlayFailure(fmt::format("it does not get there, and stands at {}", part->current));
+    });
+}
+
+void Player::circle(Part part, float turns, float seconds) {
+    const Vec2 hub = sight::pixelOf(part.position());
+    const Vec2 offset = fingerPosition() - hub;
+    const Vec2 arm = (length(offset) < 1 ? Vec2(0, 1) : normalized(offset)) * pixels(circleRadius);
+    const int steps = stepsIn(seconds);
+    for (int i = 0; i <= steps; ++i) fingerMove(hub + clockwise(arm, 2 * pi * turns * i / steps));
+}
+
+void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
+    grab(part);
+    const Vec2 grip = fingerPosition() - sight::pixelOf(part.position());
+    for (const Part& station : stations) {
+        const Vec2 goal = sight::pixelOf(station.position()) + grip;
+        fingerGlide(goal, distance(goal, fingerPosition()) / pixels(dragPace) * Time::deltaTime);
+        wait(0.1f);
+    }
+    release();
+}
+
+void Player::waitUntilStill(Part part) {
+    waitUntilFree();
+    waitUntil(fmt::format("{} to stop", part.name()), [&] { return !part->animating; });
+}
+
+}  // namespace hx

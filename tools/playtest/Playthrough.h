@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "playtest/Trace.h"
+
+namespace hx {
+
+/// The player could not do what it set out to do.
+struct PlayFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One run of the real game from process start, at the fixed step and with no display. One exists at a time.
+class Playthrough {
+public:
+    /// Takes the first step, in which the scene arrives. Without a data folder the save lives only in memory.
+    /// `prepare` runs before that step, with the save record loaded.
+    explicit Playthrough(GameSetup setup, const std::filesystem::path& dataFolder = {},
+                         const std::function<void()>& prepare = {});
+    Playthrough(const Playthrough&) = delete;
+    ~Playthrough();
+
+    /// The only way into the game. The sample takes effect in the next step.
+    void post(const InputEvent& event);
+    void step();
+
+    int frames() const { return trace_.frames; }
+    const Trace& trace() const { return trace_; }
+    /// "Level51 solved frames=2710 elements=85 warnings=0", or "failed" and the reason.
+    std::string report(std::string_view failure = {}) const;
+
+    LogCapture log;
+    /// Called before and after every step, for recording and measuring.
+    std::function<void()> beforeStep, afterStep;
+
+private:
+    Trace trace_;
+};
+
+}  // namespace hx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace hx {
+
+struct Element;
+class SceneObject;
+
+/// What a person sees on the screen and could put a finger on.
+namespace sight {
+
+/// The smallest side of a touch target, in a window 720 pixels wide.
+inline constexpr float smallestTarget = 40;
+
+Vec2 pixelOf(Vec3 worldPoint);
+bool isOnScreen(Vec2 pixel);
+
+/// The element that a press at this pixel would focus, the interface aside.
+const Element* elementAt(Vec2 pixel);
+
+/// Why a press at this pixel would not be a fair touch of the element: off screen, under the interface, on something
+/// else, or hidden behind drawn geometry. Nothing when it would be.
+std::optional<std::string> obstacle(const Element& element, Vec2 pixel);
+
+/// The pixels at which the element can be touched, the most central first. Empty when there is none.
+std::vector<Vec2> touchablePixels(const Element& element, size_t atMost = SIZE_MAX);
+
+/// The most central of them. Throws PlayFailure, saying what is in the way, when there is none or the target is tiny.
+Vec2 aimAt(const Element& element);
+
+/// A pixel at which a press touches no interface and no control. Throws PlayFailure when there is none.
+Vec2 freePixel();
+
+/// The shown interface object of that name or path, or null.
+SceneObject* findShown(std::string_view name);
+/// A pixel at which a press reaches the interface object, or nothing.
+std::optional<Vec2> pixelOn(SceneObject& widget);
+
+}  // namespace sight
+}  // namespace hx

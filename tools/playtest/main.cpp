@@ -1,0 +1,51 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/Command.h"
+
+namespace {
+
+using hx::Command;
+using hx::CommandOptions;
+
+void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
+    using enum CommandOptions::Flag;
+    if (taken & Scenes) {
+        app.add_option("scene", options.scenes, "The scenes, as in Level51");
+        app.add_flag("--all", options.all, "Every scene");
+    }
+    if (taken & File) app.add_option("file", options.file, "The file")->required();
+    if (taken & Seed) app.add_option("--seed", options.seed, "The seed of the random sources");
+    if (taken & Size) {
+        const auto setSize = [&](const std::string& text) { options.size = hx::parseScreenSize(text); };
+        app.add_option_function<std::string>("--size", setSize, "The screen, as in 720x1280");
+    }
+    if (taken & Shots) app.add_option("--shots", options.shots, "Write pictures into this folder");
+    if (taken & TraceFile) app.add_option("--trace", options.trace, "Write the raw input into this file");
+    if (taken & Language) app.add_option("--language", options.language, "The language, as in French");
+    if (taken & Frames) app.add_option("--frames", options.frames, "How many steps to play");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Hexcrate by pointer, as a person would, with no display.", "playtest");
+    app.require_subcommand(1);
+    CommandOptions options;
+    bool succeeded = false;
+    for (const Command* command : Command::all()) {
+        CLI::App* subcommand = app.add_subcommand(command->name, command->summary);
+        declareOptions(*subcommand, command->options, options);
+        subcommand->callback([&, command] { succeeded = command->run(options); });
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 2;
+    }
+    return succeeded ? 0 : 1;
+}
