@@ -1,6 +1,7 @@
 #include "boxgame/HexcrateUtils.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Player.h"
