@@ -8,13 +8,21 @@
 
 namespace hx {
 
+struct SceneFile;
+
 /// The compiled scenes and templates among the assets. Building one that is missing or damaged throws AssetError.
 struct SceneLibrary {
+    /// A tool that only looks at scenes, and has none of the game's components, switches this off.
+    static inline bool attachesScripts = true;
+
+    static bool hasTemplate(std::string_view name);
     static bool hasScene(std::string_view name);
     static const std::vector<std::string>& buildOrder();
     /// The scene's top-level objects, sleeping.
     static SceneObject::Children buildScene(std::string_view name);
     static std::unique_ptr<SceneObject> buildTemplate(std::string_view name);
+    /// A script that is unknown or whose settings are wrong is logged as an error.
+    static SceneObject::Children build(const SceneFile& file);
 };
 
 }  // namespace hx

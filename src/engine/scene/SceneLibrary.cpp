@@ -1,0 +1,112 @@
+#include "engine/scene/SceneLibrary.h"
+
+#include <map>
+#include <sstream>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/SceneFile.h"
+
+namespace hx {
+namespace {
+
+std::string scenePath(std::string_view name) {
+    return fmt::format("scenes/{}.scene", name);
+}
+
+std::string templatePath(std::string_view name) {
+    return fmt::format("templates/{}.scene", name);
+}
+
+/// A scene's name can come from outside, and must not lead out of its folder.
+bool isPlainName(std::string_view name) {
+    return name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
+
+SceneFile load(const std::string& path) {
+    try {
+        return SceneFile::read(Assets::read(path));
+    } catch (const FormatError& error) {
+        throw AssetError(fmt::format("the asset '{}' is damaged: {}", path, error.what()));
+    }
+}
+
+void addCollider(SceneObject& object, const SceneFile::Object& stored) {
+    Collider* collider = object.add<Collider>();
+    collider->center = stored.collider.center;
+    collider->size = stored.collider.size;
+    if (stored.collider.kind == SceneFile::ColliderKind::Mesh) collider->mesh = stored.mesh;
+    collider->setEnabled(stored.collider.enabled);
+}
+
+void attach(SceneObject& object, const std::vector<SceneFile::Attachment>& attachments) {
+    for (const auto& [name, settings] : attachments) {
+        try {
+            ComponentRegistry::create(name, object, settings);
+        } catch (const DataError& error) {
+            Log::error("{} on '{}': {}", name, object.path(), error.what());
+        }
+    }
+}
+
+void furnish(SceneObject& object, const SceneFile::Object& stored) {
+    object.setLocalPose(stored.pose.position, stored.pose.rotation, stored.pose.scale);
+    object.setActive(stored.active);
+    if (stored.mesh || !stored.material.isNull()) object.add<MeshRenderer>(stored.mesh)->read(stored.material);
+    if (stored.collider.kind != SceneFile::ColliderKind::None) addCollider(object, stored);
+    attach(object, stored.components);
+    if (SceneLibrary::attachesScripts) attach(object, stored.scripts);
+}
+
+}  // namespace
+
+bool SceneLibrary::hasScene(std::string_view name) {
+    return isPlainName(name) && Assets::exists(scenePath(name));
+}
+
+bool SceneLibrary::hasTemplate(std::string_view name) {
+    return Assets::exists(templatePath(name));
+}
+
+const std::vector<std::string>& SceneLibrary::buildOrder() {
+    static const std::vector<std::string> order = [] {
+        std::istringstream lines{std::string(asText(Assets::read("scenes/order.txt")))};
+        std::vector<std::string> names;
+        for (std::string name; std::getline(lines, name);) {
+            if (!name.empty()) names.push_back(name);
+        }
+        return names;
+    }();
+    return order;
+}
+
+SceneObject::Children SceneLibrary::buildScene(std::string_view name) {
+    return build(load(scenePath(name)));
+}
+
+std::unique_ptr<SceneObject> SceneLibrary::buildTemplate(std::string_view name) {
+    // Templates are copied in the middle of play, and their copies share meshes.
+    static std::map<std::string, SceneFile, std::less<>> loaded;
+    auto file = loaded.find(name);
+    if (file == loaded.end()) file = loaded.emplace(name, load(templatePath(name))).first;
+    SceneObject::Children tops = build(file->second);
+    if (tops.size() != 1) throw AssetError(fmt::format("the template '{}' is not one object", name));
+    return std::move(tops.front());
+}
+
+SceneObject::Children SceneLibrary::build(const SceneFile& file) {
+    SceneObject::Children tops;
+    std::vector<SceneObject*> made;
+    for (const SceneFile::Object& stored : file.objects) {
+        made.push_back(stored.parent == SceneFile::noParent
+                           ? tops.emplace_back(std::make_unique<SceneObject>(stored.name)).get()
+                           : made[stored.parent]->createChild(stored.name));
+        furnish(*made.back(), stored);
+    }
+    return tops;
+}
+
+}  // namespace hx

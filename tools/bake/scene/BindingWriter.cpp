@@ -1,0 +1,145 @@
+#include "BindingWriter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "Entries.h"
+#include "Expression.h"
+
+namespace hx::bake {
+namespace {
+
+std::string_view localName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string toIdentifier(std::string_view text) {
+    std::string name(text);
+    std::ranges::replace_if(name, std::not_fn(continuesWord), '_');
+    return !name.empty() && startsWord(name[0]) ? name : "_" + name;
+}
+
+/// An object's name without its tag or, where two share that, its whole path.
+std::vector<std::string> fieldNames(const Binding& binding) {
+    std::map<std::string_view, int> uses;
+    for (const Binding::Object& object : binding.objects) ++uses[withoutTag(localName(object.path))];
+    std::vector<std::string> fields;
+    for (const auto& [path, source] : binding.objects) {
+        const std::string_view name = withoutTag(localName(path));
+        const std::string prefix = uses[name] > 1 ? path.substr(0, path.rfind('/') + 1) : "";
+        fields.push_back(toIdentifier(prefix + std::string(name)));
+    }
+    return fields;
+}
+
+/// For each list's name, its members by their numbers.
+using Families = std::map<std::string, std::multimap<double, std::string>>;
+
+Families familiesOf(const std::vector<std::string>& fields) {
+    Families families;
+    for (const std::string& field : fields) {
+        const size_t stem = field.find_last_not_of("0123456789") + 1;
+        if (stem < field.size()) families[field.substr(0, stem) + "List"].emplace(std::stod(field.substr(stem)), field);
+    }
+    return families;
+}
+
+std::string quoted(std::string_view text) {
+    std::string literal = "\"";
+    for (char letter : text) {
+        if (letter == '"' || letter == '\\' || letter == '\n') literal += '\\';
+        literal += letter == '\n' ? 'n' : letter;
+    }
+    return literal + '"';
+}
+
+bool hasFraction(const Data& value) {
+    if (value.isList()) return std::ranges::any_of(value.items(), hasFraction);
+    return value.isNumber() && toNumber(value) != std::round(toNumber(value));
+}
+
+std::string typeOf(const Data& value, bool floats) {
+    if (value.isNumber()) return floats ? "float" : "int";
+    if (value.isFlag()) return "bool";
+    if (value.isText()) return "std::string_view";
+    if (!value.isList() || value.items().empty()) value.fail("expected a number, a flag, a text or a list of them");
+    const std::string type = typeOf(value.items()[0], floats);
+    for (const Data& item : value.items()) {
+        if (typeOf(item, floats) != type) item.fail("expected entries of one kind, and rows of one length");
+    }
+    return fmt::format("std::array<{}, {}>", type, value.items().size());
+}
+
+std::string literalOf(const Data& value, bool floats) {
+    if (value.isText()) return quoted(toText(value));
+    if (value.isNumber() && floats) {
+        const std::string digits = fmt::format("{}", value.as<float>());
+        return digits + (digits.find_first_of(".e") == digits.npos ? ".0f" : "f");
+    }
+    if (!value.isList()) return toText(value);
+    std::vector<std::string> items;
+    for (const Data& item : value.items()) items.push_back(literalOf(item, floats));
+    return fmt::format("{{{{{}}}}}", fmt::join(items, ", "));
+}
+
+void rejectSharedNames(const Binding& binding, const std::vector<std::string>& fields, const Families& families) {
+    std::set<std::string> taken;
+    for (const auto& family : families) taken.insert(family.first);
+    const auto claim = [&](const std::string& name, Data::Source source) {
+        if (!taken.insert(name).second) failAt(source, fmt::format("the binding class has two members '{}'", name));
+    };
+    for (size_t k = 0; k < fields.size(); ++k) claim(fields[k], binding.objects[k].source);
+    for (const Binding::Table& table : binding.tables) claim(table.name, table.value.source);
+}
+
+}  // namespace
+
+std::string writeBinding(const Binding& binding) {
+    const std::vector<std::string> fields = fieldNames(binding);
+    const Families families = familiesOf(fields);
+    rejectSharedNames(binding, fields, families);
+
+    std::string members, setUp;
+    for (const auto& [name, value, hasPoint] : binding.tables) {
+        const bool floats = hasPoint || hasFraction(value);
+        members += fmt::format("    static constexpr {} {} = {};\n", typeOf(value, floats), name, literalOf(value, floats));
+    }
+    for (size_t k = 0; k < fields.size(); ++k) {
+        members += fmt::format("    static inline Ref<Element> {};\n", fields[k]);
+        setUp += fmt::format("        {} = registerElement({});\n", fields[k], quoted(binding.objects[k].path));
+    }
+    for (const auto& [list, numbered] : families) {
+        std::vector<std::string_view> names;
+        for (const auto& member : numbered) names.push_back(member.second);
+        members += fmt::format("    static inline ElementList {};\n", list);
+        setUp += fmt::format("        {} = gatherFamily({{{}}});\n", list, fmt::join(names, ", "));
+    }
+    return fmt::format(R"(// Written by the build from the level's scene file.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "framework/LevelBase.h"
+
+namespace hx {{
+
+struct {} : LevelBase {{
+{}
+    static void initLevel() {{
+{}    }}
+
+private:
+    static ElementList gatherFamily(std::initializer_list<Element*> all) {{ return {{all.begin(), all.end()}}; }}
+}};
+
+}}  // namespace hx
+)",
+                       binding.className, members, setUp);
+}
+
+}  // namespace hx::bake

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "Placement.h"
+#include "engine/scene/Mesh.h"
+#include "engine/shapes/Shapes.h"
+
+namespace hx::bake {
+
+/// Joins the shapes of an object into one mesh with a section for each finish. Equal meshes are one mesh.
+class MeshBuilder {
+public:
+    MeshBuilder(Library& library, const Data& sides) : library(library), sides(sides) {}
+
+    /// Null for an object without shapes.
+    std::shared_ptr<const Mesh> build(const Settings& object, Space space);
+
+private:
+    /// What a group hands down to its shapes.
+    struct Group {
+        Mat4 matrix{1};
+        Space space;
+        Data finish;
+        int depth = 0;
+    };
+    struct Solid {
+        const ShapeMesh* shape;
+        Mat4 matrix;
+        Finish finish;
+    };
+
+    void addGroup(const Settings& settings, Group group);
+    void addShape(const Instance& entry, const Group& outer);
+    const ShapeMesh& shapeOf(const Data& entry, Space space);
+    Data expandFinish(const Data& written, int depth = 0);
+    const Finish& finishOf(const Data& written);
+    std::shared_ptr<const Mesh> join() const;
+
+    Library& library;
+    const Data& sides;
+    std::vector<Solid> solids;  ///< of the object at hand
+    std::unordered_map<std::string, ShapeMesh> shapes;
+    std::unordered_map<std::string, Finish> finishes;
+    std::vector<std::pair<std::vector<Solid>, std::shared_ptr<const Mesh>>> meshes;
+};
+
+}  // namespace hx::bake

@@ -1,0 +1,147 @@
+#include "ObjectBuilder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Clips.h"
+#include "Motions.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/MeshRenderer.h"
+
+namespace hx::bake {
+namespace {
+
+constexpr int deepestObject = 64;
+constexpr std::string_view objectKeys[] = {"active", "children", "clips",    "collider", "finish",
+                                           "name",   "scripts",  "material", "shapes"};
+
+std::vector<Instance> layersOf(const Entry& entry) {
+    std::vector<Instance> layers;
+    for (const Instance& layer : entry.layers) {
+        if (layer.node->isMap()) layers.push_back(layer);
+    }
+    for (const auto& [path, change] : entry.amendments) {
+        if (!path.empty() || !change.node->isMap()) continue;
+        layers.push_back({{change.node, change.scope.withAll(change.node->find("let"))}, {}});
+    }
+    return layers;
+}
+
+std::vector<Entry> childrenOf(const Entry& entry, const Settings& settings) {
+    std::vector<Entry> children;
+    for (const Setting& list : settings.additions("children")) applyList(children, list, Listing::Extends);
+    for (const auto& [path, change] : entry.amendments) {
+        if (path.empty() && !change.node->isMap()) applyList(children, change, Listing::Orders);
+    }
+    for (const auto& [path, change] : entry.amendments) {
+        if (path.empty()) continue;
+        Entry* child = findEntry(children, path[0]);
+        if (!child) change.node->fail(fmt::format("'{}' has no child '{}'", entry.name, path[0]));
+        child->amendments.push_back({{path.begin() + 1, path.end()}, change});
+    }
+    return children;
+}
+
+/// Of the object's own mesh or, without one, of its descendants' meshes.
+Bounds visibleBounds(const BuiltObject& built) {
+    if (built.object.mesh) return built.object.mesh->bounds;
+    Bounds bounds;
+    for (const BuiltObject& child : built.children) {
+        const Bounds inner = visibleBounds(child);
+        if (inner.empty()) continue;
+        const Bounds moved = inner.transformed(child.object.pose.matrix());
+        bounds.include(moved.min);
+        bounds.include(moved.max);
+    }
+    return bounds;
+}
+
+SceneFile::ColliderShape boxCollider(const BuiltObject& built, const Data& settings) {
+    SceneFile::ColliderShape collider{.kind = SceneFile::ColliderKind::Box};
+    if (settings.has("size")) {
+        collider.size = built.space.size(settings["size"]);
+    } else {
+        const Bounds bounds = visibleBounds(built);
+        if (bounds.empty()) settings.fail("the collider has no shapes to fit; expected a 'size'");
+        collider.center = bounds.center();
+        collider.size = bounds.size();
+    }
+    if (!settings["pad"].isNull()) collider.size += 2.0f * built.space.size(settings["pad"]);
+    collider.center += built.space.point(settings["at"]);
+    settings.read("enabled", collider.enabled);
+    settings.rejectUnknownKeys();
+    return collider;
+}
+
+SceneFile::ColliderShape colliderOf(const BuiltObject& built, const Setting* setting) {
+    Data fitted = Data::map();
+    if (!setting) {
+        const bool tagged = built.object.name.find("#collision") != std::string::npos;
+        return tagged && !visibleBounds(built).empty() ? boxCollider(built, fitted) : SceneFile::ColliderShape{};
+    }
+    const Data written = setting->evaluate();
+    if (written.isNull()) return {};
+    if (written.isMap()) return boxCollider(built, written);
+    const auto kind = written.choice<SceneFile::ColliderKind>({"none", "fit", "mesh"});
+    if (kind == SceneFile::ColliderKind::Mesh && !built.object.mesh) written.fail("a mesh collider needs shapes");
+    fitted.source = written.source;
+    return kind == SceneFile::ColliderKind::Box ? boxCollider(built, fitted) : SceneFile::ColliderShape{kind};
+}
+
+void addTimeline(BuiltObject& built, const Setting* clips) {
+    if (!clips) return;
+    TimelineBuilder builder(built.object.pose, built.space);
+    for (const Instance& clip : instancesOf(*clips)) builder.addClip(clip);
+    if (builder.timeline.splits.empty()) return;
+    const Frame& first = builder.timeline.frames.front();
+    built.object.pose = {first.position, first.rotation, first.scale};
+    built.timeline = std::move(builder.timeline);
+}
+
+}  // namespace
+
+BuiltObject ObjectBuilder::build(const Entry& entry, int depth) {
+    const Node& place = *entry.layers.back().node;
+    if (depth == deepestObject) place.fail("the part holds itself");
+    const Settings settings(layersOf(entry), library);
+    const Data name = settings.value("name");
+    const Data active = settings.value("active");
+
+    BuiltObject built{.bound = entry.bound, .space = spaceOf(settings), .source = {place.file, place.line}};
+    built.object.name = name.isNull() ? entry.name : name.as<std::string>();
+    built.object.active = active.isNull() || active.as<bool>();
+    built.object.pose = poseOf(settings, built.space, sides);
+    built.object.mesh = meshes.build(settings, built.space);
+    addTimeline(built, settings.last("clips"));
+    for (const Entry& child : childrenOf(entry, settings)) built.children.push_back(build(child, depth + 1));
+    built.object.collider = colliderOf(built, settings.last("collider"));
+    addComponents(built, settings);
+    return built;
+}
+
+void ObjectBuilder::addComponents(BuiltObject& built, const Settings& settings) {
+    built.object.material = settings.merged("material");
+    MeshRenderer().read(built.object.material);
+    built.object.material.rejectUnknownKeys();
+    library.checkPictures(built.object.material);
+
+    SceneObject trial(built.object.name);
+    std::set<std::string_view> seen;
+    for (const Setting& setting : settings.all()) {
+        const std::string& key = setting.key();
+        if (isPlacementKey(key) || std::ranges::count(objectKeys, key) > 0 || !seen.insert(key).second) continue;
+        if (!ComponentRegistry::knows(key)) {
+            setting.node->fail(fmt::format("unknown key '{}' on the object '{}'", key, built.object.name));
+        }
+        const Data component = holdsMotions(key) ? compileMotions(*settings.last(key), built) : settings.merged(key);
+        if (component.isNull()) continue;
+        ComponentRegistry::create(key, trial, component);
+        library.checkPictures(component);
+        built.object.components.push_back({key, component});
+    }
+    const Data scripts = settings.merged("scripts");
+    for (const Data::Entry& script : scripts.entries()) built.object.scripts.push_back({script.key, script.value});
+}
+
+}  // namespace hx::bake

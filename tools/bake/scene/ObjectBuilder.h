@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "Entries.h"
+#include "MeshBuilder.h"
+#include "engine/scene/SceneFile.h"
+#include "framework/AnimationFile.h"
+
+namespace hx::bake {
+
+/// An object with all its keys worked out.
+struct BuiltObject {
+    SceneFile::Object object;
+    bool bound = false;
+    Space space;
+    std::optional<Timeline> timeline;
+    Data::Source source;
+    std::vector<BuiltObject> children;
+};
+
+/// Makes objects and their descendants from entries, and checks their components.
+class ObjectBuilder {
+public:
+    ObjectBuilder(Library& library, const Data& sides) : library(library), sides(sides), meshes(library, sides) {}
+
+    BuiltObject build(const Entry& entry, int depth = 0);
+
+private:
+    void addComponents(BuiltObject& built, const Settings& settings);
+
+    Library& library;
+    const Data& sides;
+    MeshBuilder meshes;
+};
+
+}  // namespace hx::bake

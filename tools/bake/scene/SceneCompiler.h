@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneFile.h"
+#include "framework/AnimationFile.h"
+
+namespace hx::bake {
+
+/// What the binding class of a level is made from.
+struct Binding {
+    struct Object {
+        std::string path;  ///< under the puzzle root
+        Data::Source source;
+    };
+    struct Table {
+        std::string name;
+        Data value;
+        bool hasPoint = false;  ///< some number in it is written with a decimal point
+    };
+
+    std::string className;        ///< empty for a scene that has no such class
+    std::vector<Object> objects;  ///< in the order of registration
+    std::vector<Table> tables;
+};
+
+struct CompiledScene {
+    SceneFile scene;
+    AnimationFile animation;
+    Binding binding;
+    std::vector<std::string> sources;  ///< the scene's file and the libraries that it drew on
+};
+
+/// Expands a scene file or, unless its name ends in ".scene.yaml", a template (docs/scenes.md). `assets` is the folder
+/// of the libraries and the art. Throws DataError with file and line.
+CompiledScene compileScene(const std::filesystem::path& file, const std::filesystem::path& assets);
+
+[[noreturn]] void failAt(Data::Source source, std::string_view message);
+
+}  // namespace hx::bake
