@@ -16,6 +16,10 @@ static_assert(std::endian::native == std::endian::little, "all of the game's for
 using Bytes = std::vector<uint8_t>;
 using ByteSpan = std::span<const uint8_t>;
 
+/// Nothing but its bytes. GLM's vectors are, though their constructors keep them from being trivially copyable.
+template <class T>
+constexpr bool isPlain = std::is_standard_layout_v<T>&& std::is_trivially_destructible_v<T>;
+
 /// Bytes that are cut short or make no sense.
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -28,22 +32,23 @@ public:
 
     template <class T>
     T read() {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(isPlain<T>);
         if constexpr (std::is_same_v<T, bool>) {
             return read<uint8_t>() != 0;
         } else {
             T value;
-            std::memcpy(&value, take(sizeof(T)).data(), sizeof(T));
+            std::memcpy(static_cast<void*>(&value), take(sizeof(T)).data(), sizeof(T));
             return value;
         }
     }
     /// A 32-bit count, then that many values.
     template <class T>
     std::vector<T> readVector() {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(isPlain<T>);
         std::vector<T> values(readCount(sizeof(T)));
         if (!values.empty())
-            std::memcpy(values.data(), take(values.size() * sizeof(T)).data(), values.size() * sizeof(T));
+            std::memcpy(static_cast<void*>(values.data()), take(values.size() * sizeof(T)).data(),
+                        values.size() * sizeof(T));
         return values;
     }
     /// A signed 32-bit count of items, each at least `itemSize` bytes long, that fit in what remains.
@@ -67,12 +72,12 @@ class ByteWriter {
 public:
     template <class T>
     void write(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(isPlain<T>);
         append({reinterpret_cast<const uint8_t*>(&value), sizeof(T)});
     }
     template <class T>
     void writeVector(const std::vector<T>& values) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(isPlain<T>);
         writeCount(values.size());
         append({reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(T)});
     }

@@ -48,7 +48,7 @@ Families familiesOf(const std::vector<std::string>& fields) {
     return families;
 }
 
-std::string quoted(std::string_view text) {
+std::string stringLiteral(std::string_view text) {
     std::string literal = "\"";
     for (char letter : text) {
         if (letter == '"' || letter == '\\' || letter == '\n') literal += '\\';
@@ -75,7 +75,7 @@ std::string typeOf(const Data& value, bool floats) {
 }
 
 std::string literalOf(const Data& value, bool floats) {
-    if (value.isText()) return quoted(toText(value));
+    if (value.isText()) return stringLiteral(toText(value));
     if (value.isNumber() && floats) {
         const std::string digits = fmt::format("{}", value.as<float>());
         return digits + (digits.find_first_of(".e") == digits.npos ? ".0f" : "f");
@@ -106,11 +106,12 @@ std::string writeBinding(const Binding& binding) {
     std::string members, setUp;
     for (const auto& [name, value, hasPoint] : binding.tables) {
         const bool floats = hasPoint || hasFraction(value);
-        members += fmt::format("    static constexpr {} {} = {};\n", typeOf(value, floats), name, literalOf(value, floats));
+        members +=
+            fmt::format("    static constexpr {} {} = {};\n", typeOf(value, floats), name, literalOf(value, floats));
     }
     for (size_t k = 0; k < fields.size(); ++k) {
         members += fmt::format("    static inline Ref<Element> {};\n", fields[k]);
-        setUp += fmt::format("        {} = registerElement({});\n", fields[k], quoted(binding.objects[k].path));
+        setUp += fmt::format("        {} = registerElement({});\n", fields[k], stringLiteral(binding.objects[k].path));
     }
     for (const auto& [list, numbered] : families) {
         std::vector<std::string_view> names;

@@ -18,7 +18,7 @@ std::set<fs::path> libraryFiles(const fs::path& assets) {
     std::set<fs::path> paths;
     for (const fs::path& folder : {assets / "kit", assets / "screens"}) {
         if (!fs::is_directory(folder)) continue;
-        for (const fs::path path : fs::recursive_directory_iterator(folder)) {
+        for (const fs::path& path : fs::recursive_directory_iterator(folder)) {
             if (path.extension() == ".yaml" && path.stem().extension() != ".scene") paths.insert(path);
         }
     }
