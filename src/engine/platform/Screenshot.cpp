@@ -11,11 +11,6 @@ struct Screenshot::Device {
     GlWindow window{GlWindow::Display::None, "", {1, 1}};
     Renderer renderer;
     std::optional<gl::Target> target;
-
-    void read(glm::ivec2 origin, glm::ivec2 size, Pixel* pixels) const {
-        target.value().viewport().bind();
-        glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
 };
 
 Screenshot::Screenshot() : device(std::make_unique<Device>()) {}
@@ -33,17 +28,17 @@ FrameCost Screenshot::draw() {
 
 FrameCost Screenshot::save(const std::filesystem::path& file) {
     const FrameCost cost = draw();
-    Texture picture(Screen::width, Screen::height);
-    device->read({0, 0}, {Screen::width, Screen::height}, picture.edit().data());
-    for (Pixel& pixel : picture.edit()) pixel.a = 255;
-    picture.writePng(file);
+    picture().writePng(file);
     return cost;
 }
 
-std::array<uint8_t, 3> Screenshot::pixel(int x, int y) const {
-    Pixel value;
-    device->read({x, y}, {1, 1}, &value);
-    return {value.r, value.g, value.b};
+Texture Screenshot::picture() const {
+    const gl::Viewport drawn = device->target.value().viewport();
+    drawn.bind();
+    Texture copy(drawn.size.x, drawn.size.y);
+    glReadPixels(0, 0, drawn.size.x, drawn.size.y, GL_RGBA, GL_UNSIGNED_BYTE, copy.edit().data());
+    for (Pixel& pixel : copy.edit()) pixel.a = 255;
+    return copy;
 }
 
 }  // namespace hx

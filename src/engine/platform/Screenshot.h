@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <vector>
+
+#include "engine/scene/Texture.h"
 
 namespace hx {
 
@@ -30,8 +29,8 @@ public:
     /// Draws, and writes the picture as a PNG. Throws when the file cannot be written.
     FrameCost save(const std::filesystem::path& file);
 
-    /// Red, green and blue of the last picture drawn, counted from the bottom left.
-    std::array<uint8_t, 3> pixel(int x, int y) const;
+    /// The last picture drawn.
+    Texture picture() const;
 
 private:
     struct Device;

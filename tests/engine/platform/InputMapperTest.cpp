@@ -1,0 +1,81 @@
+#include "engine/platform/InputMapper.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+
+namespace hx {
+namespace {
+
+using Type = InputEvent::Type;
+
+SDL_Event button(Uint32 type, Uint8 which, int x = 0, int y = 0) {
+    return {.button = {.type = type, .button = which, .x = x, .y = y}};
+}
+SDL_Event motion(int x, int y) {
+    return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}};
+}
+SDL_Event keyDown(SDL_Keycode code) {
+    return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}};
+}
+SDL_Event wheel(int notches, Uint32 milliseconds) {
+    return {.wheel = {.type = SDL_MOUSEWHEEL, .timestamp = milliseconds, .y = notches}};
+}
+
+/// A window of 1000 x 400 points at two pixels to a point: the game is 600 x 800, between bars of 700.
+InputMapper after(std::initializer_list<SDL_Event> events, bool allowKeys = false) {
+    InputMapper mapper(allowKeys);
+    mapper.area = GameArea::within({2000, 800}, {1000, 400});
+    for (const SDL_Event& event : events) mapper.translate(event);
+    return mapper;
+}
+
+TEST(InputMapper, BarsAppearOnlyBeyondThreeToFour) {
+    EXPECT_EQ(GameArea::within({720, 1280}, {720, 1280}).size, glm::ivec2(720, 1280));
+    EXPECT_EQ(GameArea::within({600, 800}, {600, 800}).origin, glm::ivec2(0));
+    EXPECT_EQ(GameArea::within({1920, 1080}, {1920, 1080}).size, glm::ivec2(810, 1080));
+}
+
+TEST(InputMapper, TheLeftButtonIsAFingerThatCannotStartOnABar) {
+    const auto samples = after({motion(400, 100), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100),
+                                button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 100),
+                                button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 100), motion(990, 100),
+                                button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 990, 100)})
+                             .samples;
+    ASSERT_EQ(samples.size(), 3u);
+    EXPECT_EQ(samples[0].type, Type::Down);
+    EXPECT_LT(distance(samples[0].position, Vec2(101, 599)), 0.01f);
+    EXPECT_EQ(samples[1].position.x, 600);
+    EXPECT_EQ(samples[2].type, Type::Up);
+}
+
+TEST(InputMapper, LosingTheFocusCancelsTheFinger) {
+    InputMapper mapper = after({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 100)});
+    mapper.releaseAll();
+    mapper.translate(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 100));
+    EXPECT_EQ(std::ranges::count(mapper.samples, Type::Cancel, &InputEvent::type), 1);
+    EXPECT_EQ(std::ranges::count(mapper.samples, Type::Up, &InputEvent::type), 0);
+}
+
+TEST(InputMapper, OnlyTheBackKeyPassesUnlessKeysAreAllowed) {
+    const auto samples = after({keyDown(SDLK_w), keyDown(SDLK_ESCAPE), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}).samples;
+    ASSERT_EQ(samples.size(), 2u);
+    for (const InputEvent& sample : samples) EXPECT_EQ(sample.key, Key::Escape);
+    EXPECT_EQ(after({keyDown(SDLK_w)}, true).samples.at(0).key, Key::W);
+}
+
+TEST(InputMapper, ATurnOfTheWheelIsOnePinchAndNeverASingleFinger) {
+    Engine::reset();
+    for (const InputEvent& sample : after({wheel(-1, 1000), wheel(-1, 1050)}).samples) Input::post(sample);
+    std::vector<float> spreads;
+    for (Engine::step(); Input::touchCount() > 0; Engine::step()) {
+        ASSERT_EQ(Input::touchCount(), 2);
+        spreads.push_back(distance(Input::touches()[0].position, Input::touches()[1].position));
+    }
+    ASSERT_EQ(spreads.size(), 3u);
+    EXPECT_GT(spreads.front() - spreads.back(), 50);
+}
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/LightBeam.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/PostProcessVolume.h"
+#include "engine/scene/RenderSettings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+
+namespace hx {
+namespace {
+
+/// A camera at z = -4 that looks at squares standing across the z axis.
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        Engine::reset();
+        Screen::width = Screen::height = 160;
+        camera = place({0, 0, -4})->add<Camera>();
+        RenderSettings::lighting.stageCenter = Vec3(0);
+        RenderSettings::lighting.stageRadius = 2;
+    }
+    ~RendererTest() override {
+        Engine::reset();
+        Screen::width = 720;
+        Screen::height = 1280;
+        RenderSettings::lighting = {};
+        RenderSettings::quality = {};
+        RenderSettings::sceneRect = {0, 0, 1, 1};
+    }
+
+    static SceneObject* place(Vec3 position) {
+        SceneObject* object = Scenes::create("Object");
+        object->setPosition(position);
+        return object;
+    }
+
+    static MeshRenderer* square(Vec3 position, float half, Color color = Color(1)) {
+        auto mesh = std::make_shared<Mesh>();
+        for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            mesh->vertices.push_back({Vec3(corner * half, 0), axis::back, corner});
+        }
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        mesh->sections = {{0, 6, {.color = color, .gloss = 0}}};
+        mesh->computeBounds();
+        return place(position)->add<MeshRenderer>(mesh);
+    }
+
+    /// Draws, and looks where picking would find that point.
+    glm::ivec3 colorAt(Vec3 point) {
+        screenshot.draw();
+        const Vec3 pixel = camera->worldToScreenPoint(point) / camera->renderScale;
+        return screenshot.picture().pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    static constexpr int dark = 12, bright = 120;
+    Screenshot screenshot;
+    Camera* camera;
+};
+
+TEST_F(RendererTest, ObjectsShowWhereThePickerSeesThemAtEveryQualityAndScale) {
+    square({1, 1, 0}, 0.3f, rgb(0xff0000));
+    square({1, 1, 1}, 1, rgb(0x0000ff));
+    square({-1, 1, 0}, 0.3f, rgb(0x00ff00))->object().setLocalScale({-1, 1, 1});
+    square({-1, -1, 0}, 0.3f)->object().setRotation(euler(0, 180, 0));
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        camera->renderScale = quality == 1 ? 0.5f : 1;
+        EXPECT_GT(colorAt({1, 1, 0}).r, bright);
+        EXPECT_LT(colorAt({1, 1, 0}).b, dark) << "the nearer one hides the farther";
+        EXPECT_GT(colorAt({-1, 1, 0}).g, bright) << "a mirrored one keeps its front";
+        EXPECT_LT(colorAt({-1, -1, 0}).g, dark) << "backs are not drawn";
+    }
+}
+
+TEST_F(RendererTest, ASpotLightsAndItsShadowFollowsTheCaster) {
+    RenderSettings::lighting.ambientIntensity = RenderSettings::lighting.reflectionIntensity = 0;
+    square({0, 0, 0}, 2);
+    SceneObject& caster = square({1, 0, -1}, 0.2f)->object();
+    EXPECT_LT(colorAt({0, 0, 0}).r, dark);
+
+    Light* spot = place({2, 0, -2})->add<Light>();
+    spot->object().lookAt(Vec3(0));
+    spot->type = Light::Type::Spot;
+    spot->spotAngle = 60;
+    spot->shadows = true;
+    EXPECT_LT(colorAt({0, 0, 0}).r, dark) << "in the shadow";
+    EXPECT_GT(colorAt({0, 0.7f, 0}).r, bright);
+    EXPECT_LT(colorAt({1.5f, 1.9f, 0}).r, dark) << "outside the cone";
+
+    caster.translate({0, 0.35f, 0});
+    EXPECT_GT(colorAt({0, 0, 0}).r, bright);
+    EXPECT_LT(colorAt({0, 0.7f, 0}).r, dark);
+    spot->shadows = false;
+    EXPECT_GT(colorAt({0, 0.7f, 0}).r, bright);
+}
+
+TEST_F(RendererTest, TheFillLightLightsAFaceAlikeFromEverySide) {
+    SceneObject& face = square({0, 0, 0}, 1, rgb(0xa0a0a0))->object();
+    const int front = colorAt(Vec3(0)).r;
+    EXPECT_NEAR(front, 0xa0, 30);
+    for (float yaw : {90.0f, 180.0f, 290.0f}) {
+        face.setRotation(euler(0, yaw, 0));
+        camera->object().setLocalPose(face.forward() * -4.0f, face.rotation(), Vec3(1));
+        EXPECT_NEAR(colorAt(Vec3(0)).r, front, 3) << yaw;
+    }
+}
+
+TEST_F(RendererTest, ManyObjectsShareADrawAndKeepTheirOwnMaterial) {
+    RenderSettings::setQualityPreset(0);
+    for (int i = 0; i < 300; ++i) square({static_cast<float>(i) / 300, -1, 0}, 0.05f);
+    Material& material = square({0, 1, 0}, 0.3f, rgb(0x000000))->material;
+    EXPECT_LT(screenshot.draw().drawCalls, 5);
+
+    material.emissionColor = rgb(0x00ff00);
+    const int whole = colorAt({0, 1, 0}).g;
+    EXPECT_GT(whole, bright);
+    material.blend = Blend::Alpha;
+    material.minOpacity = material.maxOpacity = 0.5f;
+    EXPECT_NEAR(colorAt({0, 1, 0}).g, whole / 2, 3);
+
+    material = {.emissionColor = rgb(0x00ff00), .cutoff = 0.5f};
+    int holes = 0;
+    for (int i = -10; i < 10; ++i) holes += colorAt({static_cast<float>(i) / 40, 1, 0}).g < dark;
+    EXPECT_GT(holes, 0);
+    EXPECT_LT(holes, 20);
+}
+
+TEST_F(RendererTest, PostProcessingBloomsAndBendsThePicture) {
+    square({1.5f, 0, 0}, 0.2f)->material.emissionColor = Color(1);
+    const Vec3 beside{1.5f, 0.28f, 0};
+    EXPECT_LT(colorAt(beside).r, dark);
+    PostProcessVolume* volume = place(Vec3(0))->add<PostProcessVolume>();
+    EXPECT_GT(colorAt(beside).r, 2 * dark);
+
+    volume->profile.bloom = 0;
+    volume->profile.lensDistortion.emplace().intensity = 100;
+    EXPECT_LT(colorAt({1.5f, 0, 0}).r, dark);
+    volume->lensDistortion()->intensity = 0;
+    RenderSettings::sceneRect = {0.65f, 0, 0.35f, 1};
+    EXPECT_GT(colorAt({0, 0, 0}).r, bright);
+}
+
+TEST_F(RendererTest, BeamsAndParticlesGlowButNotThroughSolids) {
+    LightBeam* beam = place({-1, 2, 0})->add<LightBeam>();
+    beam->object().setRotation(euler(90, 0, 0));
+    beam->opacity = 1;
+    ParticleSystem* particles = place({1.5f, 0, 0})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 1}}}};
+    particles->emit(1);
+    for (Vec3 point : {Vec3(-1, 0.5f, 0), Vec3(1.5f, 0, 0)}) {
+        EXPECT_GT(colorAt(point).r, bright);
+        square(lerp(point, camera->object().position(), 0.3f), 0.1f, rgb(0x000000));
+        EXPECT_LT(colorAt(point).r, dark);
+    }
+}
+
+TEST_F(RendererTest, TheInterfaceShowsATextureAsItIsRewritten) {
+    square({0, 0, 0}, 2, rgb(0x0000ff));
+    SceneObject* canvas = place(Vec3(0));
+    canvas->add<ui::Canvas>();
+    SceneObject* panel = canvas->createChild("Panel");
+    panel->add<ui::Rect>();
+    auto texture = std::make_shared<Texture>(1, 1, Pixel(200, 100, 0, 255));
+    panel->add<ui::Image>()->setTexture(texture);
+    EXPECT_EQ(colorAt(Vec3(0)), glm::ivec3(200, 100, 0));
+    texture->setPixel(0, 0, {200, 100, 0, 0});
+    EXPECT_LT(colorAt(Vec3(0)).r, dark);
+    EXPECT_GT(colorAt(Vec3(0)).b, bright);
+}
+
+}  // namespace
+}  // namespace hx
