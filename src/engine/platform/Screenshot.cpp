@@ -13,7 +13,11 @@ struct Screenshot::Device {
     std::optional<gl::Target> target;
 };
 
-Screenshot::Screenshot() : device(std::make_unique<Device>()) {}
+Screenshot::Screenshot() {
+    static std::weak_ptr<Device> open;
+    device = open.lock();
+    if (!device) open = device = std::make_shared<Device>();
+}
 
 Screenshot::~Screenshot() = default;
 
@@ -22,7 +26,8 @@ FrameCost Screenshot::draw() {
     const gl::Target& target = gl::fit(device->target, {.size = {Screen::width, Screen::height}, .depth = true});
     const gl::Counters drawn = device->renderer.draw(target.viewport());
     glFinish();
-    if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("drawing failed with error {:#x}", error));
+    if (const GLenum error = glGetError())
+        throw std::runtime_error(fmt::format("drawing failed with error {:#x}", error));
     return {drawn.drawCalls, drawn.triangles, (Time::real() - start) * 1000};
 }
 

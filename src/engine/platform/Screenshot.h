@@ -16,7 +16,7 @@ struct FrameCost {
 };
 
 /// Draws the present frame with no display, at the size of `Screen`. Keep one for many pictures: making it is slow.
-/// Only one may exist at a time, and none beside a `Window`.
+/// Those that exist at one time share a device; none may exist beside a `Window`.
 class Screenshot {
 public:
     /// Throws `std::runtime_error` when there is no usable OpenGL.
@@ -34,7 +34,7 @@ public:
 
 private:
     struct Device;
-    std::unique_ptr<Device> device;
+    std::shared_ptr<Device> device;
 };
 
 }  // namespace hx
