@@ -89,7 +89,7 @@ struct Tracer {
         if (!FT_Get_Char_Index(face, character) || FT_Load_Char(face, character, FT_LOAD_NO_SCALE))
             throw ShapeError("expected a character that the " + std::string(font) + " font has");
         em = face->units_per_EM;
-        if (font == "serif") FT_Outline_Embolden(&face->glyph->outline, std::lround(emboldening * em));
+        if (font != "icon") FT_Outline_Embolden(&face->glyph->outline, std::lround(emboldening * em));
         using Point = const FT_Vector*;
         const FT_Outline_Funcs steps{
             moveTo, continueTo<Point>, continueTo<Point, Point>, continueTo<Point, Point, Point>, 0, 0};

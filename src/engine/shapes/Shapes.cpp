@@ -151,7 +151,10 @@ ShapeMesh buildGem(const Request& request) {
     const int facets = std::max(3, request.entry.get("facets", 8));
     const Profile profile{
         {0, -crown * 1.4f}, {radius, 0}, {radius * 0.8f, crown * 0.6f}, {radius * 0.48f, crown}, {0, crown}};
-    return request.welded(lathed(profile, {.sides = facets, .faceted = true}), 1);
+    ShapeMesh mesh = request.welded(lathed(profile, {.sides = facets, .faceted = true}), 1);
+    // A gem's picture shows what is seen inside it, so it spans all the facets.
+    for (ShapeVertex& vertex : mesh.vertices) vertex.uv = Vec2(vertex.position) / (2 * radius) + 0.5f;
+    return mesh;
 }
 
 ShapeMesh buildTube(const Request& request) {

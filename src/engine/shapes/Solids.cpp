@@ -37,13 +37,19 @@ void addPeak(Surface& surface, const Contour& contour, float out, float peak) {
             {.group = 1, .flat = true});
 }
 
-std::vector<float> fractionsAlong(const std::vector<glm::vec2>& profile) {
-    std::vector<float> fractions{0};
+std::vector<float> distancesAlong(const std::vector<glm::vec2>& profile) {
+    std::vector<float> distances{0};
     for (size_t k = 1; k < profile.size(); ++k)
-        fractions.push_back(fractions.back() + glm::distance(profile[k - 1], profile[k]));
-    const float length = std::max(fractions.back(), 1e-9f);
-    for (float& fraction : fractions) fraction /= length;
-    return fractions;
+        distances.push_back(distances.back() + glm::distance(profile[k - 1], profile[k]));
+    return distances;
+}
+
+/// Lays the picture flat on one side of a moulding, with the grain running along that side.
+void unroll(std::array<Surface::Corner, 4>& corners, glm::vec2 distances) {
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const float halfWidth = glm::distance(corners[k].position, corners[k ^ 1].position) / 2;
+        corners[k].uv = {distances[k / 2], 0.5f + (k == 0 || k == 3 ? -halfWidth : halfWidth)};
+    }
 }
 
 /// The corner of a bevelled box in the octant `signs` that lies in the face across `axis`.
@@ -90,22 +96,26 @@ Surface extruded(const Outline& figure, const Extrusion& options) {
 }
 
 Surface lathed(const std::vector<glm::vec2>& profile, const Lathe& options) {
-    const std::vector<float> along = fractionsAlong(profile);
+    const std::vector<float> distances = distancesAlong(profile);
     const float step = (options.to - options.from) / options.sides;
     const float toCorner = options.faceted ? 1 / std::cos(glm::radians(step / 2)) : 1;
     const auto corner = [&](size_t k, int side) {
         const float degrees = options.from + step * (side + (options.faceted ? 0.5f : 0));
+        const float along = distances[k] / std::max(distances.back(), 1e-9f);
         const float groove = (1 - std::cos(glm::radians(degrees * options.flutes))) / 2;
         const float radius = profile[k].x * toCorner * (1 - options.fluteDepth * groove);
-        Surface::Corner made = projected(onClock(degrees + options.twist * along[k], radius), profile[k].y);
-        if (options.wrap) made.uv = {1 - static_cast<float>(side) / options.sides, along[k]};
+        Surface::Corner made = projected(onClock(degrees + options.twist * along, radius), profile[k].y);
+        if (options.wrap) made.uv = {1 - static_cast<float>(side) / options.sides, along};
         return made;
     };
     Surface surface;
-    for (size_t k = 1; k < profile.size(); ++k)
-        for (int side = 0; side < options.sides; ++side)
-            surface.quad({corner(k - 1, side + 1), corner(k - 1, side), corner(k, side), corner(k, side + 1)},
-                         {.group = options.faceted ? side : 0});
+    for (size_t k = 1; k < profile.size(); ++k) {
+        for (int side = 0; side < options.sides; ++side) {
+            std::array corners{corner(k - 1, side + 1), corner(k - 1, side), corner(k, side), corner(k, side + 1)};
+            if (options.faceted && !options.wrap) unroll(corners, {distances[k - 1], distances[k]});
+            surface.quad(corners, {.group = options.faceted ? side : 0});
+        }
+    }
     return surface;
 }
 
