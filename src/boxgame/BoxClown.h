@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 #include "framework/Element.h"
@@ -13,6 +16,9 @@ class SceneObject;
 struct BoxClown {
     /// The length of a jump in seconds.
     static constexpr float CLOWN_ANIMATION_DURATION = 5.3f;
+
+    /// The templates of the three clowns, one for every two packs.
+    static constexpr std::array<std::string_view, 3> clownPrefabs{"clown0", "clown1", "clown2"};
 
     static inline Ref<SceneObject> clown;
     static inline Ref<Animator> clownAnimator;

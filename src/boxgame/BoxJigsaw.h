@@ -12,6 +12,8 @@ struct BoxJigsaw {
     static void OnJigsawPickup(int jigsawIndex, bool showUI);
     static Routine OnJigsawPickupIE();
     static int GetJigsawPiecesCount(int pack);
+    /// Writes the running pack's count onto the panel that the fade shows after the level.
+    static void ShowJigsawCountOnEndPanel();
 };
 
 }  // namespace hx

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Routine.h"
 
 namespace hx {
+
+struct LensDistortion;
 
 /// The horror events that interrupt a level, and their schedule. Later packs know more of them.
 struct BoxSanity {
@@ -19,7 +23,10 @@ struct BoxSanity {
     static inline float nextSanityEventTime = 0;
     static inline int nextSanityEventIndex = SanityLight;
     static inline bool sanityEventPlaying = false;
-    static inline float lastDirtRemovalPlaySoundTime = 0;
+    static inline float lastDirtRemovalPlaySoundTime = -infinity;
+
+    /// What the swaying view bends; without one the picture swings instead.
+    static inline Ref<LensDistortion> lensDistortion;
 
     static void SanityInit();
     static void SanityUpdate();

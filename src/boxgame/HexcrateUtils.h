@@ -33,6 +33,9 @@ class HexcrateUtils final : public BoxFrame,
                             public BoxDebug {
 public:
     HexcrateUtils() = delete;
+
+    /// Puts back what the next scene could read before its own rules are initialised, as in a new process.
+    static void forget();
 };
 
 }  // namespace hx

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace hx {
 
-class Texture;
-
 namespace ui {
-class CanvasGroup;
+class Group;
 class Image;
 class Text;
 }  // namespace ui
@@ -34,6 +32,9 @@ public:
         bool allLevelsJustFinished = false;
     };
 
+    /// For the prologue, the end of the campaign and the secret level.
+    static constexpr std::array<std::string_view, 3> noteImages{"notes/prologue", "notes/finale", "notes/secret"};
+
     FadeState state = FadeState::Idle;
     /// Holds the fade until the controller has run its first frame.
     bool fadingPaused = false;
@@ -44,6 +45,10 @@ public:
     /// The pack's count of jigsaw pieces on the end panel.
     Ref<ui::Text> levelCompleteJigsawText;
 
+    void onAwake() override;
+    void onStart() override;
+    void onUpdate() override;
+
     void fadeToBlack(FadeTo fadeToSet, const Options& options);
     void fadeToBlack(FadeTo fadeToSet) { fadeToBlack(fadeToSet, Options{}); }
     void showNote();
@@ -52,6 +57,30 @@ public:
 
     static void setImageAlpha(ui::Image* image, float alpha);
     static void setTextAlpha(ui::Text* text, float alpha);
+
+private:
+    void writeStartTitle();
+    void fadeIn();
+    void fadeOut();
+    void showEndPanel();
+    void leaveOrShowNote();
+    void scaleNote(float target, float step);
+    void setStartPanelAlpha(float alpha);
+    void setEndPanelAlpha(float alpha);
+    void setJigsawAlpha(float alpha);
+    void showJigsaw(bool shown);
+
+    Ref<ui::Image> background;
+    Ref<ui::Image> levelComplete;
+    Ref<ui::Text> levelCompleteTxt;
+    Ref<ui::Group> levelCompleteJigsawCollected;
+    Ref<ui::Group> levelCompleteJigsawCount;
+    Ref<ui::Image> levelStart;
+    Ref<ui::Text> levelStartTxt;
+    Ref<ui::Text> dots;
+    Ref<ui::Group> notePanel;
+    Ref<ui::Image> noteImage;
+    Ref<ui::Text> noteText;
 };
 
 }  // namespace hx

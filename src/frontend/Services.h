@@ -63,6 +63,9 @@ struct Services {
     static void update() {}
     /// Shows the collected log over the scene while `showLogOnScreen` is set.
     static void onGUI();
+
+    /// Back to the state of a new process.
+    static void forget();
 };
 
 }  // namespace hx

@@ -89,6 +89,8 @@ public:
 
     /// Gives birth to that many now, playing or not.
     void emit(int count);
+    /// Colours the living particles at once, and those to come.
+    void recolor(Color color) { startColor = shownColor_ = color; }
 
     struct Scatter {
         float speedFactor = 1;
