@@ -4,13 +4,14 @@ namespace hx {
 namespace {
 
 // Opacities. Mist and beams add to what is behind them, so a little goes far.
-constexpr float mist = 0.25f;
-constexpr float thickMist = 0.45f;
+constexpr float mist = 0.16f;
+constexpr float thickMist = 0.36f;
 constexpr float haze = 0.125f;
 
 }  // namespace
 
-// In the order of the palettes in assets/kit/box/shell.yaml. The lamp stays near white, so that clues keep their colours.
+// In the order of the palettes in assets/kit/box/shell.yaml. The lamp stays near white, so that clues keep their
+// colours.
 const std::array<PackData, 6> packData{{
     {.name = "Crimson and cream",
      .mistNormalColor = rgb(0xb8a8ac, mist),
@@ -21,7 +22,7 @@ const std::array<PackData, 6> packData{{
      .evilShineColor = rgb(0xff4020),
      .evilShineLightColor = rgb(0xff3018),
      .portalHandsColor = rgb(0x30b8e8),
-     .tableTopColor = rgb(0xa87850),
+     .tableTopColor = rgb(0x8a6040),
      .fakeVolumetricLightColor = rgb(0xffdca8, haze)},
     {.name = "Midnight and gold",
      .mistNormalColor = rgb(0x98a8d0, mist),

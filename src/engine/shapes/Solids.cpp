@@ -104,7 +104,10 @@ Surface lathed(const std::vector<glm::vec2>& profile, const Lathe& options) {
         const float along = distances[k] / std::max(distances.back(), 1e-9f);
         const float groove = (1 - std::cos(glm::radians(degrees * options.flutes))) / 2;
         const float radius = profile[k].x * toCorner * (1 - options.fluteDepth * groove);
-        Surface::Corner made = projected(onClock(degrees + options.twist * along, radius), profile[k].y);
+        const glm::vec2 outward = onClock(degrees + options.twist * along, 1);
+        // The picture hangs from the top like a cloth: one that was only projected would smear down steep walls.
+        const float draped = profile.back().x + distances.back() - distances[k];
+        Surface::Corner made{{outward * radius, profile[k].y}, outward * draped + 0.5f};
         if (options.wrap) made.uv = {1 - static_cast<float>(side) / options.sides, along};
         return made;
     };

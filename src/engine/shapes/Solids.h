@@ -23,7 +23,7 @@ struct Lathe {
     int flutes = 0;
     float fluteDepth = 0;  ///< as a fraction of the radius
     float twist = 0;       ///< degrees over the whole profile
-    bool wrap = false;     ///< uv runs around and along, in place of being projected from the front
+    bool wrap = false;     ///< uv runs around and along, in place of being draped over the top
 };
 
 /// Turns a profile of (radius, out) points about the out axis. The solid lies to the left of the profile's way, so
