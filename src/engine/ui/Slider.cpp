@@ -13,13 +13,14 @@ void Slider::setValue(float value) {
 }
 
 void Slider::setValueSilently(float value) {
-    value_ = std::max(minValue, std::min(wholeNumbers ? std::round(value) : value, maxValue));
+    value_ = std::max(minValue, std::min(value, maxValue));
 }
 
 void Slider::onDrag(const Pointer& pointer) {
     if (!isUsable()) return;
     const Placement placement = placementOf(&object());
-    setValue(lerp(minValue, maxValue, placement.area.shareOf(placement.toLocal(pointer.position)).x));
+    const float picked = lerp(minValue, maxValue, placement.area.shareOf(placement.toLocal(pointer.position)).x);
+    setValue(wholeNumbers ? std::round(picked) : picked);
 }
 
 void Slider::read(const Data& data) {

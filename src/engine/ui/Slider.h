@@ -9,6 +9,7 @@ class Slider : public Control, public DragHandler {
 public:
     float minValue = 0;
     float maxValue = 1;
+    /// The finger picks only whole numbers.
     bool wholeNumbers = false;
     Event onChange;
 

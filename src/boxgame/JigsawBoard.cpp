@@ -1,0 +1,87 @@
+#include "boxgame/JigsawBoard.h"
+
+#include "boxgame/JigsawPiece.h"
+#include "boxgame/JigsawScreen.h"
+#include "boxgame/JigsawShapes.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace hx {
+namespace {
+
+HX_SCRIPT(JigsawBoard);
+
+constexpr Vec2 cellCount{jigsawColumns, jigsawRows};
+constexpr int trayColumns = 7;
+constexpr int trayRows = 3;
+constexpr float trayScale = 0.56f;
+
+Vec2 homeOf(const JigsawPiece& piece) {
+    return {piece.puzzleIndexX, piece.puzzleIndexY};
+}
+
+void cut(const JigsawPiece& piece, std::string_view picture) {
+    const SceneObject& object = piece.object();
+    const JigsawShape shape = JigsawShape::of(piece.puzzleIndexX, piece.puzzleIndexY);
+    object.require<ui::Image>("Shadow")->setTexture(shape.outline);
+    object.require<ui::Image>("Outline")->setTexture(shape.outline);
+    object.require<ui::Image>("Bevel")->setTexture(shape.bevel);
+    auto* print = object.require<ui::Image>("Print");
+    print->setPicture(picture);
+    print->uv = {(homeOf(piece) - JigsawShape::margin) / cellCount,
+                 (homeOf(piece) + 1.0f + JigsawShape::margin) / cellCount};
+}
+
+/// As a share of the tray. It fills in the order in which the pieces are found.
+Vec2 traySpot(int pieceIndex) {
+    const int entry = JigsawScreen::entryOfPiece[pieceIndex];
+    return (Vec2(entry % trayColumns, trayRows - 1 - entry / trayColumns) + 0.5f) / Vec2(trayColumns, trayRows);
+}
+
+}  // namespace
+
+void JigsawBoard::deal(const std::vector<Ref<JigsawPiece>>& pieces, std::string_view picture) {
+    pieces_ = pieces;
+    for (const JigsawPiece* piece : pieces_) cut(*piece, picture);
+    fitToScreen();
+}
+
+void JigsawBoard::fitToScreen() {
+    fittedScreen_ = Screen::size();
+    const ui::Rect* frame = ui::Rect::of(object().parent());
+    const Vec2 shownCell = frame->size() / cellCount;
+    // Snapping divides by whole numbers.
+    const Vec2 cell = glm::round(shownCell * JigsawPiece::screenInGridUnits / object().getInParents<ui::Canvas>()->size());
+    rect().setSize(cell * cellCount);
+    object().setLocalScale({shownCell / cell, 1});
+
+    const ui::Placement grid = ui::placementOf(&object());
+    const ui::Placement tray = ui::placementOf(frame->object().parent()->require("Tray"));
+    for (int i = 0; i < std::ssize(pieces_); ++i) {
+        JigsawPiece& piece = *pieces_[i];
+        const Vec2 home = grid.area.min + (homeOf(piece) + 0.5f) * cell;
+        for (const auto& part : piece.object().children()) {
+            ui::Rect::of(part.get())->anchoredPosition = home;
+            ui::Rect::of(part.get())->sizeDelta = part->name == "Face" ? cell * (1 + 2 * JigsawShape::margin) : cell;
+        }
+        piece.rect().setLocalPosition(grid.toLocal(tray.toScreen(tray.area.at(traySpot(i)))) - home);
+        piece.settle();
+    }
+}
+
+void JigsawBoard::present(const JigsawPiece& piece) const {
+    const Vec2 place = piece.GetPieceLocalPosition() / piece.cellSize();
+    // Pieces grow as they leave the tray, and cast no shadow once they lie in a cell.
+    const float scale = lerp(1.0f, trayScale, -place.y);
+    for (const auto& part : piece.object().children()) part->setLocalScale(Vec3(scale));
+    piece.object().require("Shadow")->setActive(place.y < 0 || distance(place, glm::round(place)) > 0.001f);
+}
+
+void JigsawBoard::onLateUpdate() {
+    if (Screen::size() != fittedScreen_) fitToScreen();
+    for (const JigsawPiece* piece : pieces_) present(*piece);
+}
+
+}  // namespace hx
