@@ -79,12 +79,17 @@ public:
 
 private:
     void findObjects();
+    void loadKeyframes();
     void startLevel();
-    void requestStoreReview();
+    void requestStoreReview() const;
+    /// From the touches to the Drag event, the orbit and the way back from a close-up.
+    FingerReport followFinger();
+    bool canPick() const;
     void updateHint(const FingerReport& finger);
 
     const LevelDelegates* level = nullptr;
-    bool inMenu = false;
+    /// The scene whose keyframes are used, if not the active one's.
+    std::string cageAnimation;
 };
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -50,12 +51,14 @@ struct GameAr {
     void handleARStateMachine(SetupState state, SetupState transition);
 
 protected:
-    void findArObjects(SceneObject& canvas);
+    void findArObjects();
     void chooseMode(int levelIndex);
     void switchLights();
     void showBackground();
     void stepArSetup();
     static void forgetPlacement();
+
+    std::vector<std::string> namesToDisableInAR;
 };
 
 }  // namespace hx

@@ -44,20 +44,29 @@ struct GameInput {
     static Vec3 worldToPixels(Vec3 point);
 
 protected:
-    /// From the touches to the Drag event, the orbit and the back gesture.
-    FingerReport readFinger();
-    /// DragEnd, Up and the zoom of a tap.
-    static void releaseFinger();
-
-private:
-    struct Touches {
+    /// The one finger that is tracked; it stays where it was while none or several are down.
+    struct Finger {
         FingerState state = FingerState::None;
         Vec2 position{0};
+        /// The back key, or a pinch.
         bool goBack = false;
     };
 
-    Touches sampleTouches();
-    void drag(Vec2 position);
+    /// The nearest item and the nearest element under the finger. Neither hides the other.
+    struct Picked {
+        Ref<Element> item;
+        Ref<Element> element;
+    };
+
+    /// Also writes the level's pointer state.
+    Finger sampleTouches();
+    static Picked pick(const Finger& finger);
+    static void beginPress(const Picked& picked);
+    static void clearFocus();
+    void sendDrag(Vec2 position) const;
+    static void refreshHits(const Picked& picked);
+    /// DragEnd, Up, and the zoom of a tap.
+    static void endPress();
 };
 
 }  // namespace hx

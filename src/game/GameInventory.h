@@ -1,14 +1,12 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "framework/level/Inventory.h"
 #include "game/Declarations.h"
-#include "game/FingerState.h"
 
 namespace hx {
 
@@ -29,21 +27,22 @@ struct GameInventory {
     PerSlot<Vec3> inventoryItemCurrentPositionVelocities{};
     PerSlot<Vec3> inventoryItemCurrentScaleVelocities{};
     PerSlot<float> inventoryItemCurrentRotationVelocities{};
-    PerSlot<Vec3> item2dCurrentVelocity{};
+    PerSlot<Vec2> item2dCurrentVelocity{};
     float inventroyCurrentHidePos = 0;
     float inventroyCurrentHideVelocity = 0;
 
 protected:
     void findInventoryBar(SceneObject& canvas);
     void createItemIcons(SceneObject& canvas);
-    static void hideItemIcons();
     static void dragItemIcon(const Element& item, Vec2 pixels);
     void layOutInventory();
     void showInventory(bool shown);
 
 private:
     void hangItem(int slot, Element& item);
-    void glideIcon(int slot);
+    void placeIcons();
+    /// Null for an empty slot.
+    ui::Rect* iconInSlot(int slot) const;
 
     Ref<ui::Rect> inventoryBar;
 };

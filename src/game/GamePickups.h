@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -25,6 +24,9 @@ struct GamePickups {
     /// How far the note has faded in.
     float secretNoteCurrent = 0;
 
+    /// Where the save keeps the gems and notes of a position, or -1. The cages all run at position -1; the running one
+    /// takes the slot of its level index, where boxes keep nothing.
+    static int saveSlotOf(int position);
     static void registerGemPickup(int levelIndex, int gemIndex);
     static void registerNotePickup(int levelIndex);
     /// Hooks for achievements that this game does not have.
@@ -38,6 +40,8 @@ struct GamePickups {
 
     /// Gives a gem shard its glow for the flight home.
     static void spawnGemParticles(SceneObject* parentTransform);
+    /// The middle of a rectangle in pixels. The interface lies flat on the screen, so the camera plays no part.
+    static Vec3 RectTransformCenterToScreenSpace(const ui::Rect* rect, const Camera* camera = nullptr);
 
 protected:
     void findSecretNote(SceneObject& canvas);

@@ -15,8 +15,6 @@ struct GameQuality {
     /// One for each quality level.
     std::vector<Ref<PostProcessVolume>> postProcessVolumes;
     Ref<SceneObject> qualityButton;
-    /// Shows what the scene camera has drawn.
-    Ref<ui::Image> sceneImage;
 
     /// The saved level, brought into range.
     static GraphicsQualityLevel savedQualityLevel();
@@ -25,6 +23,9 @@ struct GameQuality {
     void CycleGraphicsQualityLevel();
     void applyGraphicsQualityLevel();
     static bool isLowQualityDevice();
+
+protected:
+    void findQualityObjects(SceneObject& controller);
 };
 
 }  // namespace hx

@@ -18,7 +18,7 @@ struct GameScreens {
     Ref<SceneObject> secretNotesPicker;
     Ref<SceneObject> secretNotesScrollPage;
     Ref<ui::Text> optionsTitle;
-    /// The hint screen's title.
+    /// The level's number or name, on the options screen.
     Ref<ui::Text> helpTtitle;
     /// The label of the vibration switch.
     Ref<ui::Text> hapticFeedback;
@@ -58,7 +58,6 @@ protected:
     void showServiceButtons();
 
 private:
-    void showSettings();
     void labelHapticFeedback();
 
     Ref<SceneObject> gpLogin;

@@ -59,7 +59,7 @@ struct GameSpells {
     void dismissNewSpellScreen();
 
 protected:
-    void findSpellScreens(SceneObject& canvas);
+    void findSpellScreens(SceneObject& controller);
     static void resetFadedSpellScreen();
     void drawSpell(FingerState finger);
     void updateNewSpellScreen();

@@ -107,11 +107,11 @@ void ParticleSystem::play() {
     }
 }
 
-void ParticleSystem::emit(int count) {
-    for (int i = 0; i < count; ++i) spawn(0);
+void ParticleSystem::emit(int count, Vec3 offset) {
+    for (int i = 0; i < count; ++i) spawn(0, offset);
 }
 
-void ParticleSystem::spawn(float age) {
+void ParticleSystem::spawn(float age, Vec3 offset) {
     const float life = draw(settings.life);
     if (age >= life || particles_.size() >= mostParticles) return;
     if (particles_.empty()) shownColor_ = startColor;
@@ -119,6 +119,7 @@ void ParticleSystem::spawn(float age) {
     Particle particle{.flightTime = age, .progress = age / life, .pace = 1 / life};
     particle.origin = pointIn(settings.shape) * settings.radius;
     particle.velocity = headingFrom(particle.origin, settings) * draw(settings.speed);
+    particle.origin += offset;
     particle.size = draw(settings.size);
     particle.spin = radians(draw(settings.spin)) * sign(draw({-1, 1}));
     particle.angle = particle.spin == 0 ? 0 : draw({0, 2 * pi});

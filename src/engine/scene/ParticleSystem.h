@@ -87,10 +87,10 @@ public:
     bool isPlaying() const { return playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
-    /// Gives birth to that many now, playing or not.
-    void emit(int count);
     /// Colours the living particles at once, and those to come.
     void recolor(Color color) { startColor = shownColor_ = color; }
+    /// Gives birth to that many now, playing or not, in a shape that is moved by `offset` in the object's space.
+    void emit(int count, Vec3 offset = {});
 
     struct Scatter {
         float speedFactor = 1;
@@ -119,7 +119,7 @@ private:
         float phase;
     };
 
-    void spawn(float age);
+    void spawn(float age, Vec3 offset = {});
     Vec3 positionOf(const Particle& particle) const;
 
     std::vector<Particle> particles_;

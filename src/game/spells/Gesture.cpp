@@ -1,4 +1,4 @@
-#include "game/Gesture.h"
+#include "game/spells/Gesture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,110 @@
+#include "game/GameSpells.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/LevelBase.h"
+#include "framework/WalkthroughSystem.h"
+#include "frontend/Localization.h"
+#include "game/Game.h"
+#include "game/spells/TrailDrawer.h"
+
+namespace hx {
+
+namespace {
+
+constexpr float ROLLED_UP_SCALE = 0.5f;
+constexpr float ROLLED_UP_TOLERANCE = 0.001f;
+constexpr float SCROLL_SPEED = 2;
+/// Seconds for which a tap cannot dismiss the scroll.
+constexpr float READING_TIME = 1;
+
+}  // namespace
+
+void GameSpells::findSpellScreens(SceneObject& controller) {
+    gestureTrailDrawer = controller.require<TrailDrawer>("TrailDrawer");
+    gestureSpellsScreenRef = controller.require<ui::Group>("GestureSpellsScreen");
+    const SceneObject& screen = gestureSpellsScreenRef->object();
+    gestureSpellsIconsScreenRef = screen.require("SpellButtons");
+    cancelSpellButton = screen.require("CancelSpellButton");
+    magicText = screen.require<ui::Text>("MagicText");
+    magicOff = screen.require<ui::Image>("MagicOff");
+
+    newSpellScreen = controller.require("NewSpellScreen");
+    newSpellScroll = newSpellScreen->require<ui::Image>("Scroll");
+    newSpellImage = newSpellScreen->require<ui::Image>("Figure");
+    newSpellTitle = newSpellScreen->require<ui::Text>("Title");
+    newSpellName = newSpellScreen->require<ui::Text>("Name");
+}
+
+void GameSpells::resetFadedSpellScreen() {
+    if (gestureSpellsScreen->alpha > 0) return;
+    gestureSpellsScreen->object().setActive(false);
+    gestureSpellsScreen->alpha = 1;
+}
+
+void GameSpells::drawSpell(FingerState finger) {
+    if (!LevelBase::wandElement) {
+        gestureTrailDrawer->UpdateCustom(false, false);
+        return;
+    }
+    gestureSpellsScreen->object().setActive(true);
+    const bool began = finger == FingerState::Down;
+    const GestureType gesture = gestureTrailDrawer->UpdateCustom(began || finger == FingerState::Moving, began);
+    if (gesture == GestureType::None) return;
+    LevelBase::currentSpellGesture = gesture;
+    Log::message("{}", nameOf(gesture));
+}
+
+void GameSpells::setActiveSpell(int num) { gestureTrailDrawer->autoDraw(static_cast<GestureType>(num + 1), false); }
+
+bool GameSpells::isAutoDrawingSpell() const { return gestureTrailDrawer->getAutoDrawGesture() != GestureType::None; }
+
+void GameSpells::autoDrawSpellFromWalkthrough(GestureType gesture) { gestureTrailDrawer->autoDraw(gesture, true); }
+
+void GameSpells::CancelActiveSpell() {
+    if (!WalkthroughSystem::isPlaying()) LevelBase::clearWandTarget();
+}
+
+bool GameSpells::announceNextSpell() {
+    const bool ready = Game::isNormalMode() || (Game::isArMode() && Game::currentSetupState2 == SetupState::SetupDone);
+    const auto waiting = std::ranges::find(newSpellShown, true);
+    if (!ready || waiting == newSpellShown.end()) return false;
+
+    *waiting = false;
+    const auto spell = waiting - newSpellShown.begin();
+    newSpellActiveTimer = 0;
+    newSpellScreenActive = true;
+    newSpellScroll->object().setLocalScale(Vec3(ROLLED_UP_SCALE));
+    newSpellImage->setPicture(newSpellSprites[spell]);
+    newSpellName->text = '"' + Localization::lookupInDictionary(newSpellNames[spell]) + '"';
+    return true;
+}
+
+void GameSpells::updateNewSpellScreen() {
+    if (!newSpellScreen->activeSelf() && !announceNextSpell() && !newSpellScreenActive) return;
+
+    SceneObject& scroll = newSpellScroll->object();
+    const Vec3 wanted(newSpellScreenActive ? 1 : ROLLED_UP_SCALE);
+    scroll.setLocalScale(moveTowards(scroll.localScale(), wanted, SCROLL_SPEED * Time::deltaTime));
+    if (newSpellScreenActive) {
+        newSpellActiveTimer += Time::deltaTime;
+        newSpellScreen->setActive(true);
+    } else if (distance(scroll.localScale(), wanted) < ROLLED_UP_TOLERANCE) {
+        newSpellScreen->setActive(announceNextSpell());
+    }
+
+    const float alpha = inverseLerp(ROLLED_UP_SCALE, 1, scroll.localScale().x);
+    newSpellScroll->color.a = newSpellImage->color.a = newSpellTitle->color.a = newSpellName->color.a = alpha;
+}
+
+void GameSpells::dismissNewSpellScreen() {
+    if (newSpellActiveTimer <= READING_TIME) return;
+    newSpellActiveTimer = 0;
+    newSpellScreenActive = false;
+}
+
+}  // namespace hx

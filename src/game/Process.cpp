@@ -1,0 +1,32 @@
+#include "game/Process.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/RenderSettings.h"
+#include "framework/Audio.h"
+#include "framework/LevelBase.h"
+#include "framework/WalkthroughSystem.h"
+#include "frontend/MenuSecret.h"
+#include "frontend/PlayerSave.h"
+#include "frontend/Services.h"
+#include "game/Game.h"
+#include "network/NetClient.h"
+
+namespace hx {
+
+void resetProcess(uint64_t seed) {
+    // The scene goes first, while all that its components may use on their way out is still there.
+    Engine::reset(seed);
+    RenderSettings::quality = {};
+    RenderSettings::sceneRect = {0, 0, 1, 1};
+
+    Audio::forget();
+    WalkthroughSystem::destroy();
+    LevelBase::forget();
+    Game::forget();
+    NetClient::forget();
+    Services::inited = Services::usingGooglePlayGameServices = false;
+    MenuSecret::SSShowText = false;
+    PlayerSave::forget();
+}
+
+}  // namespace hx

@@ -1,0 +1,127 @@
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+#include <fmt/format.h>
+#include <random>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
+#include "frontend/Localization.h"
+#include "frontend/PlayerSave.h"
+#include "game/Process.h"
+
+namespace {
+
+using namespace hx;
+
+constexpr int USAGE_ERROR = 2;
+constexpr int SMALLEST_SIDE = 64;
+constexpr int LARGEST_SIDE = 8192;
+
+struct Language {
+    std::string_view code;
+    std::string_view name;
+};
+
+constexpr std::array<Language, 6> LANGUAGES{
+    {{"en", "English"}, {"fr", "French"}, {"de", "German"}, {"it", "Italian"}, {"ru", "Russian"}, {"es", "Spanish"}}};
+
+struct Options {
+    std::string scene = "Loading";
+    bool debug = false;
+    std::filesystem::path dataDir;
+    glm::ivec2 window{0};
+    std::string language;
+};
+
+glm::ivec2 parseSize(const std::string& text) {
+    const auto side = [](std::string_view digits) {
+        int pixels = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pixels);
+        return error == std::errc{} && end == digits.data() + digits.size() ? pixels : 0;
+    };
+    const size_t cross = std::min(text.find('x'), text.size());
+    const glm::ivec2 size{side(text.substr(0, cross)), side(text.substr(std::min(cross + 1, text.size())))};
+    if (std::min(size.x, size.y) < SMALLEST_SIDE || std::max(size.x, size.y) > LARGEST_SIDE) {
+        throw CLI::ValidationError(fmt::format("--window: expected a size such as 720x1280, each side from {} to {}", SMALLEST_SIDE, LARGEST_SIDE));
+    }
+    return size;
+}
+
+void describe(CLI::App& app, Options& options) {
+    std::vector<std::string> languages;
+    for (const Language& language : LANGUAGES) languages.emplace_back(language.name);
+
+    app.set_version_flag("--version", "Hexcrate " HEXCRATE_VERSION);
+    app.add_option("--scene", options.scene, "Start in this scene, such as Level51")->option_text("NAME");
+    app.add_flag("--debug", options.debug, "Show the developers' tools");
+    app.add_option("--data-dir", options.dataDir, "Keep the save here, not in the user's data folder")->option_text("DIR");
+    app.add_option_function<std::string>("--window", [&](const std::string& text) { options.window = parseSize(text); }, "The window's size in pixels")
+        ->option_text("WxH");
+    app.add_option("--language", options.language, fmt::format("{}; by default the system's", fmt::join(languages, ", ")))
+        ->transform(CLI::IsMember(languages, CLI::ignore_case))
+        ->option_text("NAME");
+}
+
+std::string systemLanguage() {
+    const auto known = std::ranges::find(LANGUAGES, Platform::languageCode(), &Language::code);
+    return std::string(known == LANGUAGES.end() ? Localization::DEFAULT_LANGUAGE : known->name);
+}
+
+std::filesystem::path makeDataFolder(const std::filesystem::path& chosen) {
+    if (chosen.empty()) return Platform::dataFolder("hexcrate");
+    std::error_code error;
+    std::filesystem::create_directories(chosen, error);
+    if (error) throw std::runtime_error(fmt::format("cannot keep data in {}: {}", chosen.string(), error.message()));
+    return chosen;
+}
+
+void play(const Options& options) {
+    if (!std::filesystem::is_directory(Assets::root())) throw AssetError("no assets in " + Assets::root().string());
+    if (!Scenes::exists(options.scene)) throw std::runtime_error("there is no scene called " + options.scene);
+    PlayerSave::setDataFolder(makeDataFolder(options.dataDir));
+    Localization::systemLanguage = options.language.empty() ? systemLanguage() : options.language;
+    resetProcess(std::random_device{}());
+    Engine::debug = options.debug;
+
+    Window window({.title = "Hexcrate", .size = options.window, .icon = "hud/icon", .allowKeys = options.debug});
+    const std::unique_ptr<AudioDevice> audio = AudioDevice::open();
+    LoopHooks hooks;
+    if (audio) {
+        hooks.afterSteps = [&] { audio->update(); };
+        hooks.onPause = [&](bool paused) { audio->setPaused(paused); };
+    }
+    Scenes::load(options.scene);
+    window.run(hooks);
+}
+
+int fail(const char* reason, int status) {
+    std::fprintf(stderr, "hexcrate: %s\n", reason);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Hexcrate: open the cursed toy box before the clown does.", "hexcrate");
+    Options options;
+    describe(app, options);
+    int status = EXIT_SUCCESS;
+    try {
+        app.parse(argc, argv);
+        play(options);
+    } catch (const CLI::Success& helpOrVersion) {
+        status = app.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        status = fail(error.what(), USAGE_ERROR);
+    } catch (const std::exception& error) {
+        status = fail(error.what(), EXIT_FAILURE);
+    }
+    // The scene must go before the static state that its components use.
+    resetProcess();
+    return status;
+}
