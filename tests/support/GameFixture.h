@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Finger.h"
