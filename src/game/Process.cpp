@@ -1,5 +1,6 @@
 #include "game/Process.h"
 
+#include "boxgame/HexcrateUtils.h"
 #include "engine/Engine.h"
 #include "engine/scene/RenderSettings.h"
 #include "framework/Audio.h"
@@ -24,7 +25,8 @@ void resetProcess(uint64_t seed) {
     LevelBase::forget();
     Game::forget();
     NetClient::forget();
-    Services::inited = Services::usingGooglePlayGameServices = false;
+    HexcrateUtils::forget();
+    Services::forget();
     MenuSecret::SSShowText = false;
     PlayerSave::forget();
 }

@@ -112,7 +112,7 @@ TEST_F(OrbitCamera, TheOrbitResumesWhereAHighTiltedCloseUpLeftIt) {
 }
 
 TEST_F(OrbitCamera, TheViewIsFortyDegreesWideOnEveryScreen) {
-    for (const glm::ivec2 size : {glm::ivec2(960, 1280), glm::ivec2(1080, 2340)}) {
+    for (const glm::ivec2& size : {glm::ivec2(960, 1280), glm::ivec2(1080, 2340)}) {
         load({.scene = "Bench", .size = size});
         const float middle = static_cast<float>(size.y) / 2;
         const Ray left = Game::pointerRay({0, middle});
