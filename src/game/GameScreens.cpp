@@ -42,7 +42,7 @@ void GameScreens::findScreens(SceneObject& canvas) {
     optionsScreenRefrence = canvas.require("OptionsScreen");
     settingsScreenRefrence = canvas.require("SettingsScreen");
     notesGridRefrence = canvas.require("NotesGrid");
-    notesScreenRefrence = notesGridRefrence->getInChildren<NotesScreen>();
+    notesScreenRefrence = canvas.require<NotesScreen>("NotesScreen");
     hintAdScreenRefrence = canvas.require("HintScreen");
     gameEndScreenRefrence = canvas.require("GameEndScreen");
     gemTutorialScreenReference = canvas.require("GemTutorialScreen");

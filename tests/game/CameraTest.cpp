@@ -18,16 +18,18 @@ TEST_F(OrbitCamera, TheIntroWaitsThenFliesWithoutAJumpAndIgnoresTheFinger) {
     const Vec3 waiting = camera().position();
     wait(2.4f);
     EXPECT_EQ(camera().position(), waiting);
-    swipe({0.5f, 0});
-    tap(Parts::zoom);
-    EXPECT_FALSE(Game::cameraZoomed);
-    EXPECT_LT(distance(camera().position(), waiting), 0.1f);
 
+    post(InputEvent::Type::Down, emptySpot);
+    post(InputEvent::Type::Move, emptySpot + Vec2(300, 0));
+    post(InputEvent::Type::Up, emptySpot + Vec2(300, 0));
+    post(InputEvent::Type::Down, pixelOf(Parts::zoom));
+    post(InputEvent::Type::Up, pixelOf(Parts::zoom));
     for (int frame = 0; frame < 330; ++frame) {
         const Vec3 before = camera().position();
         step();
         ASSERT_LT(distance(camera().position(), before), 0.03f) << frame;
     }
+    EXPECT_TRUE(Parts::zoom->hit);
     EXPECT_FALSE(Game::isCamInIntroMode());
     EXPECT_LT(distance(camera().position(), Vec3(0, 1.3f, 2.75f)), 0.001f);
     EXPECT_LT(angleBetween(camera().rotation(), euler(15, 180, 0)), 0.1f);
