@@ -1,13 +1,19 @@
 // Puts the camera's picture on the screen. Variants: LENS, SMOOTH_EDGES, BLOOM.
 
 varying vec2 uv;
+flat varying vec2 texel;
+flat varying float bloom;
 
 #ifdef VERTEX
 
 uniform vec4 sceneRect;
+uniform vec2 texelSize;
+uniform float bloomStrength;
 
 void main() {
     gl_Position = vec4(viewportCorner(), 0.0, 1.0);
+    texel = texelSize;
+    bloom = bloomStrength;
     uv = sceneRect.xy + (gl_Position.xy * 0.5 + 0.5) * sceneRect.zw;
 }
 
@@ -16,8 +22,6 @@ void main() {
 uniform sampler2D picture;
 uniform sampler2D glow;
 uniform vec4 lens;  // centre, and the strength along each axis
-uniform vec2 texel;
-uniform float bloom;
 
 // Finds the direction of an edge from the brightness at the pixel's corners, and averages along it.
 vec3 smoothed(vec2 at) {
@@ -26,8 +30,8 @@ vec3 smoothed(vec2 at) {
     float rising = texture(picture, at + corner).g - texture(picture, at - corner).g;
     vec2 along = vec2(rising + falling, falling - rising);
     vec2 size = abs(along);
-    float contrast = max(size.x, size.y);
-    along *= min(1.0 / (min(size.x, size.y) + 0.04), 2.4 / (contrast + 1e-4)) * 0.3 * saturate(contrast * 8.0 - 0.4);
+    float steepest = max(size.x, size.y);
+    along *= min(1.0 / (min(size.x, size.y) + 0.04), 2.4 / (steepest + 1e-4)) * 0.3 * saturate(steepest * 8.0 - 0.4);
     return 0.5 * (texture(picture, at + along * texel).rgb + texture(picture, at - along * texel).rgb);
 }
 

@@ -1,12 +1,18 @@
 // Every mesh. Vertices arrive in world space and carry their finish, so that one draw serves many objects.
 // Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), KEY_SHADOW and FILL_SHADOW (taps).
 
-varying vec3 place;
+varying vec4 fromEye;  // w: fog
 varying vec3 facing;
 varying vec2 uv;
 flat varying vec4 paint;
 flat varying vec3 emitted;
 flat varying vec4 finish;  // metal, gloss, bump, dissolve
+#if KEY_SHADOW
+varying vec4 keyPlace;
+#endif
+#if FILL_SHADOW
+varying vec3 fillPlace;
+#endif
 
 #ifdef VERTEX
 
@@ -20,14 +26,25 @@ layout(location = 5) in vec4 surface;
 const float brightestEmission = 4.0;
 
 void main() {
-    place = position;
+    relay();
+    gl_Position = viewProjection * vec4(position, 1.0);
+    fromEye = vec4(position - eye.xyz, gl_Position.w * fogRamp.x + fogRamp.y);
     facing = normal * inversesqrt(dot(normal, normal) + 1e-30);
     uv = coordinates;
-    paint = color;
+    paint = vec4(color.rgb * color.rgb, color.a);
+#if LAMPS == 0
+    paint.rgb *= tint.rgb;
+#endif
     emitted = emission.rgb * brightestEmission;
-    emitted *= emitted;
+    emitted *= emitted * tint.rgb;
     finish = surface;
-    gl_Position = viewProjection * vec4(position, 1.0);
+#if KEY_SHADOW
+    float lift = shadowLift.x * (keyShadowMatrix * vec4(position, 1.0)).w;
+    keyPlace = keyShadowMatrix * vec4(position + facing * lift, 1.0);
+#endif
+#if FILL_SHADOW
+    fillPlace = (fillShadowMatrix * vec4(position + facing * shadowLift.y, 1.0)).xyz;
+#endif
 }
 
 #else
@@ -46,18 +63,24 @@ float shadowAt(sampler2DShadow map, vec3 at, int taps) {
 
 // Tilts the normal by the relief's slopes. The picture's axes come from derivatives, so meshes need no tangents.
 vec3 roughen(vec3 normal) {
-    vec2 slope = (texture(relief, uv).xy - 128.0 / 255.0) * (2.0 * finish.z);
-    vec3 across = cross(dFdy(place), normal), along = cross(normal, dFdx(place));
+    vec2 slope = (texture(relief, uv).xy - 128.0 / 255.0) * finish.z;
+    vec3 right = dFdx(fromEye.xyz);
+    vec3 across = cross(dFdy(fromEye.xyz), normal), along = cross(normal, right);
     vec2 stepX = dFdx(uv), stepY = dFdy(uv);
-    float area = dot(dFdx(place), across), pictureArea = stepX.x * stepY.y - stepX.y * stepY.x;
+    float area = dot(right, across), pictureArea = stepX.x * stepY.y - stepX.y * stepY.x;
     float scale = sign(area) * inversesqrt(abs(area * pictureArea) + 1e-30);
-    return normalize(normal - (across * dot(slope, stepX) + along * dot(slope, stepY)) * scale);
+    // Where the picture is smeared along one axis, the tilt would know no bounds.
+    vec3 tilt = (across * dot(slope, stepX) + along * dot(slope, stepY)) * scale;
+    tilt *= min(1.0, 1.5 * inversesqrt(dot(tilt, tilt) / (dot(slope, slope) + 1e-12) + 1e-12));
+    return normalize(normal - tilt);
 }
 
 float grain(vec3 at) {
     vec3 wave = abs(fract(at + 0.6 * abs(fract(at.yzx * 0.73) - 0.5) + at.zxy * 0.31) - 0.5);
     return dot(wave, vec3(2.0 / 3.0));
 }
+
+#if LAMPS > 0
 
 struct Shading {
     vec3 normal;
@@ -67,26 +90,27 @@ struct Shading {
     vec3 specular;
 };
 
-void addLight(inout Shading shading, vec3 direction, vec3 color) {
-    color *= max(dot(shading.normal, direction), 0.0);
+void addLight(inout Shading shading, vec3 direction, vec3 color, float strength) {
+    color *= max(dot(shading.normal, direction), 0.0) * strength;
     float lobe = 1.0 / (1.0 + shading.sharpness * (1.001 - dot(shading.mirror, direction)));
     shading.diffuse += color;
     shading.specular += color * (lobe * lobe);
 }
 
-void addLamp(inout Shading shading, Lamp lamp, float visible) {
-    vec3 offset = lamp.position.xyz - place;
+void addLamp(inout Shading shading, vec4 place, vec4 cone, vec3 color, float visible) {
+    vec3 offset = place.xyz - fromEye.xyz;
     float squared = dot(offset, offset);
     vec3 direction = offset * inversesqrt(squared);
-    float reach = saturate(1.0 - squared * lamp.position.w) * saturate(dot(lamp.cone, vec4(direction, 1.0)));
-    addLight(shading, direction, lamp.color.rgb * (reach * reach * visible));
+    float reach = saturate(1.0 - squared * place.w) * saturate(dot(cone, vec4(direction, 1.0)));
+    addLight(shading, direction, color, reach * reach * visible);
 }
+#define ADD_LAMP(i, visible) addLamp(shading, lampFromEye(i), lampCone(i), lampColor(i), visible)
 
 // The room as a mirror sees it: brighter above, and crossed by soft streaks that a glossy finish keeps apart.
 float surroundings(vec3 mirror, float gloss) {
     float streak = abs(fract(dot(mirror, streakAxis.xyz) + streakAxis.w) * 2.0 - 1.0);
     streak *= streak * (3.0 - 2.0 * streak);
-    return mix(0.55, 0.1 + 1.1 * streak, gloss) * (0.75 + 0.5 * mirror.y);
+    return mix(0.6, 0.1 + 1.9 * streak * streak, saturate(gloss * 1.5)) * (0.8 + 0.6 * mirror.y);
 }
 
 vec3 lit(vec3 albedo, vec3 view) {
@@ -94,13 +118,10 @@ vec3 lit(vec3 albedo, vec3 view) {
     vec3 normal = normalize(facing);
     float keyVisible = 1.0, fillVisible = 1.0;
 #if KEY_SHADOW
-    float keyTexel = fillColor.w * (keyShadowMatrix * vec4(place, 1.0)).w;
-    vec4 keyPlace = keyShadowMatrix * vec4(place + normal * keyTexel, 1.0);
     keyVisible = shadowAt(keyShadow, keyPlace.xyz / max(keyPlace.w, 1e-3), KEY_SHADOW);
 #endif
 #if FILL_SHADOW
-    vec4 fillPlace = fillShadowMatrix * vec4(place + normal * fillDirection.w, 1.0);
-    fillVisible = 0.25 + 0.75 * shadowAt(fillShadow, fillPlace.xyz, FILL_SHADOW);
+    fillVisible = 0.2 + 0.8 * shadowAt(fillShadow, fillPlace, FILL_SHADOW);
 #endif
 #if RELIEF
     normal = roughen(normal);
@@ -109,20 +130,23 @@ vec3 lit(vec3 albedo, vec3 view) {
     float polish = 1.2 + 10.0 * gloss * gloss;
     Shading shading = Shading(normal, 2.0 * headOn * normal - view, polish * polish, vec3(0.0), vec3(0.0));
 
-    vec3 offStage = place - stage.xyz;
-    float away = dot(offStage, offStage) * stage.w;
+    vec3 offStage = fromEye.xyz - stageFromEye;
+    float away = dot(offStage, offStage) * stageFalloff;
     float onStage = 1.0 / (1.0 + 0.3 * away * away);
-    addLight(shading, fillDirection.xyz, fillColor.rgb * (onStage * fillVisible));
-    addLamp(shading, lamps[0], keyVisible);
-    for (int i = 1; i < LAMPS; ++i) addLamp(shading, lamps[i], 1.0);
+    addLight(shading, fillDirection, fillColor, onStage * fillVisible);
+    ADD_LAMP(0, keyVisible);
+    for (int i = 1; i < LAMPS; ++i) ADD_LAMP(i, 1.0);
 
     float grazing = (1.0 - headOn) * (1.0 - headOn);
-    vec3 reflectance = mix(vec3((0.035 + 0.3 * grazing * grazing) * gloss), albedo, metal);
-    float mirrored = surroundings(shading.mirror, gloss) * (0.1 + 0.9 * onStage) * (0.4 + 0.6 * fillVisible);
-    vec3 ambient = ambientLevel.rgb + ambientSlope.rgb * normal.y;
-    return albedo * (1.0 - 0.7 * metal) * (ambient + shading.diffuse) +
-           reflectance * (shading.specular * (0.7 * polish) + reflection.rgb * mirrored);
+    vec3 reflectance = mix(vec3((0.04 + 0.3 * grazing * grazing) * gloss), albedo, metal);
+    // A metal's highlights burn out towards white, and a varnish needs its own to be seen at all.
+    vec3 highlight = (reflectance + 0.1 * gloss * gloss) * shading.specular * (0.7 * polish);
+    float mirrored = surroundings(shading.mirror, gloss) * (0.1 + 0.9 * onStage) * (0.35 + 0.65 * fillVisible);
+    vec3 ambient = ambientColor * (1.0 + 0.45 * normal.y);
+    return albedo * (1.0 - 0.9 * metal) * (ambient + shading.diffuse) + reflectance * reflectionColor * mirrored + highlight;
 }
+
+#endif
 
 void main() {
     vec4 base = paint;
@@ -130,31 +154,31 @@ void main() {
 #if PICTURE
     vec4 texel = texture(picture, uv);
 #if BLENDED
-    base *= vec4(texel.rgb / max(texel.a, 1e-3), texel.a);
-    glowing *= texel.rgb * texel.rgb / max(texel.a * texel.a, 1e-3);
+    texel.rgb /= max(texel.a, 1e-3);
+    base.a *= texel.a;
 #else
-    base.rgb *= texel.rgb + (1.0 - texel.a);
+    texel.rgb += 1.0 - texel.a;
+#endif
+    base.rgb *= texel.rgb * texel.rgb;
     glowing *= texel.rgb * texel.rgb;
 #endif
-#endif
 #if DISSOLVE
+    vec3 place = fromEye.xyz + eye.xyz;
     float left = 0.5 * (grain(place * 9.0) + grain(place * 31.0)) - mix(0.1, 0.9, finish.w);
     if (left < 0.0) discard;
     glowing += vec3(3.0, 1.0, 0.2) * saturate(1.0 - left * 25.0);
 #endif
 
-    vec3 view = eye.xyz - place;
-    float nearness = inversesqrt(dot(view, view));
-    view *= nearness;
-#if LAMPS == 0
-    vec3 light = base.rgb * base.rgb + glowing;
-#else
+#if LAMPS > 0
+    vec3 view = -normalize(fromEye.xyz);
     // A lamp is brightest where it faces the eye, as if it burned inside.
     float core = dot(facing, view);
-    glowing *= 0.45 + 0.55 * core * core;
-    vec3 light = lit(base.rgb * base.rgb, view) + glowing;
+    glowing *= 0.4 + 0.6 * core * core;
+    vec3 light = lit(base.rgb, view) + glowing;
+#else
+    vec3 light = base.rgb + glowing;
 #endif
-    vec3 color = develop(mix(light, fogColor.rgb, fogAt(dot(eye.xyz - place, view))));
+    vec3 color = develop(mix(light, fogColor, saturate(fromEye.w)));
 
 #if BLENDED
     result = vec4(color, 1.0) * base.a;

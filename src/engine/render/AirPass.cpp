@@ -15,6 +15,7 @@ constexpr Vec2 spriteOutline[] = {{cut, 0.5f},   {0.5f, cut},   {0.5f, -cut}, {c
 /// A sprite fades out as the camera comes between these many of its sizes, before it can fill the screen.
 constexpr float fadedAtSizes = 0.9f;
 constexpr float wholeAtSizes = 1.7f;
+constexpr float floorFadeSizes = 0.2f;
 constexpr float faintestAlpha = 2.0f / 255;
 
 void setColor(GLint location, Vec3 color) {
@@ -29,7 +30,7 @@ AirPass::AirPass(TextureCache& textures)
                                        {3, GL_FLOAT, offsetof(BeamVertex, normal)},
                                        {2, GL_FLOAT, offsetof(BeamVertex, uv)}}),
       spriteStream_(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
-                                           {2, GL_FLOAT, offsetof(SpriteVertex, uv)},
+                                           {3, GL_FLOAT, offsetof(SpriteVertex, uv)},
                                            {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {}
 
 void AirPass::drawSky(const RenderFrame& frame, const Sky& sky) {
@@ -112,7 +113,9 @@ void AirPass::writeSprite(const Sprite& sprite, const ParticleSettings& settings
     const Vec3 across = wide * turn.x + frame.up * turn.y, along = frame.up * turn.x - wide * turn.y;
     const auto first = static_cast<uint32_t>(spriteVertices_.size());
     for (Vec2 corner : spriteOutline) {
-        spriteVertices_.push_back({sprite.position + across * corner.x + along * corner.y, corner + 0.5f, color});
+        const Vec3 position = sprite.position + across * corner.x + along * corner.y;
+        const float clearance = sprite.floor ? (position.y - *sprite.floor) / (sprite.size * floorFadeSizes) : 1;
+        spriteVertices_.push_back({position, {corner + 0.5f, clearance}, color});
     }
     for (uint32_t i = 2; i < std::size(spriteOutline); ++i) {
         indices_.insert(indices_.end(), {first, first + i - 1, first + i});

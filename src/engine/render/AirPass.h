@@ -25,7 +25,8 @@ private:
     };
     struct SpriteVertex {
         Vec3 position;
-        Vec2 uv;
+        /// With the height above the floor as a third.
+        Vec3 uv;
         Pixel color;
     };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Files.h"
+#include "engine/platform/Platform.h"
 
 namespace hx::gl {
 namespace {
@@ -61,7 +62,7 @@ Texture makeTexture(GLenum format, glm::ivec2 size) {
 }
 
 Program::Program(std::string_view name, std::string_view defines) : id(glCreateProgram()) {
-    const std::string body = fmt::format("{}{}#line 1\n{}", defines, readShader("common"), readShader(name));
+    const std::string body = fmt::format("#define SOFTWARE {:d}\n{}{}#line 1\n{}", Platform::graphics.software, defines, readShader("common"), readShader(name));
     attachStage(id, GL_VERTEX_SHADER, name, body);
     attachStage(id, GL_FRAGMENT_SHADER, name, body);
     glLinkProgram(id);

@@ -21,8 +21,8 @@ void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl
     const gl::Program& shader = presentShader_.use({effects.lens != nullptr, effects.smoothEdges, effects.bloom > 0});
     const Vec2 texel = 1.0f / Vec2(scene.format.size);
     glUniform4fv(shader["sceneRect"], 1, &effects.sceneRect.x);
-    glUniform2f(shader["texel"], texel.x, texel.y);
-    glUniform1f(shader["bloom"], effects.bloom);
+    glUniform2f(shader["texelSize"], texel.x, texel.y);
+    glUniform1f(shader["bloomStrength"], effects.bloom);
     if (const LensDistortion* lens = effects.lens) {
         const float strength = std::clamp(lens->intensity / fullLensIntensity, -1.0f, 1.0f);
         glUniform4f(shader["lens"], (lens->centerX + 1) / 2, (lens->centerY + 1) / 2, strength * lens->intensityX,

@@ -22,6 +22,8 @@ constexpr float directionalDistance = 1000;
 constexpr float steepestFill = 55;
 /// Makes up for the shoulder of the tone curve, so that an intensity of 1 shows a surface in about its own colour.
 constexpr float baseExposure = 1.2f;
+constexpr float baseReflection = 0.6f;
+constexpr float streaksAcross = 1.5f, streaksUp = 1.1f, streakPhase = 0.05f;
 
 Mat4 viewFrom(Vec3 position, Quat rotation) {
     return inverse(composeMatrix(position, rotation, Vec3(1)));
@@ -45,12 +47,13 @@ float importance(const Light& light) {
     return strength * light.range / (light.range + gap);
 }
 
-FrameUniforms::Lamp lampOf(const Light& light) {
+FrameUniforms::Lamp lampOf(const Light& light, Vec3 eye, Vec3 tint) {
     const Vec3 heading = light.object().forward();
-    FrameUniforms::Lamp lamp{.position = {light.object().position(), 1 / (light.range * light.range)},
+    const bool directional = light.type == Light::Type::Directional;
+    FrameUniforms::Lamp lamp{.fromEye = directional ? -heading * directionalDistance : light.object().position() - eye,
+                             .inverseSquaredRange = directional ? 0 : 1 / (light.range * light.range),
                              .cone = {0, 0, 0, 1},
-                             .color = {toLight(light.color) * light.intensity, 0}};
-    if (light.type == Light::Type::Directional) lamp.position = {-heading * directionalDistance, 0};
+                             .color = {toLight(light.color) * tint * light.intensity, 0}};
     if (light.type == Light::Type::Spot) {
         const float half = radians(std::max(light.spotAngle, 1.0f)) / 2;
         lamp.cone = Vec4(-heading, -std::cos(half)) / (std::cos(half * innerConeShare) - std::cos(half));
@@ -60,29 +63,36 @@ FrameUniforms::Lamp lampOf(const Light& light) {
 
 }  // namespace
 
-RenderFrame::RenderFrame(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport)
+RenderFrame::RenderFrame(const Camera& camera, const PostProcessProfile& profile, glm::ivec2 size)
     : eye(camera.object().position()),
       right(camera.object().right()),
       up(camera.object().up()),
       forward(camera.object().forward()) {
     uniforms.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-    uniforms.eye = {eye, Time::now()};
+    uniforms.eye = eye;
+    uniforms.time = Time::now();
     shadowTaps = RenderSettings::quality.shadows == ShadowQuality::Soft ? 4 : 1;
+    setFinish(profile, size);
     setAmbience();
     setFillLight();
     setLamps();
-    setFinish(profile, viewport);
+}
+
+Vec3 RenderFrame::tinted(Color color) const {
+    return toLight(color) * Vec3(uniforms.tint);
 }
 
 void RenderFrame::setAmbience() {
     const Lighting& lighting = RenderSettings::lighting;
-    uniforms.stage = {lighting.stageCenter, 1 / (lighting.stageRadius * lighting.stageRadius)};
-    uniforms.ambientLevel = {toLight(lighting.ambientColor) * lighting.ambientIntensity, 0};
-    uniforms.ambientSlope = uniforms.ambientLevel * 0.45f;
-    uniforms.reflection = {toLight(lighting.reflectionColor) * lighting.reflectionIntensity * 0.6f, 0};
-    // The streaks slant, and turn with the camera: a plate that faces it mirrors the flank of a bright one.
-    uniforms.streakAxis = {right * 0.8f + up * 1.0f, 0.85f};
-    uniforms.fogColor = {toLight(lighting.fogColor), 0};
+    uniforms.stageFromEyeX = lighting.stageCenter.x - eye.x;
+    uniforms.stageFromEyeY = lighting.stageCenter.y - eye.y;
+    uniforms.stageFromEyeZ = lighting.stageCenter.z - eye.z;
+    uniforms.stageFalloff = 1 / (lighting.stageRadius * lighting.stageRadius);
+    uniforms.ambientColor = tinted(lighting.ambientColor) * lighting.ambientIntensity;
+    uniforms.reflectionColor = tinted(lighting.reflectionColor) * (lighting.reflectionIntensity * baseReflection);
+    // The streaks slant, and turn with the camera, so that brass looks the same on every side.
+    uniforms.streakAxis = {right * streaksAcross + up * streaksUp, streakPhase};
+    uniforms.fogColor = tinted(lighting.fogColor);
     if (lighting.fog) uniforms.fogRamp = Vec4(1, -lighting.fogStart, 0, 0) / (lighting.fogEnd - lighting.fogStart);
 }
 
@@ -94,9 +104,10 @@ void RenderFrame::setFillLight() {
     const Quat heading = euler(std::min(cameraPitch / 2 + lighting.fillOffset.y, steepestFill),
                                cameraYaw - lighting.fillOffset.x, 0);
     const float strength = lighting.fillIntensity * lighting.ambientIntensity;
-    uniforms.fillColor = {toLight(lighting.fillColor) * strength, 0};
+    uniforms.fillColor = tinted(lighting.fillColor) * strength;
     const float reach = lighting.stageRadius;
-    uniforms.fillDirection = {heading * axis::back, shadowLift * 2 * reach / fillShadowSize};
+    uniforms.fillDirection = heading * axis::back;
+    uniforms.shadowLift.y = shadowLift * 2 * reach / fillShadowSize;
 
     if (RenderSettings::quality.shadows == ShadowQuality::Off) return;
     fillShadow = {glm::ortho(-reach, reach, -reach, reach, -reach, reach) * viewFrom(lighting.stageCenter, heading),
@@ -113,9 +124,9 @@ void RenderFrame::setLamps() {
                              [](const Light* light) { return std::pair(castsShadows(*light), importance(*light)); });
     const int limit = std::clamp(RenderSettings::quality.lights, 1, FrameUniforms::mostLamps);
     lights.resize(std::min<size_t>(lights.size(), limit));
-    for (int i = 0; const Light* light : lights) uniforms.lamps[i++] = lampOf(*light);
+    for (int i = 0; const Light* light : lights) uniforms.lamps[i++] = lampOf(*light, eye, uniforms.tint);
     lampCount = std::max(static_cast<int>(lights.size()), 1);
-    if (lights.empty()) uniforms.lamps[0].position = {axis::up * directionalDistance, 0};
+    if (lights.empty()) uniforms.lamps[0].fromEye = axis::up * directionalDistance;
 
     if (lights.empty() || !castsShadows(*lights[0]) || RenderSettings::quality.shadows == ShadowQuality::Off) return;
     const Light& key = *lights[0];
@@ -125,14 +136,15 @@ void RenderFrame::setLamps() {
                      viewFrom(key.object().position(), key.object().rotation()),
                  keyShadowSize};
     uniforms.keyShadowMatrix = lookupMatrix(*keyShadow);
-    uniforms.fillColor.w = shadowLift * 2 * std::tan(angle / 2) / keyShadowSize;
+    uniforms.shadowLift.x = shadowLift * 2 * std::tan(angle / 2) / keyShadowSize;
 }
 
-void RenderFrame::setFinish(const PostProcessProfile& profile, const gl::Viewport& viewport) {
-    const Vec2 scale = 2.0f / Vec2(viewport.size);
-    uniforms.screenRamp = {scale, -Vec2(viewport.origin) * scale - 1.0f};
+void RenderFrame::setFinish(const PostProcessProfile& profile, glm::ivec2 size) {
+    uniforms.screenScale = 2.0f / Vec2(size);
     uniforms.tint = {toLight(profile.tint) * profile.exposure * baseExposure, 0};
-    uniforms.grading = {profile.saturation, profile.contrast, profile.vignette, 0};
+    uniforms.vignetteDepth = profile.vignette;
+    uniforms.saturation = profile.saturation;
+    uniforms.contrast = profile.contrast;
 }
 
 }  // namespace hx

@@ -3,23 +3,49 @@
 #include <optional>
 
 #include "engine/math/Math.h"
-#include "engine/render/Gl.h"
 
 namespace hx {
 
 class Camera;
 struct PostProcessProfile;
 
-/// Mirrors the block `Frame` of shaders/common.glsl, which explains the fields.
+/// Mirrors the block `Frame` of shaders/common.glsl. Colours are light, with the tint already in them.
 struct FrameUniforms {
+    /// Any kind of light: a directional one stands far away, and only a spot has a cone.
     struct Lamp {
-        Vec4 position, cone, color;
+        Vec3 fromEye;
+        float inverseSquaredRange;
+        /// Its dot product with (towards the lamp, 1) runs from 0 at the rim to 1 at the inner angle.
+        Vec4 cone;
+        Vec4 color;
     };
-    static constexpr int mostLamps = 5;
+    static constexpr int mostLamps = 4;
 
     Mat4 viewProjection, keyShadowMatrix, fillShadowMatrix;
-    Vec4 eye, fillDirection, fillColor, stage, ambientLevel, ambientSlope, reflection, streakAxis;
-    Vec4 fogColor, fogRamp, screenRamp, tint, grading;
+    Vec3 eye;
+    float time;
+    /// Scale and offset from depth to fog.
+    Vec4 fogRamp;
+    /// How far a point is lifted off its surface to look up a shadow: the key light's, per unit of distance from it,
+    /// and the fill light's.
+    Vec4 shadowLift;
+    Vec4 tint;
+
+    // The shaders' `perPixel`, packed tightly because a software renderer copies it into every vertex.
+    Vec2 screenScale;
+    float vignetteDepth, saturation;
+    Vec3 fogColor;
+    float contrast;
+    Vec3 ambientColor;
+    float stageFalloff;
+    Vec3 fillDirection;
+    float stageFromEyeX;
+    Vec3 fillColor;
+    float stageFromEyeY;
+    Vec3 reflectionColor;
+    float stageFromEyeZ;
+    Vec4 streakAxis;
+    /// The first is the key light.
     Lamp lamps[mostLamps];
 };
 
@@ -30,7 +56,7 @@ struct RenderFrame {
         int size;
     };
 
-    RenderFrame(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport);
+    RenderFrame(const Camera& camera, const PostProcessProfile& profile, glm::ivec2 size);
 
     Vec3 eye, right, up, forward;
     FrameUniforms uniforms{};
@@ -40,10 +66,11 @@ struct RenderFrame {
     int shadowTaps = 1;
 
 private:
+    Vec3 tinted(Color color) const;
     void setAmbience();
     void setFillLight();
     void setLamps();
-    void setFinish(const PostProcessProfile& profile, const gl::Viewport& viewport);
+    void setFinish(const PostProcessProfile& profile, glm::ivec2 size);
 };
 
 /// The light that a displayed colour stands for.

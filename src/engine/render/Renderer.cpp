@@ -61,7 +61,7 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output) {
 }
 
 void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport) {
-    const RenderFrame frame(camera, profile, viewport);
+    const RenderFrame frame(camera, profile, viewport.size);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame.uniforms, &frame.uniforms, GL_STREAM_DRAW);
     if (frame.keyShadow) keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size);

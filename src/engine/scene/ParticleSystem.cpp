@@ -74,6 +74,7 @@ void ParticleSettings::read(const Data& data) {
     data.read("endTint", endTint);
     data.read("twinkle", twinkle);
     data.read("aspect", aspect);
+    if (data.has("floor")) floor = data["floor"].as<float>();
     data.read("additive", additive);
     data.read("picture", picture);
     if (life.x <= 0 || life.y < life.x) data.fail("expected a life above 0, the shortest first");
@@ -177,6 +178,8 @@ Vec3 ParticleSystem::positionOf(const Particle& particle) const {
 void ParticleSystem::appendSprites(std::vector<Sprite>& sprites) const {
     const Mat4 toWorld = settings.worldSpace ? Mat4(1) : object().worldMatrix();
     const float scale = settings.worldSpace ? 1 : meanScale(object());
+    std::optional<float> floor;
+    if (settings.floor) floor = object().toWorld({0, *settings.floor, 0}).y;
     for (const Particle& particle : particles_) {
         const float flicker = (1 + std::sin(particle.phase + particle.flightTime * twinkleRadiansPerSecond)) / 2;
         Color color = shownColor_ * lerp(Color(1), settings.endTint, particle.progress);
@@ -184,7 +187,7 @@ void ParticleSystem::appendSprites(std::vector<Sprite>& sprites) const {
         sprites.push_back({.position = toWorld * Vec4(positionOf(particle), 1),
                            .size = particle.size * scale * settings.sizeOverLife.evaluate(particle.progress),
                            .angle = particle.angle + particle.spin * particle.flightTime,
-                           .color = color});
+                           .color = color, .floor = floor});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct ParticleSettings {
     float twinkle = 0;
     /// Width over height.
     float aspect = 1;
+    /// A height on the object towards which sprites fade, so that a surface there does not cut them with a hard line.
+    std::optional<float> floor;
     bool additive = true;
     std::string picture = "particles/glow";
 
@@ -68,6 +71,7 @@ struct Sprite {
     /// Radians.
     float angle;
     Color color;
+    std::optional<float> floor;
 };
 
 /// `particles` in a scene file. A particle's path follows from its birth and its age, so a step only has to give birth

@@ -16,9 +16,9 @@ Ref<Environment> applied;
 
 Quality Quality::preset(int index) {
     static constexpr Quality presets[presetCount] = {
-        {.antiAliasing = 0, .shadows = ShadowQuality::Off, .relief = false, .lights = 3},
+        {.antiAliasing = 0, .shadows = ShadowQuality::Off, .relief = false, .lights = 2},
         {},
-        {.antiAliasing = 4, .shadows = ShadowQuality::Soft, .lights = 5},
+        {.antiAliasing = 4, .shadows = ShadowQuality::Soft, .lights = 4},
     };
     return presets[std::clamp(index, 0, presetCount - 1)];
 }
