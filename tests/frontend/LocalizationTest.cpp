@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "frontend/TextTags.h"
+#include "game/Game.h"
 
 namespace hx {
 namespace {
@@ -15,6 +20,7 @@ struct LocalizationTest : testing::Test {
         Localization::systemLanguage = "English";
         Localization::currentLanguage.clear();
         Localization::init();
+        Engine::reset();
     }
 
     LogCapture log;
@@ -65,6 +71,32 @@ TEST_F(LocalizationTest, ALanguageWithoutAFileFallsBackOnEnglish) {
 
     Localization::validateLanguage("Unwritten", "English");
     EXPECT_TRUE(log.contains("Unwritten.yaml doesn't contains keys: " + key + " "));
+}
+
+TEST_F(LocalizationTest, SceneTextsAreTranslatedAndTakeTheirFontsOnlyUnderAController) {
+    Localization::dictionary = {{"k", "Bonjour"}};
+    Localization::currentLanguage = "French";
+    SceneObject* panel = Scenes::create("Panel");
+    SceneObject* label = panel->createChild("Label");
+    auto* text = label->add<ui::Text>();
+    text->text = "%k%";
+    text->face = ui::Face::Display;
+    text->fontSize = 40;
+    label->add<TextFallbackTag>();
+    label->add<TextScalerTag>()->fallbackFontSize = 30;
+    panel->setActive(false);
+    const auto translatedStyle = [&] {
+        Localization::translateCurrentScene();
+        return std::pair(text->face, text->fontSize);
+    };
+
+    EXPECT_EQ(translatedStyle(), std::pair(ui::Face::Display, 40.0f));
+    EXPECT_EQ(text->text, "Bonjour");
+    SceneObject sleeping("Game");
+    Game::instance = sleeping.add<Game>();
+    EXPECT_EQ(translatedStyle(), std::pair(ui::Face::Text, 30.0f));
+    Localization::currentLanguage = "English";
+    EXPECT_EQ(translatedStyle(), std::pair(ui::Face::Display, 40.0f));
 }
 
 TEST_F(LocalizationTest, EveryLanguageFileIsWholeAndComplete) {
