@@ -173,7 +173,8 @@ private:
         expect("in ");
         const Formula source = either();
         const Formula filter = accept("if ") ? choice() : constant(true);
-        expect("]");
+        const Formula nested = accept("for ") ? comprehension(item) : nullptr;
+        if (!nested) expect("]");
         return [=](const Context& outer) {
             const Data values = source(outer);
             if (!values.isList()) throw ExpressionError("expected a list after 'in'");
@@ -181,7 +182,9 @@ private:
             for (const Data& value : values.items()) {
                 const Scope scope = outer.scope.with(name, value);
                 const Context inner{scope, outer.bareWords};
-                if (isTrue(filter(inner))) result.push(item(inner));
+                if (!isTrue(filter(inner))) continue;
+                const Data made = nested ? nested(inner) : Data::list({item(inner)});
+                for (const Data& each : made.items()) result.push(each);
             }
             return result;
         };

@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include "bake/scene/BindingWriter.h"
+#include "bake/scene/Expression.h"
+#include "engine/Engine.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/MeshRenderer.h"
+#include "framework/AnimationSystem.h"
+#include "framework/AnimationWriter.h"
+#include "support/SceneSource.h"
+
+namespace hx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kit = R"(
+finishes:
+  brass: {color: "c9a24a", metal: 1}
+  dull: {base: brass, gloss: 0}
+parts:
+  button:
+    params: {size: 0.1, light: ~Light}
+    shapes: [{box: [$size, $size * 2, 0.05], at: [0, 0, 0.025], finish: brass}]
+    clips: [{at: [0, 0, -0.02]}]
+    children: ["+{light}", Label]
+  bigButton: {part: button, params: {size: 0.3}}
+  needy: {params: {label: required}}
+  loop: {part: loop}
+shells:
+  box:
+    params: {half: 0.5}
+    sides:
+      A: {position: [0, 0, $half], rotation: [-90, 0, 0]}
+      D: {position: [$half, 0, 0], rotation: [-90, 90, 0]}
+    objects: [Room]
+    children:
+      - CSide#area
+      - camCSide
+      - camDSide
+      - P: {children: [Box: {children: [Handle, top, Frame: {children: [Gem]}]}]}
+      - TableTop
+)";
+
+MATCHER_P3(IsAt, x, y, z, "") {
+    *result_listener << "is at " << arg.x << ", " << arg.y << ", " << arg.z;
+    return distance(arg, Vec3(x, y, z)) < 1e-3f;
+}
+
+struct SceneCompilerTest : testing::Test {
+    void SetUp() override {
+        Engine::reset();
+        source.write("kit/kit.yaml", kit);
+    }
+    void TearDown() override { Engine::reset(); }
+
+    static SceneObject& object(std::string_view name) { return *Scenes::world().require(name); }
+
+    std::vector<std::string> boundPaths(std::string_view text) const {
+        std::vector<std::string> paths;
+        for (const auto& bound : source.compile(text).binding.objects) paths.push_back(bound.path);
+        return paths;
+    }
+
+    SceneSource source;
+};
+
+TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"- A: {positon: [0, 0, 0]}", ":4: unknown key 'positon' on the object 'A'"},
+        {"- A: {at: [1, 2, 3, 4]}", ":4: expected three numbers"},
+        {"- A:\n    part: buton", ":5: unknown part 'buton' (did you mean 'button'?)"},
+        {"- A: {part: needy}", ":4: 'needy' needs a value for 'label'"},
+        {"- A: {part: loop}", "kit.yaml:13: the part is built on itself"},
+        {"- A: {side: E}", ":4: the shell has no side 'E'"},
+        {"- A: {turn: $hlf * 2}", ":4: unknown variable 'hlf' (did you mean 'half'?)"},
+        {"- A: {turn: =1 / 0}", ":4: the result is not a number"},
+        {"- A: {turn: \"=[1, 2][2]\"}", ":4: no entry 2 in a list of 2"},
+        {"- A:\n    shapes:\n      - {box: 1, finish: gold}", ":6: unknown finish 'gold'"},
+        {"- A: {shapes: [{box: 1}]}", ":4: expected a 'finish'"},
+        {"- A: {shapes: [{box: 1, bevle: 0, finish: brass}]}", ":4: unknown key 'bevle' on a shape"},
+        {"- A: {shapes: [{box: 1, finish: {texture: none/such}}]}", ":4: unknown picture 'none/such'"},
+        {"- A:\n    light:\n      intensty: 2", ":6: unknown key 'intensty'"},
+        {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
+        {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
+        {"- A:\n  turn: 3", ":4: expected one name with its keys"},
+        {"- A: {turn: 1, turn: 2}", ":4: the key 'turn' is given twice"},
+        {"- A: {turn: $list[0]}", "Test.scene.yaml:4: "},
+        {"- A: {part: button}\n- B: {children: [A]}", ":5: 'A' has clips, so it must be the only bound object"},
+        {"- A#area\n- A#collisionBox", ":5: the binding class has two members 'P_Box_A'"},
+        {"- A\nP/Bx: [B]", ":5: 'P' has no child 'Bx'"},
+        {"- A\nwith: {hal: 1}", ":5: the shell 'box' has no parameter 'hal'"},
+        {"- A\ntables: {rows: [[1, 2], [3]]}", ":5: expected entries of one kind, and rows of one length"},
+    };
+    for (const auto& [text, message] : cases) {
+        const std::string level = "root: Cage_1\nshell: box\nP/Box:\n" + text;
+        EXPECT_THAT([&] { bake::writeBinding(source.compile(level).binding); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(message)))
+            << text;
+    }
+}
+
+TEST_F(SceneCompilerTest, ComputesExpressions) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1 + 2 * -3 ^ 2 - 8 / 4 / 2", "-18"},
+        {"-1 % 4", "3"},
+        {"4..2 + 0", "[4, 3, 2]"},
+        {"k > 9 && [0][k] || k == 3 ? yes : [0][k]", "'yes'"},
+        {"[1, 2, 3] * 2 + [1, 1]", "[3, 5, 6]"},
+        {"[a * 10 + b for a in 0..2 if a != 1 for b in [$k, 4]]", "[3, 4, 23, 24]"},
+        {"'a♠c'[-2] + pad(k, 2) + roman(14)", "'♠03XIV'"},
+        {"polar(2, 90)", "[2, 0]"},
+    };
+    const bake::Node place;
+    const bake::Written where{&place, bake::Scope().with("k", 3)};
+    for (const auto& [expression, value] : cases) {
+        EXPECT_TRUE(bake::areEqual(bake::compute(expression, where), bake::compute(value, where))) << expression;
+    }
+}
+
+TEST_F(SceneCompilerTest, ALevelOrdersAndExtendsItsShell) {
+    EXPECT_THAT(boundPaths(R"(
+root: Cage_7
+shell: box
+/: [camCSide, ~camDSide, ..., Plane]
+P/Box:
+  - Key{1,0}#collisionBox: {part: button, light: "Glow{n}", children: [~Screw: {children: ["Pin{n}"]}]}
+  - top
+  - Handle: {if: false}
+  - Plain: {part: button}
+P/Box/Frame: [..., Plate]
+)"),
+                ElementsAre("camCSide", "CSide#area", "P", "P/Box", "P/Box/Key1#collisionBox",
+                            "P/Box/Key1#collisionBox/Glow1", "P/Box/Key1#collisionBox/Screw/Pin1",
+                            "P/Box/Key0#collisionBox", "P/Box/Key0#collisionBox/Glow0",
+                            "P/Box/Key0#collisionBox/Screw/Pin0", "P/Box/top", "P/Box/Plain", "P/Box/Frame",
+                            "P/Box/Frame/Gem", "P/Box/Frame/Plate", "TableTop", "Plane"));
+}
+
+TEST_F(SceneCompilerTest, WritesFieldsListsAndTables) {
+    const std::string header = bake::writeBinding(source.compile(R"(
+root: Cage_12
+tables: {stops: [1, 0.5], whole: [2.0], cells: [[1, 2], [3, 4]]}
+children:
+  - peg_{10,08,7}#area.001
+  - Fill0L
+  - Sign{1..1}_{00..01}: {children: [Cutter#area]}
+)").binding);
+    for (const char* line : {
+             "struct LevelBase12 : LevelBase",
+             R"(peg_08 = registerElement("peg_08#area.001");)",
+             "peg_List = gatherFamily({peg_7, peg_08, peg_10});",
+             "Sign1_List = gatherFamily({Sign1_00, Sign1_01});",
+             R"(Sign1_01_Cutter = registerElement("Sign1_01/Cutter#area");)",
+             "std::array<float, 2> stops = {{1.0f, 0.5f}};",
+             "std::array<float, 1> whole",
+             "std::array<std::array<int, 2>, 2> cells = {{{{1, 2}}, {{3, 4}}}};",
+         }) {
+        EXPECT_THAT(header, HasSubstr(line));
+    }
+    EXPECT_THAT(header, Not(HasSubstr("FillList")));
+}
+
+// Seen from side A the player's right is -x, and from side D it is +z.
+TEST_F(SceneCompilerTest, LaysOutAsThePlayerSeesASide) {
+    source.load(R"(
+shell: box
+objects:
+  - Tile{5..0}: {side: A, at: [0, 1, 0.1], grid: {columns: 3, gap: [0.2, 0.1]}}
+  - Lever{7,2}: {side: D, row: {gap: 0.4}}
+  - Hour{0..3}: {side: A, ring: {radius: 1, face: true}, children: [Tip: {at: [0, 1]}]}
+  - Flap: {side: A, tilt: 90, children: [Edge: {at: [0, 1]}]}
+)");
+    EXPECT_THAT(object("Tile0").position(), IsAt(0.2, 1.05, 0.6));
+    EXPECT_THAT(object("Tile5").position(), IsAt(-0.2, 0.95, 0.6));
+    EXPECT_THAT(object("Lever7").position(), IsAt(0.5, 0, 0.2));
+    EXPECT_THAT(object("Hour1/Tip").position(), IsAt(-2, 0, 0.5));
+    EXPECT_THAT(object("Edge").position(), IsAt(0, 0, -0.5));
+}
+
+TEST_F(SceneCompilerTest, JoinsShapesByFinishAndSharesEqualMeshes) {
+    source.load(R"(
+objects:
+  - A{0,1}#collisionBox: {part: bigButton}
+  - Mixed:
+      finish: dull
+      shapes: [{part: button}, {box: 1, scale: [-1, 1, 1]}, {part: button, row: {gap: 1, count: 2}}]
+)");
+    EXPECT_EQ(object("A0#collisionBox").get<MeshRenderer>()->mesh, object("A1#collisionBox").get<MeshRenderer>()->mesh);
+    EXPECT_THAT(object("A0#collisionBox").get<Collider>()->size, IsAt(0.3, 0.05, 0.6));
+    EXPECT_THAT(object("A0#collisionBox").get<Collider>()->center, IsAt(0, -0.025, 0));
+
+    const Mesh& mesh = *object("Mixed").get<MeshRenderer>()->mesh;
+    ASSERT_EQ(mesh.sections.size(), 2u);
+    EXPECT_EQ(mesh.sections[0].indexCount, 3 * mesh.sections[1].indexCount);
+    EXPECT_EQ(mesh.sections[1].finish.metal, 1);
+    for (size_t k = 0; k < mesh.indices.size(); k += 3) {
+        const auto corner = [&](int offset) { return mesh.vertices[mesh.indices[k + offset]]; };
+        const Vec3 facing = cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        ASSERT_GT(dot(facing, corner(0).normal), 0) << "triangle " << k / 3 << " is inside out";
+    }
+}
+
+TEST_F(SceneCompilerTest, KeyframesSurviveTheirFile) {
+    const bake::CompiledScene compiled = source.compile(R"(
+root: Cage_1
+shell: box
+children:
+  - Dial#area:
+      side: D
+      clips:
+        - {time: 2, from: {at: [0.1, 0]}}
+        - {time: 4, pivot: [0, -1], keys: [{t: 0.5, turn: 720}]}
+)");
+    const Bytes bytes = writeAnimation(compiled.animation);
+    ByteReader reader(bytes);
+    const AnimationFile file = AnimationSystem::loadAnimationFromStream(reader);
+    EXPECT_EQ(reader.remaining(), 0u);
+    ASSERT_THAT(file.names, ElementsAre("Dial#area"));
+    EXPECT_THAT(file.timelines[0].splits, ElementsAre(2, 6));
+
+    const auto at = [&](float time) { return AnimationSystem::sampleFrameAtTime(file, time, 0); };
+    EXPECT_THAT(compiled.scene.objects.back().pose.position, IsAt(0.5, 0, 0.1));
+    EXPECT_THAT(at(0).position, IsAt(0.5, 0, 0.1));
+    EXPECT_THAT(at(2).position, IsAt(0.5, 0, 0));
+    // A turn and a quarter about a hinge below it: it has swung to the right, and its top points that way.
+    EXPECT_THAT(at(3.25f).position, IsAt(0.5, -1, 1));
+    EXPECT_THAT(at(3.25f).rotation * axis::forward, IsAt(0, 0, 1));
+    EXPECT_THAT(at(5).position, IsAt(0.5, 0, 0));
+}
+
+TEST_F(SceneCompilerTest, DependsOnlyOnTheLibrariesThatItUses) {
+    source.write("kit/other.yaml", "parts: {unused: {}}");
+    EXPECT_THAT(source.compile("objects: [A: {part: button}]").sources,
+                testing::UnorderedElementsAre(testing::EndsWith("Test.scene.yaml"), testing::EndsWith("kit.yaml")));
+}
+
+TEST_F(SceneCompilerTest, ACompiledSceneThatIsCutShortIsRefused) {
+    const Bytes bytes = source.compile("objects: [A: {part: button, light: {range: 2}}]").scene.write();
+    for (size_t size = 0; size < bytes.size(); size += 7) {
+        EXPECT_THROW(SceneFile::read({bytes.data(), size}), FormatError) << size;
+    }
+}
+
+}  // namespace
+}  // namespace hx
