@@ -87,7 +87,7 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
         {"- A: {turn: 1, turn: 2}", ":4: the key 'turn' is given twice"},
-        {"- A: {turn: $list[0]}", "Test.scene.yaml:4: "},
+        {"- A: {turn: $half + [0]}", "Test.scene.yaml:4: "},
         {"- A: {part: button}\n- B: {children: [A]}", ":5: 'A' has clips, so it must be the only bound object"},
         {"- A#area\n- A#collisionBox", ":5: the binding class has two members 'P_Box_A'"},
         {"- A\nP/Bx: [B]", ":5: 'P' has no child 'Bx'"},
@@ -121,33 +121,35 @@ TEST_F(SceneCompilerTest, ComputesExpressions) {
 }
 
 TEST_F(SceneCompilerTest, ALevelOrdersAndExtendsItsShell) {
-    EXPECT_THAT(boundPaths(R"(
+    EXPECT_THAT(
+        boundPaths(R"(
 root: Cage_7
 shell: box
 /: [camCSide, ~camDSide, ..., Plane]
 P/Box:
-  - Key{1,0}#collisionBox: {part: button, light: "Glow{n}", children: [~Screw: {children: ["Pin{n}"]}]}
+  - Key{1,0}#collisionBox: {part: button, light: Glow{n}, children: [~Screw: {children: [Pin{max(n, [0][0])}]}]}
   - top
   - Handle: {if: false}
   - Plain: {part: button}
 P/Box/Frame: [..., Plate]
 )"),
-                ElementsAre("camCSide", "CSide#area", "P", "P/Box", "P/Box/Key1#collisionBox",
-                            "P/Box/Key1#collisionBox/Glow1", "P/Box/Key1#collisionBox/Screw/Pin1",
-                            "P/Box/Key0#collisionBox", "P/Box/Key0#collisionBox/Glow0",
-                            "P/Box/Key0#collisionBox/Screw/Pin0", "P/Box/top", "P/Box/Plain", "P/Box/Frame",
-                            "P/Box/Frame/Gem", "P/Box/Frame/Plate", "TableTop", "Plane"));
+        ElementsAre("camCSide", "CSide#area", "P", "P/Box", "P/Box/Key1#collisionBox", "P/Box/Key1#collisionBox/Glow1",
+                    "P/Box/Key1#collisionBox/Screw/Pin1", "P/Box/Key0#collisionBox", "P/Box/Key0#collisionBox/Glow0",
+                    "P/Box/Key0#collisionBox/Screw/Pin0", "P/Box/top", "P/Box/Plain", "P/Box/Frame", "P/Box/Frame/Gem",
+                    "P/Box/Frame/Plate", "TableTop", "Plane"));
 }
 
 TEST_F(SceneCompilerTest, WritesFieldsListsAndTables) {
-    const std::string header = bake::writeBinding(source.compile(R"(
+    const std::string header = bake::writeBinding(source
+                                                      .compile(R"(
 root: Cage_12
 tables: {stops: [1, 0.5], whole: [2.0], cells: [[1, 2], [3, 4]]}
 children:
   - peg_{10,08,7}#area.001
   - Fill0L
   - Sign{1..1}_{00..01}: {children: [Cutter#area]}
-)").binding);
+)")
+                                                      .binding);
     for (const char* line : {
              "struct LevelBase12 : LevelBase",
              R"(peg_08 = registerElement("peg_08#area.001");)",
@@ -238,7 +240,7 @@ TEST_F(SceneCompilerTest, DependsOnlyOnTheLibrariesThatItUses) {
 }
 
 TEST_F(SceneCompilerTest, ACompiledSceneThatIsCutShortIsRefused) {
-    const Bytes bytes = source.compile("objects: [A: {part: button, light: {range: 2}}]").scene.write();
+    const Bytes bytes = source.compile("objects: [A: {part: button}, B: {light: {range: 2}}]").scene.write();
     for (size_t size = 0; size < bytes.size(); size += 7) {
         EXPECT_THROW(SceneFile::read({bytes.data(), size}), FormatError) << size;
     }

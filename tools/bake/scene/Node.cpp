@@ -5,14 +5,58 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <numeric>
+#include <sstream>
 
+#include "Expression.h"
 #include "engine/core/Data.h"
+#include "engine/core/Files.h"
 
 namespace hx::bake {
 namespace {
+
+// Inside [...] and {...}, YAML would cut `max(a, b)`, `$stops[$n]` and `Tile{n}` to pieces. So the punctuation of such
+// groups is hidden from the parser, as Unicode's noncharacters from U+FDD0 on.
+constexpr std::string_view punctuation = "[]{},?:";
+constexpr std::string_view maskLead = "\xef\xb7";
+constexpr int firstMask = 0x90;
+
+/// The index after the bracket that closes the one at `open` on the same line; `open` when there is none.
+size_t groupEnd(std::string_view text, size_t open, std::string_view stoppers) {
+    int depth = 0;
+    for (size_t k = open; k < text.size() && stoppers.find(text[k]) == stoppers.npos; ++k) {
+        depth += (text[k] == '(' || text[k] == '[' || text[k] == '{');
+        depth -= (text[k] == ')' || text[k] == ']' || text[k] == '}');
+        if (depth == 0) return k + 1;
+    }
+    return open;
+}
+
+std::string maskGroups(std::string_view text) {
+    std::string masked;
+    size_t end = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        const char letter = text[k];
+        if (k >= end && k > 0 && (letter == '(' || letter == '[' || letter == '{')) {
+            const bool attached = k == end || continuesWord(text[k - 1]) || std::strchr("/+~=", text[k - 1]);
+            if (attached || letter == '(') end = std::max(end, groupEnd(text, k, attached ? "\n\"" : "\n\"'"));
+        }
+        const size_t mark = k < end ? punctuation.find(letter) : punctuation.npos;
+        if (mark != punctuation.npos) masked += maskLead;
+        masked += mark == punctuation.npos ? letter : static_cast<char>(firstMask + mark);
+    }
+    return masked;
+}
+
+std::string unmask(std::string text) {
+    for (size_t k = text.find(maskLead); k != text.npos; k = text.find(maskLead, k + 1)) {
+        const size_t mark = static_cast<unsigned char>(text[k + maskLead.size()]) - firstMask;
+        if (mark < punctuation.size()) text.replace(k, maskLead.size() + 1, 1, punctuation[mark]);
+    }
+    return text;
+}
 
 /// Builds the tree straight from the parser's events, which is much faster than going through YAML::Node.
 class TreeBuilder : public YAML::EventHandler {
@@ -35,7 +79,7 @@ public:
                   const std::string& text) override {
         Node node = make(Node::Kind::Scalar, mark);
         if (tag != "?" && tag != "!") node.fail("a value that starts with '!' needs quotes");
-        node.text = text;
+        node.text = unmask(text);
         node.quoted = tag == "!";
         add(std::move(node), anchor);
     }
@@ -136,14 +180,15 @@ void Node::fail(std::string_view message) const {
 }
 
 Node parseYaml(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) throw DataError(fmt::format("{}:1: cannot be read", file.string()));
+    const auto bytes = readFile(file);
+    if (!bytes) throw DataError(fmt::format("{}:1: cannot be read", file.string()));
+    std::istringstream stream(maskGroups(asText(*bytes)));
     TreeBuilder builder(file);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         throw DataError(fmt::format("{}:{}: {} (does a value with brackets, braces or a colon lack its quotes?)",
-                                     file.string(), error.mark.line + 1, error.msg));
+                                    file.string(), error.mark.line + 1, error.msg));
     }
     return std::move(builder.root);
 }
