@@ -14,18 +14,21 @@ struct OrbitCamera : Bench {
 };
 
 TEST_F(OrbitCamera, TheIntroWaitsThenFliesWithoutAJumpAndIgnoresTheFinger) {
+    using enum InputEvent::Type;
     load({.scene = "Bench"});
     const Vec3 waiting = camera().position();
     wait(2.4f);
     EXPECT_EQ(camera().position(), waiting);
 
-    post(InputEvent::Type::Down, emptySpot);
-    post(InputEvent::Type::Move, emptySpot + Vec2(300, 0));
-    post(InputEvent::Type::Up, emptySpot + Vec2(300, 0));
-    post(InputEvent::Type::Down, pixelOf(Parts::zoom));
-    post(InputEvent::Type::Up, pixelOf(Parts::zoom));
     for (int frame = 0; frame < 330; ++frame) {
         const Vec3 before = camera().position();
+        if (frame == 200) {
+            post(Down, emptySpot);
+            post(Move, emptySpot + Vec2(300, 0));
+            post(Up, emptySpot + Vec2(300, 0));
+            post(Down, pixelOf(Parts::zoom));
+            post(Up, pixelOf(Parts::zoom));
+        }
         step();
         ASSERT_LT(distance(camera().position(), before), 0.03f) << frame;
     }
