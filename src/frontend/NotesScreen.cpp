@@ -59,6 +59,9 @@ void writeStory(ui::Text& text, int id) {
     if (Game::instance) text.face = fallback ? Game::instance->fallbackFont : Game::instance->regularFont;
     text.fontSize = pointSize * (id == prologuePage ? (fallback ? 9.0f : 12.0f) : (fallback ? 10.0f : 14.0f));
     text.text = storyOf(id);
+    // Verse shrinks a little before its lines are broken.
+    text.wrap = false;
+    text.wrap = text.overflows();
     if (Localization::currentLanguage == "ChineseTraditional") text.lineSpacing = 0.9f;
 }
 
@@ -115,7 +118,7 @@ void NotesScreen::ShowNote(int noteId, Vec2 overrideStartPosition, Vec2 override
 }
 
 void NotesScreen::HideNote() {
-    if (isNoteShowing || isNoteHiding) return;
+    if (isNoteShowing || isNoteHiding || !letter()->object().activeSelf()) return;
     isNoteHiding = true;
     letter()->beginClosing();
     playPaperSound(&AudioLib::noteClose);
