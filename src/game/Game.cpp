@@ -37,9 +37,12 @@ SceneObject* findPuzzleRoot() {
 
 HX_SCRIPT(Game);
 
-HX_UI_OPERATIONS(Game, UnzoomCamera, CancelActiveSpell, setActiveSpell, dismissNewSpellScreen, HideSecretNote, buttonClick, ToggleMusic, ToggleSound, CycleGraphicsQualityLevel);
+HX_UI_OPERATIONS(Game, UnzoomCamera, CancelActiveSpell, setActiveSpell, dismissNewSpellScreen, HideSecretNote,
+                 buttonClick, ToggleMusic, ToggleSound, CycleGraphicsQualityLevel);
 
-bool Game::isMenuScene() { return instance ? isMenuScene(*instance) : Scenes::activeName() == MenuSceneName; }
+bool Game::isMenuScene() {
+    return instance ? isMenuScene(*instance) : Scenes::activeName() == MenuSceneName;
+}
 
 bool Game::isMenuScene(const Game& game) {
     const bool menuRoot = game.cage && (game.cage->name == CAGE_MENU_ROOT || game.cage->name == EMPTY_ROOT);
@@ -98,7 +101,7 @@ void Game::onStart() {
 
     loadKeyframes();
     startLevel();
-    // This reads the timer as the last scene left it, so only a level that is left during its intro passes it on.
+    // This reads the timer as the last scene left it: the menu never runs it down, a finished level has.
     hideHud = isCamInIntroMode();
     switchLights();
     createItemIcons(*canvas);
@@ -121,7 +124,8 @@ void Game::onStart() {
 void Game::loadKeyframes() {
     levelAnimationShared = &levelAnimation;
     if (cage->name == EMPTY_ROOT) return;
-    const Bytes bytes = Assets::read("keyframes/" + (cageAnimation.empty() ? Scenes::activeName() : cageAnimation) + ".taf");
+    const Bytes bytes =
+        Assets::read("keyframes/" + (cageAnimation.empty() ? Scenes::activeName() : cageAnimation) + ".taf");
     ByteReader reader(bytes);
     levelAnimation = AnimationSystem::loadAnimationFromStream(reader, "asset");
 }

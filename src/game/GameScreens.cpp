@@ -19,7 +19,9 @@ namespace hx {
 
 namespace {
 
-bool isOpen(const SceneObject* screen) { return screen->activeSelf(); }
+bool isOpen(const SceneObject* screen) {
+    return screen->activeSelf();
+}
 
 /// The click of the two game-service buttons, which a quick second tap does not repeat.
 void serviceClick() {
@@ -35,7 +37,11 @@ std::string titleOf(int position) {
 
 }  // namespace
 
-HX_UI_OPERATIONS(Game, ShowOptionsScreen, HideOptionsScreen, ShowSettingsScreen, ShowNotesScreen, ShowNotesScreenThisPack, closeNote, ShowSecretNotesPicker, HindeSecretNotesPicker, ShowSecretNotesScreen, HideSecretNotesScreen, ShowAchievementsScreen, ShowHintAdScreen, showGemsScreen, hideGemsScreen, BackToMainMenu, toggleHapticFeedback, googlePlayServicesLogin, googlePlayServicesLogout, openMoreGamesPromoLink, openMoreGamesPromoLink2, ButtonClickSSTextCancel);
+HX_UI_OPERATIONS(Game, ShowOptionsScreen, HideOptionsScreen, ShowSettingsScreen, ShowNotesScreen,
+                 ShowNotesScreenThisPack, closeNote, ShowSecretNotesPicker, HindeSecretNotesPicker,
+                 ShowSecretNotesScreen, HideSecretNotesScreen, ShowAchievementsScreen, ShowHintAdScreen, showGemsScreen,
+                 hideGemsScreen, BackToMainMenu, toggleHapticFeedback, googlePlayServicesLogin,
+                 googlePlayServicesLogout, openMoreGamesPromoLink, openMoreGamesPromoLink2, ButtonClickSSTextCancel);
 
 void GameScreens::findScreens(SceneObject& canvas) {
     fadeScreenRefrence = canvas.parent()->getInChildren<FadeScreen>();
@@ -65,10 +71,12 @@ void GameScreens::startScreens() {
     hapticFeedback->object().parent()->setActive(Haptics::isSupported());
     labelHapticFeedback();
 
-    // Boxes have a story and jigsaws; what lies outside the campaign has no number, and secret notes instead.
-    const bool unlisted = Game::currentSelectedLevel == Game::UnlistedLevelIndex;
-    optionsScreenRefrence->require("LevelCard")->setActive(!unlisted);
-    optionsScreenRefrence->require("SecretNotes")->setActive(unlisted);
+    // The menu has screens of its own, and a level outside the campaign has neither a number nor jigsaw pieces.
+    for (const char* button : {"OptionsButton", "HelpButton"}) {
+        game.normalModeScreenRefrence->require(button)->setActive(!Game::isMenuScene());
+        game.arModeScreenRefrence->require(button)->setActive(!Game::isMenuScene());
+    }
+    optionsScreenRefrence->require("LevelCard")->setActive(Game::currentSelectedLevel != Game::UnlistedLevelIndex);
     settingsScreenRefrence->require("MoreGames1")->setActive(Services::hasStoreLink1());
     settingsScreenRefrence->require("MoreGames2")->setActive(Services::hasStoreLink2());
 }
@@ -84,10 +92,11 @@ bool GameScreens::isAnyMenuOpen() {
     const Game* const game = Game::instance;
     if (!game || Game::isMenuScene()) return false;
     const bool noteOpening = game->notesScreenRefrence && game->notesScreenRefrence->isNoteShowing;
-    return isOpen(game->optionsScreenRefrence) || isOpen(game->settingsScreenRefrence) || isOpen(game->notesGridRefrence) ||
-           noteOpening || isOpen(game->hintAdScreenRefrence) || isOpen(game->gameEndScreenRefrence) ||
-           isOpen(game->gemTutorialScreenReference) || isOpen(game->secretNotesPicker) || isOpen(game->secretNoteScreen) ||
-           isOpen(game->secretNotesScrollPage) || isOpen(game->newSpellScreen);
+    return isOpen(game->optionsScreenRefrence) || isOpen(game->settingsScreenRefrence) ||
+           isOpen(game->notesGridRefrence) || noteOpening || isOpen(game->hintAdScreenRefrence) ||
+           isOpen(game->gameEndScreenRefrence) || isOpen(game->gemTutorialScreenReference) ||
+           isOpen(game->secretNotesPicker) || isOpen(game->secretNoteScreen) || isOpen(game->secretNotesScrollPage) ||
+           isOpen(game->newSpellScreen);
 }
 
 void GameScreens::ShowOptionsScreen() {
@@ -97,7 +106,9 @@ void GameScreens::ShowOptionsScreen() {
     hintAdScreenRefrence->setActive(false);
 }
 
-void GameScreens::HideOptionsScreen() { optionsScreenRefrence->setActive(false); }
+void GameScreens::HideOptionsScreen() {
+    optionsScreenRefrence->setActive(false);
+}
 
 void GameScreens::ShowSettingsScreen() {
     settingsScreenRefrence->setActive(true);
@@ -120,7 +131,9 @@ void GameScreens::ShowNotesScreenThisPack() {
     notesScreenRefrence->GetScrollView()->moveToPosition(HexcrateUtils::packIndex + 1);
 }
 
-void GameScreens::closeNote() { notesScreenRefrence->HideNote(); }
+void GameScreens::closeNote() {
+    notesScreenRefrence->HideNote();
+}
 
 void GameScreens::ShowSecretNotesPicker() {
     optionsScreenRefrence->setActive(false);
@@ -144,7 +157,9 @@ void GameScreens::HideSecretNotesScreen() {
     secretNotesScrollPage->setActive(false);
 }
 
-void GameScreens::ShowAchievementsScreen() { Services::showAchievementsUI(); }
+void GameScreens::ShowAchievementsScreen() {
+    Services::showAchievementsUI();
+}
 
 void GameScreens::ShowHintAdScreen() {
     const int levelIndex = Game::instance->levelIndex;
@@ -157,9 +172,13 @@ void GameScreens::ShowHintAdScreen() {
     }
 }
 
-void GameScreens::showGemsScreen() { gemTutorialScreenReference->setActive(true); }
+void GameScreens::showGemsScreen() {
+    gemTutorialScreenReference->setActive(true);
+}
 
-void GameScreens::hideGemsScreen() { gemTutorialScreenReference->setActive(false); }
+void GameScreens::hideGemsScreen() {
+    gemTutorialScreenReference->setActive(false);
+}
 
 void GameScreens::BackToMainMenu() {
     if (Game::isArMode()) Game::cageFloorSet = false;
@@ -178,7 +197,8 @@ void GameScreens::toggleHapticFeedback() {
 }
 
 void GameScreens::labelHapticFeedback() {
-    hapticFeedback->text = Localization::lookupInDictionary(PlayerSave::current->hapticFeedback ? "hapticFeedbackOn" : "hapticFeedbackOff");
+    hapticFeedback->text = Localization::lookupInDictionary(PlayerSave::current->hapticFeedback ? "hapticFeedbackOn"
+                                                                                                : "hapticFeedbackOff");
 }
 
 void GameScreens::googlePlayServicesLogin() {
@@ -191,10 +211,16 @@ void GameScreens::googlePlayServicesLogout() {
     serviceClick();
 }
 
-void GameScreens::openMoreGamesPromoLink() { Services::openStoreLink1(); }
+void GameScreens::openMoreGamesPromoLink() {
+    Services::openStoreLink1();
+}
 
-void GameScreens::openMoreGamesPromoLink2() { Services::openStoreLink2(); }
+void GameScreens::openMoreGamesPromoLink2() {
+    Services::openStoreLink2();
+}
 
-void GameScreens::ButtonClickSSTextCancel() { MenuSecret::SSShowText = false; }
+void GameScreens::ButtonClickSSTextCancel() {
+    MenuSecret::SSShowText = false;
+}
 
 }  // namespace hx

@@ -38,6 +38,18 @@ TEST_F(Lifecycle, TheAmbientLoopRunsOnThroughScenesAndAMissingModeBecomesNormal)
     EXPECT_NEAR(PlayerSave::current->playTime, 8.5, 0.1);
 }
 
+TEST_F(Lifecycle, AMenuSceneLeavesTheCameraAloneAndNeverCountsAsCovered) {
+    load({.scene = "NoPuzzle"});
+    const Vec3 position = camera().position();
+    game().ShowOptionsScreen();
+    wait(9);
+    EXPECT_TRUE(Game::isMenuScene());
+    EXPECT_EQ(camera().position(), position);
+    EXPECT_FALSE(Game::isAnyMenuOpen() || Scenes::find("HelpButton"));
+    EXPECT_EQ(Game::currentSetupState2, SetupState::LookingForLocation);
+    EXPECT_EQ(log().warningsAndErrors(), 0);
+}
+
 TEST_F(Lifecycle, TheRatingIsAskedForOnceAfterTheIntroOfTheTenthBox) {
     const auto requests = [&] { return std::ranges::count(log().entries, "request review", &LogCapture::Entry::text); };
     prepare = [] { Game::currentSelectedLevel = 9; };
