@@ -42,6 +42,7 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
             closeUp_ = nullptr;
         }
         wait(1);
+        waitUntilFree();
         if (observer.onPuzzleEnd) observer.onPuzzleEnd(number);
     });
 }

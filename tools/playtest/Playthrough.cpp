@@ -43,6 +43,14 @@ void Playthrough::step() {
     if (afterStep) afterStep();
 }
 
+void Playthrough::replay(const Trace& trace) {
+    auto sample = trace.samples.begin();
+    while (!LevelBase::levelCompleted && frames() < trace.frames) {
+        for (; sample != trace.samples.end() && sample->frame <= frames() + 1; ++sample) post(sample->event);
+        step();
+    }
+}
+
 std::string Playthrough::report(std::string_view failure) const {
     return fmt::format("{} {} frames={} elements={} warnings={}{}{}", trace_.setup.scene,
                        failure.empty() ? "solved" : "failed", frames(), LevelBase::elementCount,

@@ -26,6 +26,8 @@ public:
     /// The only way into the game. The sample takes effect in the next step.
     void post(const InputEvent& event);
     void step();
+    /// Feeds in the samples until the level or the trace ends.
+    void replay(const Trace& trace);
 
     int frames() const { return trace_.frames; }
     const Trace& trace() const { return trace_; }

@@ -45,11 +45,7 @@ bool replay(const CommandOptions& options) {
     if (!text) throw std::invalid_argument(fmt::format("cannot read {}", options.file.string()));
     const Trace trace = Trace::fromText(std::string(asText(*text)));
     Playthrough game(trace.setup);
-    auto sample = trace.samples.begin();
-    while (!LevelBase::levelCompleted && game.frames() < trace.frames) {
-        for (; sample != trace.samples.end() && sample->frame <= game.frames() + 1; ++sample) game.post(sample->event);
-        game.step();
-    }
+    game.replay(trace);
     return conclude(game, LevelBase::levelCompleted ? "" : "the trace ends before the level does");
 }
 

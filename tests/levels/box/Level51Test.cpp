@@ -1,0 +1,84 @@
+#include "framework/LevelBase.h"
+#include "playtest/Solution.h"
+#include "support/WrongMoves.h"
+
+namespace hx {
+namespace {
+
+TEST(LitButtons, StayInAndCountOnce) {
+    checkMoves("Level51", 0,
+               {{"one button twice",
+                 [](Player& p) {
+                     p.tapEach("p1Button", {2, 2});
+                 },
+                 0.25f},
+                {"any order",
+                 [](Player& p) {
+                     p.tapEach("p1Button", {3, 0, 2, 1});
+                 },
+                 1}});
+}
+
+TEST(LeverStops, SnapToTheNearerStop) {
+    const auto outAndBack = [](Player& p) {
+        p.slide("p2Lever0", 1);
+        p.slide("p2Lever0", 0);
+    };
+    checkMoves("Level51", 1,
+               {{"short of half way", [](Player& p) { p.slide("p2Lever0", 0.45f); }, 0},
+                {"past half way", [](Player& p) { p.slide("p2Lever0", 0.55f); }, 0.5f},
+                {"taken back", outAndBack, 0}});
+}
+
+TEST(SwapTiles, ExchangeOnlyAPickedTileWithAnother) {
+    const auto leaveBetweenTaps = [](Player& p) {
+        p.tap("p3Tile0");
+        p.backOut();
+        p.zoomTo("CSide");
+        p.tap("p3Tile4");
+    };
+    const auto tapDuringTheSwap = [](Player& p) {
+        p.tap("p3Tile0");
+        for (const char* tile : {"p3Tile4", "p3Tile1", "p3Tile3"}) p.tapQuickly(tile);
+    };
+    checkMoves("Level51", 2,
+               {{"one tile home", [](Player& p) { p.swap("p3Tile0", "p3Tile4"); }, 0.25f},
+                {"a pick taken back",
+                 [](Player& p) {
+                     p.tapEach("p3Tile", {0, 0, 4});
+                 },
+                 0},
+                {"leaving the side drops the pick", leaveBetweenTaps, 0},
+                {"taps during a swap", tapDuringTheSwap, 0.25f}});
+}
+
+TEST(BoxShell, APlateThatWasTakenStaysAway) {
+    Playthrough game({"Level51"}, {}, [] { PlayerSave::current->jigsawCollected[0] = 1; });
+    Player(game).waitUntilFree();
+    EXPECT_FALSE(Part("ItemPlatePickup")->visible);
+}
+
+TEST(BoxShell, TheFirstBoxBindsInItsOrderAndGivesBothPieces) {
+    Playthrough game({"Level51"});
+    Player player(game);
+    Solutions::play("Level51", player);
+
+    std::string order;
+    for (Element* element : LevelBase::elements) {
+        if (!element->localName.starts_with("GemLock")) order += std::string(Part(element).name()) + " ";
+    }
+    EXPECT_EQ(LevelBase::elementCount, 85);
+    EXPECT_EQ(order,
+              "CSide camCSide camDSide DSide ASide camASide camBSide camOverview BSide Collider1 Collider2 P Box "
+              "p2LeverFrame1 p2LeverCutter1 p2Lever1 HandleFrame HandleCutter HandleFill0L HandleFill0R HandleCtrl "
+              "handle0 handle1 handle2 top p3SwapperFrame p3SwaperCutter p3Tile0 p3CardSymbol0 p3Tile1 p3CardSymbol1 "
+              "p3Tile3 p3CardSymbol2 p3Tile4 p3CardSymbol3 ItemPlatePickup p2LeverFrame0 p2Lever0 p2LeverCutter0 "
+              "p1Frame p1Button1 p1ButtLight1 p1Button0 p1ButtLight0 p1ButtBLight1 p1ButtBLight0 p1ButtonCutter0 "
+              "p1ButtBLight2 p1ButtBLight3 p1Button2 p1ButtLight2 p1Button3 p1ButtLight3 Frame FrameLight0 FrameLight1 "
+              "FrameLight2 GemShard0 GemShard1 GemShard2 TableTop ");
+    EXPECT_EQ(PlayerSave::getCollectedGemCount(), 2);
+    EXPECT_TRUE(PlayerSave::current->levelsFinished[0]);
+}
+
+}  // namespace
+}  // namespace hx

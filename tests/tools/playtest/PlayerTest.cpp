@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "boxgame/HexcrateUtils.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "framework/LevelBase.h"
+#include "playtest/Solution.h"
+
+namespace hx {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(ScriptedPlayer, RefusesWhatAPersonCouldNotTouch) {
+    Playthrough game({"Level51"});
+    Player player(game);
+    player.zoomTo("ASide");
+    EXPECT_THAT([&] { player.puzzle(2, [&] { player.tap("p3Tile0"); }); },
+                ThrowsMessage<PlayFailure>(HasSubstr("puzzle 2: tap p3Tile0: under the pointer is ")));
+
+    // Scenery stops no touch in the game, but nobody could see through it.
+    const SceneObject& button = *Part("p1Button0")->gameObject;
+    SceneObject* cover = Scenes::create("cover");
+    cover->setLocalPose(button.position() + axis::forward * 0.2f, button.rotation(), Vec3(3));
+    cover->add<MeshRenderer>(button.get<MeshRenderer>()->mesh);
+    EXPECT_THAT([&] { player.tap("p1Button0"); }, ThrowsMessage<PlayFailure>(HasSubstr("hidden behind cover")));
+}
+
+TEST(ScriptedPlayer, SitsOutTheClownAndEveryHorrorEventAndFindsItsWayBack) {
+    constexpr int clown = -1;
+    for (int event = clown; event <= HexcrateUtils::SanityDrunkCam; ++event) {
+        SCOPED_TRACE(event);
+        Playthrough game({"Level51"});
+        Player player(game);
+        player.zoomTo("DSide");
+        player.slide("p2Lever0", 1);
+        if (event == clown) {
+            HexcrateUtils::clownPlayTimer = 0;
+        } else {
+            HexcrateUtils::TriggerSanityEvent(event);
+        }
+        player.waitUntil("it", [] { return HexcrateUtils::sanityEventPlaying || HexcrateUtils::clownPlayTime != 0; });
+        player.puzzle(1, [&] { player.slide("p2Lever1", 1); });
+        EXPECT_TRUE(HexcrateUtils::puzzleFinished[1]);
+    }
+}
+
+TEST(ScriptedPlayer, ItsTraceAloneWinsInTheSameStep) {
+    const Trace trace = [] {
+        Playthrough game({.scene = "Level51", .seed = 7, .size = {1080, 2340}});
+        Player player(game);
+        Solutions::play("Level51", player);
+        return Trace::fromText(game.trace().toText());
+    }();
+    Playthrough game(trace.setup);
+    game.replay(trace);
+    EXPECT_TRUE(LevelBase::levelCompleted);
+    EXPECT_EQ(game.frames(), trace.frames);
+}
+
+}  // namespace
+}  // namespace hx
