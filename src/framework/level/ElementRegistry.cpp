@@ -18,11 +18,8 @@ namespace {
 /// The first two-player level names the few elements that it shares, instead of those that it does not.
 constexpr int UNSYNCED_POSITION = 114;
 
-/// Owns what `elements` refers to. Never destroyed, so that it cannot go after the handles' counters at exit.
-std::deque<Element>& records() {
-    static auto* owned = new std::deque<Element>;
-    return *owned;
-}
+/// Owns what `elements` refers to.
+std::deque<Element> records;
 
 template <class T>
 T& getOrAdd(SceneObject& object) {
@@ -61,7 +58,7 @@ Element* elementNamedLike(const SceneObject* object) {
 }  // namespace
 
 void ElementRegistry::clearRegistry() {
-    records().clear();
+    records.clear();
     elements.clear();
     zoomAreas.clear();
     zoomCameras.clear();
@@ -84,7 +81,7 @@ Element* ElementRegistry::registerElement(std::string_view name, SceneObject* kn
         return nullptr;
     }
 
-    Element& element = records().emplace_back();
+    Element& element = records.emplace_back();
     element.name = name;
     element.localName = knowTransform ? name : name.substr(name.rfind('/') + 1);
     describe(element, *object);

@@ -41,6 +41,13 @@ const Key& stepAt(const std::vector<Key>& keys, float time) {
     return keys[index];
 }
 
+/// A recording holds only how brightly a part glows. The colour is that of the real part, to which the copy still
+/// refers.
+Color glowColorOf(const SceneObject& object) {
+    const ElementReference* link = object.get<ElementReference>();
+    return link && link->reference ? link->reference->originalEmissionColor : Color(1);
+}
+
 void showMeta(SceneObject& object, const MetaCompressed& meta) {
     object.setActive(meta.visible);
     if (meta.animateMaterialTo < 0 && !meta.animateDissolve) return;
@@ -48,9 +55,8 @@ void showMeta(SceneObject& object, const MetaCompressed& meta) {
     if (!renderer) return;
 
     const float current = WalkthroughSystem::currentFromByte(meta.current);
-    if (meta.animateMaterialTo >= 0)
-        renderer->material.emissionColor =
-            Color(current * WalkthroughSystem::animateToFromShort(meta.animateMaterialTo));
+    const float factor = WalkthroughSystem::animateToFromShort(meta.animateMaterialTo);
+    if (factor >= 0) renderer->material.emissionColor = glowColorOf(object) * factor * current;
     if (meta.animateDissolve) renderer->material.cutoff = current;
 }
 

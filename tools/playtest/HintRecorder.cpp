@@ -1,0 +1,198 @@
+#include "playtest/HintRecorder.h"
+
+#include <utility>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/LevelBase.h"
+#include "framework/WalkthroughSystem.h"
+#include "framework/walkthrough/RecordingStream.h"
+#include "game/Game.h"
+#include "playtest/Player.h"
+
+namespace hx {
+namespace {
+
+constexpr int stepsPerSample = Time::stepsPerSecond / WalkthroughSystem::SAMPLES_PER_SECOND;
+constexpr float longestRecording = 255;
+
+// Seconds that a hint waits, beyond what the solution does.
+constexpr float pauseAtStart = 0.5f;
+constexpr float pauseBeforePress = 0.45f;
+constexpr float pauseAtEnd = 1;
+/// A tap is over too soon to be seen, so the finger shows this much earlier, once the last one has faded.
+constexpr float fingerLead = 0.35f;
+constexpr float fingerFadeTime = 0.12f;
+/// A camera that moves less in a sample can be held without a jolt.
+constexpr float restingCameraTravel = 0.003f;
+
+/// Changes below these are rounding, or the last creep of a glide.
+constexpr float leastTravel = 1e-5f;
+constexpr float leastTurn = 1e-5f;
+
+bool differs(Vec3 a, Vec3 b) {
+    return distance(a, b) > leastTravel;
+}
+
+bool differs(Quat a, Quat b) {
+    return length(a - b) > leastTurn;
+}
+
+/// Playback holds a key until the sample before the next one, so what stands still needs none.
+template <class Key>
+bool addKey(std::vector<Key>& keys, const Key& key) {
+    if (!keys.empty() && !differs(keys.back().data, key.data)) return false;
+    keys.push_back(key);
+    return true;
+}
+
+MetaCompressed metaOf(const SceneObject& object) {
+    MetaCompressed meta{.visible = object.activeInHierarchy()};
+    const ElementReference* link = object.get<ElementReference>();
+    const Element* element = link ? link->reference.get() : nullptr;
+    if (!element || (element->animateMaterialTo < 0 && !element->animateDissolve)) return meta;
+    meta.animateMaterialTo = WalkthroughSystem::animateToToShort(element->animateMaterialTo);
+    meta.current = WalkthroughSystem::currentToByte(element->current);
+    meta.animateDissolve = element->animateDissolve;
+    return meta;
+}
+
+bool addMeta(std::vector<MetaCompressed>& keys, MetaCompressed meta, uint16_t timestamp) {
+    meta.timestamp = keys.empty() ? 0 : keys.back().timestamp;
+    if (!keys.empty() && keys.back() == meta) return false;
+    meta.timestamp = timestamp;
+    keys.push_back(meta);
+    return true;
+}
+
+/// Every channel gets a first key, because the copy keeps whatever pose the last hint left it in.
+bool sampleObject(ObjectDataCompressed& keys, const SceneObject& object, uint16_t timestamp) {
+    bool changed = addKey(keys.position, {object.position(), timestamp});
+    changed |= addKey(keys.rotation, {object.rotation(), timestamp});
+    changed |= addKey(keys.scale, {object.localScale(), timestamp});
+    changed |= addMeta(keys.meta, metaOf(object), timestamp);
+    return changed;
+}
+
+/// The camera glides over the whole gap between two keys, so the end of a rest needs a key too.
+void sampleCamera(std::vector<CameraDataCompressed>& keys, uint16_t timestamp, uint16_t lastSample) {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    if (!keys.empty()) {
+        const CameraDataCompressed last = keys.back();
+        if (!differs(last.position, camera.position()) && !differs(last.rotation, camera.rotation())) return;
+        if (last.timestamp < lastSample) keys.push_back({last.position, last.rotation, lastSample});
+    }
+    keys.push_back({camera.position(), camera.rotation(), timestamp});
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> hintedObjects() {
+    if (!WalkthroughSystem::levelContainer) throw PlayFailure("the scene plays no hints");
+    // By id, because puzzles move objects to other parents after the copy is made.
+    std::map<int, SceneObject*> byId;
+    WalkthroughSystem::levelContainer->object().forEach<LevelObjectId>(
+        [&](LevelObjectId& real) { byId.emplace(real.id, &real.object()); });
+    std::vector<Ref<SceneObject>> objects;
+    for (const LevelObjectId* copy : WalkthroughSystem::playbackObjects) objects.emplace_back(byId[copy->id]);
+    return objects;
+}
+
+HintRecorder::HintRecorder(Player& player) : player_(player) {
+    Game::stopTimeFlag = true;
+    player.observer.onPuzzleBegin = [this](int puzzle) { begin(puzzle); };
+    player.observer.onPuzzleEnd = [this](int) { end(); };
+    player.game.afterStep = [this] { afterStep(); };
+}
+
+HintRecorder::~HintRecorder() {
+    player_.observer = {};
+    player_.game.afterStep = {};
+}
+
+void HintRecorder::begin(int puzzle) {
+    if (objects_.empty()) objects_ = hintedObjects();
+    // A puzzle that the solution comes back to goes on where it stopped.
+    take_ = &recordings_[puzzle];
+    take_->data.resize(objects_.size());
+    take_->fieldOfView = Game::instance->sceneCamera->fieldOfView;
+    lastSampleTime_ = now();
+    steps_ = 0;
+    fingerWasDown_ = false;
+    sampleScene();
+    take_->duration += pauseAtStart;
+    lastSampleTime_ = now();
+}
+
+void HintRecorder::end() {
+    take_->duration += Time::deltaTime;
+    sampleScene();
+    take_->duration += pauseAtEnd;
+    take_ = nullptr;
+}
+
+void HintRecorder::afterStep() {
+    if (!take_) return;
+    sampleFinger();
+    take_->duration += Time::deltaTime;
+    if (++steps_ % stepsPerSample == 0) sceneRests_ = !sampleScene();
+}
+
+bool HintRecorder::sampleScene() {
+    const uint16_t timestamp = WalkthroughSystem::timestampToUShort(now());
+    bool changed = false;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        auto& keys = take_->data[i];
+        changed |= objects_[i] ? sampleObject(keys, *objects_[i], timestamp)
+                               : addMeta(keys.meta, {.visible = false}, timestamp);
+    }
+    std::vector<CameraDataCompressed>& camera = take_->camera;
+    const Vec3 cameraBefore = camera.empty() ? Vec3(0) : camera.back().position;
+    sampleCamera(camera, timestamp, WalkthroughSystem::timestampToUShort(lastSampleTime_));
+    lastSampleTime_ = now();
+    return changed || distance(cameraBefore, camera.back().position) > restingCameraTravel;
+}
+
+void HintRecorder::sampleFinger() {
+    const bool isDown = player_.isFingerDown();
+    const bool wasDown = std::exchange(fingerWasDown_, isDown);
+    const Vec3 position(player_.fingerPosition() / Screen::size(), 0);
+    std::vector<FingerData>& keys = take_->finger;
+    const auto addFinger = [&](FingerState state, float time) {
+        keys.push_back({position, static_cast<uint8_t>(state), time});
+    };
+
+    if (isDown && !wasDown) {
+        if (sceneRests_) {
+            take_->duration += pauseBeforePress;
+            lastSampleTime_ += pauseBeforePress;
+        }
+        const float earliest = keys.empty() ? 0 : keys.back().timestamp + fingerFadeTime;
+        addFinger(FingerState::Down, std::min(now(), std::max(earliest, now() - fingerLead)));
+    } else if (isDown && position != keys.back().position) {
+        addFinger(FingerState::Moving, now());
+    } else if (wasDown && !isDown) {
+        addFinger(FingerState::Up, now());
+    }
+}
+
+HintBundle HintRecorder::bundle() const {
+    if (!WalkthroughSystem::levelContainer) throw PlayFailure("the scene plays no hints");
+    HintBundle bundle;
+    for (const auto& [puzzle, recording] : recordings_) {
+        if (recording.duration > longestRecording)
+            throw PlayFailure(fmt::format("the hint of puzzle {} takes {:.0f} s", puzzle, recording.duration));
+        const int levelId = WalkthroughSystem::levelContainer->levelId;
+        bundle.assets[HintBundle::assetNameFor(levelId, LevelBase::questNames.at(puzzle))] = writeRecording(recording);
+    }
+    const int puzzles = Game::levelThatWasLastStarted == Game::SecretLevelIndex ? 4 : 3;
+    for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
+        if (!recordings_.contains(puzzle))
+            throw PlayFailure(fmt::format("the solution has no player.puzzle({}, ...) to record", puzzle));
+    }
+    return bundle;
+}
+
+}  // namespace hx

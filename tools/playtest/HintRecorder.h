@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/walkthrough/HintBundle.h"
+#include "framework/walkthrough/Recording.h"
+
+namespace hx {
+
+class Player;
+class SceneObject;
+
+/// The objects of the real puzzle, in the order in which hints pose their copies. Throws PlayFailure for a scene that
+/// plays no hints.
+std::vector<Ref<SceneObject>> hintedObjects();
+
+/// Films a solution, one recording for each of its puzzles. It holds off the shakes, the horror events and the clown,
+/// and wherever the scene stands still before a press it lingers there, with the finger shown, for the viewer's sake.
+class HintRecorder {
+public:
+    /// Follows the player from now on.
+    explicit HintRecorder(Player& player);
+    HintRecorder(const HintRecorder&) = delete;
+    ~HintRecorder();
+
+    /// Throws PlayFailure when a puzzle of the box has no recording, or one too long for its timestamps.
+    HintBundle bundle() const;
+
+private:
+    void begin(int puzzle);
+    void end();
+    void afterStep();
+    /// Adds keys for what differs from the last sample. False when nothing does.
+    bool sampleScene();
+    void sampleFinger();
+    float now() const { return take_->duration; }
+
+    Player& player_;
+    std::vector<Ref<SceneObject>> objects_;
+    std::map<int, RecordingCompressed> recordings_;
+    /// The one being filmed. Its duration is the clock.
+    RecordingCompressed* take_ = nullptr;
+    int steps_ = 0;
+    float lastSampleTime_ = 0;
+    bool sceneRests_ = false;
+    bool fingerWasDown_ = false;
+};
+
+}  // namespace hx
