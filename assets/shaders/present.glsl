@@ -23,16 +23,20 @@ uniform sampler2D picture;
 uniform sampler2D glow;
 uniform vec4 lens;  // centre, and the strength along each axis
 
+float brightness(vec2 at) { return dot(texture(picture, at).rg, vec2(0.4, 0.6)); }
+
 // Finds the direction of an edge from the brightness at the pixel's corners, and averages along it.
 vec3 smoothed(vec2 at) {
-    vec2 corner = 0.5 * texel;
-    float falling = texture(picture, at + vec2(-corner.x, corner.y)).g - texture(picture, at + vec2(corner.x, -corner.y)).g;
-    float rising = texture(picture, at + corner).g - texture(picture, at - corner).g;
+    vec2 up = 0.5 * texel, down = vec2(up.x, -up.y);
+    float rising = brightness(at + up) - brightness(at - up);
+    float falling = brightness(at - down) - brightness(at + down);
     vec2 along = vec2(rising + falling, falling - rising);
     vec2 size = abs(along);
     float steepest = max(size.x, size.y);
-    along *= min(1.0 / (min(size.x, size.y) + 0.04), 2.4 / (steepest + 1e-4)) * 0.3 * saturate(steepest * 8.0 - 0.4);
-    return 0.5 * (texture(picture, at + along * texel).rgb + texture(picture, at - along * texel).rgb);
+    // The flatter the edge, the longer its stairs and the further to reach. Faint detail is left sharp.
+    along *= min(1.0 / (min(size.x, size.y) + 0.03), 3.5 / (steepest + 1e-4)) * saturate(steepest * 8.0 - 0.4) * texel;
+    return 0.3 * (texture(picture, at + 0.17 * along).rgb + texture(picture, at - 0.17 * along).rgb) +
+           0.2 * (texture(picture, at + 0.6 * along).rgb + texture(picture, at - 0.6 * along).rgb);
 }
 
 void main() {

@@ -1,5 +1,5 @@
 // Every mesh. Vertices arrive in world space and carry their finish, so that one draw serves many objects.
-// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), KEY_SHADOW and FILL_SHADOW (taps).
+// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), SHADOW_TAPS.
 
 varying vec4 fromEye;  // w: fog
 varying vec3 facing;
@@ -7,10 +7,8 @@ varying vec2 uv;
 flat varying vec4 paint;
 flat varying vec3 emitted;
 flat varying vec4 finish;  // metal, gloss, bump, dissolve
-#if KEY_SHADOW
+#if SHADOW_TAPS
 varying vec4 keyPlace;
-#endif
-#if FILL_SHADOW
 varying vec3 fillPlace;
 #endif
 
@@ -38,11 +36,9 @@ void main() {
     emitted = emission.rgb * brightestEmission;
     emitted *= emitted * tint.rgb;
     finish = surface;
-#if KEY_SHADOW
+#if SHADOW_TAPS
     float lift = shadowLift.x * (keyShadowMatrix * vec4(position, 1.0)).w;
     keyPlace = keyShadowMatrix * vec4(position + facing * lift, 1.0);
-#endif
-#if FILL_SHADOW
     fillPlace = (fillShadowMatrix * vec4(position + facing * shadowLift.y, 1.0)).xyz;
 #endif
 }
@@ -54,8 +50,8 @@ uniform sampler2D relief;
 uniform sampler2DShadow keyShadow;
 uniform sampler2DShadow fillShadow;
 
-float shadowAt(sampler2DShadow map, vec3 at, int taps) {
-    if (taps == 1) return texture(map, at);
+float shadowAt(sampler2DShadow map, vec3 at) {
+    if (SHADOW_TAPS == 1) return texture(map, at);
     float texel = 1.0 / float(textureSize(map, 0).x);
     vec3 a = vec3(1.1, 0.4, 0.0) * texel, b = vec3(-0.4, 1.1, 0.0) * texel;
     return 0.25 * (texture(map, at + a) + texture(map, at - a) + texture(map, at + b) + texture(map, at - b));
@@ -106,22 +102,23 @@ void addLamp(inout Shading shading, vec4 place, vec4 cone, vec3 color, float vis
 }
 #define ADD_LAMP(i, visible) addLamp(shading, lampFromEye(i), lampCone(i), lampColor(i), visible)
 
-// The room as a mirror sees it: brighter above, and crossed by soft streaks that a glossy finish keeps apart.
-float surroundings(vec3 mirror, float gloss) {
-    float streak = abs(fract(dot(mirror, streakAxis.xyz) + streakAxis.w) * 2.0 - 1.0);
+// The room as a mirror sees it: brighter above, with soft streaks of light that a glossy finish keeps apart. They crowd
+// behind the viewer, where flat plates look, and thin out to the sides, so that round things are not striped.
+vec3 surroundings(vec3 mirror, float gloss) {
+    float across = dot(mirror, streakAxis.xyz);
+    float streak = abs(fract(across / (1.0 + 0.9 * abs(across)) + streakAxis.w) * 2.0 - 1.0);
     streak *= streak * (3.0 - 2.0 * streak);
-    return mix(0.6, 0.1 + 1.9 * streak * streak, saturate(gloss * 1.5)) * (0.8 + 0.6 * mirror.y);
+    streak = mix(0.4, streak * streak, saturate(gloss * 1.5));
+    return (vec3(0.3, 0.2, 0.13) + 1.9 * streak) * (0.85 + 0.55 * mirror.y);
 }
 
 vec3 lit(vec3 albedo, vec3 view) {
     float metal = finish.x, gloss = finish.y;
     vec3 normal = normalize(facing);
     float keyVisible = 1.0, fillVisible = 1.0;
-#if KEY_SHADOW
-    keyVisible = shadowAt(keyShadow, keyPlace.xyz / max(keyPlace.w, 1e-3), KEY_SHADOW);
-#endif
-#if FILL_SHADOW
-    fillVisible = 0.2 + 0.8 * shadowAt(fillShadow, fillPlace, FILL_SHADOW);
+#if SHADOW_TAPS
+    keyVisible = shadowAt(keyShadow, keyPlace.xyz / max(keyPlace.w, 1e-3));
+    fillVisible = 0.1 + 0.9 * shadowAt(fillShadow, fillPlace);
 #endif
 #if RELIEF
     normal = roughen(normal);
@@ -133,7 +130,9 @@ vec3 lit(vec3 albedo, vec3 view) {
     vec3 offStage = fromEye.xyz - stageFromEye;
     float away = dot(offStage, offStage) * stageFalloff;
     float onStage = 1.0 / (1.0 + 0.3 * away * away);
-    addLight(shading, fillDirection, fillColor, onStage * fillVisible);
+    addLight(shading, fillDirection, fillColor, 0.85 * onStage * fillVisible);
+    // The rest of the fill comes from the eye, for the faces that are turned away from its direction.
+    shading.diffuse += fillColor * (0.25 * onStage * headOn);
     ADD_LAMP(0, keyVisible);
     for (int i = 1; i < LAMPS; ++i) ADD_LAMP(i, 1.0);
 
@@ -141,9 +140,9 @@ vec3 lit(vec3 albedo, vec3 view) {
     vec3 reflectance = mix(vec3((0.04 + 0.3 * grazing * grazing) * gloss), albedo, metal);
     // A metal's highlights burn out towards white, and a varnish needs its own to be seen at all.
     vec3 highlight = (reflectance + 0.1 * gloss * gloss) * shading.specular * (0.7 * polish);
-    float mirrored = surroundings(shading.mirror, gloss) * (0.1 + 0.9 * onStage) * (0.35 + 0.65 * fillVisible);
+    vec3 mirrored = surroundings(shading.mirror, gloss) * ((0.1 + 0.9 * onStage) * (0.35 + 0.65 * fillVisible));
     vec3 ambient = ambientColor * (1.0 + 0.45 * normal.y);
-    return albedo * (1.0 - 0.9 * metal) * (ambient + shading.diffuse) + reflectance * reflectionColor * mirrored + highlight;
+    return albedo * (1.0 - 0.85 * metal) * (ambient + shading.diffuse) + reflectance * reflectionColor * mirrored + highlight;
 }
 
 #endif

@@ -12,6 +12,7 @@
 namespace hx {
 namespace {
 
+constexpr int tapsByShadowQuality[] = {0, 1, 4};
 constexpr int keyShadowSize = 512;
 constexpr int fillShadowSize = 1024;
 /// How far a point is lifted off its surface before its shadow is looked up, in texels.
@@ -23,7 +24,7 @@ constexpr float steepestFill = 55;
 /// Makes up for the shoulder of the tone curve, so that an intensity of 1 shows a surface in about its own colour.
 constexpr float baseExposure = 1.2f;
 constexpr float baseReflection = 0.6f;
-constexpr float streaksAcross = 1.5f, streaksUp = 1.1f, streakPhase = 0.05f;
+constexpr float streaksAcross = 1.5f, streaksUp = 1.0f, streakPhase = 0.12f;
 
 Mat4 viewFrom(Vec3 position, Quat rotation) {
     return inverse(composeMatrix(position, rotation, Vec3(1)));
@@ -71,7 +72,8 @@ RenderFrame::RenderFrame(const Camera& camera, const PostProcessProfile& profile
     uniforms.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     uniforms.eye = eye;
     uniforms.time = Time::now();
-    shadowTaps = RenderSettings::quality.shadows == ShadowQuality::Soft ? 4 : 1;
+    lampCount = std::clamp(RenderSettings::quality.lights, 1, FrameUniforms::mostLamps);
+    shadowTaps = tapsByShadowQuality[static_cast<int>(RenderSettings::quality.shadows)];
     setFinish(profile, size);
     setAmbience();
     setFillLight();
@@ -109,7 +111,7 @@ void RenderFrame::setFillLight() {
     uniforms.fillDirection = heading * axis::back;
     uniforms.shadowLift.y = shadowLift * 2 * reach / fillShadowSize;
 
-    if (RenderSettings::quality.shadows == ShadowQuality::Off) return;
+    if (shadowTaps == 0) return;
     fillShadow = {glm::ortho(-reach, reach, -reach, reach, -reach, reach) * viewFrom(lighting.stageCenter, heading),
                   fillShadowSize};
     uniforms.fillShadowMatrix = lookupMatrix(*fillShadow);
@@ -122,13 +124,13 @@ void RenderFrame::setLamps() {
     }
     std::ranges::stable_sort(lights, std::greater(),
                              [](const Light* light) { return std::pair(castsShadows(*light), importance(*light)); });
-    const int limit = std::clamp(RenderSettings::quality.lights, 1, FrameUniforms::mostLamps);
-    lights.resize(std::min<size_t>(lights.size(), limit));
+    lights.resize(std::min<size_t>(lights.size(), lampCount));
+    for (FrameUniforms::Lamp& unused : uniforms.lamps) unused.fromEye = axis::up * directionalDistance;
     for (int i = 0; const Light* light : lights) uniforms.lamps[i++] = lampOf(*light, eye, uniforms.tint);
-    lampCount = std::max(static_cast<int>(lights.size()), 1);
-    if (lights.empty()) uniforms.lamps[0].fromEye = axis::up * directionalDistance;
 
-    if (lights.empty() || !castsShadows(*lights[0]) || RenderSettings::quality.shadows == ShadowQuality::Off) return;
+    // Until there is a map, every point is looked up at depth 0, which nothing can shade.
+    uniforms.keyShadowMatrix = composeMatrix(Vec3(0), Quat(), Vec3(0));
+    if (lights.empty() || !castsShadows(*lights[0]) || shadowTaps == 0) return;
     const Light& key = *lights[0];
     const float angle = radians(std::clamp(key.spotAngle, 1.0f, widestShadowAngle));
     // The near plane leaves out the lamp's own housing.

@@ -60,10 +60,12 @@ struct RenderFrame {
 
     Vec3 eye, right, up, forward;
     FrameUniforms uniforms{};
-    int lampCount = 1;
     std::optional<Shadow> keyShadow, fillShadow;
+    // These choose shaders. They follow the quality and not the scene, so that no light that comes on or goes out
+    // stalls the game for a compile.
+    int lampCount = 1;
     /// Fetches from each shadow map for a pixel.
-    int shadowTaps = 1;
+    int shadowTaps = 0;
 
 private:
     Vec3 tinted(Color color) const;

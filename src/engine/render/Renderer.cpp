@@ -60,12 +60,20 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output) {
     present_.draw(target, effects, output);
 }
 
+void Renderer::updateShadows(const RenderFrame& frame) {
+    if (!frame.fillShadow) return;
+    const GLuint fill = fillShadow_.update(frame.fillShadow->viewProjection, frame.fillShadow->size);
+    // The shaders read a key shadow even when no light casts one, and then any map will do.
+    const GLuint key = frame.keyShadow ? keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size) : fill;
+    gl::bind(gl::Unit::fillShadow, fill);
+    gl::bind(gl::Unit::keyShadow, key);
+}
+
 void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport) {
     const RenderFrame frame(camera, profile, viewport.size);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame.uniforms, &frame.uniforms, GL_STREAM_DRAW);
-    if (frame.keyShadow) keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size);
-    if (frame.fillShadow) fillShadow_.update(frame.fillShadow->viewProjection, frame.fillShadow->size);
+    updateShadows(frame);
     surfaces_.prepare(frame);
 
     clear(viewport, camera.backgroundColor);

@@ -16,12 +16,13 @@ public:
 
 private:
     void drawView(const Camera& camera, const gl::Viewport& output);
+    void updateShadows(const RenderFrame& frame);
     void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport);
 
     TextureCache textures_;
     gl::Buffer frameUniforms_;
     std::optional<gl::Target> sceneTarget_;
-    ShadowMap keyShadow_{gl::Unit::keyShadow}, fillShadow_{gl::Unit::fillShadow};
+    ShadowMap keyShadow_, fillShadow_;
     SurfacePass surfaces_{textures_};
     AirPass air_{textures_};
     PresentPass present_;

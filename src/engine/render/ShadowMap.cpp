@@ -16,7 +16,7 @@ bool castsShadow(const MeshRenderer& renderer) {
 
 }  // namespace
 
-void ShadowMap::update(const Mat4& viewProjection, int size) {
+GLuint ShadowMap::update(const Mat4& viewProjection, int size) {
     candidates_.clear();
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         const Mat4& world = renderer->object().worldMatrix();
@@ -30,7 +30,7 @@ void ShadowMap::update(const Mat4& viewProjection, int size) {
         casters_.swap(candidates_);
         draw();
     }
-    gl::bind(unit_, depth_);
+    return depth_;
 }
 
 void ShadowMap::resize(int size) {

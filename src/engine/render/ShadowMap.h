@@ -8,10 +8,8 @@ namespace hx {
 /// What one light sees, as depth. It is drawn again only when the light or something in its view has changed.
 class ShadowMap {
 public:
-    explicit ShadowMap(gl::Unit unit) : unit_(unit) {}
-
-    /// Brings the map up to date and binds it to its unit.
-    void update(const Mat4& viewProjection, int size);
+    /// Brings the map up to date, and returns its texture.
+    GLuint update(const Mat4& viewProjection, int size);
 
 private:
     struct Caster {
@@ -23,7 +21,6 @@ private:
     void resize(int size);
     void draw();
 
-    gl::Unit unit_;
     gl::Texture depth_;
     gl::Framebuffer framebuffer_;
     gl::Program program_{"shadow"};

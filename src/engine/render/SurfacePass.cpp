@@ -31,7 +31,7 @@ glm::mat3 normalMatrix(const glm::mat3& world) {
 
 SurfacePass::SurfacePass(TextureCache& textures)
     : textures_(textures),
-      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "KEY_SHADOW", "FILL_SHADOW"}),
+      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
                                      {2, GL_FLOAT, offsetof(StreamVertex, uv)},
@@ -115,9 +115,8 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
     stream_.bind();
     for (const auto& [state, firstIndex, indexCount] : batches) {
         const bool blended = state.blend != Blend::Opaque;
-        const int taps = state.lit ? frame.shadowTaps : 0;
         shaders_.use({state.picture != 0, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
-                      frame.keyShadow ? taps : 0, frame.fillShadow ? taps : 0});
+                      state.lit ? frame.shadowTaps : 0});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
         gl::setBlending(state.blend == Blend::Additive ? gl::Blending::Add
                         : blended                      ? gl::Blending::Over
