@@ -35,7 +35,7 @@ struct Lighting {
     Color fillColor = rgb(0xfff1dc);
     float fillIntensity = 0.95f;
     /// Degrees to the right of the camera and above it.
-    Vec2 fillOffset{-24, 30};
+    Vec2 fillOffset{-18, 30};
 
     /// The sphere that the fill light and the reflections favour, and in which the fill light casts shadows.
     Vec3 stageCenter{0, 0.5f, 0};
