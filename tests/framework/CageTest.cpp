@@ -75,6 +75,27 @@ TEST_F(Cage, TheKeyGoesInIsTurnedAndOpensTheDoor) {
     }
 }
 
+TEST_F(Cage, TheBaseTurnsOnlyOnARealTable) {
+    initCageRotation(door0);
+    setPosition(door0, getPosition(dial));
+    for (const auto& [mode, current] : {std::pair{GameMode::Normal, 0.0f}, {GameMode::AR, 0.75f}}) {
+        // Only the level sees the mode, so that the camera stays where it is.
+        rules = [seen = mode] {
+            PlayerSave::current->gameMode = seen;
+            processCageBaseRotationNew(door0, dial);
+            PlayerSave::current->gameMode = GameMode::Normal;
+        };
+        // Within the dead zone, were it not a quarter of its size.
+        const Vec2 rim(0.1f, 0);
+        grab(dial, rim);
+        circle(placeOf(dial), rim, 0.25f);
+        release();
+        EXPECT_NEAR(door0->current, current, 1e-3f);
+    }
+    processEvent(InteractionEvent::ResetCage);
+    EXPECT_EQ(door0->current, 0);
+}
+
 TEST_F(Cage, GemsAreRememberedAndTheThirdBringsTheNote) {
     start(7, [] { PlayerSave::current->gemsCollected[7 * 3 + 1] = 1; });
     const ElementList gems{gem0, gem1, gem2}, sockets{socket0, socket1, socket2};

@@ -58,7 +58,7 @@ std::map<int, Looks> solvedLooks(const GameSetup& setup) {
     std::map<int, Looks> solved;
     Playthrough game(setup);
     Player player(game);
-    Game::stopTimeFlag = true;
+    keepCalm(game);
     player.observer.onPuzzleEnd = [&](int puzzle) { solved[puzzle] = realLooks(); };
     Solutions::play(setup.scene, player);
     return solved;
@@ -144,7 +144,7 @@ std::string checkHints(const GameSetup& setup, const std::filesystem::path& shot
     Playthrough game(setup);
     Player player(game);
     Album album(shots, setup.scene);
-    Game::stopTimeFlag = true;
+    keepCalm(game);
     player.observer.onPuzzleBegin = [&](int puzzle) {
         if (const auto solved = unseen.extract(puzzle))
             player.step("hint", [&] { checkHint(player, album, puzzle, solved.mapped()); });

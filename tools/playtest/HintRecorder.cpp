@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "boxgame/BoxClown.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
@@ -100,8 +101,14 @@ std::vector<Ref<SceneObject>> hintedObjects() {
     return objects;
 }
 
-HintRecorder::HintRecorder(Player& player) : player_(player) {
+void keepCalm(Playthrough& game) {
     Game::stopTimeFlag = true;
+    // The clown is the one who does not heed that switch.
+    game.beforeStep = [] { BoxClown::clownPlayTimer = static_cast<float>(BoxClown::currentClownTimer) * 60; };
+}
+
+HintRecorder::HintRecorder(Player& player) : player_(player) {
+    keepCalm(player.game);
     player.observer.onPuzzleBegin = [this](int puzzle) { begin(puzzle); };
     player.observer.onPuzzleEnd = [this](int) { end(); };
     player.game.afterStep = [this] { afterStep(); };

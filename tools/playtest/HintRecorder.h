@@ -10,14 +10,18 @@
 namespace hx {
 
 class Player;
+class Playthrough;
 class SceneObject;
 
 /// The objects of the real puzzle, in the order in which hints pose their copies. Throws PlayFailure for a scene that
 /// plays no hints.
 std::vector<Ref<SceneObject>> hintedObjects();
 
-/// Films a solution, one recording for each of its puzzles. It holds off the shakes, the horror events and the clown,
-/// and wherever the scene stands still before a press it lingers there, with the finger shown, for the viewer's sake.
+/// Holds off the shakes, the horror events and the clown for the rest of the game.
+void keepCalm(Playthrough& game);
+
+/// Films a solution, one recording for each of its puzzles. It keeps the game calm, and
+/// wherever the scene stands still before a press it lingers there, with the finger shown, for the viewer's sake.
 class HintRecorder {
 public:
     /// Follows the player from now on.

@@ -1,0 +1,36 @@
+#include "playtest/HintRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include "boxgame/HexcrateUtils.h"
+#include "framework/walkthrough/RecordingStream.h"
+#include "game/FingerState.h"
+#include "playtest/Solution.h"
+
+namespace hx {
+namespace {
+
+TEST(HintRecorder, FilmsASlowPlayerUndisturbedAndShowsEveryPressLongEnough) {
+    Playthrough game({"Level51"}, {}, [] { PlayerSave::current->clownTimer = 1; });
+    Player player(game);
+    HintRecorder recorder(player);
+    player.waitUntilFree();
+    for (int second = 0; second < 70; ++second) {
+        player.wait(1);
+        ASSERT_EQ(HexcrateUtils::clownPlayTime, 0);
+        ASSERT_FALSE(HexcrateUtils::sanityEventPlaying || HexcrateUtils::boxElement->animating);
+    }
+    EXPECT_THROW(recorder.bundle(), PlayFailure) << "no puzzle has been filmed yet";
+    Solutions::play("Level51", player);
+
+    const HintBundle bundle = recorder.bundle();
+    const auto finger = readRecording(bundle.assets.at("Level51_0_Compressed.bytes"))->finger;
+    ASSERT_GT(finger.size(), 4u);
+    for (size_t i = 1; i < finger.size(); ++i) {
+        const bool endsTap = finger[i - 1].state == static_cast<uint8_t>(FingerState::Down);
+        EXPECT_GE(finger[i].timestamp - finger[i - 1].timestamp, endsTap ? 0.25f : 0) << i;
+    }
+}
+
+}  // namespace
+}  // namespace hx
