@@ -34,11 +34,12 @@ constexpr std::array whisperPauses{1.5f, 2.5f};
 constexpr float secondsBetweenDirtChecks = 1;
 
 // The lens over the course of the event. The x multiplier also bends the pitch, which is true at 0.75.
-const Curve sanityDrunkCamIntensity{{{0, 0}, {0.15f, -48}, {0.35f, 42}, {0.55f, -58}, {0.78f, 34}, {1, 0}}};
-const Curve sanityDrunkCamMultiplierX{{{0, 0.75f}, {0.2f, 0.5f}, {0.42f, 1}, {0.64f, 0.45f}, {0.84f, 0.9f}, {1, 0.75f}}};
+const Curve sanityDrunkCamIntensity{{{0, 0}, {0.15f, -26}, {0.35f, 62}, {0.55f, -30}, {0.78f, 50}, {1, 0}}};
+const Curve sanityDrunkCamMultiplierX{
+    {{0, 0.75f}, {0.2f, 0.5f}, {0.42f, 1}, {0.64f, 0.45f}, {0.84f, 0.9f}, {1, 0.75f}}};
 const Curve sanityDrunkCamMultiplierY{{{0, 0.75f}, {0.22f, 1}, {0.45f, 0.5f}, {0.68f, 1}, {1, 0.75f}}};
-const Curve sanityDrunkCamCenterX{{{0, 0}, {0.18f, 0.35f}, {0.45f, -0.4f}, {0.72f, 0.3f}, {1, 0}}};
-const Curve sanityDrunkCamCenterY{{{0, 0}, {0.3f, -0.3f}, {0.58f, 0.35f}, {0.82f, -0.15f}, {1, 0}}};
+const Curve sanityDrunkCamCenterX{{{0, 0}, {0.3f, 0.4f}, {0.55f, -0.15f}, {0.78f, -0.35f}, {1, 0}}};
+const Curve sanityDrunkCamCenterY{{{0, 0}, {0.15f, 0.1f}, {0.38f, -0.3f}, {0.58f, 0.1f}, {0.82f, 0.3f}, {1, 0}}};
 
 std::string trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
@@ -157,12 +158,10 @@ Routine BoxSanity::SanityEventDrunkCam() {
 
     if (!lensDistortion || Game::savedQualityLevel() == GraphicsQualityLevel::Low) {
         const float threeTurns = Random::rules.index(2) == 0 ? -3 * 360 : 3 * 360;
-        Game::instance->startRoutine(swayPicture({.reach = 0.2f,
-                                                  .seconds = 4,
-                                                  .slowest = 2,
-                                                  .fastest = 6,
-                                                  .roll = threeTurns,
-                                                  .onEnd = [] { sanityEventPlaying = false; }}));
+        Game::instance->startRoutine(
+            swayPicture({.reach = 0.2f, .seconds = 4, .slowest = 2, .fastest = 6, .roll = threeTurns, .onEnd = [] {
+                             sanityEventPlaying = false;
+                         }}));
         co_return;
     }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "boxgame/PackData.h"
 #include "boxgame/PartSounds.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
@@ -22,7 +24,8 @@ constexpr float aFewSteps = 0.07f;
 TEST(BoxRules, TheBoxArrivesAfterFourSecondsAndFirstShakesAfterTen) {
     BoxGame box;
     EXPECT_NEAR(box.secondsUntil([] { return Rules::boxElement->visible; }), 4, aFewSteps);
-    EXPECT_NEAR(box.secondsUntil([] { return BoxGame::isSounding(MixerGroup::HX_SFX_BOX_APPEAR_HIT); }), 1.6, aFewSteps);
+    EXPECT_NEAR(box.secondsUntil([] { return BoxGame::isSounding(MixerGroup::HX_SFX_BOX_APPEAR_HIT); }), 1.6,
+                aFewSteps);
     EXPECT_FALSE(WalkthroughSystem::hiddenClone->activeSelf());
 
     // The first horror event is due at the same moment, and the shake waits for it.
@@ -81,7 +84,8 @@ TEST(BoxRules, OpeningTheBoxGivesItsPiecesAndTakesAMinuteOffTheNext) {
         EXPECT_EQ(Game::instance->fadeScreenRefrence->levelCompleteJigsawText->text, "2/20");
         EXPECT_EQ(PlayerSave::current->clownTimer, next);
         EXPECT_EQ(Rules::lastLevelEndingTime, 0);
-        EXPECT_NEAR(box.secondsUntil([] { return BoxGame::isSounding(MixerGroup::HX_SFX_HORROR_WHINE); }), 2, aFewSteps);
+        EXPECT_NEAR(box.secondsUntil([] { return BoxGame::isSounding(MixerGroup::HX_SFX_HORROR_WHINE); }), 2,
+                    aFewSteps);
     }
 }
 
@@ -103,7 +107,8 @@ TEST(BoxRules, OnlyTheLastUnfinishedBoxPlaysTheEpilogue) {
 }
 
 TEST(BoxRules, AHiddenPieceShowsThePacksCountAndTheThirdEarnsAnAchievement) {
-    BoxGame box([](PlayerSave& save) { save.jigsawCollected[2] = save.jigsawCollected[3] = save.jigsawCollected[20] = 1; });
+    BoxGame box(
+        [](PlayerSave& save) { save.jigsawCollected[2] = save.jigsawCollected[3] = save.jigsawCollected[20] = 1; });
     const PlayerSave before = *PlayerSave::current;
     for (int outside : {-1, 120}) Rules::OnJigsawPickup(outside, true);
     EXPECT_EQ(PlayerSave::current->jigsawCollected, before.jigsawCollected);
@@ -137,6 +142,33 @@ TEST(BoxRules, APartSoundsLikeTheFirstKindThatItsNameMentions) {
         const auto* tag = part->gameObject->get<AudioTag>();
         EXPECT_EQ(tag ? std::optional(tag->mixerGroup) : std::nullopt, group) << name;
     }
+}
+
+TEST(BoxRules, ThePackFollowsThePositionAndTintsTheRoom) {
+    BoxGame box;
+    for (const auto& [position, pack] : {std::pair{37, 3}, {59, 5}, {60, 0}, {-1, 0}, {500, 0}}) {
+        Game::currentSelectedLevel = position;
+        Rules::PackColorsInit();
+        EXPECT_EQ(Rules::packIndex, pack) << position;
+        EXPECT_EQ(Scenes::find("TableTop")->get<MeshRenderer>()->material.color, packData[pack].tableTopColor);
+    }
+}
+
+TEST(BoxRules, OnARealTableTheRulesWaitForThePlacementAndShrinkTheirEffects) {
+    BoxGame box([](PlayerSave& save) { save.gameMode = GameMode::AR; });
+    box.player.wait(5);
+    ASSERT_FALSE(Rules::initDone);
+
+    // No device here can place a box.
+    Game::currentSetupState2 = SetupState::SetupDone;
+    box.player.wait(0.1f);
+    EXPECT_TRUE(Rules::boxElement->visible);
+    EXPECT_EQ(Game::instance->cage->localScale(), Vec3(0.25f));
+    EXPECT_EQ(Rules::clown->localScale(), Vec3(0.25f));
+    EXPECT_EQ(WalkthroughSystem::hiddenClone->localScale(), Vec3(1));
+    EXPECT_EQ(Rules::cageElement->gameObject.get(), Game::instance->cage.get());
+    EXPECT_NE(Rules::currentCamera, nullptr);
+    EXPECT_EQ(Rules::clownPlayTimer, 360);
 }
 
 TEST(BoxRules, AnIdleStepAllocatesNothing) {

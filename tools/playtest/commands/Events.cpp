@@ -37,12 +37,12 @@ const std::vector<Show> shows{
     {"text", "ButtonClickSanityText", {1.5f, 4, 8, 10.7f}},
     {"apparition", "ButtonClickSanityClown", {0.8f, 1.4f, 2.2f, 3.2f}},
     {"levitation", "ButtonClickSanityBox", {0.4f, 0.9f, 1.5f, 2.2f}},
-    {"dirt", "ButtonClickSanityDirt", {0.12f, 0.5f}},
+    {"dirt", "ButtonClickSanityDirt", {0.5f}},
     {"lens", "ButtonClickSanityDrunk", {1, 2.3f, 3.7f, 5.2f}},
     {"sway", "ButtonClickSanityDrunk", {0.3f, 0.9f, 2.5f, 4.8f}, lowerQuality},
-    {"jump", "ButtonClickClownPlay", {0.5f, 2, 2.35f, 2.6f, 3.2f, 4.2f, 5.1f, 6.5f}},
+    {"jump", "ButtonClickClownPlay", {0.5f, 2, 2.35f, 2.6f, 3.2f, 4.2f, 4.6f, 5.1f}},
     {"ending", "ButtonClickEnding", {0.4f, 1.2f, 2.5f, 4.5f, 7, 9, 11.2f, 13}},
-    {"epilogue", "ButtonClickEnding", {2, 4.3f, 4.8f, 5.7f, 6.7f, 7.2f, 7.7f, 13, 18}, finishAllOthers},
+    {"epilogue", "ButtonClickEnding", {2, 4.3f, 5, 5.7f, 6.7f, 7.2f, 7.6f, 8.2f, 18}, finishAllOthers},
 };
 
 std::string debugButtonFor(const std::string& operation) {
@@ -69,7 +69,8 @@ float start(const Show& show, Player& player) {
     };
     player.press("DebugToggle");
     player.press(debugButtonFor(show.operation));
-    player.waitUntil("it to begin", [&] { return began != 0; }, 1);
+    player.waitUntil(
+        "it to begin", [&] { return began != 0; }, 1);
     player.game.afterStep = nullptr;
     return began;
 }
