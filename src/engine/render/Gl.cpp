@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
 
@@ -16,7 +18,8 @@ std::string readShader(std::string_view name) {
 }
 
 void attachStage(GLuint program, GLenum stage, std::string_view name, const std::string& body) {
-    const std::string source = (stage == GL_VERTEX_SHADER ? "#version 300 es\n#define VERTEX\n" : "#version 300 es\n") + body;
+    const std::string source =
+        (stage == GL_VERTEX_SHADER ? "#version 300 es\n#define VERTEX\n" : "#version 300 es\n") + body;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -39,6 +42,16 @@ void attachStorage(GLuint buffer, GLenum attachment, GLenum format, const Target
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+void refill(GLenum target, size_t& capacity, std::span<const std::byte> bytes) {
+    // Fresh storage spares a real device the wait for the last draw. Software has nothing to wait for, and would only
+    // spend time clearing it.
+    if (bytes.size() > capacity || !Platform::graphics.software) {
+        capacity = std::max(capacity, std::bit_ceil(bytes.size()));
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (!bytes.empty()) glBufferSubData(target, 0, std::ssize(bytes), bytes.data());
+}
+
 void count(size_t corners) {
     ++counters.drawCalls;
     counters.triangles += static_cast<int>(corners / 3);
@@ -51,10 +64,10 @@ void bind(Unit unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-Texture makeTexture(GLenum format, glm::ivec2 size) {
+Texture makeTexture(GLenum format, glm::ivec2 size, int levels) {
     Texture texture;
     bind(Unit::picture, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -62,7 +75,8 @@ Texture makeTexture(GLenum format, glm::ivec2 size) {
 }
 
 Program::Program(std::string_view name, std::string_view defines) : id(glCreateProgram()) {
-    const std::string body = fmt::format("#define SOFTWARE {:d}\n{}{}#line 1\n{}", Platform::graphics.software, defines, readShader("common"), readShader(name));
+    const std::string body = fmt::format("#define SOFTWARE {:d}\n{}{}#line 1\n{}", Platform::graphics.software, defines,
+                                         readShader("common"), readShader(name));
     attachStage(id, GL_VERTEX_SHADER, name, body);
     attachStage(id, GL_FRAGMENT_SHADER, name, body);
     glLinkProgram(id);
@@ -132,11 +146,11 @@ Stream::Stream(size_t stride, std::initializer_list<Attribute> attributes) {
     }
 }
 
-void Stream::write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices) const {
+void Stream::write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices) {
     bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(newIndices)), newIndices.data(), GL_STREAM_DRAW);
+    refill(GL_ARRAY_BUFFER, vertexCapacity, bytes);
+    refill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(newIndices));
 }
 
 void drawTriangles(size_t firstIndex, size_t indexCount) {

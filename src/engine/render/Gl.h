@@ -43,8 +43,8 @@ enum class Unit { picture, relief, keyShadow, fillShadow, glow, mask };
 
 void bind(Unit unit, GLuint texture);
 
-/// Makes a texture without mipmaps that is filtered and clamped, and leaves it bound to `Unit::picture`.
-Texture makeTexture(GLenum format, glm::ivec2 size);
+/// Makes a texture that is filtered and clamped, and leaves it bound to `Unit::picture`.
+Texture makeTexture(GLenum format, glm::ivec2 size, int levels = 1);
 
 /// A linked shader, read from `shaders/NAME.glsl`, which holds both of its stages.
 class Program {
@@ -128,15 +128,16 @@ public:
     void bind() const { glBindVertexArray(layout); }
     /// Binds the stream and fills it.
     template <class Vertex>
-    void write(const std::vector<Vertex>& newVertices, std::span<const uint32_t> newIndices = {}) const {
+    void write(const std::vector<Vertex>& newVertices, std::span<const uint32_t> newIndices = {}) {
         write(std::as_bytes(std::span(newVertices)), newIndices);
     }
 
 private:
-    void write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices) const;
+    void write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices);
 
     VertexArray layout;
     Buffer vertices, indices;
+    size_t vertexCapacity = 0, indexCapacity = 0;
 };
 
 /// What has been drawn since the renderer last cleared it.

@@ -52,20 +52,20 @@ struct Sampling {
     int skippedLevels = 0;
 };
 
-void upload(GLuint copy, const Texture& source, const std::vector<Pixel>& pixels, const Sampling& sampling) {
-    gl::bind(gl::Unit::picture, copy);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width(), source.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+gl::Texture upload(const Texture& source, const std::vector<Pixel>& pixels, const Sampling& sampling) {
+    const int levels = sampling.mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
+    gl::Texture copy = gl::makeTexture(GL_RGBA8, {source.width(), source.height()}, levels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width(), source.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (sampling.repeats) {
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     }
-    // Blending two levels doubles the cost of a fetch in software.
-    const GLint minified = Platform::graphics.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? minified : GL_LINEAR);
-    if (!sampling.mipmaps) return;
+    if (levels == 1) return copy;
     glGenerateMipmap(GL_TEXTURE_2D);
-    const int lastLevel = std::bit_width(static_cast<unsigned>(std::max(source.width(), source.height()))) - 1;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(sampling.skippedLevels, 0, lastLevel));
+    // Blending two levels doubles the cost of a fetch in software.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    Platform::graphics.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(sampling.skippedLevels, 0, levels - 1));
+    return copy;
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ GLuint TextureCache::current(const Texture& texture) {
         held.source = &texture;
         held.version = texture.version();
         const bool baked = !texture.name().empty();
-        upload(held.copy, texture, premultiplied(texture), {.repeats = texture.repeats, .mipmaps = baked});
+        held.copy = upload(texture, premultiplied(texture), {.repeats = texture.repeats, .mipmaps = baked});
         texture.releasePixels();
     }
     return held.copy;
@@ -96,7 +96,7 @@ GLuint TextureCache::named(Names& names, const std::string& name, std::vector<Pi
         // Held until the frame is over, so that a picture and its relief are decoded once.
         const Texture& source = *decoded_.emplace_back(Texture::load(name));
         found = names.try_emplace(name).first;
-        upload(found->second.copy, source, convert(source), {.repeats = true, .skippedLevels = textureLimit_});
+        found->second.copy = upload(source, convert(source), {.repeats = true, .skippedLevels = textureLimit_});
     }
     found->second.lastScene = Scenes::loadCount();
     return found->second.copy;
