@@ -36,6 +36,20 @@ TEST_F(ElementStepping, APlayTakesItsClipsTimeAndEndsExactlyOnItsPoseAndGlow) {
     EXPECT_LT(distance(button->gameObject->position(), rest + Vec3(0, 0.1f, -0.02f)), 1e-5f);
 }
 
+TEST_F(ElementStepping, DissolveAndFadeStartFromWhatTheSetUpLeftAndFollowThePlay) {
+    const auto material = []() -> Material& { return Parts::gem->gameObject->get<MeshRenderer>()->material; };
+    onInit = [&] {
+        Parts::initLevel();
+        material().minOpacity = 0.5f;
+        Parts::gem->animateDissolve = Parts::gem->animateSpellHintFade = true;
+    };
+    start();
+    EXPECT_EQ(Vec3(material().cutoff, material().minOpacity, material().maxOpacity), Vec3(0));
+    play(Parts::gem);
+    EXPECT_NEAR(framesUntilArrival(Parts::gem), 60, 1);
+    EXPECT_EQ(Vec3(material().cutoff, material().minOpacity, material().maxOpacity), Vec3(1, 0.5f, 1));
+}
+
 TEST_F(ElementStepping, ACircularPlayCrossesTheSeamAndArrives) {
     start();
     Element* const dial = Parts::dial;

@@ -1,3 +1,4 @@
+#include "boxgame/AudioLibHexcrate.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/PostProcessVolume.h"
@@ -48,6 +49,16 @@ TEST_F(Lifecycle, AMenuSceneLeavesTheCameraAloneAndNeverCountsAsCovered) {
     EXPECT_FALSE(Game::isAnyMenuOpen() || Scenes::find("HelpButton"));
     EXPECT_EQ(Game::currentSetupState2, SetupState::LookingForLocation);
     EXPECT_EQ(log().warningsAndErrors(), 0);
+}
+
+TEST_F(Lifecycle, ASnippetThatFadesOutQueuesTheNextAfterAPause) {
+    start();
+    const SoundId first = Game::soundtrackSoundId = Audio::playSound(game().audioLibHX->soundtrackSnippets.at(0));
+    finger().waitUntil(
+        "the next snippet", [&] { return Game::soundtrackSoundId != first; }, 120);
+    const Sound* next = Audio::getSoundWithId(Game::soundtrackSoundId);
+    ASSERT_TRUE(next && Audio::isSoundPlaying(first));
+    EXPECT_NEAR(next->startDelay, 10, 5);
 }
 
 TEST_F(Lifecycle, TheRatingIsAskedForOnceAfterTheIntroOfTheTenthBox) {

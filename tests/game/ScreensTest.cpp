@@ -125,6 +125,21 @@ TEST_F(LevelScreens, AHintBorrowsTheItemIconsAndGivesThemBack) {
     EXPECT_LT(distance(icon.screenPosition(), resting), 0.1f);
 }
 
+TEST_F(LevelScreens, AHintsFingerFadesWithThePressAndShowsOnlyWhileItIsDriven) {
+    start();
+    const auto shownAfter = [](FingerState state) {
+        for (int frame = 0; frame < 7; ++frame)
+            game().syncWalkthroughPointer({0.5f, 0.25f}, game().sceneCamera->fieldOfView, state);
+        return game().pointer->isRunning();
+    };
+    EXPECT_TRUE(shownAfter(FingerState::Moving));
+    EXPECT_LT(distance(game().pointer->rect().screenPosition(), Vec2(360, 320)), 0.1f);
+    EXPECT_FALSE(shownAfter(FingerState::Up));
+    EXPECT_TRUE(shownAfter(FingerState::Down));
+    step();
+    EXPECT_FALSE(game().pointer->isRunning());
+}
+
 TEST_F(LevelScreens, TheDebugPanelExistsOnlyForDevelopers) {
     start();
     EXPECT_FALSE(Scenes::find("DebugToggle"));

@@ -18,7 +18,7 @@ constexpr float NOTE_BANNER_TIME = 4;
 
 /// False for a position that has no entries in the table.
 bool isCollected(std::span<const std::uint8_t> table, int entriesPerLevel = 1, int entry = 0) {
-    const int position = Game::currentSelectedLevel;
+    const int position = Game::saveSlotOf(Game::currentSelectedLevel);
     const int index = position * entriesPerLevel + entry;
     return position >= 0 && index < std::ssize(table) && table[index];
 }

@@ -11,7 +11,7 @@ struct PickupGemOptions {
     ParticleSystem* particles = nullptr;
 };
 
-/// The collectables of a cage. A scene without a campaign position finds them all uncollected, every time.
+/// The collectables of a cage. A scene without a slot in the save finds them all uncollected, every time.
 struct GemsAndNotes {
     static constexpr Color COLLECTED_GEM_COLOR{0.8862745f, 0.28627452f, 0.12156863f, 1};
 
