@@ -1,3 +1,4 @@
+#include "boxgame/BoxFrame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@ constexpr float swipeLength = 0.2f;
 constexpr float circleRadius = 0.17f;
 constexpr float rollStroke = 0.3f;
 
+constexpr float probePixels = 2;
 constexpr float closeEnough = 0.002f;
 constexpr int mostDragSteps = 900;
 
@@ -113,7 +115,7 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
     const auto hasArrived = [&] { return toEnd ? part->current == std::round(goal) : std::abs(change) < closeEnough; };
     float travelled = 0;
     float gain = 0;  // How far the part moves for a pixel; found by feel, as a person finds it.
-    float probe = sign(change);
+    float probe = sign(change) * probePixels;
     for (int steps = 0; !hasArrived() && part->focused && std::abs(travelled) < reach; ++steps) {
         if (steps == mostDragSteps)
             throw PlayFailure(fmt::format("it does not follow, and stands at {}", part->current));
@@ -123,9 +125,9 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
         fingerMove(path(travelled += move));
         const float moved = shortWay(part, before, part->current);
         change -= moved;
-        if (gain != 0) continue;
-        gain = moved / move;
-        probe = -probe;
+        // A shake of the box can mislead the feel, so it is taken afresh from every move that is long enough.
+        if (gain == 0) probe = -probe;
+        if (std::abs(move) >= std::abs(probe)) gain = moved / move;
     }
     return hasArrived() || !part->focused ? 0 : change;
 }
@@ -199,7 +201,11 @@ void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
 
 void Player::waitUntilStill(Part part) {
     waitUntilFree();
-    waitUntil(fmt::format("{} to stop", part.name()), [&] { return !part->animating; });
+    waitUntil(fmt::format("{} to stop", part.name()), [&] {
+        const Element* box = BoxFrame::boxElement;
+        return !part->animating && !(box && box->animating);
+    });
+    waitUntilFree();
 }
 
 }  // namespace hx
