@@ -1,0 +1,61 @@
+#include "levels/box/mechanics/LeaderGroups.h"
+
+namespace hx {
+namespace {
+
+constexpr float pressSpeed = 20;
+constexpr float turnSpeed = 10;
+constexpr int leadersOut = 0, followersOut = 1;
+
+}  // namespace
+
+LeaderGroups::LeaderGroups(Setup given) : setup(std::move(given)), counts(setup.sequences.size()) {
+    glow(setup.lights);
+    glow(setup.baseLights);
+}
+
+PuzzleState LeaderGroups::process() {
+    const auto state = PuzzleState::counting(counts.size(), [&](int group) { return counts[group] == groupSize; });
+    const int active = activeGroup();
+    for (int i = 0; i < std::ssize(setup.buttons); ++i) {
+        Element* button = setup.buttons[i];
+        const bool isLeader = i % groupSize == 0;
+        button->visible = isLeader || (active >= 0 && std::ranges::count(setup.sequences[active], i) > 0);
+        if (pressed(button) && isAtStart(button) && !state.solved && isLeader == (active < 0)) {
+            play(button, {.speed = pressSpeed});
+            isLeader ? lead(i / groupSize) : answer(active, i);
+        }
+        if (isAtEnd(button)) play(button, {.speed = pressSpeed, .target = 0});
+        for (Element* light : {setup.lights[i], setup.baseLights[i]}) {
+            light->visible = button->visible;
+            light->current = isLeader && counts[i / groupSize] == groupSize ? 1 : button->current;
+        }
+    }
+    return state;
+}
+
+int LeaderGroups::activeGroup() const {
+    const auto found = std::ranges::find_if(counts, [](int count) { return count > 0 && count < groupSize; });
+    return found == counts.end() ? -1 : static_cast<int>(found - counts.begin());
+}
+
+void LeaderGroups::lead(int group) {
+    if (counts[group] != 0) std::ranges::fill(counts, 0);
+    ++counts[group];
+    turnTiles(followersOut);
+}
+
+void LeaderGroups::answer(int group, int index) {
+    if (index != setup.sequences[group][counts[group]]) {
+        std::ranges::fill(counts, 0);
+    } else if (++counts[group] < groupSize) {
+        return;
+    }
+    turnTiles(leadersOut);
+}
+
+void LeaderGroups::turnTiles(int hotspot) const {
+    for (Element* tile : setup.tiles) play(tile, {.speed = turnSpeed, .target = hotspot});
+}
+
+}  // namespace hx

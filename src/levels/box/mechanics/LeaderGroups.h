@@ -1,0 +1,36 @@
+#pragma once
+
+#include "levels/box/mechanics/Mechanic.h"
+
+namespace hx {
+
+/// Groups of buttons on tiles that turn over. A group's leader turns the tiles and brings out its followers, which must
+/// be pressed in order. A wrong follower, or the leader of a complete group, clears every group.
+class LeaderGroups : Mechanic {
+public:
+    static constexpr int groupSize = 4;
+
+    struct Setup {
+        ElementList tiles;
+        /// Every fourth button is a leader.
+        ElementList buttons, lights, baseLights;
+        /// The buttons of each group in their order, the leader first.
+        Table<std::array<int, groupSize>> sequences;
+    };
+
+    explicit LeaderGroups(Setup setup);
+    PuzzleState process();
+
+private:
+    /// The group that is begun and not complete, or -1.
+    int activeGroup() const;
+    void lead(int group);
+    void answer(int group, int index);
+    void turnTiles(int hotspot) const;
+
+    const Setup setup;
+    /// How many buttons of each group have been pressed.
+    std::vector<int> counts;
+};
+
+}  // namespace hx
