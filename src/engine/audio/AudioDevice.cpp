@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -60,7 +62,9 @@ public:
 
 private:
     void apply(const ReverbSettings& settings) {
-        const auto level = [&](ALenum name, float millibels) { alEffectf(effect_, name, decibelsToGain(millibels / 100)); };
+        const auto level = [&](ALenum name, float millibels) {
+            alEffectf(effect_, name, decibelsToGain(millibels / 100));
+        };
         level(AL_EAXREVERB_GAIN, settings.room);
         level(AL_EAXREVERB_GAINHF, settings.roomHF);
         level(AL_EAXREVERB_GAINLF, settings.roomLF);
@@ -160,7 +164,8 @@ private:
         const Channel channel = channels_[index];
         channels_.erase(channels_.begin() + static_cast<std::ptrdiff_t>(index));
         alDeleteSources(1, &channel.source);
-        if (channel.clip->length() > CachedClipSeconds && !std::ranges::count(channels_, channel.clip, &Channel::clip)) {
+        if (channel.clip->length() > CachedClipSeconds &&
+            !std::ranges::count(channels_, channel.clip, &Channel::clip)) {
             alDeleteBuffers(1, &buffers_[channel.clip]);
             buffers_.erase(channel.clip);
         }
@@ -207,9 +212,21 @@ private:
     ALCcontext* context_;
 };
 
+// A sound driver that finds no card fills the terminal with complaints. Our own warning says all that matters.
+static ALCdevice* openQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 std::unique_ptr<AudioDevice> AudioDevice::open() {
     constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return Backend::start(alcOpenDevice(nullptr), Attributes);
+    return Backend::start(openQuietly(), Attributes);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
