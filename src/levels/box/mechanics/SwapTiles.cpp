@@ -10,7 +10,11 @@ constexpr float glowSpeed = 20;
 
 }  // namespace
 
-SwapTiles::SwapTiles(Setup setup) : tiles(std::move(setup.tiles)), slots(std::move(setup.start)), motion(setup.motion) {
+SwapTiles::SwapTiles(Setup setup)
+    : tiles(std::move(setup.tiles)),
+      homes(std::move(setup.homes)),
+      slots(std::move(setup.start)),
+      motion(setup.motion) {
     glow(tiles, setup.glow);
     for (size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->gameObject->setLocalPosition(tiles[slots[i]]->originalLocalPosition);
@@ -18,7 +22,7 @@ SwapTiles::SwapTiles(Setup setup) : tiles(std::move(setup.tiles)), slots(std::mo
 }
 
 PuzzleState SwapTiles::process() {
-    const auto state = PuzzleState::counting(tiles.size(), [&](int i) { return slots[i] == i; });
+    const auto state = PuzzleState::counting(tiles.size(), [&](int i) { return slots[i] == homeOf(i); });
     for (int i = 0; i < state.total; ++i) {
         if (pressed(tiles[i]) && !state.solved && !isSwapping()) tap(i);
     }

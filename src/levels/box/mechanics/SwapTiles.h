@@ -4,14 +4,15 @@
 
 namespace hx {
 
-/// Scrambled tiles: one tap picks a tile, a tap on another exchanges the two. Solved when each is back in the slot in
-/// which the scene has it.
+/// Scrambled tiles: one tap picks a tile, a tap on another exchanges the two. Solved when each is in its home slot.
 class SwapTiles : Mechanic {
 public:
     struct Setup {
         ElementList tiles;
         /// The slot in which each tile starts.
         Table<int> start;
+        /// The slot in which each tile belongs, if not the one in which the scene has it.
+        Table<int> homes{};
         /// Emission factor of the picked tile.
         float glow = 3;
         SwapMotion::Setup motion{.firstLift = 0.02f, .secondLift = 0.01f};
@@ -27,8 +28,10 @@ public:
 private:
     void tap(int index);
     void dropPick();
+    int homeOf(int index) const { return homes.empty() ? index : homes[index]; }
 
     const ElementList tiles;
+    const std::vector<int> homes;
     /// The slot of each tile. It changes at the second tap: the motion only shows it.
     std::vector<int> slots;
     SwapMotion motion;

@@ -1,0 +1,89 @@
+#include "levels/box/mechanics/ConnectedTiles.h"
+
+#include <utility>
+
+#include "boxgame/BoxSwipes.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/GameDragSounds.h"
+#include "levels/box/mechanics/GridCells.h"
+
+namespace hx {
+namespace {
+
+constexpr float glideSpeed = 1;
+constexpr float tileGlow = 3;
+
+}  // namespace
+
+ConnectedTiles::ConnectedTiles(Setup given) : setup(std::move(given)), resetButton(setup.reset) {
+    for (const int tile : setup.movable) {
+        pieces.push_back({.tile = tile, .cell = tile});
+        setup.tiles[tile]->animateMaterialTo = tileGlow;
+    }
+}
+
+PuzzleState ConnectedTiles::process() {
+    findGroup();
+    const auto state = PuzzleState::counting(setup.goals.size(), [&](int i) { return groupCovers(setup.goals[i]); });
+    if (isInView(setup.camera) && !state.solved) followSwipe();
+    if (isUpdate()) glide();
+    if (resetButton.process(!state.solved && resetButton.isHit())) {
+        for (Piece& piece : pieces) piece.cell = piece.tile;
+    }
+    if (state.solved) {
+        for (Element* tile : setup.tiles) tile->usable = false;
+    }
+    return state;
+}
+
+void ConnectedTiles::findGroup() {
+    for (Piece& piece : pieces) piece.joined = piece.tile == setup.leader;
+    for (bool grew = true; std::exchange(grew, false);) {
+        for (Piece& piece : pieces) {
+            const auto holdsIt = [&](const Piece& other) {
+                return other.joined && areNeighbours(piece.cell, other.cell, setup.columns);
+            };
+            if (!piece.joined && std::ranges::any_of(pieces, holdsIt)) grew = piece.joined = true;
+        }
+    }
+}
+
+bool ConnectedTiles::groupCovers(int cell) const {
+    return std::ranges::any_of(pieces, [&](const Piece& piece) { return piece.joined && piece.cell == cell; });
+}
+
+void ConnectedTiles::followSwipe() {
+    if (BoxSwipes::SwipeLeft())
+        shiftGroup(-1, 0);
+    else if (BoxSwipes::SwipeRight())
+        shiftGroup(1, 0);
+    else if (BoxSwipes::SwipeUp())
+        shiftGroup(0, -1);
+    else if (BoxSwipes::SwipeDown())
+        shiftGroup(0, 1);
+}
+
+void ConnectedTiles::shiftGroup(int right, int down) {
+    const int size = setup.columns;
+    const auto wouldLeave = [&](const Piece& piece) {
+        const int column = piece.cell % size + right, row = piece.cell / size + down;
+        return piece.joined && (std::min(column, row) < 0 || std::max(column, row) >= size);
+    };
+    if (std::ranges::any_of(pieces, wouldLeave)) return;
+    for (Piece& piece : pieces) {
+        if (piece.joined) piece.cell += right + down * size;
+    }
+}
+
+void ConnectedTiles::glide() const {
+    for (const Piece& piece : pieces) {
+        Element* tile = setup.tiles[piece.tile];
+        const Vec3 position = moveTowards(tile->gameObject->localPosition(),
+                                          setup.tiles[piece.cell]->originalLocalPosition, glideSpeed * Time::deltaTime);
+        tile->gameObject->setLocalPosition(position);
+        GameDragSounds::syncToDraggedSoundElements(tile, position);
+    }
+}
+
+}  // namespace hx
