@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "game/GestureType.h"
 #include "playtest/Finger.h"
 #include "playtest/Part.h"
 
@@ -76,6 +77,32 @@ public:
     /// Drags the part over these others, one after the other.
     void dragThrough(Part part, std::initializer_list<Part> stations);
     void waitUntilStill(Part part);
+
+    /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.
+    void watch(Part part);
+
+    // Cages.
+
+    /// Waits until the thing is free, and taps it into the inventory.
+    void take(Part pickup);
+    /// Carries an item from its slot and lets it go over the place.
+    void useItem(Part item, Part place);
+    /// Uses the wand on the target, draws the spell by hand and waits for its effect.
+    void castSpell(Part target, GestureType spell);
+    void castSpell(Part target, std::span<const Vec2> figure);
+    /// The corners are about -0.25 to 0.25 from the middle of the screen, with y up.
+    void drawFigure(std::span<const Vec2> figure);
+    /// Waits for the notice of a new spell, and dismisses it.
+    void learnSpell();
+    /// Drags a slider of a network from point to point, and fails where it does not follow.
+    void lead(Part slider, const std::vector<Part>& points);
+    void lead(Part slider, std::string_view family, std::initializer_list<int> numbers);
+    /// Goes round the cage to the gem if need be, taps it and waits until it has landed. Skips one that is gone.
+    void takeGem(Part gem);
+    /// Takes the secret note, if it is still there, and closes it again.
+    void readNote();
+    /// Turns the key in the door and watches the ending.
+    void openCage();
 
     // The interface. An object is given by name, or as "Screen/Name".
 

@@ -64,7 +64,8 @@ Pose sidePose(const Data& name, const Data& sides) {
     if (name.isNull()) return {};
     const Data& side = sides[name.as<std::string>()];
     if (side.isNull()) name.fail(fmt::format("the shell has no side '{}'", name.as<std::string>()));
-    const Pose pose{side.get("position", Vec3(0)), euler(side.get("rotation", Vec3(0)))};
+    const Pose pose{side.get("position", Vec3(0)), euler(side.get("rotation", Vec3(0))),
+                    Vec3(side.get("scale", 1.0f))};
     side.rejectUnknownKeys();
     return pose;
 }
@@ -109,9 +110,9 @@ Pose poseOf(const Settings& settings, Space space, const Data& sides) {
     const Vec3 offset = space.point(settings.value("at")) + space.fromShape(Vec3(place.offset, 0));
     const Quat rotation = space.turn(place.turn) * euler(valueOr(settings, "rotation", Vec3(0))) *
                           space.tilt(readTilt(settings.value("tilt"))) * space.turn(valueOr(settings, "turn", 0.0f));
-    return {.position = side.position + side.rotation * offset + valueOr(settings, "position", Vec3(0)),
+    return {.position = side.position + side.rotation * (offset * side.scale) + valueOr(settings, "position", Vec3(0)),
             .rotation = side.rotation * rotation,
-            .scale = valueOr(settings, "scale", Vec3(1))};
+            .scale = side.scale * valueOr(settings, "scale", Vec3(1))};
 }
 
 bool isPlacementKey(std::string_view key) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Game.h"
+#include "game/LevelDelegates.h"
+#include "levels/cage/frame/CageShell.h"
+#include "levels/cage/frame/CageSteps.h"
+
+namespace hx {
+
+/// The frame that runs a cage (docs/cages.md). A level derives from it and brings:
+///
+/// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
+/// - `void process()`, its steps for every event, among them `cage.takeGem` and `cage.processSecretNote`;
+/// - `int currentPuzzle() const`, the puzzle that a hint would show;
+/// - `static constexpr CageOptions options`, if it differs from the usual cage.
+template <class Level, class Binding>
+class CageLevel : public Binding {
+public:
+    static constexpr CageOptions options{};
+
+    static void init() {
+        LevelBase::initBase();
+        Binding::initLevel();
+        cage = CageShell::of<Binding>();
+        cage.beginSetUp(Level::options);
+        level = std::make_unique<Level>();
+        cage.endSetUp();
+    }
+
+    static void processEvent(InteractionEvent type) {
+        LevelBase::currentEventType = type;
+        cage.beginEvent();
+        level->process();
+        cage.endEvent();
+        Game::currentPuzzle = level->currentPuzzle();
+    }
+
+protected:
+    static inline CageShell cage;
+    static inline std::unique_ptr<Level> level;
+};
+
+}  // namespace hx

@@ -1,0 +1,76 @@
+#include "levels/cage/frame/CageShell.h"
+
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Game.h"
+#include "levels/cage/frame/CageSteps.h"
+
+namespace hx {
+namespace {
+
+/// A zoom that the level makes by itself brings no button, which would leave a player without a back key in it.
+void offerWayBack() {
+    if (Game::cameraZoomed && !Game::cameraRestrictions.noBack) Game::instance->unzoomButton->setActive(true);
+}
+
+}  // namespace
+
+void CageShell::beginSetUp(const CageOptions& options) {
+    LevelBase::initCageRotation(rotatorCage);
+    gemAreas.resize(gems.size());
+    LevelBase::initGems(gems, gemAreas, gemsPlaced);
+    for (size_t i = 0; i < gems.size(); ++i) gems[i]->usable = !options.lockedGems.at(i);
+
+    if (options.hidesReadNote) LevelBase::initScroll(noteSecret);
+    noteSecret->usable = !options.locksNote;
+
+    if (options.keyTicks) LevelBase::initKey(keySolved);
+    keySolved->visible = false;
+    finale.wholeCageZoomCam = camWholeCage;
+    finale.particles = emptyFinishedParticles->gameObject->getInChildren<ParticleSystem>();
+    if (doorCylinders && options.turnsCylinders) finale.keyTurningAnimationElements = {doorCylinders};
+}
+
+void CageShell::endSetUp() {
+    LevelBase::registerZoomArea(nullptr, camWholeCage);
+    LevelBase::initNote(noteSecret);
+}
+
+void CageShell::beginEvent() const {
+    LevelBase::takeItem(nullptr, itemWand, {.playSound = false});
+    LevelBase::processCageBaseRotationNew(rotatorCage, baseRotationCollider);
+}
+
+void CageShell::endEvent() const {
+    LevelBase::processCageDoorKeyNew(keySolved, itemKey, doors, keyHole, finale);
+    offerWayBack();
+}
+
+void CageShell::takeGem(int number, float launchSpeed) const {
+    takeGem(number, gems.at(number - 1)->gameObject->forward() * launchSpeed);
+}
+
+void CageShell::takeGem(int number, Vec3 launchVelocity) const {
+    const int index = number - 1;
+    Element* gem = gems.at(index);
+    if (!LevelBase::pressed(gem)) return;
+    LevelBase::pickupGem(gem, index, gemsPlaced[index], mainCage, launchVelocity,
+                         {.particles = gem->gameObject->getInChildren<ParticleSystem>()});
+}
+
+void CageShell::processSecretNote() {
+    const auto isHome = [](const Element* placed) { return LevelBase::isAtEnd(placed); };
+    if (!noteDoorOpened && std::ranges::all_of(gemsPlaced, isHome)) {
+        playAll(noteDoors);
+        noteDoorOpened = true;
+    }
+    revealBehind(noteDoors.front(), noteSecret);
+    if (!LevelBase::pressed(noteSecret)) return;
+
+    Game::instance->ShowSecretNote();
+    LevelBase::setVisible(noteSecret, false);
+    Game::registerNotePickup(Game::currentSelectedLevel);
+    Audio::playSound(Audio::lib->notePickup);
+}
+
+}  // namespace hx

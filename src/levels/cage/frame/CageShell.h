@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+
+#include "framework/LevelBase.h"
+
+namespace hx {
+
+/// Where a cage departs from the usual one.
+struct CageOptions {
+    /// The gems that cannot be taken until the level makes them usable.
+    std::array<bool, 3> lockedGems{false, true, true};
+    /// The note cannot be taken before its door is half open. Without this only the door's collider shields it.
+    bool locksNote = true;
+    /// The note is gone once it has been read, and not only once it has been collected.
+    bool hidesReadNote = false;
+    /// The key gives haptic ticks as it turns.
+    bool keyTicks = true;
+    /// `doorCylinders`, where the scene has it, turns with the key.
+    bool turnsCylinders = true;
+};
+
+/// What every cage has: the wand, the turning base, three gems, the secret note, and the door with its key.
+class CageShell {
+public:
+    /// Picks the shell's elements from a binding by their names.
+    template <class Binding>
+    static CageShell of();
+
+    void beginSetUp(const CageOptions& options);
+    void endSetUp();
+    void beginEvent() const;
+    void endEvent() const;
+
+    /// Sends gem 1, 2 or 3 to its socket when it is tapped. It sets off along its forward axis.
+    void takeGem(int number, float launchSpeed = 1) const;
+    void takeGem(int number, Vec3 launchVelocity) const;
+    /// Opens the note's doors when all gems are home, and shows the note when it is tapped.
+    void processSecretNote();
+
+private:
+    Ref<Element> itemWand, itemKey;
+    Ref<Element> rotatorCage, baseRotationCollider, mainCage, camWholeCage;
+    ElementList gems, gemAreas, gemsPlaced;
+    Ref<Element> noteSecret;
+    ElementList noteDoors;
+    Ref<Element> keySolved, keyHole, doorCylinders, emptyFinishedParticles;
+    ElementList doors;
+
+    DoorKeyOptions finale;
+    bool noteDoorOpened = false;
+};
+
+template <class Binding>
+CageShell CageShell::of() {
+    using B = Binding;
+    CageShell shell;
+    shell.itemWand = B::itemWand;
+    shell.itemKey = B::itemKey;
+    shell.rotatorCage = B::rotatorCage;
+    shell.baseRotationCollider = B::baseRotationCollider;
+    shell.mainCage = B::mainCage;
+    shell.camWholeCage = B::camWholeCage;
+    shell.gems = {B::gem1, B::gem2, B::gem3};
+    shell.gemsPlaced = {B::gem1Placed, B::gem2Placed, B::gem3Placed};
+    shell.noteSecret = B::noteSecret;
+    shell.keyHole = B::keyHole;
+    shell.emptyFinishedParticles = B::emptyFinishedParticles;
+    shell.doors = {B::doorCage};
+
+    if constexpr (requires { B::gem1ZoomList; }) shell.gemAreas = B::gem1ZoomList;
+    if constexpr (requires { B::doorCylinders; }) shell.doorCylinders = B::doorCylinders;
+    if constexpr (requires { B::noteDoorList; }) {
+        shell.noteDoors = B::noteDoorList;
+    } else {
+        shell.noteDoors = {B::noteDoor};
+    }
+    if constexpr (requires { B::keySolved; }) {
+        shell.keySolved = B::keySolved;
+    } else {
+        shell.keySolved = B::cageKeySolved;
+    }
+    return shell;
+}
+
+}  // namespace hx

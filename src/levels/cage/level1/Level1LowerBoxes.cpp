@@ -1,0 +1,122 @@
+// The jigsaw and the three boxes in the cabinet of the first cage.
+#include "levels/cage/level1/Level1.h"
+
+namespace hx {
+
+void Level1::setUpLowerBoxes() {
+    boxBot1Network = networkOf({{empSlids2_1, empSlids2_2, empSlids2_3},
+                                {empSlids2_2, empSlids2_4, empSlids2_5},
+                                {empSlids2_4, empSlids2_6, empSlids2_7},
+                                {empSlids2_6, empSlids2_8}});
+    // Four arms lead to the turntable. Each of its stops joins its three tracks to other arms.
+    boxBot2Networks = {networkOf({{empSlid1, empSlid2, empSlid3},
+                                  {empSlid4, empSlid5},
+                                  {empSlid12, empSlid11, empSlid10},
+                                  {empSlid9, empSlid8, empSlid7, empSlid6}}),
+                       networkOf({{empSlid1, empSlid2},
+                                  {empSlid4, empSlid5, empSlid10},
+                                  {empSlid12, empSlid11, empSlid7, empSlid6},
+                                  {empSlid9, empSlid8, empSlid3}}),
+                       networkOf({{empSlid1, empSlid2, empSlid10},
+                                  {empSlid4, empSlid5, empSlid7, empSlid6},
+                                  {empSlid12, empSlid11, empSlid3},
+                                  {empSlid9, empSlid8}}),
+                       networkOf({{empSlid1, empSlid2, empSlid7, empSlid6},
+                                  {empSlid4, empSlid5, empSlid3},
+                                  {empSlid12, empSlid11},
+                                  {empSlid9, empSlid8, empSlid10}})};
+    setHotspots(rotatorBox2, 4, {.circular = true, .snapSpeed = 1});
+    setAreas(sliderp2_List, sliderp2_ZoomList);
+    setAreas(bb2_sliderList, bb1SliderList);
+    Key->area = keyPickup;
+    magicHint->animateSpellHintFade = true;
+
+    setUsable(jigPlaceList, false);
+    setUsable(bb2_sliderList, false);
+    setUsable({button1, key3, rotatorBox2, key2, key3Place, key3Placed, Key}, false);
+    hideAll({key3Placed});
+    swapPuzzle1.enable();
+}
+
+void Level1::processBoxBot1() {
+    if (!swapSolved) processJigsaw();
+    if (!swapSolved || boxBot1RotatorPickedUp) return;
+
+    const bool boxRests = isAtStart(boxBot1) || isAtEnd(boxBot1);
+    if (!boxBot1SldersSolved && pressed(button1) && isAtStart(button1) && boxRests) play(button1);
+    if (hasEnded(button1) && isAtEnd(button1)) {
+        play(button1, {.target = 0});
+        play(boxBot1, {.target = 1 - getHotspot(boxBot1)});
+    }
+    if (isAtEnd(boxBot1)) return processBoxBot1Sliders();
+
+    if (hasEnded(boxBot1) && boxBot1SldersSolved) playAll(key2DoorList, {.delay = 0.5f});
+    boxBot1RotatorPickedUp = takeBehind(key2Door1, key3, itemKey3);
+}
+
+void Level1::processJigsaw() {
+    swapPuzzle1.process();
+    if (swapPuzzle1.solved) {
+        playAll(hidButtonList);
+        button1->usable = true;
+        // The view is held there while the button appears; every switch would sound anew.
+        if (Game::getZoomCamera() != camBoxBot1) Game::switchZoomCamera(camBoxBot1);
+    }
+    if (!hasEnded(hidButton4)) return;
+    play(empBut1);
+    swapSolved = true;
+}
+
+void Level1::processBoxBot1Sliders() {
+    boxBot1Sliders.process(boxBot1Network);
+    boxBot1SldersSolved = std::ranges::equal(sliderp2_List, sliderGoals, [](const Element* slider, int goal) {
+        return NetworkSliders::restingPoint(slider, empSlids2_List) == empSlids2_List[goal - 1];
+    });
+    if (boxBot1SldersSolved) play(boxBot1, {.target = 0});
+}
+
+void Level1::processBoxBot2() {
+    if (boxBot2FrontSolved && !boxBot2BackSolved) {
+        rotateAbove(rotatorBox2, {.speed = -1});
+        const PointMap& network = boxBot2Networks[getHotspot(rotatorBox2)];
+        boxBot2Sliders.process(network);
+        boxBot2BackSolved = std::ranges::all_of(bb2_sliderList, [&](const Element* slider) {
+            return contains(turntablePoints, NetworkSliders::restingPoint(slider, network.keys()));
+        });
+        if (boxBot2BackSolved) play(boxBot2, {.target = 0});
+    }
+    if (!boxBot2BackSolved || key2PickedUp) return;
+    if (hasEnded(boxBot2)) playAll(boxB2_List);
+    key2PickedUp = takeBehind(boxB2_1, key2, itemKey2);
+}
+
+void Level1::processBoxBot3() {
+    constexpr float hintFadeSpeed = 5;
+    if (!boxBot3FrontSolved) {
+        if (hasEnded(boxBot3) && isAtEnd(boxBot3)) play(magicHint, {.speed = hintFadeSpeed});
+        if (castSpell(itemWand, castReveal, GestureType::Unlock)) {
+            playAll(key3MagicDoorList);
+            play(magicHint, {.speed = hintFadeSpeed, .target = 0});
+            setVisible(castReveal, false);
+        }
+        if (isAtEnd(key3MagicDoor1, 0.5f)) key3Place->usable = boxBot3FrontSolved = true;
+    }
+    if (!boxBot3FrontSolved || boxBot3BackSolved) return;
+    processThirdKey();
+    boxBot3BackSolved = checkTakeItem(Key, itemKey);
+}
+
+void Level1::processThirdKey() {
+    if (placeItem(itemKey3, key3Place, key3Placed)) play(key3Anim);
+    if (hasEnded(key3Anim)) key3Placed->usable = true;
+    if (!key3Placed->usable) return;
+
+    const bool letGo = rotateAbove(key3Placed, {.speed = -1});
+    keyD1->current = keyD2->current = key3Placed->current;
+    if (!letGo || !isAtEnd(key3Placed, 0.5f)) return;
+    key3Placed->usable = false;
+    playAll({key3Placed, keyD1, keyD2});
+    Key->usable = true;
+}
+
+}  // namespace hx

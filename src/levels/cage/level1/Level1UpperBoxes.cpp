@@ -1,0 +1,209 @@
+// The three boxes among the bars of the first cage.
+#include "levels/cage/level1/Level1.h"
+
+namespace hx {
+namespace {
+
+constexpr DragLinearOptions ticking{.vibrateLength = 0.01f};
+
+enum class Order { Unfinished, Wrong, Complete };
+
+/// Whether the parts that rest at their end are the first few of the order, or all of it.
+Order checkOrder(const ElementList& parts, std::span<const int> order) {
+    int counter = 0;
+    for (int rank = 0; rank < std::ssize(order); ++rank) {
+        const Element* part = parts[order[rank]];
+        if (part->focused || !LevelBase::isAtEnd(part)) continue;
+        if (counter++ != rank) return Order::Wrong;
+    }
+    return counter == std::ssize(order) ? Order::Complete : Order::Unfinished;
+}
+
+}  // namespace
+
+void Level1::setUpUpperBoxes() {
+    box1Slider1->area = box1Slider1Zoom;
+    box1Slider2->area = box1Slider2Zoom;
+    setAreas(romanLevers_List, romanLeversZoom_List);
+    setAreas(rotatorsBox_List, rotatorsBoxZoom_List);
+    for (Element* slider : rotatorsBox_List) {
+        setHotspots(slider, 3, {.snapSpeed = 1});
+        setToHotspot(slider, 1);
+    }
+    setUsable(rotatorsBox_List, false);
+    setUsable(rmnButton_List, false);
+    setUsable({key1, key1Place, rotatorLastBox}, false);
+    hideAll({key1Placed, key2Placed, leversZoom});
+    arrowsPuzzle1.enable();
+}
+
+void Level1::processBoxTop1() {
+    if (!boxTop1FrontSolved) {
+        arrowsPuzzle1.process();
+        boxTop1FrontSolved = arrowsPuzzle1.solved;
+        if (boxTop1FrontSolved) play(boxTop1);
+    }
+    if (!boxTop1FrontSolved || boxTop1BackSolved) return;
+    processCoupledSliders();
+    boxTop1BackSolved = takeBehind(box1Door1, key1, itemKey1);
+}
+
+// The first slider carries the second along, which can then be pushed back alone.
+void Level1::processCoupledSliders() {
+    dragLinear(box1Slider2, ticking);
+    const float before = box1Slider1->current;
+    dragLinear(box1Slider1, ticking);
+    offset(box1Slider2, box1Slider1->current - before);
+
+    if (currentEventType != InteractionEvent::DragEnd) return;
+    if (!isAtEnd(box1Slider1, 0.25f) || !isAtStart(box1Slider2, 0.25f)) return;
+    play(box1Slider1);
+    play(box1Slider2, {.target = 0});
+    setUsable(box1SliderList, false);
+    playAll(box1DoorList);
+}
+
+void Level1::processBoxTop2() {
+    if (!romanLeversSolved) processRomanLevers();
+    if (romanLeversSolved && !romanKeyPlaced) processFirstKey();
+    if (romanKeyPlaced && !boxTop2keyDoorsOpen) {
+        processLeverShow();
+        processRomanButtons();
+    }
+    if (boxTop2keyDoorsOpen && !boxTop2FrontSolved) processTurnButton();
+    if (!boxTop2FrontSolved) return;
+
+    arrowsPuzzle2.process();
+    if (!arrowsPuzzle2.solved || boxTop2BackSolved) return;
+    play(boxBot2);
+    setUsable(bb2_sliderList, true);
+    rotatorBox2->usable = boxTop2BackSolved = boxBot2FrontSolved = true;
+    Game::switchZoomCamera(camBoxBot2);
+}
+
+void Level1::processRomanLevers() {
+    for (Element* lever : romanLevers_List) {
+        dragLinear(lever);
+        animateToEnd(lever, 0.5f);
+    }
+    if (currentEventType != InteractionEvent::Update) return;
+
+    const Order order = checkOrder(romanLevers_List, romanLeverPullOrder);
+    if (order == Order::Unfinished) return;
+    romanLeversSolved = order == Order::Complete;
+    if (romanLeversSolved) {
+        playAll(key1Door_List);
+    } else {
+        setUsable(romanLevers_List, true);
+    }
+    playAll(romanLevers_List, {.target = 0});
+}
+
+void Level1::processFirstKey() {
+    if (!key1Placed->visible) revealBehind(key1Door_01, key1Place);
+    if (placeItem(itemKey1, key1Place, key1Placed)) play(key1Placed);
+    if (hasEnded(key1Placed)) playAll(romanBtnDoor_List);
+    if (!hasEnded(romanBtnDoor_01)) return;
+    playAll(empRmn_List);
+    romanKeyPlaced = true;
+}
+
+// The levers go down one after another in the order of the buttons' code, rise together, and start again.
+void Level1::processLeverShow() {
+    constexpr int steps = std::ssize(romanLeverAnimateOrder);
+    const auto lever = [](int step) { return romanLevers_List[romanLeverAnimateOrder[step]].get(); };
+    if (hasEnded(romanBtnDoor_01)) {
+        setUsable(rmnButton_List, true);
+        play(lever(0), {.speed = 2});
+    }
+    for (int step = 0; step < steps; ++step) {
+        if (!hasEnded(lever(step)) || !isAtEnd(lever(step))) continue;
+        if (step + 1 < steps) {
+            play(lever(step + 1), {.speed = 2});
+        } else {
+            playAll(romanLevers_List, {.speed = 2, .target = 0});
+        }
+    }
+    if (hasEnded(lever(0)) && isAtStart(lever(0))) play(lever(0));
+}
+
+void Level1::processRomanButtons() {
+    for (Element* button : rmnButton_List)
+        if (pressed(button)) play(button, {.speed = 2});
+    if (currentEventType != InteractionEvent::Update) return;
+
+    const Order order = checkOrder(rmnButton_List, romanButtonPressOrder);
+    if (order == Order::Wrong) playAll(rmnButton_List, {.speed = 2, .target = 0});
+    if (order != Order::Complete) return;
+    boxTop2keyDoorsOpen = true;
+    playAll(key1PlacedDoor_List);
+    playAll(romanLevers_List, {.target = 0});
+    setUsable(romanLevers_List, false);
+}
+
+void Level1::processTurnButton() {
+    constexpr int comeOut = 0, pushIn = 1;
+    if (hasEnded(key1PlacedDoor_01)) play(rotateBox2Btn);
+    if (hasEnded(rotateBox2Btn) && isClip(rotateBox2Btn, comeOut)) rotateBox2Btn->usable = true;
+    if (pressed(rotateBox2Btn)) {
+        play(rotateBox2Btn, {.clip = pushIn});
+        rotateBox2Btn->usable = false;
+    }
+    if (!hasEnded(rotateBox2Btn) || !isClip(rotateBox2Btn, pushIn)) return;
+    boxTop2FrontSolved = true;
+    play(boxTop2);
+    arrowsPuzzle2.enable();
+}
+
+void Level1::processBoxTop3() {
+    if (!boxTop3FrontSolved) {
+        processSecondKey();
+        processRotatorsBox();
+    }
+    if (!boxTop3FrontSolved || boxTop3BackSolved) return;
+
+    arrowsPuzzle3.process();
+    if (!arrowsPuzzle3.solved) return;
+    play(boxBot3);
+    boxTop3BackSolved = castReveal->usable = true;
+    Game::switchZoomCamera(camBoxBot3);
+}
+
+// The key uncovers a wheel, which draws two bolts; the plate that they held then turns over.
+void Level1::processSecondKey() {
+    if (placeItem(itemKey2, key2Place, key2Placed)) {
+        setVisible(key2Place, false);
+        play(key2Placed);
+    }
+    if (hasEnded(key2Placed)) playAll(key3Hiders_List);
+    if (isAtEnd(key3Hiders_01, 0.7f) && !isAtEnd(rotatorLastBox, 0.5f)) rotatorLastBox->usable = true;
+
+    rotateAbove(rotatorLastBox, {.speed = -1});
+    leftClick->current = rightClick->current = rotatorLastBox->current;
+    if (animateToEnd(rotatorLastBox, 0.5f)) playAll({leftClick, rightClick});
+    if (hasEnded(rotatorLastBox)) play(rotateBox3);
+    if (!hasEnded(rotateBox3)) return;
+    Game::switchZoomCamera(camLevers);
+    setVisible(leversZoom, true);
+    setVisible(p3Zoom, false);
+}
+
+void Level1::processRotatorsBox() {
+    if (isAtEnd(rotateBox3, 0.5f)) setUsable(rotatorsBox_List, true);
+    dragLinear(hintSlider);
+    animateToEnd(hintSlider, 0.9f);
+    for (Element* slider : rotatorsBox_List) dragLinear(slider, ticking);
+
+    const auto restsOn = [](Element* slider, int stop) { return !slider->focused && getHotspot(slider) == stop; };
+    if (currentEventType != InteractionEvent::Update) return;
+    if (!std::ranges::equal(rotatorsBox_List, rotatorsBoxSolutionHotspots, restsOn)) return;
+    setUsable(rotatorsBox_List, false);
+    play(boxTop3);
+    boxTop3FrontSolved = true;
+    Game::switchZoomCamera(camP3);
+    setVisible(leversZoom, false);
+    setVisible(p3Zoom, true);
+    arrowsPuzzle3.enable();
+}
+
+}  // namespace hx

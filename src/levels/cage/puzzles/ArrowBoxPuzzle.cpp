@@ -1,0 +1,48 @@
+#include "levels/cage/puzzles/ArrowBoxPuzzle.h"
+
+#include "engine/scene/SceneObject.h"
+#include "framework/LevelBase.h"
+#include "levels/cage/puzzles/Motion.h"
+
+namespace hx::Puzzles {
+namespace {
+
+constexpr float restingGap = 0.002f;
+/// In spacings. A tile that wraps to the other side jumps, so that it does not cross the window.
+constexpr float longestGlide = 1.1f;
+
+}  // namespace
+
+ArrowBoxPuzzle::ArrowBoxPuzzle(Setup given)
+    : current(given.start), setup(std::move(given)), arrowVelocities(setup.arrows.side(), Vec3(0)) {
+    setup.arrowSpacing = scaledForMode(setup.arrowSpacing);
+}
+
+void ArrowBoxPuzzle::process() {
+    if (!enabled || solved || LevelBase::currentEventType != InteractionEvent::Update) return;
+    setup.arrows.forEach([this](Cell cell) {
+        Element* tile = setup.arrows[cell];
+        const Vec3 position = LevelBase::getPosition(tile);
+        const Vec3 target = targetOf(cell);
+        const bool jumps = distance(position, target) > longestGlide * setup.arrowSpacing;
+        LevelBase::setPosition(tile,
+                               jumps ? target : smoothDamp(position, target, arrowVelocities[cell], setup.smoothTime));
+    });
+}
+
+void ArrowBoxPuzzle::move(Cell step) {
+    if (distance(LevelBase::getPosition(setup.arrows[current]), LevelBase::getPosition(setup.window)) >= restingGap)
+        return;
+    const int side = setup.arrows.side();
+    current = (current + step + side) % side;
+}
+
+Vec3 ArrowBoxPuzzle::targetOf(Cell cell) const {
+    const int side = setup.arrows.side();
+    const Cell shortWay = (cell - current + side + side / 2) % side - side / 2;
+    const Vec2 offset = Vec2(glm::clamp(shortWay, -1, 1)) * setup.arrowSpacing;
+    const SceneObject& window = *setup.window->gameObject;
+    return window.position() - window.up() * offset.x - window.forward() * offset.y;
+}
+
+}  // namespace hx::Puzzles

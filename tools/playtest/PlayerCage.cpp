@@ -1,0 +1,159 @@
+// What a player does in a cage: items, spells, sliders on tracks, gems, the note and the door.
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Rect.h"
+#include "framework/LevelBase.h"
+#include "game/Game.h"
+#include "game/spells/Gesture.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+
+namespace hx {
+namespace {
+
+constexpr float carrySeconds = 0.6f;
+constexpr float drawSeconds = 1.5f;
+/// Screen widths for one unit of a spell's figure.
+constexpr float figureScale = 1.1f;
+/// Screen widths in a second.
+constexpr float leadPace = 0.5f;
+/// World distance within which a slider counts as having reached a point.
+constexpr float reachedGap = 0.004f;
+constexpr float readingSeconds = 1.5f;
+
+bool isAt(Part part, Part point, float gap) {
+    return distance(part.position(), point.position()) < gap;
+}
+
+}  // namespace
+
+void Player::watch(Part part) {
+    const auto isMoving = [&] { return part->animating; };
+    step(fmt::format("watch {}", part.name()), [&] {
+        if (part->current < 1) waitUntil("it to start", isMoving);
+        waitUntil("it to stop", std::not_fn(isMoving));
+    });
+}
+
+void Player::take(Part pickup) {
+    step(fmt::format("take {}", pickup.name()), [&] {
+        waitUntil("it to be free", [&] { return pickup->usable; });
+        look(pickup.name());
+        tap(pickup);
+        if (pickup->visible) throw PlayFailure("it is still there");
+    });
+}
+
+void Player::useItem(Part item, Part place) {
+    step(fmt::format("use {} on {}", item.name(), place.name()), [&] {
+        waitUntilFree();
+        const int slot = indexOf(LevelBase::inventory, item.get());
+        if (slot < 0) throw PlayFailure("it is not in the inventory");
+        const Vec2 goal = sight::aimAt(*place.get());
+        fingerDown(Game::instance->inventorySlots[slot]->screenCenter());
+        if (LevelBase::selectedItem != item.get()) throw PlayFailure("it does not come out of its slot");
+        fingerGlide(goal, carrySeconds);
+        look(item.name());
+        release();
+    });
+}
+
+void Player::castSpell(Part target, GestureType spell) {
+    castSpell(target, Gesture::pathOf(spell));
+}
+
+void Player::castSpell(Part target, std::span<const Vec2> figure) {
+    useItem("itemWand", target);
+    step(fmt::format("cast a spell on {}", target.name()), [&] {
+        if (LevelBase::wandElement != target.get()) throw PlayFailure("the wand does nothing there");
+        drawFigure(figure);
+        wait(0.3f);
+        look("spell-cast");
+        waitUntil("it to work", [] { return !LevelBase::wandElement; }, 3);
+        pause();
+    });
+}
+
+void Player::drawFigure(std::span<const Vec2> figure) {
+    if (figure.size() < 2) throw PlayFailure("there is no figure to draw");
+    const auto pixelOf = [](Vec2 corner) { return Screen::size() / 2.0f + corner * figureScale * Screen::size().x; };
+    fingerDown(pixelOf(figure.front()));
+    for (const Vec2& corner : figure.subspan(1)) fingerGlide(pixelOf(corner), drawSeconds / figure.size());
+    look("spell-drawn");
+    fingerUp();
+}
+
+void Player::learnSpell() {
+    step("learn the spell", [&] {
+        waitUntil("its notice", [] { return Game::instance->newSpellScreenActive; });
+        wait(readingSeconds);
+        look("new-spell");
+        tapAt(Screen::size() / 2.0f);
+        waitUntil("the notice to go", [] { return !sight::findShown("NewSpellScreen"); });
+    });
+}
+
+void Player::lead(Part slider, const std::vector<Part>& points) {
+    step(fmt::format("lead {}", slider.name()), [&] {
+        grab(slider);
+        const Vec3 grip = LevelBase::pointerDownPositionWorldSpace - slider.position();
+        for (const Part& point : points) {
+            const Vec2 goal = sight::pixelOf(point.position() + grip);
+            fingerGlide(goal, distance(goal, fingerPosition()) / (leadPace * Screen::size().x));
+            waitUntil(fmt::format("it to reach {}", point.name()), [&] { return isAt(slider, point, reachedGap); }, 2);
+        }
+        release();
+    });
+}
+
+void Player::lead(Part slider, std::string_view family, std::initializer_list<int> numbers) {
+    std::vector<Part> points;
+    for (const int number : numbers) points.emplace_back(family, number);
+    lead(slider, points);
+}
+
+void Player::takeGem(Part gem) {
+    if (!gem->visible) return;
+    step(fmt::format("take {}", gem.name()), [&] {
+        waitUntil("it to be free", [&] { return gem->usable; });
+        if (sight::touchablePixels(*gem.get(), 1).empty()) orbitTo(Game::cartesianToPolar(gem.position()).angle);
+        look(gem.name());
+        tap(gem);
+        if (!gem->flyTarget) throw PlayFailure("it stays where it is");
+        closeUp_ = nullptr;
+        wait(1);
+        look("gem-flight");
+        waitUntil("it to land", [&] { return !gem->flyTarget; });
+    });
+}
+
+void Player::readNote() {
+    const Part note("noteSecret");
+    if (!note->visible) return;
+    step("read the note", [&] {
+        zoomTo("secretNoteZoom");
+        waitUntil("its doors to open", [&] { return !sight::touchablePixels(*note.get(), 1).empty(); });
+        take(note);
+        wait(readingSeconds);
+        look("note");
+        press("SecretNoteScreen/Close");
+        waitUntil("it to close", [] { return !sight::findShown("SecretNoteScreen"); });
+    });
+}
+
+void Player::openCage() {
+    step("open the cage", [&] {
+        const Part key(Part::find("keySolved") ? "keySolved" : "cageKeySolved");
+        zoomTo("doorZoom");
+        useItem("itemKey", "keyHole");
+        waitUntil("the key to go in", [&] { return LevelBase::isClip(key.get(), 1); });
+        look("key-in-lock");
+        turnTo(key, 1);
+        waitUntilFinished();
+        wait(2);
+        look("ending");
+    });
+}
+
+}  // namespace hx
