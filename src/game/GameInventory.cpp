@@ -23,11 +23,13 @@ constexpr float BASE_FIELD_OF_VIEW = 50;
 constexpr float RESTING_GAP = 0.001f;
 
 /// All cages run at one position, so a picture in the scene's own folder comes before the one of that position.
+/// The wand and the key of the door are the same everywhere.
 std::string iconPictureOf(const Element& item) {
     const std::string& name = item.gameObject->name;
     if (name == "itemWand") return "Items/Item_Wand";
     std::string own = fmt::format("Items/{}/{}", Scenes::activeName(), name);
-    return Texture::exists(own) ? own : fmt::format("Items/Item_{}_{}", Game::currentSelectedLevel, name);
+    if (Texture::exists(own)) return own;
+    return name == "itemKey" ? "Items/Item_Key" : fmt::format("Items/Item_{}_{}", Game::currentSelectedLevel, name);
 }
 
 ui::Rect* createIcon(const Element& item, SceneObject& canvas) {
@@ -95,9 +97,11 @@ void GameInventory::hangItem(int slot, Element& item) {
         return;
     }
     constexpr float time = inventoryItemPickupTime;
-    object.setLocalPose(smoothDamp(object.localPosition(), item.originalLocalPosition, inventoryItemCurrentPositionVelocities[slot], time),
-                        glide(object.localRotation(), item.originalLocalRotation, inventoryItemCurrentRotationVelocities[slot], time),
-                        smoothDamp(object.localScale(), item.originalLocalScale, inventoryItemCurrentScaleVelocities[slot], time));
+    object.setLocalPose(
+        smoothDamp(object.localPosition(), item.originalLocalPosition, inventoryItemCurrentPositionVelocities[slot],
+                   time),
+        glide(object.localRotation(), item.originalLocalRotation, inventoryItemCurrentRotationVelocities[slot], time),
+        smoothDamp(object.localScale(), item.originalLocalScale, inventoryItemCurrentScaleVelocities[slot], time));
 }
 
 void GameInventory::placeIcons() {
@@ -108,7 +112,9 @@ void GameInventory::placeIcons() {
         while (slot < std::ssize(inventorySlots) && iconInSlot(slot) != icon) ++slot;
         const bool carried = slot < std::ssize(inventorySlots);
         icon->object().setActive(carried);
-        if (carried) icon->anchoredPosition = smoothDamp(icon->anchoredPosition, Vec2(0), item2dCurrentVelocity[slot], inventoryItemPickupTime);
+        if (carried)
+            icon->anchoredPosition =
+                smoothDamp(icon->anchoredPosition, Vec2(0), item2dCurrentVelocity[slot], inventoryItemPickupTime);
     }
 }
 

@@ -70,7 +70,8 @@ void Player::castSpell(Part target, std::span<const Vec2> figure) {
         drawFigure(figure);
         wait(0.3f);
         look("spell-cast");
-        waitUntil("it to work", [] { return !LevelBase::wandElement; }, 3);
+        waitUntil(
+            "it to work", [] { return !LevelBase::wandElement; }, 3);
         pause();
     });
 }
@@ -101,7 +102,8 @@ void Player::lead(Part slider, const std::vector<Part>& points) {
         for (const Part& point : points) {
             const Vec2 goal = sight::pixelOf(point.position() + grip);
             fingerGlide(goal, distance(goal, fingerPosition()) / (leadPace * Screen::size().x));
-            waitUntil(fmt::format("it to reach {}", point.name()), [&] { return isAt(slider, point, reachedGap); }, 2);
+            waitUntil(
+                fmt::format("it to reach {}", point.name()), [&] { return isAt(slider, point, reachedGap); }, 2);
         }
         release();
     });
@@ -151,7 +153,7 @@ void Player::openCage() {
         look("key-in-lock");
         turnTo(key, 1);
         waitUntilFinished();
-        wait(2);
+        wait(0.5f);
         look("ending");
     });
 }

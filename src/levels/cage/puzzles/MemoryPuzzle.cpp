@@ -1,5 +1,7 @@
 #include "levels/cage/puzzles/MemoryPuzzle.h"
 
+#include <utility>
+
 #include "framework/LevelBase.h"
 
 namespace hx::Puzzles {

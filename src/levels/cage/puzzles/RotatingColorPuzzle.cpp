@@ -1,5 +1,7 @@
 #include "levels/cage/puzzles/RotatingColorPuzzle.h"
 
+#include <utility>
+
 #include "framework/LevelBase.h"
 #include "levels/cage/puzzles/Motion.h"
 
@@ -33,7 +35,8 @@ void RotatingColorPuzzle::process() {
     }
 
     if (LevelBase::currentEventType != InteractionEvent::Update) return;
-    for (const ColorSquare& each : colorSquares) glide(each.square, LevelBase::getPosition(each.empty), setup.moveSpeed);
+    for (const ColorSquare& each : colorSquares)
+        glide(each.square, LevelBase::getPosition(each.empty), setup.moveSpeed);
     if (solvedDirty && areAllSquaresOnTarget()) updateSolved();
 }
 

@@ -1,5 +1,7 @@
 #include "levels/cage/puzzles/SquareGridMover.h"
 
+#include <utility>
+
 #include "framework/LevelBase.h"
 #include "levels/cage/puzzles/Motion.h"
 

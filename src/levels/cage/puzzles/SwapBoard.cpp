@@ -1,5 +1,7 @@
 #include "levels/cage/puzzles/SwapBoard.h"
 
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
