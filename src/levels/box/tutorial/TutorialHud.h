@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/Element.h"
+
+namespace hx {
+
+/// What a tutorial lays over the scene: its text, the pulse round the back button, and a finger that shows a gesture.
+/// All of it makes way for menus and fades.
+class TutorialHud {
+public:
+    /// The way in which the finger strokes across the screen.
+    enum class Swipe { None, Left, Right, Up, Down };
+
+    /// Fades the old text out and this one in. A key without a text only hides the old one.
+    void setTutorialText(std::string_view key);
+    void hideTutorialText() { showTutorialText = false; }
+    /// The same direction again does not restart the stroke.
+    void showRotateCamGhost(Swipe direction);
+    void showBackButtonHint();
+    void hideBackButtonHint() { backButtonHintIsShown = false; }
+    /// The finger sits on the element, and is as visible as a ghost at the element's `current`. Null lets it go.
+    void setGhostFollowElement(Element* element) { ghostFollowElement = element; }
+
+    /// After every event.
+    void process();
+
+    /// Keeps the finger out of sight without ending its gesture.
+    bool fingerSuspended = false;
+
+private:
+    void processTutorialText();
+    void processBackButtonHint();
+    void processFingerGhostOnElement() const;
+    void processRotateCamGhost();
+    void updateFingerGhostVisibility() const;
+
+    bool showTutorialText = false;
+    /// `nextTutorialText` waits for the old text to fade.
+    bool tutorialTextDirty = false;
+    std::string nextTutorialText;
+    float tutorialTextAlpha = 0;
+
+    bool backButtonHintIsShown = false;
+    float backButtonHintTimer = 0;
+
+    Swipe rotateCamGhostDirection = Swipe::None;
+    /// The share of the stroke that is done.
+    float rotateCamGhostTimer = 0;
+    Ref<Element> ghostFollowElement;
+};
+
+}  // namespace hx
