@@ -96,6 +96,7 @@ std::vector<std::string_view> splitAtCommas(std::string_view text) {
 
 bool isRange(std::string_view braced, const Scope& scope) {
     if (braced.find("..") != braced.npos || splitAtCommas(braced).size() > 1) return true;
+    if (!braced.empty() && braced.find_first_not_of("0123456789") == braced.npos) return true;
     const Data* variable = plainVariable(braced).empty() ? nullptr : scope.value(plainVariable(braced));
     return variable && variable->isList();
 }
@@ -154,15 +155,17 @@ void expandRanges(const Member& member, size_t start, bool inFamily, std::vector
     const std::string_view braced = name.substr(open + 1, close - open - 1);
     if (!isRange(braced, entry.scope)) return expandRanges(member, close, inFamily, members);
 
-    const Scope outer = inFamily ? withNumber(entry.scope, "m", *entry.scope.value("n"), *entry.scope.value(spellingOf("n")))
-                                 : entry.scope;
+    const Scope outer = inFamily
+                            ? withNumber(entry.scope, "m", *entry.scope.value("n"), *entry.scope.value(spellingOf("n")))
+                            : entry.scope;
     const Slot slot = inFamily ? entry.slot : Slot{};
     const std::vector<Number> numbers = numbersOf(braced, entry);
     const int count = static_cast<int>(numbers.size());
     for (const Number& number : numbers) {
         const Instance inner{{entry.node, withNumber(outer, "n", number.value, number.spelling)},
                              {slot.rank * count + number.rank, slot.count * count}};
-        const std::string innerName = fmt::format("{}{}{}", name.substr(0, open), number.spelling, name.substr(close + 1));
+        const std::string innerName =
+            fmt::format("{}{}{}", name.substr(0, open), number.spelling, name.substr(close + 1));
         expandRanges({innerName, inner}, open, true, members);
     }
 }
@@ -180,8 +183,9 @@ std::vector<Instance> rounds(const Written& entry) {
     const Node* loop = entry.node->find("for");
     const Node* count = layoutCount(*entry.node);
     if (!loop && !count) return {{entry, {}}};
-    const std::vector<Scope> scopes = loop ? loopScopes(entry.at(*loop))
-                                           : std::vector(std::max(0, entry.at(*count).evaluate().as<int>()), entry.scope);
+    const std::vector<Scope> scopes =
+        loop ? loopScopes(entry.at(*loop))
+             : std::vector(std::max(0, entry.at(*count).evaluate().as<int>()), entry.scope);
     std::vector<Instance> instances;
     for (int index = 0; const Scope& scope : scopes) {
         instances.push_back({{entry.node, scope.with("index", index)}, {index, static_cast<int>(scopes.size())}});

@@ -1,0 +1,37 @@
+#include "playtest/Solution.h"
+
+HX_SOLUTION(Level54) {
+    const auto shoot = [&](int tile, const char* button) {
+        player.tap("p10Button0");
+        player.waitUntilStill({"p10Tile", tile});
+        player.look("target");
+        player.tap(button);
+    };
+    player.puzzle(0, [&] {
+        player.zoomTo("ASide");
+        player.slide("p10Lever0", 0.5f);
+        shoot(1, "p10Button2");
+        player.slide("p10Lever0", 1);
+        player.slide("p10Lever1", 0.5f);
+        shoot(5, "p10Button1");
+    });
+    player.puzzle(1, [&] {
+        player.zoomTo("DSide");
+        player.tapEach("p11Tile0_", {2, 3, 1, 2});
+        player.tapEach("p11Tile1_", {3, 2, 0, 3});
+        player.tapEach("p11Tile2_", {1, 3, 2, 1});
+        player.look("cards");
+        player.roll("p11CardWheel0", 2 / 5.f);
+        player.roll("p11CardWheel1", 1 / 5.f);
+        player.roll("p11CardWheel2", 4 / 5.f);
+    });
+    player.puzzle(2, [&] {
+        player.zoomTo("CSide");
+        for (const auto& [first, second] : {std::pair{0, 5}, {1, 2}, {3, 4}}) {
+            player.tapEach("p36Tile", {first, second});
+            player.waitUntilStill({"p36Tile", second});
+            player.look("pair");
+        }
+    });
+    player.openBox();
+}

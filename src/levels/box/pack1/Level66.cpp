@@ -1,0 +1,44 @@
+#include "LevelBase66.h"
+#include "levels/box/frame/BoxLevel.h"
+#include "levels/box/mechanics/CardWheels.h"
+#include "levels/box/mechanics/LightShow.h"
+#include "levels/box/mechanics/LiveStops.h"
+#include "levels/box/mechanics/SwapTiles.h"
+
+namespace hx {
+
+/// Lay three ghosts, set the wheels to the domino, and put nine numbers where the lights say.
+class Level66 : public BoxLevel<Level66, LevelBase66> {
+public:
+    BoxPuzzles processPuzzles() {
+        show.process();
+        return {ghosts.process(), wheels.process(), numbers.process()};
+    }
+
+private:
+    LiveStops ghosts{{.puzzle = 0,
+                      .lever = p19Lever0,
+                      .lamp = p19Led0,
+                      .button = {p19Button0, p19ButtLight0, p19ButtBLight0},
+                      .live = hauntedDoors}};
+    CardWheels wheels{{.puzzle = 1,
+                       .wheels = p29CardWheelList,
+                       .stops = 9,
+                       .targets = wheelsCorrect,
+                       .axle = axis::back,
+                       .arAxle = CardWheels::viewersLeft,
+                       .countsWhenNearest = true}};
+    LightShow show{{.button = p26Button,
+                    .light = p26ButtLight,
+                    .baseLight = p26ButtBLight,
+                    .lamps = p26TileLightList,
+                    .order = tileHomes}};
+    SwapTiles numbers{{.tiles = p26TileList,
+                       .start = {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                       .homes = tileHomes,
+                       .motion = {.speed = 3, .firstLift = 0.04f, .secondLift = 0.02f}}};
+};
+
+HX_LEVEL(Level66)
+
+}  // namespace hx

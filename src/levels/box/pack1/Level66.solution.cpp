@@ -1,0 +1,31 @@
+#include "playtest/Solution.h"
+
+HX_SOLUTION(Level66) {
+    player.puzzle(0, [&] {
+        player.zoomTo("ASide");
+        for (const float door : {1, 4, 7}) {
+            player.slide("p19Lever0", door / 7);
+            player.look("ghost");
+            player.tap("p19Button0");
+        }
+    });
+    player.puzzle(1, [&] {
+        player.zoomTo("DSide");
+        player.roll("p29CardWheel0", 2 / 9.f);
+        player.roll("p29CardWheel1", 5 / 9.f);
+    });
+    player.puzzle(2, [&] {
+        player.zoomTo("CSide");
+        player.tap("p26Button");
+        for (int beat = 0; beat < 9; ++beat) {
+            player.look("beat");
+            player.wait(0.5f);
+        }
+        player.swap("p26Tile1", "p26Tile3");
+        player.swap("p26Tile2", "p26Tile6");
+        player.swap("p26Tile3", "p26Tile7");
+        player.swap("p26Tile4", "p26Tile8");
+        player.swap("p26Tile6", "p26Tile8");
+    });
+    player.openBox();
+}
