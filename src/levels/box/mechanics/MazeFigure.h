@@ -1,0 +1,38 @@
+#pragma once
+
+#include "levels/box/mechanics/Board.h"
+
+namespace hx {
+
+/// The piece that swipes steer over a board. Its cell changes at once, and its object glides after it.
+class MazeFigure : Mechanic {
+public:
+    struct Setup {
+        /// The camera of the side on which swipes count.
+        Ref<Element> camera;
+        Ref<Element> figure;
+        /// A marker for each cell.
+        ElementList places;
+        Board board;
+    };
+
+    explicit MazeFigure(Setup given) : setup(std::move(given)) {}
+
+    std::optional<Way> swipe() const { return swipeOn(setup.camera); }
+    /// Goes to the next cell that way; false if it cannot.
+    bool step(Way way);
+    /// Goes one cell if this event brings a swipe that the board allows.
+    bool followSwipe();
+
+    /// Moves the figure's object, with its sound, on Update events.
+    void glide() const;
+    /// The same, in silence, for another piece on this board.
+    void glide(Element* piece, int toCell) const;
+
+    int cell = 0;
+
+private:
+    const Setup setup;
+};
+
+}  // namespace hx
