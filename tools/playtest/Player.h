@@ -62,11 +62,14 @@ public:
     void grab(Part part);
     void release();
     void hold(Part part, float seconds);
+    void holdUntil(Part part, const std::function<bool()>& isTime);
     /// One swipe for each of the letters L, R, U and D, each followed by the pause.
     void swipe(std::string_view directions, float pause = 0.6f);
 
     /// Drags a part along the line of its clip until its `current` has that value.
-    void slide(Part part, float value);
+    void slide(Part part, float value) { slideThrough(part, {value}); }
+    /// To each of the values in turn, without letting go.
+    void slideThrough(Part part, std::initializer_list<float> values);
     /// Circles the finger around a dial. A circular part goes the short way.
     void turnTo(Part part, float value);
     void turnBy(Part part, float change);
@@ -74,6 +77,8 @@ public:
     void roll(Part part, float value, Vec2 direction = {0, 1});
     /// Circles the grabbed part blindly: clockwise turns, in that time.
     void circle(Part part, float turns, float seconds);
+    /// Spins a wheel clockwise, and lets go at that speed.
+    void flick(Part part, float turnsPerSecond);
     /// Drags the part over these others, one after the other.
     void dragThrough(Part part, std::initializer_list<Part> stations);
     void waitUntilStill(Part part);

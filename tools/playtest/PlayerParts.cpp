@@ -91,6 +91,12 @@ void Player::hold(Part part, float seconds) {
     release();
 }
 
+void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
+    grab(part);
+    waitUntil(fmt::format("the moment to let go of {}", part.name()), isTime);
+    release();
+}
+
 void Player::swipe(std::string_view directions, float pauseAfter) {
     constexpr std::string_view letters = "LRUD";
     constexpr std::array<Vec2, 4> ways{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
@@ -132,13 +138,15 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
     return hasArrived() || !part->focused ? 0 : change;
 }
 
-void Player::slide(Part part, float value) {
+void Player::slideThrough(Part part, std::initializer_list<float> values) {
     step(fmt::format("slide {}", part.name()), [&] {
         waitUntilStill(part);
         grab(part);
-        const Vec2 start = fingerPosition();
         const Vec2 direction = travelDirection(part);
-        steer(part, value - part->current, [&](float travelled) { return start + direction * travelled; });
+        for (const float value : values) {
+            const Vec2 start = fingerPosition();
+            steer(part, value - part->current, [&](float travelled) { return start + direction * travelled; });
+        }
         release();
     });
 }
@@ -186,6 +194,13 @@ void Player::circle(Part part, float turns, float seconds) {
     const Vec2 arm = (length(offset) < 1 ? Vec2(0, 1) : normalized(offset)) * pixels(circleRadius);
     const int steps = stepsIn(seconds);
     for (int i = 0; i <= steps; ++i) fingerMove(hub + clockwise(arm, 2 * pi * turns * i / steps));
+}
+
+void Player::flick(Part part, float turnsPerSecond) {
+    constexpr float seconds = 0.25f;
+    grab(part);
+    circle(part, turnsPerSecond * seconds, seconds);
+    fingerUp();
 }
 
 void Player::dragThrough(Part part, std::initializer_list<Part> stations) {

@@ -11,6 +11,9 @@ struct PuzzleState {
     int total = 1;
     bool solved = progress == total;
 
+    /// For a part that must get from 0 to the very end of its clip.
+    static PuzzleState inTenths(float share) { return {static_cast<int>(share * 10), 10}; }
+
     /// The steps are the indices below `total`, and `isDone` says which are done.
     template <class Test>
     static PuzzleState counting(size_t total, Test isDone) {

@@ -23,12 +23,20 @@ SwapTiles::SwapTiles(Setup setup)
 
 PuzzleState SwapTiles::process() {
     const auto state = PuzzleState::counting(tiles.size(), [&](int i) { return slots[i] == homeOf(i); });
-    for (int i = 0; i < state.total; ++i) {
-        if (pressed(tiles[i]) && !state.solved && !isSwapping()) tap(i);
+    exchange(!state.solved);
+    return state;
+}
+
+int SwapTiles::tileIn(int slot) const {
+    return static_cast<int>(std::ranges::find(slots, slot) - slots.begin());
+}
+
+void SwapTiles::exchange(bool live) {
+    for (int i = 0; i < std::ssize(tiles); ++i) {
+        if (pressed(tiles[i]) && live && !isSwapping()) tap(i);
     }
     motion.process();
     if (isUpdate() && picked() && !isInView(swapCamera)) dropPick();
-    return state;
 }
 
 void SwapTiles::tap(int index) {

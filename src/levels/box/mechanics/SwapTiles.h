@@ -20,6 +20,9 @@ public:
 
     explicit SwapTiles(Setup setup);
     PuzzleState process();
+    /// In place of `process`, for a puzzle that judges the tiles in its own way. Taps count only while `live`.
+    void exchange(bool live);
+    int tileIn(int slot) const;
 
     /// The tile that waits for its partner, or null.
     Element* picked() const { return pickedIndex < 0 ? nullptr : tiles[pickedIndex].get(); }

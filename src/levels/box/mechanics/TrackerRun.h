@@ -1,0 +1,44 @@
+#pragma once
+
+#include "levels/box/mechanics/Mechanic.h"
+
+namespace hx {
+
+/// A tracker that runs along its clip while a button is held. A killer that meets it throws it back to the start.
+class TrackerRun : Mechanic {
+public:
+    /// How near a killer must come, on every axis.
+    static constexpr float reach = 0.04f;
+
+    /// Parts that run through their clips for ever: killers, or what carries them.
+    struct Loop {
+        ElementList parts;
+        /// In clips per second, as are the tracker's speeds.
+        float speed;
+    };
+
+    struct Setup {
+        Ref<Element> button, light, baseLight;
+        Ref<Element> tracker;
+        /// The point that killers must meet, if it is not the tracker itself.
+        Ref<Element> marker{};
+        float speed;
+        std::vector<Loop> loops;
+        std::vector<ElementList> killers;
+        /// A button that is let go on its way down turns back at once, instead of going all the way first.
+        bool buttonTurnsBack = false;
+    };
+
+    explicit TrackerRun(Setup setup);
+    PuzzleState process();
+
+private:
+    void moveKillers() const;
+    bool isCaught() const;
+    void throwBack() const;
+    void moveButton(bool solved) const;
+
+    const Setup setup;
+};
+
+}  // namespace hx

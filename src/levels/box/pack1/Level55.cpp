@@ -1,0 +1,49 @@
+#include "LevelBase55.h"
+#include "levels/box/frame/BoxLevel.h"
+#include "levels/box/mechanics/LaneRunner.h"
+#include "levels/box/mechanics/PressSequence.h"
+#include "levels/box/mechanics/SelectDials.h"
+
+namespace hx {
+
+/// Steer a dodgem through the traffic, press the buttons that four cards name, and bring two stars to the top.
+class Level55 : public BoxLevel<Level55, LevelBase55> {
+public:
+    Level55() {
+        p63_SecretDoor0->animateMaterialTo = p63_Symbol0->animateMaterialTo;
+        p63_FrameCutter->usable = false;
+    }
+
+    BoxPuzzles processPuzzles() {
+        const BoxPuzzles puzzles{runner.process(), grid.process(), dials.process()};
+        p63_SecretDoor0->current = p63_Symbol0->current;
+        return puzzles;
+    }
+
+private:
+    LaneRunner runner{{.player = p121_Player,
+                       .lanes = p121_PlayerLocList,
+                       .killers = p_121_KillerList,
+                       .finish = p_121_FinishList,
+                       .buttons = p121_ButtonList,
+                       .lights = p121_ButtLightList,
+                       .baseLights = p121_ButtBLightList}};
+    PressSequence grid{{.buttons = p14ButtonList,
+                        .lights = p14ButtLightList,
+                        .baseLights = p14ButtBLightList,
+                        .order = p14Correct,
+                        .puzzle = 1,
+                        .locks = true}};
+    SelectDials dials{{.rotators = p63_RotatorList,
+                       .faces = p63_DialList,
+                       .symbols = p63_SymbolList,
+                       .buttons = p63_ButtonList,
+                       .lights = p63_ButtLightList,
+                       .baseLights = p63_ButtBLightList,
+                       .stops = {5, 3},
+                       .start = {3, 2}}};
+};
+
+HX_LEVEL(Level55)
+
+}  // namespace hx

@@ -1,0 +1,26 @@
+#include "playtest/Solution.h"
+
+HX_SOLUTION(Level84) {
+    player.puzzle(0, [&] {
+        player.zoomTo("ASide");
+        for (const int horse : {2, 3, 1}) player.slide({"p49Tile", horse}, horse / 3.0f);
+    });
+    player.puzzle(1, [&] {
+        player.zoomTo("DSide");
+        // The last hand needs no stopping: the ring is solved when it comes home.
+        for (const int number : {0, 1, 2, 4, 7, 6, 5}) {
+            const Part hand("p86Rotator", number);
+            player.waitUntil("the hand to come round", [&] {
+                player.waitUntilFree();
+                return hand->animating && hand->animTargetHotspot == 0;
+            });
+            player.waitUntilStill(hand);
+            player.tap("p86_Button0");
+        }
+    });
+    player.puzzle(2, [&] {
+        player.zoomTo("CSide");
+        player.slideThrough("p51Lever", {1, 0.15f, 1, 0.15f, 1, 0.15f, 1, 0.15f, 1});
+    });
+    player.openBox();
+}

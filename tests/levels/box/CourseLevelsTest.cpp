@@ -1,0 +1,168 @@
+#include "framework/LevelBase.h"
+#include "support/WrongMoves.h"
+
+namespace hx {
+namespace {
+
+using Moves = std::function<void(Player&)>;
+
+/// Presses the lane buttons, L and R, each as soon as the traffic stands.
+Moves steer(std::string_view turns) {
+    return [=](Player& p) {
+        for (const char turn : turns) {
+            p.waitUntilStill("p_121_Finish0");
+            p.tapQuickly({"p121_Button", turn == 'R'});
+        }
+        p.waitUntilStill("p_121_Finish0");
+    };
+}
+
+TEST(LaneRunner, OnlyALaneChangeAtRestMovesTheTraffic) {
+    const auto pressWhileItMoves = [](Player& p) { p.tapEach("p121_Button", {1, 0}); };
+    checkMoves("Level55", 0,
+               {{"holding a button is one step", [](Player& p) { p.hold("p121_Button1", 8); }, 3 / 28.0f},
+                {"against the kerb", steer("RR"), 3 / 28.0f},
+                {"while the traffic moves", pressWhileItMoves, 3 / 28.0f},
+                {"a crash, and a new start from the middle", steer("RLRRL"), 6 / 28.0f},
+                {"at the greatest pace, and on past the finish", steer("RLLRLRRLL"), 1}});
+}
+
+TEST(LaneRunner, EveryWrongLaneHasAKiller) {
+    // From an outer lane there is only the way back to the middle, so these are all the wrong choices.
+    checkMoves("Level55", 0,
+               {{"first", steer("L"), 0},
+                {"second", steer("RLR"), 0},
+                {"third", steer("RLLRR"), 0},
+                {"on the finish line", steer("RLLRLRL"), 0}});
+}
+
+TEST(LaneRunner, ThePlayerIsOutOfALaneAQuarterOfASecondBeforeItsKillerComes) {
+    Playthrough game({"Level55"}, {}, [] { GameDebug::stopTimeFlag = true; });
+    Player player(game);
+    player.zoomTo("ASide");
+    std::vector<Vec3> trail;
+    game.afterStep = [&] {
+        trail.push_back(Part("p121_Player").position());
+        const Vec3 lateSelf = trail[std::max<int>(std::ssize(trail) - 16, 0)];
+        for (int k = 0; k < 12; ++k) {
+            const Part killer(fmt::format("p_121_Killer{:02}", k));
+            ASSERT_FALSE(LevelBase::closeEnough(killer.position(), lateSelf, 0.03f)) << killer.name();
+        }
+    };
+    player.wait(5);
+    EXPECT_EQ(Part("p_121_Finish0")->current, 0);
+    steer("RLLRLRR")(player);
+    EXPECT_TRUE(HexcrateUtils::puzzleFinished[0]);
+}
+
+Moves exchange(std::vector<std::pair<int, int>> swaps) {
+    return [=](Player& p) {
+        for (const auto& [first, second] : swaps) p.swap({"p25Tile", first}, {"p25Tile", second});
+    };
+}
+
+TEST(PipeTiles, CountTheJointsFromBothEnds) {
+    checkMoves(
+        "Level60", 0,
+        {{"neither end is joined", exchange({}), 0},
+         {"from the entrance", exchange({{5, 0}, {6, 2}}), 2 / 9.0f},
+         {"the last two the wrong way round", exchange({{5, 0}, {6, 2}, {6, 3}, {6, 7}, {6, 8}, {6, 9}}), 7 / 9.0f},
+         {"like pieces in each other's places", exchange({{5, 3}, {6, 2}, {6, 0}, {5, 6}, {6, 7}, {6, 9}}), 1}});
+}
+
+Moves holdTheMask(std::vector<float> seconds) {
+    return [=](Player& p) {
+        for (const float each : seconds) {
+            p.hold("p40PnHButton0", each);
+            p.wait(0.6f);
+        }
+    };
+}
+
+TEST(MaskStops, ReadTheStopAtTheRelease) {
+    const auto pressWhileItRunsBack = [](Player& p) {
+        p.hold("p40PnHButton0", 3.1f);
+        p.tap("p40PnHButton0");
+    };
+    checkMoves("Level60", 2,
+               {{"the first two", holdTheMask({3.1f, 0.6f}), 0.5f},
+                {"a wrong stop", holdTheMask({3.1f, 1.2f}), 0},
+                {"a press while it runs back", pressWhileItRunsBack, 0.25f},
+                {"it waits at the last stop, and then takes no more", holdTheMask({3.1f, 0.6f, 1.9f, 7, 1}), 1}});
+}
+
+Moves flick(float turnsPerSecond, int times) {
+    return [=](Player& p) {
+        for (int i = 0; i < times; ++i) {
+            p.flick("p151_Valve0", turnsPerSecond);
+            p.wait(1.6f);
+        }
+    };
+}
+
+TEST(Flywheel, DrivesTheGaugeOnlyWhileItRunsFastByItself) {
+    const auto stopBeforeLettingGo = [](Player& p) {
+        p.grab("p151_Valve0");
+        p.circle("p151_Valve0", 9, 3);
+        p.wait(0.2f);
+        p.release();
+    };
+    checkMoves("Level69", 0,
+               {{"too slow", flick(1.4f, 3), 0},
+                {"in the hand", stopBeforeLettingGo, 0},
+                {"beyond its top speed", flick(8, 1), 0.2f},
+                {"the other way round", flick(-3, 2), 0.4f}});
+}
+
+int stoppedHands(Player& p) {
+    std::array<float, 8> before;
+    for (int k = 0; k < 8; ++k) before[k] = Part("p86Rotator", k)->current;
+    p.wait(1.5f);
+    int stopped = 0;
+    for (int k = 0; k < 8; ++k) stopped += Part("p86Rotator", k)->current == before[k];
+    return stopped;
+}
+
+TEST(TickingRing, StopsHandsOneByOneAndFreesThemAll) {
+    Playthrough game({"Level84"}, {}, [] { GameDebug::stopTimeFlag = true; });
+    Player player(game);
+    player.zoomTo("DSide");
+    const auto pressAndCount = [&](const char* button, int times) {
+        for (int i = 0; i < times; ++i) player.tap(button);
+        return stoppedHands(player);
+    };
+    player.wait(10);
+    EXPECT_EQ(pressAndCount("p86_Button0", 3), 3);
+    EXPECT_EQ(Part("p86_Wheel4")->current, 1);
+    EXPECT_EQ(pressAndCount("p86ResetButton", 1), 0);
+    EXPECT_EQ(Part("p86_Wheel4")->current, 0);
+    EXPECT_EQ(pressAndCount("p86_Button0", 8), 0);
+    EXPECT_EQ(Part("p86_Wheel0")->current, 1);
+    EXPECT_FALSE(HexcrateUtils::puzzleFinished[1]);
+}
+
+TEST(PumpedDial, WindsOnTheWayUpAndRunsDownAtTheBottom) {
+    const auto pump = [](std::initializer_list<float> strokes, Player& p) { p.slideThrough("p51Lever", strokes); };
+    checkMoves("Level84", 2,
+               {{"three strokes",
+                 [&](Player& p) {
+                     pump({1, 0.1f, 1, 0.1f, 0.9f}, p);
+                 },
+                 0.6f},
+                {"let go low down",
+                 [&](Player& p) {
+                     pump({1, 0.1f, 1, 0.3f}, p);
+                 },
+                 0}});
+}
+
+TEST(Level84, AHorseCountsByItsNearestStopOnceLetGo) {
+    checkMoves("Level84", 0,
+               {{"the first is home already", [](Player&) {}, 0.25f},
+                {"held at its stop", [](Player& p) { p.grab("p49Tile0"); }, 0},
+                {"near its stop", [](Player& p) { p.slide("p49Tile2", 0.55f); }, 0.5f},
+                {"on another's stop", [](Player& p) { p.slide("p49Tile2", 1); }, 0.25f}});
+}
+
+}  // namespace
+}  // namespace hx

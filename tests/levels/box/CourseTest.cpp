@@ -1,0 +1,78 @@
+#include "playtest/Course.h"
+
+#include "engine/core/Time.h"
+#include "playtest/Sight.h"
+#include "support/WrongMoves.h"
+
+namespace hx {
+namespace {
+
+/// No killer takes longer to come round.
+constexpr int longestLoop = 13 * Time::stepsPerSecond;
+constexpr float margin = 0.25f;
+
+/// Runs the check on every tracker's course, from a fresh start in front of it.
+void onEveryCourse(const std::function<void(Course&, Player&)>& check) {
+    ASSERT_FALSE(Course::plans().empty());
+    for (const auto& [scene, plan] : Course::plans()) {
+        SCOPED_TRACE(scene);
+        Playthrough game({scene}, {}, [] { GameDebug::stopTimeFlag = true; });
+        Player player(game);
+        player.waitUntilFree();
+        const Vec3 place = Part(plan.button).position();
+        player.zoomTo(std::abs(place.x) > std::abs(place.z) ? "DSide" : place.z > 0 ? "ASide" : "CSide");
+        Course course(scene, player);
+        check(course, player);
+    }
+}
+
+TEST(Course, IsWonWithEveryDecisionAQuarterOfASecondOff) {
+    // Early and late in all combinations over a press, its release and the next press, where errors add up.
+    for (int pattern = 0; pattern < 8; ++pattern) {
+        SCOPED_TRACE(pattern);
+        std::vector<float> errors;
+        for (int decision = 0; decision < 16; ++decision)
+            errors.push_back(pattern >> (decision % 3) & 1 ? margin : -margin);
+        onEveryCourse([&](Course& course, Player& player) {
+            EXPECT_EQ(course.run(errors), 0);
+            player.wait(0.1f);
+            EXPECT_EQ(std::ranges::count(HexcrateUtils::puzzleFinished, true), 1);
+        });
+    }
+}
+
+TEST(Course, NoKillerComesNearTheStartOrARest) {
+    onEveryCourse([](Course& course, Player&) {
+        std::vector<float> stops = course.plan.rests;
+        stops.push_back(0);
+        for (const float stop : stops) {
+            for (float late = stop == 0 ? 0 : -margin; late <= margin; late += margin / 8) {
+                for (int delay = 0; delay < longestLoop; ++delay) {
+                    ASSERT_FALSE(course.isDeadly(delay, stop + late * course.plan.speed)) << stop << " " << late;
+                }
+            }
+        }
+    });
+}
+
+TEST(Course, IsNotWonByWaitingOrByOnlyHolding) {
+    onEveryCourse([](Course& course, Player& player) {
+        const Part tracker(course.plan.tracker), button(course.plan.button);
+        for (int delay = 0; delay < longestLoop; ++delay) ASSERT_FALSE(course.isClear(delay, 1)) << delay;
+        player.wait(longestLoop * Time::deltaTime);
+        EXPECT_EQ(tracker->current, 0);
+        // The same in earnest, at moments spread over the loop. A catch ends the hold though the finger stays.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            player.fingerDown(sight::aimAt(*button.get()));
+            ASSERT_GT(tracker->current, 0);
+            player.waitUntil("the catch", [&] { return tracker->current == 0 || tracker->current == 1; });
+            player.wait(0.1f + 0.17f * attempt);
+            ASSERT_EQ(tracker->current, 0);
+            EXPECT_EQ(button->current, 0);
+            player.fingerUp();
+        }
+    });
+}
+
+}  // namespace
+}  // namespace hx
