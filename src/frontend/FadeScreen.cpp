@@ -110,6 +110,9 @@ void FadeScreen::writeStartTitle() {
     levelStartTxt->text =
         std::to_string(1 + (twoPlayer == twoPlayerLevels.end() ? position : twoPlayer - twoPlayerLevels.begin()));
 
+    // A cage has no position, but its slot in the save tells its number.
+    if (const int slot = Game::saveSlotOf(position); position == Game::UnlistedLevelIndex && slot >= 0)
+        levelStartTxt->text = std::to_string(slot + 1);
     if (position == Game::MenuLevelIndex) levelStartTxt->text.clear();
     if (isNamedLevel(position)) {
         levelCompleteTxt->text =
@@ -131,9 +134,7 @@ void FadeScreen::onUpdate() {
             break;
         case FadeState::FromBlack: fadeIn(); break;
         case FadeState::ToBlack: fadeOut(); break;
-        case FadeState::ShowingNote:
-            scaleNote(1, (1 - notePanel->object().localScale().x) * Time::deltaTime);
-            break;
+        case FadeState::ShowingNote: scaleNote(1, (1 - notePanel->object().localScale().x) * Time::deltaTime); break;
         case FadeState::DismissingNote:
             scaleNote(closedNoteScale, 2 * Time::deltaTime);
             if (distance(notePanel->object().localScale(), Vec3(closedNoteScale)) < 0.001f) {
@@ -201,9 +202,9 @@ void FadeScreen::leaveOrShowNote() {
 void FadeScreen::fadeToBlack(FadeTo fadeToSet, const Options& options) {
     state = FadeState::ToBlack;
     fadeTo = fadeToSet;
-    shouldShowNote =
-        options.showNote && (Game::currentSelectedLevel == Game::SecretLevelIndex ||
-                             Game::levelThatWasLastStarted == Game::TutorialLevelIndex || options.allLevelsJustFinished);
+    shouldShowNote = options.showNote &&
+                     (Game::currentSelectedLevel == Game::SecretLevelIndex ||
+                      Game::levelThatWasLastStarted == Game::TutorialLevelIndex || options.allLevelsJustFinished);
     setImageAlpha(background, 0);
     setEndPanelAlpha(0);
     setJigsawAlpha(0);
