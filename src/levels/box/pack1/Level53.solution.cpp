@@ -4,6 +4,7 @@ HX_SOLUTION(Level53) {
     player.puzzle(0, [&] {
         player.zoomTo("ASide");
         player.turnTo("p7Valve0", 3 / 8.f);
+        player.look("pressure");
         player.turnTo("p7Valve1", 5 / 8.f);
         player.turnTo("p7Valve2", 4 / 8.f);
     });
