@@ -18,13 +18,20 @@ Moves steer(std::string_view turns) {
 }
 
 TEST(LaneRunner, OnlyALaneChangeAtRestMovesTheTraffic) {
+    const auto pastTheFinish = [](Player& p) {
+        steer("RLLRLRR")(p);
+        p.wait(3);
+        p.zoomTo("ASide");
+        steer("L")(p);
+        EXPECT_EQ(Part("p_121_Finish0")->current, Part("p_121_Finish0")->hotspots[21]);
+    };
     const auto pressWhileItMoves = [](Player& p) { p.tapEach("p121_Button", {1, 0}); };
     checkMoves("Level55", 0,
                {{"holding a button is one step", [](Player& p) { p.hold("p121_Button1", 8); }, 3 / 28.0f},
                 {"against the kerb", steer("RR"), 3 / 28.0f},
                 {"while the traffic moves", pressWhileItMoves, 3 / 28.0f},
                 {"a crash, and a new start from the middle", steer("RLRRL"), 6 / 28.0f},
-                {"at the greatest pace, and on past the finish", steer("RLLRLRRLL"), 1}});
+                {"at the greatest pace, and on past the finish", pastTheFinish, 1}});
 }
 
 TEST(LaneRunner, EveryWrongLaneHasAKiller) {
@@ -88,7 +95,8 @@ TEST(MaskStops, ReadTheStopAtTheRelease) {
                {{"the first two", holdTheMask({3.1f, 0.6f}), 0.5f},
                 {"a wrong stop", holdTheMask({3.1f, 1.2f}), 0},
                 {"a press while it runs back", pressWhileItRunsBack, 0.25f},
-                {"it waits at the last stop, and then takes no more", holdTheMask({3.1f, 0.6f, 1.9f, 7, 1}), 1}});
+                {"each a quarter of a second early", holdTheMask({2.85f, 0.35f, 1.6f, 4.1f}), 1},
+                {"each as late, and it waits at the last stop", holdTheMask({3.35f, 0.85f, 2.1f, 7}), 1}});
 }
 
 Moves flick(float turnsPerSecond, int times) {
@@ -139,6 +147,22 @@ TEST(TickingRing, StopsHandsOneByOneAndFreesThemAll) {
     EXPECT_EQ(pressAndCount("p86_Button0", 8), 0);
     EXPECT_EQ(Part("p86_Wheel0")->current, 1);
     EXPECT_FALSE(HexcrateUtils::puzzleFinished[1]);
+}
+
+TEST(TickingRing, AHandCanBeStoppedForAllOfItsSecond) {
+    const auto stopEachAfter = [](float seconds) {
+        return [=](Player& p) {
+            for (const int number : {0, 1, 2, 4, 7, 6, 5}) {
+                const Part hand("p86Rotator", number);
+                p.waitUntil("it to leave", [&] { return hand->animTargetHotspot != 0; });
+                p.waitUntil("it to come round", [&] { return hand->animTargetHotspot == 0; });
+                p.wait(seconds);
+                p.tapQuickly("p86_Button0");
+            }
+            p.wait(4);
+        };
+    };
+    checkMoves("Level84", 1, {{"on its way", stopEachAfter(0.05f), 1}, {"just in time", stopEachAfter(0.85f), 1}});
 }
 
 TEST(PumpedDial, WindsOnTheWayUpAndRunsDownAtTheBottom) {
