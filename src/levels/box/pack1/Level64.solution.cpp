@@ -3,7 +3,10 @@
 HX_SOLUTION(Level64) {
     player.puzzle(0, [&] {
         player.zoomTo("ASide");
-        player.tapEach("p16RndButton", {1, 4, 3, 0, 2, 5});
+        for (const int ball : {1, 4, 3, 0, 2, 5}) {
+            player.look("ball");
+            player.tap({"p16RndButton", ball});
+        }
     });
     player.puzzle(1, [&] {
         player.zoomTo("DSide");

@@ -4,6 +4,7 @@ HX_SOLUTION(Level65) {
     player.puzzle(0, [&] {
         player.zoomTo("ASide");
         for (const int lit : {1, 4, 3, 0}) {
+            player.look("phase");
             for (int step = 1; step < 6; ++step) player.tap({"p22RndButton", (lit + step) % 6});
         }
     });
