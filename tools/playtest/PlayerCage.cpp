@@ -152,9 +152,8 @@ void Player::openCage() {
         waitUntil("the key to go in", [&] { return LevelBase::isClip(key.get(), 1); });
         look("key-in-lock");
         turnTo(key, 1);
-        waitUntilFinished();
-        wait(0.5f);
         look("ending");
+        waitUntilFinished();
     });
 }
 

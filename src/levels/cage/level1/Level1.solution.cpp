@@ -9,6 +9,7 @@ void pushArrows(Player& player, std::string_view family, std::initializer_list<i
     for (const int number : numbers) {
         player.tap(fmt::format("{}{:02}", family, number));
         player.wait(0.15f);
+        if (number == *numbers.begin()) player.look("arrows");
     }
 }
 
