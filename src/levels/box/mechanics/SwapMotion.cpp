@@ -13,12 +13,14 @@ constexpr Vec3 outOfPanel = axis::down;
 
 }  // namespace
 
-void SwapMotion::begin(Element* first, Element* second) {
+void SwapMotion::begin(Element* first, Element* second, const SwapExtras& extras) {
     swapElem1 = first;
     swapElem2 = second;
     swapElemDestPos1 = second->gameObject->localPosition();
     swapElemDestPos2 = first->gameObject->localPosition();
-    swapTime = 0;
+    swapElemDestRot1 = first->gameObject->localRotation();
+    swapElemDestRot2 = extras.turn ? std::optional(swapElemDestRot1 * *extras.turn) : std::nullopt;
+    swapTime = -extras.wait;
 }
 
 void SwapMotion::process() {
@@ -30,6 +32,7 @@ void SwapMotion::process() {
     const Vec3 firstPosition = lerp(swapElemDestPos2, swapElemDestPos1, way) + arc * setup.firstLift;
     swapElem1->gameObject->setLocalPosition(firstPosition);
     swapElem2->gameObject->setLocalPosition(lerp(swapElemDestPos1, swapElemDestPos2, way) + arc * setup.secondLift);
+    if (swapElemDestRot2) swapElem1->gameObject->setLocalRotation(lerp(swapElemDestRot1, *swapElemDestRot2, way));
     if (setup.scrapes) GameDragSounds::syncToDraggedSoundElements(swapElem1, firstPosition);
     if (arrived) swapElem1 = swapElem2 = nullptr;
 }

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/box/mechanics/Mechanic.h"
 
 namespace hx {
+
+/// What one swap does besides the exchange.
+struct SwapExtras {
+    /// The first part makes this turn, about its own axes, on the way.
+    std::optional<Quat> turn{};
+    /// Seconds before it starts, which the speed divides as well.
+    float wait = 0;
+};
 
 /// Two parts of one panel changing places. They may have no timeline.
 class SwapMotion : Mechanic {
@@ -18,7 +28,7 @@ public:
 
     explicit SwapMotion(Setup given) : setup(given) {}
 
-    void begin(Element* first, Element* second);
+    void begin(Element* first, Element* second, const SwapExtras& extras = {});
     bool isRunning() const { return swapElem1 != nullptr; }
     /// Moves on Update events only.
     void process();
@@ -27,6 +37,8 @@ private:
     const Setup setup;
     Ref<Element> swapElem1, swapElem2;
     Vec3 swapElemDestPos1, swapElemDestPos2;
+    Quat swapElemDestRot1;
+    std::optional<Quat> swapElemDestRot2;
     float swapTime = 0;
 };
 

@@ -13,16 +13,18 @@ constexpr float glowSpeed = 20;
 SwapTiles::SwapTiles(Setup setup)
     : tiles(std::move(setup.tiles)),
       homes(std::move(setup.homes)),
+      gaps(setup.gaps),
       slots(std::move(setup.start)),
       motion(setup.motion) {
-    glow(tiles, setup.glow);
+    glow({tiles.begin() + gaps, tiles.end()}, setup.glow);
     for (size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->gameObject->setLocalPosition(tiles[slots[i]]->originalLocalPosition);
     }
 }
 
 PuzzleState SwapTiles::process() {
-    const auto state = PuzzleState::counting(tiles.size(), [&](int i) { return slots[i] == homeOf(i); });
+    const auto state =
+        PuzzleState::counting(tiles.size() - gaps, [&](int i) { return slots[gaps + i] == homeOf(gaps + i); });
     exchange(!state.solved);
     return state;
 }
@@ -40,13 +42,16 @@ void SwapTiles::exchange(bool live) {
 }
 
 void SwapTiles::tap(int index) {
+    const bool isGap = index < gaps;
     if (!picked()) {
+        if (isGap) return;
         pickedIndex = index;
         swapCamera = BoxSides::currentCamera;
         play(picked(), {.speed = glowSpeed});
         return;
     }
     if (index != pickedIndex) {
+        if (gaps > 0 && !isGap) return;
         motion.begin(picked(), tiles[index]);
         std::swap(slots[pickedIndex], slots[index]);
     }

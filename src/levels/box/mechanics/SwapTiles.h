@@ -13,6 +13,8 @@ public:
         Table<int> start;
         /// The slot in which each tile belongs, if not the one in which the scene has it.
         Table<int> homes{};
+        /// So many of the first tiles are empty places. If there are any, a tile goes only into one of them.
+        int gaps = 0;
         /// Emission factor of the picked tile.
         float glow = 3;
         SwapMotion::Setup motion{.firstLift = 0.02f, .secondLift = 0.01f};
@@ -35,6 +37,7 @@ private:
 
     const ElementList tiles;
     const std::vector<int> homes;
+    const int gaps;
     /// The slot of each tile. It changes at the second tap: the motion only shows it.
     std::vector<int> slots;
     SwapMotion motion;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "levels/box/mechanics/Mechanic.h"
+
+namespace hx {
+
+/// Shows a code of noughts and ones: a dial turns while a button is held, and lights the lamp it points at if that
+/// digit is a one. After the last lamp comes a stop without one.
+class CodeBeacon : Mechanic {
+public:
+    struct Setup {
+        int puzzle;
+        Ref<Element> button, light, baseLight;
+        Ref<Element> dial;
+        ElementList leds;
+        Table<int> code;
+    };
+
+    explicit CodeBeacon(Setup setup);
+    void process();
+
+private:
+    const Setup setup;
+};
+
+}  // namespace hx

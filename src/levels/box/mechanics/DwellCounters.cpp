@@ -1,0 +1,48 @@
+#include "levels/box/mechanics/DwellCounters.h"
+
+#include <numeric>
+#include <utility>
+
+#include "engine/core/Time.h"
+
+namespace hx {
+namespace {
+
+constexpr float tickSeconds = 0.7f;
+constexpr float lampSpeed = 20;
+
+}  // namespace
+
+DwellCounters::DwellCounters(Setup given) : setup(std::move(given)), counts(setup.sizes.size()) {
+    setHotspots(setup.lever, static_cast<int>(counts.size()) + 1, {.snapSpeed = 1});
+    glow(setup.leds);
+}
+
+PuzzleState DwellCounters::process() {
+    if (isFinished(setup.puzzle)) lock(setup.lever);
+    dragLinear(setup.lever);
+    tick();
+    showCounts();
+    const PuzzleState state{std::reduce(counts.begin(), counts.end()), static_cast<int>(setup.leds.size())};
+    if (state.solved) setup.lever->focused = false;
+    return state;
+}
+
+void DwellCounters::tick() {
+    const int stop = getHotspot(setup.lever);
+    if (std::exchange(lastStop, stop) != stop) since = Time::now();
+    if (stop == 0 || Time::now() - since <= tickSeconds || isFinished(setup.puzzle)) return;
+    since = Time::now();
+    counts[stop - 1] = (counts[stop - 1] + 1) % (setup.sizes[stop - 1] + 1);
+}
+
+void DwellCounters::showCounts() const {
+    auto led = setup.leds.begin();
+    for (size_t counter = 0; counter < counts.size(); ++counter) {
+        for (int rank = 0; rank < setup.sizes[counter]; ++rank) {
+            play(*led++, {.speed = lampSpeed, .target = counts[counter] > rank ? 1 : 0});
+        }
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "levels/box/mechanics/Mechanic.h"
+
+namespace hx {
+
+/// A lever with a counter at each stop but the first. The counter nearest the lever ticks on, and wraps when all its
+/// lamps are lit. Solved when every counter is full.
+class DwellCounters : Mechanic {
+public:
+    struct Setup {
+        int puzzle;
+        Ref<Element> lever;
+        /// Those of the first counter, then those of the next.
+        ElementList leds;
+        /// How many lamps each counter has.
+        Table<int> sizes;
+    };
+
+    explicit DwellCounters(Setup setup);
+    PuzzleState process();
+
+private:
+    void tick();
+    void showCounts() const;
+
+    const Setup setup;
+    std::vector<int> counts;
+    int lastStop = 0;
+    /// When the lever came to its stop, or that stop's counter last ticked.
+    float since = 0;
+};
+
+}  // namespace hx

@@ -1,0 +1,81 @@
+#include "levels/box/mechanics/RollingTile.h"
+
+#include <numeric>
+
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+/// Short of a half turn, so that the blend between the two poses goes round the intended way.
+constexpr float flipAngle = 179.9f;
+
+void exchangePlaces(const Element* one, const Element* other) {
+    const Vec3 place = one->gameObject->localPosition();
+    one->gameObject->setLocalPosition(other->gameObject->localPosition());
+    other->gameObject->setLocalPosition(place);
+}
+
+}  // namespace
+
+RollingTile::RollingTile(Setup given) : setup(std::move(given)), cells(setup.tiles.size()) {
+    std::iota(cells.begin(), cells.end(), 0);
+    for (Element* marker : setup.markers) marker->visible = false;
+}
+
+PuzzleState RollingTile::process() {
+    const auto state = PuzzleState::counting(setup.markers.size(), [&](int i) { return setup.markers[i]->visible; });
+    if (const auto way = swipeOn(setup.camera); way && !state.solved && !motion.isRunning()) roll(*way);
+    const bool wasMoving = motion.isRunning();
+    motion.process();
+    if (wasMoving && !motion.isRunning()) arrive(state.progress == state.total - 1);
+    return state;
+}
+
+void RollingTile::roll(Way way) {
+    const auto target = setup.board.neighbour(cells[0], way);
+    if (!target) return;
+    if (const int finish = finishOn(*target); finish >= 0 && setup.markers[finish]->visible) return;
+    const Quat flip = flipFor(way);
+    if (way == Way::Down) upsideDown = !upsideDown;
+    motion.begin(setup.tiles[0], takeCell(*target), {.turn = flip});
+}
+
+Quat RollingTile::flipFor(Way way) const {
+    if (way == Way::Up) return euler(0, 0, 0);
+    if (way == Way::Down) return euler(cells[0] % setup.board.columns % 2 ? -flipAngle : flipAngle, 0, 0);
+    return euler(0, 0, (way == Way::Left) != upsideDown ? flipAngle : -flipAngle);
+}
+
+void RollingTile::arrive(bool isLastMarker) {
+    const int finish = finishOn(cells[0]);
+    if (finish < 0 || setup.markers[finish]->visible || setup.finishes[finish][1] != upsideDown) return;
+    setup.markers[finish]->visible = true;
+    if (isLastMarker) {
+        setup.tiles[0]->visible = false;
+    } else {
+        spawn();
+    }
+}
+
+void RollingTile::spawn() {
+    Element* tile = setup.tiles[0];
+    upsideDown = false;
+    exchangePlaces(tile, takeCell(0));
+    tile->gameObject->setLocalRotation(euler(0, 0, 0));
+    exchangePlaces(tile, setup.spawner);
+    motion.begin(setup.spawner, tile, {.wait = 1});
+}
+
+Element* RollingTile::takeCell(int cell) {
+    const auto displaced = std::ranges::find(cells, cell);
+    std::swap(cells[0], *displaced);
+    return setup.tiles[displaced - cells.begin()];
+}
+
+int RollingTile::finishOn(int cell) const {
+    const auto found = std::ranges::find(setup.finishes, cell, [](const auto& finish) { return finish[0]; });
+    return found == setup.finishes.end() ? -1 : static_cast<int>(found - setup.finishes.begin());
+}
+
+}  // namespace hx
