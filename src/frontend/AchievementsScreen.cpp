@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Actions.h"
@@ -41,10 +40,6 @@ void AchievementsScreen::onAwake() {
     for (size_t row = 0; row < Services::achievements.size(); ++row) {
         fillRow(*object().require(fmt::format("Row{}", row)), Services::achievements[row]);
     }
-}
-
-void AchievementsScreen::onUpdate() {
-    if (Input::keyWentDown(Key::Escape)) close();
 }
 
 void AchievementsScreen::close() {

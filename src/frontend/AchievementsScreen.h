@@ -13,7 +13,6 @@ public:
     static bool isOpen() { return shown != nullptr; }
 
     void onAwake() override;
-    void onUpdate() override;
     void close();
 
 private:

@@ -6,9 +6,9 @@
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
 #include "framework/WalkthroughSystem.h"
-#include "frontend/MenuSecret.h"
 #include "frontend/PlayerSave.h"
 #include "frontend/Services.h"
+#include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
 
@@ -27,7 +27,7 @@ void resetProcess(uint64_t seed) {
     NetClient::forget();
     HexcrateUtils::forget();
     Services::forget();
-    MenuSecret::SSShowText = false;
+    Menu::forget();
     PlayerSave::forget();
 }
 

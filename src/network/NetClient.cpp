@@ -4,6 +4,13 @@
 
 namespace hx {
 
+void NetClient::init() {
+    if (sessionRunning) return;
+    Log::message("initing NetClient");
+    sessionRunning = true;
+    isOtherInited = false;
+}
+
 void NetClient::endSession() {
     if (!sessionRunning) return;
     Log::message("Ending multiplayer session");
@@ -11,7 +18,7 @@ void NetClient::endSession() {
 }
 
 void NetClient::forget() {
-    sessionRunning = isKing = false;
+    sessionRunning = isKing = isOtherInited = false;
     partnerCount = 0;
 }
 

@@ -12,6 +12,9 @@ struct TarnAR {
     static inline Ref<Component> session;
 
     static bool isSupported() { return session != nullptr; }
+    static bool isCollaborationSupported() { return false; }
+    /// Handles what the partner sent; without a transport that is nothing.
+    static void pollPackages() {}
     /// Once a frame in AR mode: takes in what the partner sent.
     static void Update();
     static void Stop() {}

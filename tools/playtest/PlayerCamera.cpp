@@ -22,6 +22,7 @@ bool isDirty() {
 }
 
 bool isInterrupted() {
+    if (Game::isMenuScene()) return false;
     if (Game::isCamInIntroMode()) return true;
     if (!HexcrateUtils::boxElement) return false;
     return HexcrateUtils::clownPlayTime != 0 || HexcrateUtils::sanityEventPlaying;

@@ -1,0 +1,76 @@
+#include "playtest/MenuVisitor.h"
+
+#include "engine/core/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "framework/LevelBase.h"
+#include "frontend/FadeScreen.h"
+#include "frontend/menu/Menu.h"
+#include "game/Game.h"
+#include "playtest/Sight.h"
+
+namespace hx {
+namespace {
+
+bool isFading() {
+    if (Menu::instance) return Menu::instance->nextScreenIndex != Menu::NoScreen || sight::findShown("FadeOverlay");
+    return Game::instance && Game::instance->fadeScreenRefrence->state != FadeState::Idle;
+}
+
+}  // namespace
+
+void MenuVisitor::waitForScene(std::string_view name) {
+    waitUntil(fmt::format("the scene {}", name), [&] { return Scenes::activeName() == name && !isFading(); });
+}
+
+void MenuVisitor::waitFor(std::string_view screen) {
+    waitUntil(screen, [&] { return sight::findShown(screen) && !isFading(); });
+}
+
+void MenuVisitor::open(std::string_view button, std::string_view screen) {
+    press(button);
+    waitFor(screen);
+}
+
+void MenuVisitor::leave(std::string_view screen) {
+    waitFor(screen);
+    pressBackKey();
+    waitUntil(
+        fmt::format("the back key to close {}", screen), [&] { return !sight::findShown(screen) && !isFading(); }, 3);
+}
+
+void MenuVisitor::approachBox() {
+    fingerDown(sight::pixelOf(Part("ASide").position()));
+    waitFor("SuitcaseScreen");
+    release();
+    waitForCamera();
+}
+
+void MenuVisitor::turnTable(int quarter) {
+    constexpr float stroke = 0.7f;
+    const auto stands = [] {
+        return LevelBase::isAtHotspot(Part("Table").get(), roundToInt(Part("Table")->current * 4) % 4);
+    };
+    for (int strokes = 0; strokes < 4; ++strokes) {
+        waitUntil("the table to settle", stands);
+        const int ahead = (quarter - roundToInt(Part("Table")->current * 4) + 4) % 4;
+        if (ahead == 0) return;
+        const Vec2 way((ahead == 3 ? stroke : -stroke) * Screen::size().x, 0);
+        draw(std::array{(Screen::size() - way) / 2.0f, (Screen::size() + way) / 2.0f}, 0.5f);
+    }
+    throw PlayFailure("the table does not turn");
+}
+
+void MenuVisitor::examine(char face) {
+    step(fmt::format("examine face {}", face), [&] {
+        if (!Part("ASide")->usable) {
+            pressBackKey();
+            waitForCamera();
+        }
+        turnTable(face - 'A');
+        tapAt(sight::pixelOf(Part("ASide").position()));
+        waitUntil("the close-up", [] { return !Part("ASide")->usable; });
+        waitForCamera();
+    });
+}
+
+}  // namespace hx
