@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/CheckedNumber.h"
 
 namespace hx {
 namespace {
@@ -16,9 +16,7 @@ constexpr std::size_t FRAME_SIZE = 11 * sizeof(float);
 constexpr std::size_t EMPTY_TIMELINE_SIZE = sizeof(float) + 2 * sizeof(std::int32_t);
 
 float readNumber(ByteReader& reader) {
-    const auto number = reader.read<float>();
-    if (!std::isfinite(number)) throw FormatError("a number is not finite");
-    return number;
+    return checkedNumber(reader.read<float>());
 }
 
 Frame readFrame(ByteReader& reader) {

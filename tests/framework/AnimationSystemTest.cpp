@@ -10,6 +10,7 @@ namespace {
 
 // Where the counts of `keyframeFile` lie.
 constexpr std::size_t TIMELINE_COUNT = 4, SPLIT_COUNT = 76, FRAME_COUNT = 84;
+constexpr std::size_t FIRST_ROTATION = 100;
 
 /// One timeline of 2 s, split at 0.5 s, with two frames. Written by hand, so as not to share a mistake with the writer.
 Bytes keyframeFile(std::string name = "lid") {
@@ -58,6 +59,8 @@ TEST(AnimationSystem, GivesAnEmptyAnimationForADamagedFile) {
     for (std::size_t size = 0; size < whole.size(); ++size) damaged.emplace_back(whole.begin(), whole.begin() + size);
     for (const std::size_t place : {TIMELINE_COUNT, SPLIT_COUNT, FRAME_COUNT})
         for (const std::int32_t count : {-1, 0x7fffffff}) std::memcpy(&damaged.emplace_back(whole)[place], &count, 4);
+    // A rotation whose square overflows gave a pose that was not finite.
+    for (const float number : {3.9e25f, NAN}) std::memcpy(&damaged.emplace_back(whole)[FIRST_ROTATION], &number, 4);
 
     for (const Bytes& bytes : damaged) {
         LogCapture log;

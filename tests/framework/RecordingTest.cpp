@@ -107,6 +107,7 @@ TEST(Recording, RefusesStreamsThatCannotBeTrue) {
         {Stream().tag(15).ints({1, 0x7fffffff}).tag(2).end(), "does not fit"},
         {Stream().tag(16).ints({1, 2}).tag(14).ints({0x7fffffff}).end(), "too long"},
         {Stream().tag(1).ints({1, 1}).end(), "unknown class"},
+        {writeRecording({.camera = {{Vec3(-3e38f)}, {Vec3(3e38f)}}}), "too large"},
     };
     for (const auto& [bytes, reason] : cases) {
         try {

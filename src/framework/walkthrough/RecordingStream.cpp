@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <map>
 #include <type_traits>
 
+#include "framework/CheckedNumber.h"
 #include "framework/walkthrough/Nrbf.h"
 #include "framework/walkthrough/Surrogates.h"
 
@@ -117,8 +117,7 @@ public:
     void unpack(const Value& value, T& target) {
         if (value.primitive != primitiveTypeOf<T>()) throw FormatError("a member has the wrong type");
         if constexpr (std::is_same_v<T, float>) {
-            target = std::bit_cast<float>(static_cast<std::uint32_t>(value.bits));
-            if (!std::isfinite(target)) throw FormatError("a number is not finite");
+            target = checkedNumber(std::bit_cast<float>(static_cast<std::uint32_t>(value.bits)));
         } else {
             target = static_cast<T>(value.bits);
         }

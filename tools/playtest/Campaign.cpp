@@ -1,0 +1,136 @@
+#include "playtest/Campaign.h"
+
+#include "boxgame/JigsawPiece.h"
+#include "boxgame/JigsawScreen.h"
+#include "boxgame/JigsawShapes.h"
+#include "engine/scene/Scenes.h"
+#include "frontend/FadeScreen.h"
+#include "game/Game.h"
+#include "playtest/Sight.h"
+#include "playtest/Solution.h"
+
+namespace hx {
+namespace {
+
+constexpr int levelsPerPack = 10;
+
+bool isIn(std::string_view scene) {
+    return Scenes::activeName() == scene;
+}
+
+bool exists(int position) {
+    return Scenes::exists(Game::sceneOfPosition(position));
+}
+
+void expect(bool holds, std::string_view complaint) {
+    if (!holds) throw PlayFailure(std::string(complaint));
+}
+
+}  // namespace
+
+void Campaign::play() {
+    enterMenu();
+    const int end = PlayerSave::getMaxLevelCount();
+    for (int position = 0; position < end; ++position) {
+        const bool opensPack = position % levelsPerPack == 0;
+        if (!exists(position) || opensPack) {
+            waitForScene(Game::MenuSceneName);
+            if (!chooseLevel(position)) return;
+        }
+        if (position == 0) playLevel(Game::TutorialLevelIndex);
+        playLevel(position);
+        if (position + 1 == end && exists(Game::SecretLevelIndex)) playLevel(Game::SecretLevelIndex);
+        if ((position + 1) % levelsPerPack == 0) finishPack(position / levelsPerPack);
+    }
+}
+
+void Campaign::look(std::string_view label, float seconds) {
+    player.wait(seconds);
+    album.take(label);
+}
+
+void Campaign::waitForScene(std::string_view scene) {
+    player.waitUntil(fmt::format("the scene {}", scene), [&] { return isIn(scene); });
+}
+
+void Campaign::enterMenu() {
+    look("loading");
+    waitForScene(Game::MenuSceneName);
+}
+
+bool Campaign::chooseLevel(int position) {
+    player.step(fmt::format("choose level {}", position + 1), [&] {
+        look("menu", 5);
+        if (sight::findShown("StartScreen")) player.press("StartScreen/Play");
+        if (sight::findShown("LevelDialog")) player.press("LevelDialog/Close");
+        look("packs");
+        player.press(fmt::format("LevelSelectScreen/Pack{}", position / levelsPerPack));
+        look("levels");
+        player.press(fmt::format("LevelDialog/Level{}", position % levelsPerPack));
+        if (exists(position)) return;
+        look("no-such-level", 3);
+        expect(isIn(Game::MenuSceneName), "a level that does not exist takes the player out of the menu");
+    });
+    return exists(position);
+}
+
+void Campaign::playLevel(int position) {
+    const std::string scene(Game::sceneOfPosition(position));
+    player.step(scene, [&] {
+        waitForScene(scene);
+        look(scene + "-title", 2);
+        Player solver(player.game);
+        solver.observer.onSight = [&](std::string_view label) {
+            if (label == "overview") album.take(scene);
+        };
+        Solutions::play(scene, solver);
+        watchCurtainFall(scene);
+    });
+}
+
+void Campaign::watchCurtainFall(const std::string& scene) {
+    const Ref<FadeScreen> curtain = Game::instance->fadeScreenRefrence;
+    if (curtain->fadeTo == FadeTo::NextLevel) look(scene + "-complete", 5);
+    player.waitUntil("the curtain", [&] { return !curtain || curtain->state == FadeState::ShowingNote; });
+    if (!curtain) return;
+    look(scene + "-note", 4);
+    player.press("notePanel/Continue");
+    player.waitUntil("the note to go", [&] { return !curtain; });
+}
+
+void Campaign::finishPack(int pack) {
+    player.step(fmt::format("pack {}", pack + 1), [&] {
+        waitForScene(Game::MenuSceneName);
+        look("pack-finished", 5);
+        for (const std::string& dialog :
+             {fmt::format("PackFinishDialog{}", pack), {"GameFinishDialog"}, {"CrossPromo"}}) {
+            if (sight::findShown(dialog)) player.press(dialog + "/Close");
+        }
+        if (!sight::findShown("LevelDialog")) player.press(fmt::format("LevelSelectScreen/Pack{}", pack));
+        look("levels");
+        player.press("LevelDialog/StoryButton");
+        assemblePicture(pack);
+        player.press("ToLevelSelectBackButton");
+    });
+}
+
+void Campaign::assemblePicture(int pack) {
+    const std::string page = fmt::format("Page{}/JigsawScreen", pack + 1);
+    look("pieces", 2);
+    player.press(page + "/Assemble/Card/AssembleButton");
+    player.wait(1);
+    const std::vector<Ref<JigsawPiece>> pieces = JigsawScreen::currentScreen->jigsawPieces;
+    for (const JigsawPiece* piece : pieces) {
+        if (piece == pieces[pieces.size() / 2]) look("assembling");
+        const Vec2 home(piece->puzzleIndexX, piece->puzzleIndexY);
+        const Vec2 cell = ui::screenArea(piece->object().parent()).at((home + 0.5f) / Vec2(jigsawColumns, jigsawRows));
+        player.fingerDown(ui::screenArea(piece->object().child(0)).center());
+        player.fingerGlide(cell, 0.4f);
+        player.release();
+    }
+    expect(PlayerSave::current->jigsawPuzzleDone[pack] == 1, "the picture is not whole with every piece in its place");
+    look("picture", 0);
+    look("story", 2);
+}
+
+}  // namespace hx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "playtest/Album.h"
+#include "playtest/Player.h"
+
+namespace hx {
+
+/// A new player's way through the game, from the loading scene on: the tutorial, then every box in order for as long as
+/// the next one exists, and the picture of each finished pack. Throws PlayFailure.
+class Campaign {
+public:
+    Campaign(Playthrough& game, Album& album) : player(game), album(album) {}
+
+    void play();
+
+private:
+    void enterMenu();
+    /// From the choice of packs. False when the level does not exist, and the menu has rightly stayed.
+    bool chooseLevel(int position);
+    void playLevel(int position);
+    void watchCurtainFall(const std::string& scene);
+    void finishPack(int pack);
+    void assemblePicture(int pack);
+    void waitForScene(std::string_view scene);
+    /// Lets the screen settle first, with or without an album, so that pictures do not change the game.
+    void look(std::string_view label, float seconds = 0.8f);
+
+    Player player;
+    Album& album;
+};
+
+}  // namespace hx
