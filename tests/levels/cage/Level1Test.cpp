@@ -65,6 +65,11 @@ TEST_F(FirstCage, KeepsGemsAndNoteInItsOwnSlotAndLeavesTheCampaignAlone) {
     EXPECT_EQ(PlayerSave::current->levelsFinished, campaign);
 }
 
+TEST_F(FirstCage, OpensWithItsOwnNumber) {
+    player->wait(2);
+    EXPECT_EQ(sight::findShown("levelStartTxt")->get<ui::Text>()->text, "1");
+}
+
 TEST_F(FirstCage, ShowsAWayBackFromAZoomOfItsOwn) {
     player->zoomTo("jigsawZoom");
     player->swap("jig1", "jig4");
