@@ -76,6 +76,17 @@ void InputMapper::releaseAll() {
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) key(static_cast<Key>(i), false);
 }
 
+void InputMapper::stampSamples(double frameStart, double frameSeconds) {
+    double spacing = frameSeconds / static_cast<double>(samples.size() + 1);
+    // A stroke that ends within the frame did not fill it. It keeps its pace, or a flick would lose its speed.
+    if (std::ranges::count(samples, Type::Up, &InputEvent::type) > 0) spacing = std::min(spacing, lastSpacing_);
+    lastSpacing_ = spacing;
+    for (double time = frameStart; InputEvent & sample : samples) {
+        // Fingers that come down together must not be parted.
+        sample.time = sample.type == Type::Down ? time : time += spacing;
+    }
+}
+
 Vec2 InputMapper::toScreen(Vec2 share) const {
     return Vec2(share.x, 1 - share.y) * area.windowPixels - Vec2(area.origin);
 }

@@ -29,9 +29,12 @@ public:
     void translate(const SDL_Event& event);
     /// Cancels every finger and lets go of every key, as when the window loses the focus.
     void releaseAll();
+    /// Gives the samples of one frame their times. The system stamps an event when it is fetched, not when it happened:
+    /// all that is known is that they came, in this order, during the frame.
+    void stampSamples(double frameStart, double frameSeconds);
 
     GameArea area;
-    /// What has been translated and not yet taken, without times.
+    /// What has been translated and not yet taken.
     std::vector<InputEvent> samples;
 
 private:
@@ -51,6 +54,8 @@ private:
     bool allowKeys_;
     std::vector<Finger> fingers_;
     std::optional<uint32_t> lastPinch_;
+    /// The time between two samples of the last frame.
+    double lastSpacing_ = infinity;
 };
 
 }  // namespace hx

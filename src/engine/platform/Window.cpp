@@ -71,14 +71,8 @@ private:
     }
 
     void step(int steps) {
-        // The system stamps an event when it is fetched, not when it happened. All that is known is that these came,
-        // in this order, since the last frame, so they are spread evenly over its steps.
-        const double spacing = steps * stepSeconds / static_cast<double>(input_.samples.size() + 1);
-        for (double time = stepped_; InputEvent & sample : input_.samples) {
-            // Fingers that come down together must not be parted.
-            sample.time = sample.type == InputEvent::Type::Down ? time : time += spacing;
-            Input::post(sample);
-        }
+        input_.stampSamples(stepped_, steps * stepSeconds);
+        for (const InputEvent& sample : input_.samples) Input::post(sample);
         input_.samples.clear();
         for (int i = 0; i < steps && !Engine::quitRequested; ++i) Engine::step(stepped_ += stepSeconds);
     }

@@ -37,6 +37,19 @@ TEST(InputMapper, BarsAppearOnlyBeyondThreeToFour) {
     EXPECT_EQ(GameArea::within({1920, 1080}, {1920, 1080}).size, glm::ivec2(810, 1080));
 }
 
+TEST(InputMapper, AFlickKeepsItsPaceIntoTheSlowFrameInWhichItEnds) {
+    InputMapper mapper = after({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 100)});
+    for (int x = 401; x <= 408; ++x) mapper.translate(motion(x, 100));
+    mapper.stampSamples(0, 0.1);
+    EXPECT_NEAR(mapper.samples.back().time, 0.08, 1e-6);
+
+    mapper.samples.clear();
+    mapper.translate(motion(409, 100));
+    mapper.translate(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 409, 100));
+    mapper.stampSamples(0.1, 0.1);
+    EXPECT_NEAR(mapper.samples.back().time, 0.12, 1e-6);
+}
+
 TEST(InputMapper, TheLeftButtonIsAFingerThatCannotStartOnABar) {
     const auto samples = after({motion(400, 100), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100),
                                 button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 100),
@@ -59,7 +72,8 @@ TEST(InputMapper, LosingTheFocusCancelsTheFinger) {
 }
 
 TEST(InputMapper, OnlyTheBackKeyPassesUnlessKeysAreAllowed) {
-    const auto samples = after({keyDown(SDLK_w), keyDown(SDLK_ESCAPE), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}).samples;
+    const auto samples =
+        after({keyDown(SDLK_w), keyDown(SDLK_ESCAPE), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}).samples;
     ASSERT_EQ(samples.size(), 2u);
     for (const InputEvent& sample : samples) EXPECT_EQ(sample.key, Key::Escape);
     EXPECT_EQ(after({keyDown(SDLK_w)}, true).samples.at(0).key, Key::W);

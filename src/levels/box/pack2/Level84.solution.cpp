@@ -9,13 +9,13 @@ HX_SOLUTION(Level84) {
         player.zoomTo("DSide");
         // The last hand needs no stopping: the ring is solved when it comes home.
         for (const int number : {0, 1, 2, 4, 7, 6, 5}) {
-            const Part hand("p86Rotator", number);
-            player.waitUntil("the hand to come round", [&] {
+            const Part hand("p86Rotator", number), mark("p86_Wheel", number);
+            player.waitUntil("the hand to be stopped", [&] {
                 player.waitUntilFree();
-                return hand->animating && hand->animTargetHotspot == 0;
+                const bool comesHome = hand->animating && hand->current > 0.95f;
+                if (comesHome) player.tap("p86_Button0");
+                return mark->current == 0;
             });
-            player.waitUntilStill(hand);
-            player.tap("p86_Button0");
         }
     });
     player.puzzle(2, [&] {
