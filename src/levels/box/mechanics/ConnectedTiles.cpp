@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "boxgame/BoxSwipes.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameDragSounds.h"
@@ -26,7 +25,7 @@ ConnectedTiles::ConnectedTiles(Setup given) : setup(std::move(given)), resetButt
 PuzzleState ConnectedTiles::process() {
     findGroup();
     const auto state = PuzzleState::counting(setup.goals.size(), [&](int i) { return groupCovers(setup.goals[i]); });
-    if (isInView(setup.camera) && !state.solved) followSwipe();
+    if (const auto way = swipeOn(setup.camera); way && !state.solved) shiftGroup(*way);
     if (isUpdate()) glide();
     if (resetButton.process(!state.solved && resetButton.isHit())) {
         for (Piece& piece : pieces) piece.cell = piece.tile;
@@ -53,26 +52,12 @@ bool ConnectedTiles::groupCovers(int cell) const {
     return std::ranges::any_of(pieces, [&](const Piece& piece) { return piece.joined && piece.cell == cell; });
 }
 
-void ConnectedTiles::followSwipe() {
-    if (BoxSwipes::SwipeLeft())
-        shiftGroup(-1, 0);
-    else if (BoxSwipes::SwipeRight())
-        shiftGroup(1, 0);
-    else if (BoxSwipes::SwipeUp())
-        shiftGroup(0, -1);
-    else if (BoxSwipes::SwipeDown())
-        shiftGroup(0, 1);
-}
-
-void ConnectedTiles::shiftGroup(int right, int down) {
-    const int size = setup.columns;
-    const auto wouldLeave = [&](const Piece& piece) {
-        const int column = piece.cell % size + right, row = piece.cell / size + down;
-        return piece.joined && (std::min(column, row) < 0 || std::max(column, row) >= size);
-    };
+void ConnectedTiles::shiftGroup(Way way) {
+    const Board board{.columns = setup.columns};
+    const auto wouldLeave = [&](const Piece& piece) { return piece.joined && !board.neighbour(piece.cell, way); };
     if (std::ranges::any_of(pieces, wouldLeave)) return;
     for (Piece& piece : pieces) {
-        if (piece.joined) piece.cell += right + down * size;
+        if (piece.joined) piece.cell = *board.neighbour(piece.cell, way);
     }
 }
 

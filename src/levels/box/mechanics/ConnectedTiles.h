@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/box/mechanics/Board.h"
 #include "levels/box/mechanics/SpringButton.h"
 
 namespace hx {
@@ -33,8 +34,7 @@ private:
 
     void findGroup();
     bool groupCovers(int cell) const;
-    void followSwipe();
-    void shiftGroup(int right, int down);
+    void shiftGroup(Way way);
     void glide() const;
 
     const Setup setup;
