@@ -2,8 +2,8 @@
 
 #include "LevelBase1.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
-#include "frontend/FadeScreen.h"
 #include "frontend/Localization.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
@@ -49,7 +49,7 @@ TEST_F(FirstCage, KeepsGemsAndNoteInItsOwnSlotAndLeavesTheCampaignAlone) {
     Solutions::play("Level1", *player);
     EXPECT_EQ(note, Localization::lookupInDictionary("secretNoteStory1"));
     EXPECT_EQ(Game::currentSelectedLevel, -1);
-    EXPECT_EQ(Game::instance->fadeScreenRefrence->fadeTo, FadeTo::Menu);
+    player->waitUntil("the menu", [] { return Scenes::activeName() == Game::MenuSceneName; });
 
     load(folder.path);
     player->waitUntilFree();
