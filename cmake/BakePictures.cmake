@@ -7,9 +7,14 @@ set(baked)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/art/*.svg)
 foreach(drawing ${drawings})
   cmake_path(REPLACE_EXTENSION drawing LAST_ONLY png OUTPUT_VARIABLE picture)
+  # The story's pictures share their figures.
+  set(cast)
+  if(drawing MATCHES "^art/(jigsaw|notes)/")
+    set(cast ${CMAKE_SOURCE_DIR}/assets/art/cast.xml)
+  endif()
   add_custom_command(OUTPUT ${ASSET_DIR}/${picture}
-    COMMAND pictures ${CMAKE_SOURCE_DIR}/assets/${drawing} ${ASSET_DIR}/${picture}
-    DEPENDS assets/${drawing} tools/pictures/main.cpp
+    COMMAND pictures ${CMAKE_SOURCE_DIR}/assets/${drawing} ${ASSET_DIR}/${picture} ${cast}
+    DEPENDS assets/${drawing} ${cast} tools/pictures/main.cpp
     COMMENT "Drawing ${picture}" VERBATIM)
   list(APPEND baked ${ASSET_DIR}/${picture})
 endforeach()

@@ -17,11 +17,25 @@ void check(GError* error) {
     if (error) throw std::runtime_error(error->message);
 }
 
-void bake(const char* source, const char* target) {
+template <class T> using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+/// A picture may include only what lies beside it or below, so it is read as if it stood where `base` does.
+Owned<RsvgHandle> load(const char* source, const char* base) {
     GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> picture(rsvg_handle_new_from_file(source, &error),
-                                                                   g_object_unref);
+    const Owned<GFile> file(g_file_new_for_path(source), g_object_unref);
+    const Owned<GFile> baseFile(g_file_new_for_path(base), g_object_unref);
+    const Owned<GInputStream> stream(G_INPUT_STREAM(g_file_read(file.get(), nullptr, &error)), g_object_unref);
     check(error);
+    Owned<RsvgHandle> picture(
+        rsvg_handle_new_from_stream_sync(stream.get(), baseFile.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error),
+        g_object_unref);
+    check(error);
+    return picture;
+}
+
+void bake(const char* source, const char* target, const char* cast) {
+    GError* error = nullptr;
+    const auto picture = load(source, cast ? cast : source);
 
     double width = 0, height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(picture.get(), &width, &height) || width < 1 || height < 1 ||
@@ -44,12 +58,12 @@ void bake(const char* source, const char* target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "usage: pictures SOURCE.svg TARGET.png\n");
+    if (argc != 3 && argc != 4) {
+        fmt::print(stderr, "usage: pictures SOURCE.svg TARGET.png [FILE_THAT_IT_INCLUDES]\n");
         return 2;
     }
     try {
-        bake(argv[1], argv[2]);
+        bake(argv[1], argv[2], argv[3]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", argv[1], error.what());
         return 1;
