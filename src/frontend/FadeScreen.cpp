@@ -250,8 +250,10 @@ void FadeScreen::loadNextScene() {
     if (fadeTo != FadeTo::Menu) {
         const std::string_view scene = Game::sceneOfPosition(position);
         Log::message("Loading next scene: {}", scene);
-        Scenes::load(!scene.empty() && Scenes::exists(scene) ? loaderScene : Game::MenuSceneName);
-        return;
+        if (!scene.empty() && Scenes::exists(scene)) return Scenes::load(loaderScene);
+        // Or the menu would open as it did last time, perhaps on the end of another pack.
+        Game::gameToMenu = {.goToSelect = true};
+        return Scenes::load(Game::MenuSceneName);
     }
 
     const bool twoPlayers = Game::isMultiplayerLevel(position);

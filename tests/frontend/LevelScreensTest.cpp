@@ -77,9 +77,11 @@ TEST(FadeScreen, APositionWithoutASceneLeadsToTheMenu) {
         BoxGame box;
         box.player.wait(5);
         Game::currentSelectedLevel = position;
+        Game::gameToMenu = {.packFinishDialog = 0};
         fade().fadeToBlack(FadeTo::NextLevel);
         secondsUntilLoad(box);
         EXPECT_TRUE(wentToMenu(box)) << position;
+        EXPECT_EQ(Game::gameToMenu.packFinishDialog, -1);
     }
 }
 

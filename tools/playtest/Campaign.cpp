@@ -66,10 +66,11 @@ bool Campaign::chooseLevel(int position) {
         look("packs");
         player.press(fmt::format("LevelSelectScreen/Pack{}", position / levelsPerPack));
         look("levels");
+        const int loads = Scenes::loadCount();
         player.press(fmt::format("LevelDialog/Level{}", position % levelsPerPack));
         if (exists(position)) return;
         look("no-such-level", 3);
-        expect(isIn(Game::MenuSceneName), "a level that does not exist takes the player out of the menu");
+        expect(Scenes::loadCount() == loads, "a level that does not exist takes the player out of the menu");
     });
     return exists(position);
 }
@@ -126,10 +127,10 @@ void Campaign::assemblePicture(int pack) {
         const Vec2 cell = ui::screenArea(piece->object().parent()).at((home + 0.5f) / Vec2(jigsawColumns, jigsawRows));
         player.fingerDown(ui::screenArea(piece->object().child(0)).center());
         player.fingerGlide(cell, 0.4f);
-        player.release();
+        player.fingerUp();
     }
     expect(PlayerSave::current->jigsawPuzzleDone[pack] == 1, "the picture is not whole with every piece in its place");
-    look("picture", 0);
+    album.take("picture");
     look("story", 2);
 }
 

@@ -21,6 +21,7 @@ namespace hx {
 namespace {
 
 constexpr Color numberColor = rgb(0xfffae2);
+constexpr float lockedButtonAlpha = 0.3f;
 
 int64_t unixMilliseconds() {
     using namespace std::chrono;
@@ -130,10 +131,12 @@ void MenuPacks::fillLevelButton(int place) {
     const bool twoPlayers = currentPack == twoPlayerPack;
     const int id = twoPlayers ? Game::MultiplayerLevelIndexes[place] : currentPack * levelsPerPack + place;
     const bool finished = PlayerSave::current->levelsFinished[id] != 0;
+    const bool locked = !twoPlayers && !Scenes::exists(Game::sceneOfPosition(id));
 
     button.check->setActive(finished);
     button.title->text = std::to_string(1 + (twoPlayers ? place : id));
-    bindClick(button, [this, id] { levelButtonClick(id); });
+    bindClick(button, [this, id, locked] { levelButtonClick(locked ? lockedLevel : id); });
+    button.object().get<ui::Image>()->color.a = locked ? lockedButtonAlpha : 1;
     button.object().get<ui::Image>()->setPicture(finished ? button.buttonUsed : normalLevelButtonSprite);
     button.object().get<ui::Button>()->pressedPicture =
         finished ? button.buttonUsedPressed : normalLevelButtonSpritePressed;
