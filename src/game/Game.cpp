@@ -124,8 +124,10 @@ void Game::onStart() {
 void Game::loadKeyframes() {
     levelAnimationShared = &levelAnimation;
     if (cage->name == EMPTY_ROOT) return;
-    const Bytes bytes =
-        Assets::read("keyframes/" + (cageAnimation.empty() ? Scenes::activeName() : cageAnimation) + ".taf");
+    // A level that was loaded on top of a base scene is not the active scene.
+    const std::string scene =
+        currentEnvironment ? "Level" + cage->name.substr(ROOT_PREFIX.size()) : Scenes::activeName();
+    const Bytes bytes = Assets::read("keyframes/" + (cageAnimation.empty() ? scene : cageAnimation) + ".taf");
     ByteReader reader(bytes);
     levelAnimation = AnimationSystem::loadAnimationFromStream(reader, "asset");
 }

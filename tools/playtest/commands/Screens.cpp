@@ -11,7 +11,9 @@
 #include "frontend/Localization.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/menu/Menu.h"
+#include "frontend/scenes/LevelLoaders.h"
 #include "game/Game.h"
+#include "network/TarnAR.h"
 #include "playtest/Album.h"
 #include "playtest/Command.h"
 #include "playtest/MenuVisitor.h"
@@ -40,7 +42,6 @@ public:
     }
 
     void see(std::string_view label) {
-        waitFrame();
         for (std::string& problem : ui::findProblems(Scenes::world())) findings.problems.insert(std::move(problem));
         Scenes::world().forEach<ui::Text>([&](const ui::Text& text) {
             if (text.text.find("%%") == std::string::npos) return;
@@ -204,6 +205,20 @@ void unlinkedScreens(Tourist& tourist) {
     tourist.seeAndLeave("LevelDialog", "two-players");
 }
 
+void modeChoice(Tourist& tourist) {
+    Component session;
+    TarnAR::session = &session;
+    returnToMenu(tourist, {});
+    tourist.press("ArToggle");
+    tourist.see("start-with-modes");
+}
+
+/// The loader is gone with the next step.
+void loaderError(Tourist& tourist) {
+    Scenes::world().getInChildren<AdsScreen>()->ShowErrorScreen();
+    tourist.see("loader-error");
+}
+
 void developerScreens(Tourist& tourist) {
     const auto openDebugButtons = [&] {
         tourist.waitForScene(menuScene);
@@ -238,9 +253,17 @@ void cageScreens(Tourist& tourist) {
     game.ShowSecretNotesPicker();
     tourist.seeAndLeave("SecretNotesPicker", "level-secret-notes");
     tourist.leave("OptionsScreen");
+    game.ShowSecretNote();
+    tourist.wait(1);
+    tourist.seeAndLeave("SecretNoteScreen", "secret-note");
+    game.newSpellShown[0] = true;
+    tourist.wait(3);
+    tourist.seeAndLeave("NewSpellScreen", "new-spell");
     game.notesScreenRefrence->ShowNote(1);
     tourist.wait(5);
     tourist.seeAndLeave("Letter", "letter");
+    Game::gestureSpellsScreen->object().setActive(true);
+    tourist.see("spells");
 }
 
 void curtains(Tourist& tourist) {
@@ -268,14 +291,16 @@ struct Walk {
     void (*moves)(Tourist&);
 };
 
-constexpr std::array<Walk, 6> walks{{
+constexpr Walk walks[]{
     {"Loading", beHalfwayThroughFirstPack, firstVisit},
     {menuScene, haveFinishedEverything, afterTheEnd},
     {menuScene, [] {}, unlinkedScreens},
     {menuScene, [] { Engine::debug = true; }, developerScreens},
     {firstLevel, [] {}, cageScreens},
     {firstLevel, [] {}, curtains},
-}};
+    {menuScene, [] {}, modeChoice},
+    {AdsScreen::sceneName, [] {}, loaderError},
+};
 
 void take(const Walk& walk, const CommandOptions& options, Findings& found) {
     Playthrough game(options.setup(std::string(walk.scene)), {}, walk.prepare);

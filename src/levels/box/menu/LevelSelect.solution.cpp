@@ -1,4 +1,5 @@
 #include "boxgame/HexcrateUtils.h"
+#include "engine/core/Screen.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 
@@ -11,7 +12,10 @@ void MenuVisitor::solveCards() {
     roll("Menup0CardWheel0", 0.25f);
     roll("Menup0CardWheel1", 0.75f);
     roll("Menup0CardWheel2", 0.5f);
-    roll("Menup0CardWheel4", 0.5f);
+    // The last wheel is taken from the finger as soon as its suit comes up.
+    grab("Menup0CardWheel4");
+    fingerGlide(fingerPosition() + Vec2(0, 0.3f * Screen::size().x), 0.5f);
+    release();
 }
 
 void MenuVisitor::solveGauges() {

@@ -48,6 +48,7 @@ void fadeTowards(ui::Image& background, bool shown) {
 
 MenuStage::MenuStage()
     : menu(Menu::instance),
+      advice(menu->suitcaseScreen->require("Advice")),
       initialCameraPosition(box::camera().position()),
       initialCameraRotation(box::camera().rotation()) {
     setHotspots(Table, 4, {.circular = true, .snapSpeed = 1});
@@ -59,6 +60,7 @@ void MenuStage::process() {
     enter();
     if (std::exchange(goBackSignal, false)) goBack();
     ASide->usable = !isCameraZoomed && !HexcrateUtils::endingStarted;
+    advice->setActive(ASide->usable);
     if (currentEventType == InteractionEvent::Update) fadeBackgrounds();
 }
 

@@ -29,6 +29,8 @@ private:
     void fadeBackgrounds();
 
     const Ref<Menu> menu;
+    /// Says how the table is turned.
+    const Ref<SceneObject> advice;
     const Vec3 initialCameraPosition;
     const Quat initialCameraRotation;
     /// The present touch has turned the table, and is no tap.
