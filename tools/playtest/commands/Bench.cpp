@@ -1,6 +1,9 @@
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/scene/Scenes.h"
@@ -13,95 +16,46 @@
 namespace hx {
 namespace {
 
-constexpr int framesPerView = 7;
+/// The first box, the heaviest box and the first cage.
+const std::vector<std::string> usualScenes{"Level51", "Level73", "Level1"};
+
+constexpr int timedFrames = 60;
 constexpr int idleSteps = 60;
 constexpr int timedLoads = 5;
+constexpr int settlingLoads = 20;
 constexpr int leakLoads = 200;
+constexpr int loadsPerFrame = 10;
 constexpr double megabyte = 1024 * 1024;
 
-void report(std::string_view scene, std::string_view figure, double value) {
-    fmt::print("{} {} {:.4g}\n", scene, figure, value);
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
-}
-
-std::function<void()> atQuality(GraphicsQualityLevel level) {
-    return [level] { PlayerSave::current->qualityLevel = static_cast<int16_t>(level); };
-}
-
-void measureSteps(const GameSetup& setup) {
-    Playthrough game(setup);
-    Player player(game);
-    double began = 0, spent = 0;
-    int steps = 0;
-    game.beforeStep = [&] { began = Time::real(); };
-    game.afterStep = [&] {
-        spent += Time::real() - began;
-        ++steps;
-    };
-    Solutions::play(setup.scene, player);
-    report(setup.scene, "step_ms", spent * 1000 / steps);
-}
-
-// The second after the camera has come to rest, which is before the first shake or horror event.
-void measureIdleAllocations(const GameSetup& setup) {
-    Playthrough game(setup);
-    Player(game).waitUntilFree();
-    const int64_t before = allocationCount();
-    for (int i = 0; i < idleSteps; ++i) game.step();
-    report(setup.scene, "idle_allocations", static_cast<double>(allocationCount() - before) / idleSteps);
-}
-
-void reload(Playthrough& game, bool draw) {
-    Scenes::load(game.trace().setup.scene);
-    game.step();
-    if (draw) Album::device().draw();
-}
-
-void measureLoading(const GameSetup& setup) {
-    std::vector<double> times;
-    for (int i = 0; i < timedLoads; ++i) {
-        const double began = Time::real();
-        const Playthrough game(setup);
-        Album::device().draw();
-        times.push_back((Time::real() - began) * 1000);
-    }
-    report(setup.scene, "load_ms", median(times));
-}
-
-void measureGrowth(const GameSetup& setup) {
-    Playthrough game(setup);
-    const auto heapAfter = [&](int loads) {
-        for (int i = 1; i <= loads; ++i) reload(game, i % 10 == 0);
-        game.log.entries = {};
-        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
-    };
-    const double settled = heapAfter(20);
-    report(setup.scene, "growth_mb", (heapAfter(leakLoads) - settled) / megabyte);
-}
-
-void measureDrawing(const GameSetup& setup, GraphicsQualityLevel quality, std::string_view figure) {
-    Playthrough game(setup, {}, atQuality(quality));
-    Player player(game);
-    std::vector<double> times;
-    int drawCalls = 0;
-    const auto drawSome = [&] {
-        for (int i = 0; i < framesPerView; ++i) {
-            game.step();
-            const FrameCost cost = Album::device().draw();
-            times.push_back(cost.milliseconds);
-            drawCalls = std::max(drawCalls, cost.drawCalls);
+/// Measures in a process of its own, so that nothing is loaded, compiled or allocated by what was measured before.
+template <class Figures>
+Figures apart(const GameSetup& setup, Figures (*measure)(const GameSetup&)) {
+    Figures figures{};
+    int ends[2];
+    std::fflush(stdout);
+    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        try {
+            figures = measure(setup);
+            _exit(write(ends[1], &figures, sizeof figures) < 0);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: {}\n", setup.scene, error.what());
+            _exit(1);
         }
-    };
-    player.observer.onCloseUp = [&](const Element&) { drawSome(); };
-    player.waitUntilFree();
-    drawSome();
-    Solutions::play(setup.scene, player);
-    report(setup.scene, figure, median(times));
-    if (quality == GraphicsQualityLevel::Medium) report(setup.scene, "draw_calls", drawCalls);
+    }
+    close(ends[1]);
+    const bool arrived = read(ends[0], &figures, sizeof figures) == sizeof figures;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!arrived) throw std::runtime_error(setup.scene + " could not be measured");
+    return figures;
+}
+
+/// The value that this share of the others stay below.
+double quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<size_t>(share * static_cast<double>(values.size())));
 }
 
 double peakMegabytes() {
@@ -110,18 +64,124 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / megabyte;
 }
 
+struct StepFigures {
+    int steps = 0;
+    double milliseconds = 0;
+};
+
+StepFigures measureSteps(const GameSetup& setup) {
+    Playthrough game(setup);
+    Player player(game);
+    StepFigures figures;
+    double began = 0;
+    game.beforeStep = [&] { began = Time::real(); };
+    game.afterStep = [&] {
+        figures.milliseconds += (Time::real() - began) * 1000;
+        ++figures.steps;
+    };
+    Solutions::play(setup.scene, player);
+    figures.milliseconds /= figures.steps;
+    return figures;
+}
+
+// The second after the camera has come to rest, which is before the first shake or horror event.
+double measureIdleAllocations(const GameSetup& setup) {
+    Playthrough game(setup);
+    Player(game).waitUntilFree();
+    const int64_t before = allocationCount();
+    for (int i = 0; i < idleSteps; ++i) game.step();
+    return static_cast<double>(allocationCount() - before) / idleSteps;
+}
+
+// The first level of a sitting, which finds only the menu's pictures and shaders on the device.
+double measureLoad(const GameSetup& setup) {
+    const auto audio = AudioDevice::openLoopback();
+    Playthrough game({std::string(Game::MenuSceneName), setup.seed, setup.size});
+    const auto frame = [&] {
+        game.step();
+        if (audio) audio->update();
+        Album::device().draw();
+    };
+    frame();
+    const double began = Time::real();
+    Scenes::load(setup.scene);
+    frame();
+    return (Time::real() - began) * 1000;
+}
+
+double measureGrowth(const GameSetup& setup) {
+    Playthrough game(setup);
+    const auto heapAfter = [&](int loads) {
+        for (int i = 1; i <= loads; ++i) {
+            Scenes::load(setup.scene);
+            game.step();
+            if (i % loadsPerFrame == 0) Album::device().draw();
+        }
+        game.log.entries = {};
+        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
+    };
+    const double settled = heapAfter(settlingLoads);
+    return (heapAfter(leakLoads) - settled) / megabyte;
+}
+
+struct DrawingFigures {
+    double median = 0, slow = 0, peakMegabytes = 0;
+    int drawCalls = 0, triangles = 0;
+};
+
+// Frames are taken evenly from the whole solution, at rest and in motion as they come. The frame before each is drawn
+// too, so that the timed one has as much to bring up to date as it would in play.
+template <GraphicsQualityLevel quality>
+DrawingFigures measureDrawing(const GameSetup& setup) {
+    const int stride = std::max(apart(setup, measureSteps).steps / timedFrames, 2);
+    const auto audio = AudioDevice::openLoopback();
+    Playthrough game(setup, {}, [] { PlayerSave::current->qualityLevel = static_cast<int16_t>(quality); });
+    Player player(game);
+    DrawingFigures figures;
+    std::vector<double> times;
+    game.afterStep = [&] {
+        if (audio) audio->update();
+        if (game.frames() % stride == stride - 1) Album::device().draw();
+        if (game.frames() % stride != 0) return;
+        const FrameCost cost = Album::device().draw();
+        times.push_back(cost.milliseconds);
+        figures.drawCalls = std::max(figures.drawCalls, cost.drawCalls);
+        figures.triangles = std::max(figures.triangles, cost.triangles);
+    };
+    Solutions::play(setup.scene, player);
+    figures.median = quantile(times, 0.5);
+    figures.slow = quantile(times, 0.9);
+    figures.peakMegabytes = peakMegabytes();
+    return figures;
+}
+
+void measure(const GameSetup& setup) {
+    const auto report = [&](std::string_view figure, double value) {
+        fmt::print("{} {} {:g}\n", setup.scene, figure, std::round(value * 1000) / 1000);
+    };
+    report("step_ms", apart(setup, measureSteps).milliseconds);
+    report("idle_allocations", apart(setup, measureIdleAllocations));
+
+    std::vector<double> loads;
+    for (int i = 0; i < timedLoads; ++i) loads.push_back(apart(setup, measureLoad));
+    report("load_ms", quantile(loads, 0.5));
+
+    const DrawingFigures low = apart(setup, measureDrawing<GraphicsQualityLevel::Low>);
+    report("low_ms", low.median);
+    report("low_p90_ms", low.slow);
+    const DrawingFigures medium = apart(setup, measureDrawing<GraphicsQualityLevel::Medium>);
+    report("medium_ms", medium.median);
+    report("medium_p90_ms", medium.slow);
+    report("draw_calls", medium.drawCalls);
+    report("triangles", medium.triangles);
+    report("rss_mb", std::max(low.peakMegabytes, medium.peakMegabytes));
+    report("growth_mb", apart(setup, measureGrowth));
+}
+
 bool bench(const CommandOptions& options) {
     const bool named = options.all || !options.scenes.empty();
-    for (const std::string& scene :
-         named ? options.scenesOr(Solutions::scenes()) : std::vector<std::string>{"Level51"}) {
-        const GameSetup setup = options.setup(scene);
-        measureSteps(setup);
-        measureIdleAllocations(setup);
-        measureDrawing(setup, GraphicsQualityLevel::Low, "low_ms");
-        measureDrawing(setup, GraphicsQualityLevel::Medium, "medium_ms");
-        measureLoading(setup);
-        report(scene, "rss_mb", peakMegabytes());
-        measureGrowth(setup);
+    for (const std::string& scene : named ? options.scenesOr(Solutions::scenes()) : usualScenes) {
+        measure(options.setup(scene));
     }
     return true;
 }
