@@ -11,6 +11,7 @@
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/TarnAR.h"
+#include "playtest/Allocations.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "playtest/Solution.h"
@@ -213,6 +214,15 @@ TEST(Menu, TheTitleFadesInOnlyOnTheFirstVisit) {
     Scenes::load(menuScene);
     player.waitFrame();
     EXPECT_EQ(title(), 1);
+}
+
+TEST(Menu, AnIdleStepAllocatesNothing) {
+    Playthrough game({menuScene});
+    MenuVisitor player(game);
+    player.wait(30);
+    const auto before = allocationCount();
+    player.wait(2);
+    EXPECT_EQ(allocationCount(), before);
 }
 
 TEST(Menu, TheModeIsChosenOnlyWhereThereIsAr) {
