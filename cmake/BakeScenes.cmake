@@ -12,7 +12,7 @@ function(bake_scene source output)
   set(depfile ${CMAKE_BINARY_DIR}/baked/${product}.d)
   add_custom_command(OUTPUT ${output} ${ARG_PRODUCTS}
     COMMAND bake --source ${source} --assets ${CMAKE_SOURCE_DIR}/assets --scene ${output} --depfile ${depfile}
-      ${ARG_OPTIONS}
+      --project ${CMAKE_SOURCE_DIR} ${ARG_OPTIONS}
     DEPENDS ${source} ${scene_compiler}
     DEPFILE ${depfile}
     COMMENT "Baking ${product}"

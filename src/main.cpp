@@ -1,7 +1,7 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
-#include <fmt/format.h>
 #include <random>
 
 #include "engine/Engine.h"
@@ -9,10 +9,12 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/SceneLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "frontend/Localization.h"
 #include "frontend/PlayerSave.h"
 #include "game/Process.h"
+#include "network/TarnAR.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ glm::ivec2 parseSize(const std::string& text) {
     const size_t cross = std::min(text.find('x'), text.size());
     const glm::ivec2 size{side(text.substr(0, cross)), side(text.substr(std::min(cross + 1, text.size())))};
     if (std::min(size.x, size.y) < SMALLEST_SIDE || std::max(size.x, size.y) > LARGEST_SIDE) {
-        throw CLI::ValidationError(fmt::format("--window: expected a size such as 720x1280, each side from {} to {}", SMALLEST_SIDE, LARGEST_SIDE));
+        throw CLI::ValidationError(fmt::format("--window: expected a size such as 720x1280, each side from {} to {}",
+                                               SMALLEST_SIDE, LARGEST_SIDE));
     }
     return size;
 }
@@ -59,10 +62,14 @@ void describe(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Hexcrate " HEXCRATE_VERSION);
     app.add_option("--scene", options.scene, "Start in this scene, such as Level51")->option_text("NAME");
     app.add_flag("--debug", options.debug, "Show the developers' tools");
-    app.add_option("--data-dir", options.dataDir, "Keep the save here, not in the user's data folder")->option_text("DIR");
-    app.add_option_function<std::string>("--window", [&](const std::string& text) { options.window = parseSize(text); }, "The window's size in pixels")
+    app.add_option("--data-dir", options.dataDir, "Keep the save here, not in the user's data folder")
+        ->option_text("DIR");
+    app.add_option_function<std::string>(
+           "--window", [&](const std::string& text) { options.window = parseSize(text); },
+           "The window's size in pixels")
         ->option_text("WxH");
-    app.add_option("--language", options.language, fmt::format("{}; by default the system's", fmt::join(languages, ", ")))
+    app.add_option("--language", options.language,
+                   fmt::format("{}; by default the system's", fmt::join(languages, ", ")))
         ->transform(CLI::IsMember(languages, CLI::ignore_case))
         ->option_text("NAME");
 }
@@ -80,8 +87,25 @@ std::filesystem::path makeDataFolder(const std::filesystem::path& chosen) {
     return chosen;
 }
 
-void play(const Options& options) {
+/// Those whose absence would otherwise show late, or only as blanks on the screen.
+void checkAssets() {
     if (!std::filesystem::is_directory(Assets::root())) throw AssetError("no assets in " + Assets::root().string());
+    Assets::read(fmt::format("Languages/{}.txt", Localization::DEFAULT_LANGUAGE));
+    for (const std::string& scene : SceneLibrary::buildOrder()) {
+        if (!Scenes::exists(scene))
+            throw AssetError(fmt::format("the scene {} is missing from {}", scene, Assets::root().string()));
+    }
+}
+
+/// The menu does the same, but `--scene` passes it by, and the level would wait for a table for ever.
+void dropUnsupportedMode() {
+    PlayerSave::init();
+    GameMode& mode = PlayerSave::current->gameMode;
+    if (mode == GameMode::AR && !TarnAR::isSupported()) mode = GameMode::Normal;
+}
+
+void play(const Options& options) {
+    checkAssets();
     if (!Scenes::exists(options.scene)) throw std::runtime_error("there is no scene called " + options.scene);
     PlayerSave::setDataFolder(makeDataFolder(options.dataDir));
     Localization::systemLanguage = options.language.empty() ? systemLanguage() : options.language;
@@ -95,6 +119,7 @@ void play(const Options& options) {
         hooks.afterSteps = [&] { audio->update(); };
         hooks.onPause = [&](bool paused) { audio->setPaused(paused); };
     }
+    dropUnsupportedMode();
     Scenes::load(options.scene);
     window.run(hooks);
 }

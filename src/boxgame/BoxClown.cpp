@@ -47,7 +47,7 @@ void endJump() {
 
 void BoxClown::ClownInit() {
     clown = BoxStage::spawnAtBox(clownPrefabs[BoxLook::packIndex / 2]);
-    clownAnimator = clown ? clown->get<Animator>() : nullptr;
+    clownAnimator = clown->get<Animator>();
     clownPlayTime = 0;
     BoxStage::show(clown, false);
 
@@ -83,7 +83,8 @@ void BoxClown::ClownPlay(Element* camOverview, Element* top) {
     Game::instance->startRoutine(ClownPlayScreenShakeIE());
     BoxSanity::SanityDecrease();
     box::playAnyOf(box::sounds().boxFail, MixerGroup::HX_SFX_BOX);
-    if (clown && box::standsOnRealTable()) clown->setRotation(euler(0, eulerAngles(box::camera().rotation()).y + 180, 0));
+    if (clown && box::standsOnRealTable())
+        clown->setRotation(euler(0, eulerAngles(box::camera().rotation()).y + 180, 0));
     LevelBase::vibrate();
     BoxFrame::VibrateBetween(lidBursts, rumbleEnd);
 }

@@ -57,9 +57,8 @@ void openBox(Element* camOverview, Element* top) {
     Game::setCameraRestrictions({.noZoom = true, .noBack = true});
     BoxEnding::loadNextLevelTime = Time::now();
 
-    if (SceneObject* whisp = BoxStage::spawnAtBox("whisp")) {
-        whisp->forEach<ParticleSystem>([](ParticleSystem& system) { system.object().setActive(true); });
-    }
+    SceneObject* whisp = BoxStage::spawnAtBox("whisp");
+    whisp->forEach<ParticleSystem>([](ParticleSystem& system) { system.object().setActive(true); });
     BoxStage::tintMist(packData[BoxLook::packIndex].mistWhispColor);
     box::playAnyOf(box::sounds().boxSuccess, MixerGroup::HX_SFX_BOX);
 }

@@ -34,7 +34,6 @@ void releaseClown(Element* top) {
     LevelBase::play(top);
 
     SceneObject* clown = BoxEnding::lastLevelEndingClown = BoxStage::spawnAtBox(BoxClown::clownPrefabs[0]);
-    if (!clown) return;
     BoxStage::show(clown->child(springChild), false);
     BoxEnding::lastLevelEndingClownStartPos = clown->position();
     BoxEnding::lastLevelEndingClownStartScale = clown->localScale();

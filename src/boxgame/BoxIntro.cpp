@@ -28,7 +28,6 @@ constexpr int musicDelayMS = 3000;
 
 void raiseHands() {
     SceneObject* hands = BoxStage::spawnAtBox("hands");
-    if (!hands) return;
     if (box::standsOnRealTable()) {
         hands->forEach<ParticleSystem>([](ParticleSystem& system) {
             system.startColor = packData[BoxLook::packIndex].portalHandsColor;

@@ -8,7 +8,6 @@
 #include "engine/scene/LightBeam.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/SceneLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "game/Game.h"
 
@@ -96,7 +95,7 @@ void BoxLook::ARInit() {
         if (effect) effect->translate(offset);
     }
 
-    if (!Game::isArMode() && SceneLibrary::hasTemplate("skybox")) skyboxGO = Scenes::instantiateTemplate("skybox");
+    if (!Game::isArMode()) skyboxGO = Scenes::instantiateTemplate("skybox");
 }
 
 void BoxLook::ARUpdate() {

@@ -48,8 +48,6 @@ void BoxSanity::SanityInit() {
     nextSanityEventIndex = Game::isNormalMode() ? SanityLight : SanityText;
     sanityEventPlaying = false;
     lastDirtRemovalPlaySoundTime = -infinity;
-    // The mixer outlives a scene that was left while its view swayed.
-    Game::instance->masterMixer->setFloat("MasterPitch", 1);
 }
 
 void BoxSanity::SanityUpdate() {

@@ -45,7 +45,6 @@ void BoxStage::find() {
 }
 
 SceneObject* BoxStage::spawnAtBox(std::string_view templateName) {
-    if (!SceneLibrary::hasTemplate(templateName)) return nullptr;
     // Placed before it wakes, so that its first particles start in the right spot.
     auto object = SceneLibrary::buildTemplate(templateName);
     object->name += "(Clone)";

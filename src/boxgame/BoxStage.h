@@ -31,8 +31,7 @@ struct BoxStage {
     /// Looks all of them up by name.
     static void find();
 
-    /// An object from a template, placed relative to the puzzle root and, on a real table, shrunk with it. Null when
-    /// there is no such template.
+    /// An object from a template, placed relative to the puzzle root and, on a real table, shrunk with it.
     static SceneObject* spawnAtBox(std::string_view templateName);
     /// Shrinks an object, and its distance from the origin, to the size of things on a real table.
     static void shrinkToRealTable(SceneObject& object);

@@ -76,8 +76,13 @@ void bendLens(LensDistortion& lens, float t) {
 }
 
 void setPitch(float pitch) {
-    Game::instance->masterMixer->setFloat("MasterPitch", pitch);
+    AudioMixer::master()->setFloat("MasterPitch", pitch);
 }
+
+/// Puts the pitch right when the routine ends, even if it ends with its scene: the mixer outlives that.
+struct PitchLoan {
+    ~PitchLoan() { setPitch(1); }
+};
 
 }  // namespace
 
@@ -165,13 +170,13 @@ Routine BoxSanity::SanityEventDrunkCam() {
         co_return;
     }
 
+    const PitchLoan loan;
     for (float t = 0; t < 1; t += drunkSpeed * Time::deltaTime) {
         bendLens(*lensDistortion, t);
         setPitch((lensDistortion->intensityX - 0.5f) * 2 * 0.4f + 0.8f);
         co_await nextFrame();
     }
     bendLens(*lensDistortion, 1);
-    setPitch(1);
     sanityEventPlaying = false;
 }
 

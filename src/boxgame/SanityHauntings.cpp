@@ -122,11 +122,11 @@ Routine BoxSanity::SanityEventClown() {
     buzz();
     lights(true);
     glow.restore();
-    if (clown) showApparition(*clown);
+    showApparition(*clown);
     LevelBase::vibrate();
     const float side = Random::effects.index(2) == 0 ? 1 : -1;
     for (float t = 0; t < 1; t += Time::deltaTime) {
-        if (clown) leanClown(*clown, side * lerp(10.0f, -5.0f, t));
+        leanClown(*clown, side * lerp(10.0f, -5.0f, t));
         co_await nextFrame();
     }
 
@@ -137,7 +137,7 @@ Routine BoxSanity::SanityEventClown() {
     lights(true);
     co_await waitSeconds(0.1f);
     lights(false);
-    if (clown) hideApparition(*clown);
+    hideApparition(*clown);
     moveMist(axis::up);
     BoxFrame::boxElement->visible = true;
     glow.restore();

@@ -42,14 +42,4 @@ void AudioTag::read(const Data& settings) {
     }
 }
 
-void AudioTag::onAwake() {
-    // Asking for the format reports a misspelt name now, not when the sound is first due.
-    for (const AudioClips* clips : {&activate1.elements, &activate2.elements, &activateRev1.elements,
-                                    &activateRev2.elements, &visible.elements, &drag, &hotspot, &loop}) {
-        for (const LoadedAudioClip& entry : *clips) {
-            if (entry.clip) entry.clip->format();
-        }
-    }
-}
-
 }  // namespace hx

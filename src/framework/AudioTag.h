@@ -35,7 +35,6 @@ public:
     MixerGroup mixerGroup = MixerGroup::SFX;
 
     void read(const Data& settings) override;
-    void onAwake() override;
 };
 
 }  // namespace hx

@@ -22,9 +22,13 @@ void switchLight(SceneObject* object, bool on) {
 
 }  // namespace
 
-bool GameAr::isNormalMode() { return PlayerSave::current->gameMode == GameMode::Normal; }
+bool GameAr::isNormalMode() {
+    return PlayerSave::current->gameMode == GameMode::Normal;
+}
 
-bool GameAr::isArMode() { return PlayerSave::current->gameMode == GameMode::AR; }
+bool GameAr::isArMode() {
+    return PlayerSave::current->gameMode == GameMode::AR;
+}
 
 void GameAr::findArObjects() {
     const SceneObject& world = Scenes::world();
@@ -40,7 +44,8 @@ void GameAr::chooseMode(int levelIndex) {
     GameMode& mode = PlayerSave::current->gameMode;
     if (Game::isMultiplayerLevel(levelIndex)) mode = GameMode::AR;
     if (Game::isMenuScene()) return;
-    if (mode == GameMode::None) {
+    // The file may hold any byte, and in neither mode there would be no light and no way to zoom.
+    if (!isNormalMode() && !isArMode()) {
         mode = GameMode::Normal;
         Log::warning("NO MODE SET IN PLAYER SAVE. SETTING TO Normal MODE.");
     }

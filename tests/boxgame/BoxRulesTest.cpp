@@ -181,5 +181,15 @@ TEST(BoxRules, AnIdleStepAllocatesNothing) {
     EXPECT_EQ(allocationCount(), before);
 }
 
+TEST(BoxRules, OnlyListedPuzzlesEarnTheSadApplause) {
+    BoxGame box;
+    box.player.waitUntilFree();
+    Game::currentSelectedLevel = 5;
+    for (const int puzzle : {0, 1}) {
+        Rules::CheckForSadApplause(puzzle);
+        EXPECT_EQ(BoxGame::isSounding(MixerGroup::HX_SFX_SAD_APPLAUSE), puzzle == 1);
+    }
+}
+
 }  // namespace
 }  // namespace hx

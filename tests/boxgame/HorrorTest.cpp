@@ -32,8 +32,8 @@ TEST(Horror, TheRotationGrowsWithThePack) {
         std::vector<int> events;
     };
     const std::vector<Case> cases{
-        {GameMode::Normal, 0, {0, 0}},    {GameMode::Normal, 2, {0, 1, 2, 0}}, {GameMode::Normal, 5, {4, 5, 0}},
-        {GameMode::AR, 0, {1, 1}},        {GameMode::AR, 2, {2, 1, 3, 1}},     {GameMode::AR, 4, {1, 3, 4, 1}},
+        {GameMode::Normal, 0, {0, 0}},   {GameMode::Normal, 2, {0, 1, 2, 0}}, {GameMode::Normal, 5, {4, 5, 0}},
+        {GameMode::AR, 0, {1, 1}},       {GameMode::AR, 2, {2, 1, 3, 1}},     {GameMode::AR, 4, {1, 3, 4, 1}},
         {GameMode::AR, 5, {3, 4, 5, 1}},
     };
     BoxGame box;
@@ -82,7 +82,8 @@ TEST(Horror, EachEventLastsItsTimeAndLeavesTheRoomAsItWas) {
         EXPECT_NEAR(box.secondsUntil(std::not_fn(eventRuns)), seconds, aFewSteps);
         EXPECT_EQ(RenderSettings::lighting.ambientIntensity, lighting.ambientIntensity);
         EXPECT_TRUE(BoxStage::spotlightAndBeamLight->activeSelf());
-        EXPECT_LT(distance(BoxStage::BoxMistParent->position(), mist) + distance(Rules::clown->position(), clown), 1e-4);
+        EXPECT_LT(distance(BoxStage::BoxMistParent->position(), mist) + distance(Rules::clown->position(), clown),
+                  1e-4);
         EXPECT_FALSE(Rules::clown->activeSelf());
         EXPECT_TRUE(Rules::boxElement->visible);
         EXPECT_FALSE(Game::cameraRestrictions.noZoom);
@@ -131,7 +132,7 @@ TEST(Horror, ASceneLeftWhileTheViewSwaysDoesNotBendTheNext) {
         EXPECT_EQ(RenderSettings::sceneRect.z < 1, quality == 0);
         EXPECT_EQ(AudioMixer::master()->getFloat("MasterPitch") < 1, quality == 1);
 
-        Scenes::load("Level51");
+        Scenes::load("Level1");
         box.player.wait(0.1f);
         EXPECT_EQ(RenderSettings::sceneRect, Vec4(0, 0, 1, 1));
         EXPECT_EQ(AudioMixer::master()->getFloat("MasterPitch"), 1);

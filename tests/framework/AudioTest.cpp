@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "framework/Audio.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -132,13 +133,11 @@ TEST_F(AudioTest, ATagIsReadFromASceneFile) {
     settings.set("activate", "woodKnock1..3");
     settings.set("activateRev1", all);
     settings.set("hotspot", quiet);
-    settings.set("drag", "misspelt");
     settings.set("mixerGroup", "Open");
     auto object = std::make_unique<SceneObject>("Door");
     const auto* tag = static_cast<AudioTag*>(ComponentRegistry::create("AudioTag", *object, settings));
     Scenes::adopt(std::move(object));
 
-    EXPECT_TRUE(log.contains("misspelt.wav"));
     EXPECT_EQ(tag->mixerGroup, MixerGroup::HX_SFX_OPEN);
     EXPECT_EQ(tag->hotspot.at(2).clip->name(), "brassClick3");
     EXPECT_EQ(tag->hotspot.at(2).volumeDB, -6);
@@ -147,6 +146,10 @@ TEST_F(AudioTest, ATagIsReadFromASceneFile) {
     EXPECT_EQ(Audio::sounds.size(), 1u);
     tag->activateRev1.play(tag->mixerGroup);
     EXPECT_EQ(Audio::sounds.size(), 3u);
+}
+
+TEST_F(AudioTest, AClipWithoutAFileIsRefusedWhenItIsNamed) {
+    EXPECT_THROW(LoadedAudioClip::from(Data("noSuchClip")), AssetError);
 }
 
 }  // namespace

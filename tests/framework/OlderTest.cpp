@@ -1,6 +1,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "framework/Rig.h"
+#include "frontend/NotesScreen.h"
 
 namespace hx {
 namespace {
@@ -171,6 +172,70 @@ TEST_F(Older, ALostFaceIsReportedAfterASecond) {
     seen = true;
     wait(0.5f);
     EXPECT_FALSE(warning.activeSelf());
+}
+
+TEST_F(Older, APartLetGoPastItsThresholdRunsOnWhetherPushedOrTurned) {
+    int snaps = 0;
+    rules = [&] {
+        snaps += dragSnapToEnd(currentEventType, chest, changeRelative.x, {.snapToEndTreshold = 0.5f});
+        snaps += dragRotateSnapToEnd(currentEventType, dial, -1, {.snapToEndTreshold = 0.5f});
+    };
+    for (const bool past : {false, true}) {
+        grab(chest);
+        moveTo(placeOf(chest) + Vec2(0.25f, 0));
+        release();
+        grab(dial, {0.2f, 0});
+        circle(placeOf(dial), {0.2f, 0}, -0.3f);
+        release();
+        EXPECT_EQ(snaps, past ? 2 : 0) << chest->current << ' ' << dial->current;
+    }
+    EXPECT_FALSE(chest->usable || dial->usable);
+}
+
+TEST_F(Older, RotatorsTurnAndAreJudgedByTheirCommittedHotspots) {
+    rotatorPuzzleInit({dial, key}, {0.5f, 0}, 4);
+    bool solved = false;
+    rules = [&] { solved = rotatorPuzzleUpdate({dial, key}, currentEventType, -1, {1, 0}); };
+    grab(dial, {0.2f, 0});
+    circle(placeOf(dial), {0.2f, 0}, 0.25f);
+    release();
+    EXPECT_NEAR(dial->commited, 0.25f, 1e-3f);
+    EXPECT_EQ(key->current, 0);
+    EXPECT_FALSE(solved);
+    dial->commitedHotspot = getCurrentHotspot(dial);
+    wait(0.1f);
+    EXPECT_TRUE(solved);
+}
+
+TEST_F(Older, ANoteOpensAsALetterAndIsRemembered) {
+    start(2);
+    rules = [] { processNote(currentEventType, chest); };
+    tap(chest);
+    EXPECT_TRUE(Game::isAnyMenuOpen());
+    EXPECT_FALSE(chest->visible);
+    EXPECT_EQ(PlayerSave::current->notesCollected[2], 1);
+    wait(5);
+    finger->pressBackKey();
+    wait(2);
+    EXPECT_FALSE(Game::instance->notesScreenRefrence->object().activeSelf());
+    initNote(lock);
+    EXPECT_FALSE(lock->visible);
+}
+
+TEST_F(Older, TheCageFollowsItsBaseOnARealTable) {
+    cageBaseRotationInit(door0, dial);
+    // Only the level sees the mode, so that the camera stays where it is.
+    rules = [] {
+        PlayerSave::current->gameMode = GameMode::AR;
+        processCageBaseRotation(currentEventType, dial, dial, door0);
+        PlayerSave::current->gameMode = GameMode::Normal;
+    };
+    grab(dial, {0.2f, 0});
+    circle(placeOf(dial), {0.2f, 0}, 0.25f);
+    release();
+    EXPECT_NEAR(door0->commited, 0.75f, 1e-3f);
+    processEvent(InteractionEvent::ResetCage);
+    EXPECT_EQ(door0->current, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "framework/Rig.h"
@@ -89,6 +90,23 @@ TEST_F(Walkthrough, NeitherHintNorRecordingOutlivesTheLevel) {
     Scenes::load("Rig");
     wait(0.1f);
     EXPECT_FALSE(W::isPlaying() || W::recordingCompressed);
+}
+
+TEST_F(Walkthrough, ARecordedSpellIsDrawnButNotCast) {
+    const SceneObject& screen = Game::instance->gestureSpellsScreenRef->object();
+    recording.duration = 5;
+    recording.spell = {{true, static_cast<std::uint8_t>(GestureType::Fire), 0.5f}, {true, 0, 1}};
+    store("1", writeRecording(recording));
+    W::loadWalkthrough(0, "1");
+    ASSERT_TRUE(W::play());
+    wait(0.8f);
+    EXPECT_TRUE(screen.activeSelf() && Game::instance->isAutoDrawingSpell());
+    wait(2);
+    EXPECT_FALSE(Game::instance->isAutoDrawingSpell());
+    EXPECT_EQ(currentSpellGesture, GestureType::None);
+    W::stop();
+    wait(0.1f);
+    EXPECT_FALSE(screen.activeSelf());
 }
 
 }  // namespace

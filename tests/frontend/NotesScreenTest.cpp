@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -97,6 +98,23 @@ TEST_F(Notes, ANoteWithoutAPageIsIgnored) {
     EXPECT_FALSE(notes->IsShowing());
     EXPECT_FALSE(object("Letter")->activeSelf());
     EXPECT_EQ(notes->GetScrollView()->endPosition, 0);
+}
+
+TEST_F(Notes, ASecretPageShowsEitherItsTextOrItsPicture) {
+    open();
+    SceneObject* page = object("Page7");
+    const auto* text = page->require<ui::Text>("OpenedBackground/Text");
+    const auto* picture = page->require<ui::Image>("OpenedBackground/NoteImage");
+    NotesScreen::addSecretNoteSpriteOrText(page, 6);
+    EXPECT_TRUE(text->isRunning() && !picture->isRunning());
+    EXPECT_EQ(text->text, Localization::lookupInDictionary("secretNoteWhat2"));
+    for (int id = 0; id < 30; ++id) {
+        NotesScreen::addSecretNoteSpriteOrText(page, id);
+        EXPECT_NE(text->text, "%%") << id;
+    }
+    NotesScreen::addSecretNoteSpriteOrText(page, 18);
+    EXPECT_TRUE(!text->isRunning() && picture->isRunning());
+    EXPECT_EQ(picture->picture(), "spells/TheKing");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "game/debug/Testers.h"
 #include "support/GameFixture.h"
 
 namespace hx {
@@ -29,6 +30,15 @@ TEST_F(DeveloperCameras, ADragTurnsTheOrbitAndTiltsItUpToItsLimit) {
     wait(3);
     EXPECT_LT(angleBetween(Scenes::find("Pivot")->localRotation(), euler(0, 90, 0)), 0.5f);
     EXPECT_LT(angleBetween(Scenes::find("Rotator")->localRotation(), euler(-30, 0, 0)), 0.5f);
+}
+
+TEST_F(DeveloperCameras, ThePerformanceTesterSwitchesWholeGroups) {
+    step();
+    auto* tester = Scenes::find("Tester")->get<PerformanceTester>();
+    for (const int group : {3, 5, -1}) tester->Toggle(group);
+    EXPECT_TRUE(Scenes::find("Watcher") && !Scenes::find("Flier") && !Scenes::find("Pivot"));
+    tester->Toggle(3);
+    EXPECT_TRUE(Scenes::find("Flier") && Scenes::find("Pivot"));
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ TEST_F(Lifecycle, TheAmbientLoopRunsOnThroughScenesAndAMissingModeBecomesNormal)
     EXPECT_NEAR(PlayerSave::current->playTime, 8.5, 0.1);
 }
 
+TEST_F(Lifecycle, AModeThatDoesNotExistBecomesNormalToo) {
+    for (const int byte : {0, 200}) {
+        prepare = [byte] { PlayerSave::current->gameMode = static_cast<GameMode>(byte); };
+        start();
+        EXPECT_TRUE(Game::isNormalMode()) << byte;
+    }
+}
+
 TEST_F(Lifecycle, AMenuSceneLeavesTheCameraAloneAndNeverCountsAsCovered) {
     load({.scene = "NoPuzzle"});
     const Vec3 position = camera().position();

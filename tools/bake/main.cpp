@@ -8,7 +8,8 @@
 namespace {
 
 constexpr std::string_view usage =
-    "usage: bake --source FILE --assets FOLDER --scene FILE [--keyframes FILE] [--headers FOLDER] [--depfile FILE]\n";
+    "usage: bake --source FILE --assets FOLDER --scene FILE [--keyframes FILE] [--headers FOLDER] [--depfile FILE]\n"
+    "            [--project FOLDER]\n";
 
 }  // namespace
 
@@ -17,7 +18,8 @@ int main(int count, char** arguments) {
     hx::bake::SceneJob job;
     const std::map<std::string_view, std::filesystem::path*> options = {
         {"--source", &job.source},       {"--assets", &job.assetSources},  {"--scene", &job.scene},
-        {"--keyframes", &job.keyframes}, {"--headers", &job.headerFolder}, {"--depfile", &job.depfile}};
+        {"--keyframes", &job.keyframes}, {"--headers", &job.headerFolder}, {"--depfile", &job.depfile},
+        {"--project", &job.project}};
     int next = 1;
     for (; next + 1 < count && options.contains(arguments[next]); next += 2) {
         *options.at(arguments[next]) = arguments[next + 1];

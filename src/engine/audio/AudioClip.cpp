@@ -1,10 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <map>
 
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 
 namespace hx {
 namespace {
@@ -13,16 +14,19 @@ std::filesystem::path pathOf(const AudioClip& clip) {
     return Assets::path(fmt::format("sounds/{}.wav", clip.name()));
 }
 
+AssetError unusable(const AudioClip& clip, const FormatError& error) {
+    return AssetError(fmt::format("cannot read the sound {}: {}", pathOf(clip).string(), error.what()));
+}
+
 WaveFormat readFormat(const AudioClip& clip) {
     Bytes header(WaveFormat::HeaderSize);
     std::ifstream file(pathOf(clip), std::ios::binary);
     try {
-        if (!file.read(reinterpret_cast<char*>(header.data()), std::ssize(header))) throw FormatError("cannot read it");
+        if (!file.read(reinterpret_cast<char*>(header.data()), std::ssize(header))) throw FormatError("it is missing");
         ByteReader reader(header);
         return readWaveHeader(reader);
     } catch (const FormatError& error) {
-        Log::error("The sound {} is unusable: {}", pathOf(clip).string(), error.what());
-        return {};
+        throw unusable(clip, error);
     }
 }
 
@@ -39,7 +43,6 @@ const WaveFormat& AudioClip::format() const {
 }
 
 Bytes AudioClip::readSamples() const {
-    if (format().frames == 0) return {};
     const Bytes content = readFile(pathOf(*this)).value_or(Bytes{});
     try {
         ByteReader reader(content);
@@ -47,8 +50,7 @@ Bytes AudioClip::readSamples() const {
         const ByteSpan samples = reader.take(format().dataSize());
         return {samples.begin(), samples.end()};
     } catch (const FormatError& error) {
-        Log::error("The sound {} is unusable: {}", pathOf(*this).string(), error.what());
-        return {};
+        throw unusable(*this, error);
     }
 }
 

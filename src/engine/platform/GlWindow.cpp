@@ -31,6 +31,16 @@ void requestContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// With a broken graphics driver the X library would print its own report and end the program before we can explain.
+void muteDriverComplaints() {
+    SDL_setenv("LIBGL_DEBUG", "quiet", 0);
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
+    using Handler = int (*)(void*, void*);
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    void* setHandler = xlib ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr;
+    if (setHandler) reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+}
+
 GraphicsCapabilities queryCapabilities() {
     GraphicsCapabilities found;
     found.deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -61,6 +71,8 @@ GlWindow::GlWindow(Display display, const std::string& title, glm::ivec2 size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // With no event loop, an interrupt must end the program the usual way.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        muteDriverComplaints();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a display: ") + SDL_GetError());
     if (!hidden && !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {

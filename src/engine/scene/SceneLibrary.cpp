@@ -67,10 +67,6 @@ bool SceneLibrary::hasScene(std::string_view name) {
     return isPlainName(name) && Assets::exists(scenePath(name));
 }
 
-bool SceneLibrary::hasTemplate(std::string_view name) {
-    return Assets::exists(templatePath(name));
-}
-
 const std::vector<std::string>& SceneLibrary::buildOrder() {
     static const std::vector<std::string> order = [] {
         std::istringstream lines{std::string(asText(Assets::read("scenes/order.txt")))};

@@ -15,7 +15,6 @@ struct SceneLibrary {
     /// A tool that only looks at scenes, and has none of the game's components, switches this off.
     static inline bool attachesScripts = true;
 
-    static bool hasTemplate(std::string_view name);
     static bool hasScene(std::string_view name);
     static const std::vector<std::string>& buildOrder();
     /// The scene's top-level objects, sleeping.

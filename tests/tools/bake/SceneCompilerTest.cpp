@@ -2,6 +2,7 @@
 
 #include "bake/scene/BindingWriter.h"
 #include "bake/scene/Expression.h"
+#include "bake/scene/ScriptCheck.h"
 #include "engine/Engine.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/MeshRenderer.h"
@@ -244,6 +245,18 @@ TEST_F(SceneCompilerTest, ACompiledSceneThatIsCutShortIsRefused) {
     for (size_t size = 0; size < bytes.size(); size += 7) {
         EXPECT_THROW(SceneFile::read({bytes.data(), size}), FormatError) << size;
     }
+}
+
+TEST_F(SceneCompilerTest, AScriptMustBeDeclaredInTheCode) {
+    const SceneSource project;
+    project.write("src/Lamp.cpp", "HX_SCRIPT(Lamp);");
+    const auto check = [&](const std::string& script) {
+        bake::checkScripts(project.compile("objects:\n  - A:\n      scripts: {" + script + ": {}}").scene,
+                           std::array{project.folder.path});
+    };
+    EXPECT_NO_THROW(check("Lamp"));
+    EXPECT_THAT([&] { check("Lump"); }, testing::ThrowsMessage<DataError>(
+                                            testing::HasSubstr(":3: unknown script 'Lump' (did you mean 'Lamp'?)")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "BindingWriter.h"
+#include "ScriptCheck.h"
 #include "engine/core/Files.h"
 #include "framework/AnimationWriter.h"
 
@@ -23,6 +24,7 @@ std::string escapedForDepfile(std::string_view path) {
 
 void bakeScene(const SceneJob& job) {
     const CompiledScene compiled = compileScene(job.source, job.assetSources);
+    if (!job.project.empty()) checkScripts(compiled.scene, std::array{job.project / "src", job.project / "tests"});
     if (const std::string& name = compiled.binding.className; !name.empty()) {
         writeFileIfChanged(job.headerFolder / (name + ".h"), asBytes(writeBinding(compiled.binding)));
     }

@@ -12,6 +12,7 @@ struct SceneJob {
     std::filesystem::path keyframes;  ///< none is written when this is empty
     std::filesystem::path headerFolder;
     std::filesystem::path depfile;
+    std::filesystem::path project;  ///< has the code that declares the scripts; they go unchecked when this is empty
 };
 
 /// Compiles a scene or a template, and writes those of its files that have changed.
