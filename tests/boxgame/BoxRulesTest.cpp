@@ -2,6 +2,7 @@
 
 #include "boxgame/PackData.h"
 #include "boxgame/PartSounds.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
@@ -189,6 +190,39 @@ TEST(BoxRules, OnlyListedPuzzlesEarnTheSadApplause) {
         Rules::CheckForSadApplause(puzzle);
         EXPECT_EQ(BoxGame::isSounding(MixerGroup::HX_SFX_SAD_APPLAUSE), puzzle == 1);
     }
+}
+
+TEST(BoxRules, OnARealTableTheBoxTurnsWithItsStand) {
+    BoxGame box([](PlayerSave& save) { save.gameMode = GameMode::AR; });
+    box.player.wait(5);
+    Game::currentSetupState2 = SetupState::SetupDone;
+    box.player.wait(1);
+    const Vec3 centre = Rules::tableTopElement->gameObject->position();
+    SceneObject& camera = Game::instance->sceneCamera->object();
+    camera.setPosition(centre + Vec3(0, 1.5f, 0.1f));
+    camera.lookAt(centre);
+
+    std::vector<Vec2> arc;
+    for (int angle = 0; angle <= 90; angle += 5) {
+        arc.push_back(Game::worldToPixels(centre + euler(0, static_cast<float>(angle), 0) * Vec3(0, 0, 0.22f)));
+    }
+    box.player.draw(arc, 1);
+    EXPECT_LT(angleBetween(Game::instance->cage->localRotation(), euler(0, 90, 0)), 3) << Rules::cageElement->current;
+}
+
+TEST(BoxRules, AnOpenedGlassFinishesTheThirdPuzzleAndKeepsTheCloseUp) {
+    BoxGame box;
+    box.player.zoomTo("ASide");
+    Element* glass = LevelBase::registerElement("SecretGlass", Scenes::create("Glass"));
+    Rules::PuzzleFinishedInit();
+    const std::array progress{0, 0, 0};
+    const std::array steps{4, 4};
+    for (const float current : {0.0f, 0.5f}) {
+        glass->current = current;
+        Rules::PuzzleFinishedUpdate(progress, steps);
+        EXPECT_EQ(Rules::puzzleFinished[2], current > 0);
+    }
+    EXPECT_TRUE(Game::cameraZoomed);
 }
 
 }  // namespace

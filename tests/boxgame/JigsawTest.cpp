@@ -1,8 +1,10 @@
 #include "boxgame/JigsawPiece.h"
 #include "boxgame/JigsawScreen.h"
 #include "boxgame/JigsawShapes.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "frontend/Services.h"
 #include "support/NotesFixture.h"
 
 namespace hx {
@@ -110,6 +112,17 @@ TEST(JigsawShape, ThePiecesCoverThePictureOnceOver) {
     }
     EXPECT_GT(area, JigsawScreen::pieceCount);
     EXPECT_LT(area, JigsawScreen::pieceCount * 1.03f);
+}
+
+TEST_F(Jigsaw, TheSixthPictureEarnsAnAchievement) {
+    const LogCapture log;
+    beginAssembly();
+    for (const bool othersDone : {false, true}) {
+        save().jigsawPuzzleDone.fill(othersDone);
+        save().jigsawPuzzleDone[pack] = 0;
+        page->OnJigsawSolved();
+        EXPECT_EQ(log.contains(Services::achievementAssembleAllJigsaws), othersDone);
+    }
 }
 
 }  // namespace

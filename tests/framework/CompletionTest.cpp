@@ -80,6 +80,12 @@ TEST_F(Completion, TheTutorialLeadsToTheLevelThatWasAskedFor) {
     finishLevel();
     EXPECT_TRUE(Game::gameToMenu.showMP);
     EXPECT_TRUE(PlayerSave::current->tutorialFinishedAR && !PlayerSave::current->tutorialFinished);
+
+    start(1007);
+    Game::levelAfterTutorial = 1002;
+    finishLevel();
+    EXPECT_EQ(Game::currentSelectedLevel, 1002);
+    EXPECT_TRUE(PlayerSave::current->tutorialFinishedFD);
 }
 
 TEST_F(Completion, ASceneOutsideTheSaveRecordsNothingAndReturnsToTheMenu) {

@@ -120,5 +120,22 @@ TEST_F(Elements, APartHeldByThePartnerCannotBeTouched) {
     EXPECT_EQ(dial->owner, Owner::You);
 }
 
+TEST_F(Elements, OnlyAnAreasFirstPairChangesItsCamera) {
+    registerZoomArea(lock, door0);
+    registerZoomArea(lock, door0);
+    changeCameraForZoomArea(lock, door1);
+    changeCameraForZoomArea(chest, door1);
+    EXPECT_EQ(zoomCameras, (ElementList{cam, door1, door0}));
+}
+
+TEST_F(Elements, AnExpandedButtonTakesAPressBesideIt) {
+    for (const bool expanded : {false, true}) {
+        if (expanded) expandButtonCollision(chest);
+        grab(chest, {0.17f, 0});
+        EXPECT_EQ(chest->focused, expanded);
+        release();
+    }
+}
+
 }  // namespace
 }  // namespace hx

@@ -100,6 +100,16 @@ TEST_F(ElementStepping, ADraggedPartSoundsWhileItMovesAndSnapsOnceItIsLetGo) {
     EXPECT_TRUE(Game::draggedSoundElements.empty());
 }
 
+TEST_F(ElementStepping, ASnapIntoAnotherHotspotClicks) {
+    start();
+    setHotspots(Parts::lever, 3, {.snapSpeed = 1});
+    for (const auto& [current, clicks] : {std::pair{0.1f, false}, {0.4f, true}}) {
+        Parts::lever->current = current;
+        step();
+        EXPECT_EQ(Audio::getSoundTimeWithSameClipName("brassClick1") > 0, clicks) << current;
+    }
+}
+
 TEST_F(ElementStepping, ACollectedGemLandsInItsSocket) {
     start();
     Parts::socket->visible = false;
