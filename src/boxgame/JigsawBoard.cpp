@@ -53,7 +53,8 @@ void JigsawBoard::fitToScreen() {
     const ui::Rect* frame = ui::Rect::of(object().parent());
     const Vec2 shownCell = frame->size() / cellCount;
     // Snapping divides by whole numbers.
-    const Vec2 cell = glm::round(shownCell * JigsawPiece::screenInGridUnits / object().getInParents<ui::Canvas>()->size());
+    const Vec2 cell =
+        glm::round(shownCell * JigsawPiece::screenInGridUnits / object().getInParents<ui::Canvas>()->size());
     rect().setSize(cell * cellCount);
     object().setLocalScale({shownCell / cell, 1});
 

@@ -32,9 +32,9 @@ Vec2 JigsawPiece::GetPieceLocalPosition() const {
 }
 
 JigsawPiece::Offset JigsawPiece::nearestOffset() const {
-    const glm::ivec2 cells = glm::ivec2(cellSize() / 2.0f + rect().localPosition() + gridDimensions) /
-                                 glm::ivec2(cellSize()) -
-                             glm::ivec2(jigsawColumns, jigsawRows);
+    const glm::ivec2 cells =
+        glm::ivec2(cellSize() / 2.0f + rect().localPosition() + gridDimensions) / glm::ivec2(cellSize()) -
+        glm::ivec2(jigsawColumns, jigsawRows);
     return {.columns = std::clamp(cells.x, -puzzleIndexX, jigsawColumns - 1 - puzzleIndexX),
             .rows = std::min(cells.y, jigsawRows - 1 - puzzleIndexY),
             .inTray = cells.y < -puzzleIndexY};
@@ -49,8 +49,8 @@ void JigsawPiece::LoadPosition() {
     const PlayerSave& save = *PlayerSave::current;
     const std::optional<int> slot = saveSlot();
     if (!slot || save.jigsawPiecePosSaved[*slot] != 1 || save.jigsawPiecePosY[*slot] == trayRow) return;
-    rect().setLocalPosition(cellSize() *
-                            Vec2(save.jigsawPiecePosX[*slot] - jigsawColumns, save.jigsawPiecePosY[*slot] - jigsawRows));
+    rect().setLocalPosition(
+        cellSize() * Vec2(save.jigsawPiecePosX[*slot] - jigsawColumns, save.jigsawPiecePosY[*slot] - jigsawRows));
 }
 
 void JigsawPiece::SavePosition() {

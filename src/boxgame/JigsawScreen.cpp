@@ -75,7 +75,9 @@ void JigsawScreen::ButtonClickAssemble() {
 }
 
 void JigsawScreen::CheckSolved() {
-    const auto isHome = [](const JigsawPiece* piece) { return length(piece->rect().localPosition()) <= solvedTolerance; };
+    const auto isHome = [](const JigsawPiece* piece) {
+        return length(piece->rect().localPosition()) <= solvedTolerance;
+    };
     if (std::ranges::all_of(jigsawPieces, isHome)) OnJigsawSolved();
 }
 
@@ -84,7 +86,8 @@ void JigsawScreen::OnJigsawSolved() {
     isJigsawSolved = true;
     if (isPack()) done[jigsawIndex] = 1;
     PlayerSave::flush();
-    if (std::ranges::count(done, 1) == std::ssize(done)) Services::saveAchievement(Services::achievementAssembleAllJigsaws);
+    if (std::ranges::count(done, 1) == std::ssize(done))
+        Services::saveAchievement(Services::achievementAssembleAllJigsaws);
     RefreshPieces();
     // The book that this page lies in, be it the menu's or a level's.
     object().getInParents<NotesScreen>()->ButtonClickJigsawAssembleBack();

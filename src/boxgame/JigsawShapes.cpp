@@ -89,9 +89,7 @@ JigsawShape cutOut(int column, int row) {
 }  // namespace
 
 JigsawShape JigsawShape::of(int column, int row) {
-    static struct {
-        std::weak_ptr<Texture> outline, bevel;
-    } inUse[jigsawColumns][jigsawRows];
+    static struct { std::weak_ptr<Texture> outline, bevel; } inUse[jigsawColumns][jigsawRows];
     auto& known = inUse[column][row];
     JigsawShape shape{known.outline.lock(), known.bevel.lock()};
     if (!shape.outline || !shape.bevel) shape = cutOut(column, row);

@@ -3,8 +3,8 @@
 #include "boxgame/BoxCommon.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/RenderSettings.h"
+#include "engine/scene/SceneObject.h"
 
 namespace hx {
 namespace {

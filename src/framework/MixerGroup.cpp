@@ -7,12 +7,39 @@ namespace hx {
 namespace {
 
 constexpr int FirstNamed = static_cast<int>(MixerGroup::HX_MUSIC_MENU);
-constexpr auto Names = std::to_array<std::string_view>(
-    {"Music_Menu", "Music_Snippet", "Music_Ambience", "clownLaughing", "Box", "HorrorStabs", "LightFlicker", "LoopHuge",
-     "LoopMid", "LoopLow", "LoopSmall", "Button", "Oneshot", "Open", "boxAppearHit", "boxLevitation", "crystalFlying",
-     "crystalTing", "failed", "horrorWhine", "itemThrow", "sanityClown", "smallMetalDoor", "teethOpen", "dirtRemove",
-     "tension", "sadApplause", "balloonPop", "endingLoops", "drunkCamLowCpu", "menuButtonClick", "menuTableRotation",
-     "menuBalloonHandling"});
+constexpr auto Names = std::to_array<std::string_view>({"Music_Menu",
+                                                        "Music_Snippet",
+                                                        "Music_Ambience",
+                                                        "clownLaughing",
+                                                        "Box",
+                                                        "HorrorStabs",
+                                                        "LightFlicker",
+                                                        "LoopHuge",
+                                                        "LoopMid",
+                                                        "LoopLow",
+                                                        "LoopSmall",
+                                                        "Button",
+                                                        "Oneshot",
+                                                        "Open",
+                                                        "boxAppearHit",
+                                                        "boxLevitation",
+                                                        "crystalFlying",
+                                                        "crystalTing",
+                                                        "failed",
+                                                        "horrorWhine",
+                                                        "itemThrow",
+                                                        "sanityClown",
+                                                        "smallMetalDoor",
+                                                        "teethOpen",
+                                                        "dirtRemove",
+                                                        "tension",
+                                                        "sadApplause",
+                                                        "balloonPop",
+                                                        "endingLoops",
+                                                        "drunkCamLowCpu",
+                                                        "menuButtonClick",
+                                                        "menuTableRotation",
+                                                        "menuBalloonHandling"});
 static_assert(FirstNamed + Names.size() - 1 == static_cast<std::size_t>(MixerGroup::HX_SFX_MENU_BALLON_HANDLING));
 
 }  // namespace

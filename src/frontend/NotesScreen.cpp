@@ -199,7 +199,8 @@ void NotesScreen::removeAllNotes() {
 
 void NotesScreen::addNoteSprite(int noteId, std::string_view sprite) {
     if (!hasPages()) fillScrollView();
-    if (SceneObject* page = scrollContent_ ? scrollContent_->child(noteId) : nullptr) addNoteSprite(page, sprite, noteId);
+    if (SceneObject* page = scrollContent_ ? scrollContent_->child(noteId) : nullptr)
+        addNoteSprite(page, sprite, noteId);
 }
 
 void NotesScreen::addNoteSprite(SceneObject* page, std::string_view sprite, int id) {
@@ -253,7 +254,8 @@ void NotesScreen::onUpdate() {
 void NotesScreen::showPageNumber() {
     const NotePageScroll* scroll = GetScrollView();
     const SceneObject* controls = scrollPage();
-    currentNoteInView = static_cast<int>(std::clamp(scroll->unitPosition * scroll->pageCount, 0.0f, scroll->pageCount - 1));
+    currentNoteInView =
+        static_cast<int>(std::clamp(scroll->unitPosition * scroll->pageCount, 0.0f, scroll->pageCount - 1));
     controls->require<SliderExtension>("Slider")->setValue(scroll->endPosition * scroll->pageCount, false);
     controls->require<ui::Text>("PageNumber")->text = std::to_string(currentNoteInView + 1);
 }

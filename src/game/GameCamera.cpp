@@ -28,17 +28,22 @@ constexpr float HALF_VIEW_WIDTH = 0.36397022f;
 /// Faces the puzzle's vertical axis.
 Quat orbitRotation(float angle, float height, float pitchExponent = 1) {
     using Rig = GameCamera;
-    const float climb = std::max(height - Rig::cameraHeightTopCageLimit, 0.0f) / (Rig::cameraMaxHeight - Rig::cameraHeightTopCageLimit);
-    const float pitch = Rig::cameraLookDownAngle + (Rig::cameraTopMaxLookDownAngle - Rig::cameraLookDownAngle) * std::pow(climb, pitchExponent);
+    const float climb =
+        std::max(height - Rig::cameraHeightTopCageLimit, 0.0f) / (Rig::cameraMaxHeight - Rig::cameraHeightTopCageLimit);
+    const float pitch = Rig::cameraLookDownAngle +
+                        (Rig::cameraTopMaxLookDownAngle - Rig::cameraLookDownAngle) * std::pow(climb, pitchExponent);
     return euler(pitch, degrees(angle) + 180, 0);
 }
 
 bool allowsTurn(const MoveRestriction& move, float change) {
     if (move.snapped) return false;
-    return (change < 0 && move.direction == DirectionRestriction::OnlyRight) || (change > 0 && move.direction == DirectionRestriction::OnlyLeft);
+    return (change < 0 && move.direction == DirectionRestriction::OnlyRight) ||
+           (change > 0 && move.direction == DirectionRestriction::OnlyLeft);
 }
 
-float smoothTime(float timeOverride) { return timeOverride == -1 ? GameCamera::cameraZoomTime : timeOverride; }
+float smoothTime(float timeOverride) {
+    return timeOverride == -1 ? GameCamera::cameraZoomTime : timeOverride;
+}
 
 void releaseZoomArea() {
     if (GameCamera::currentZoomElement) GameCamera::currentZoomElement->usable = true;
@@ -53,7 +58,8 @@ Vec3 GameCamera::polarToCartesian(float angle, float height, float distance) {
 
 Vec3 GameCamera::polarToTopCage(float polarAngle, float polarHeight, float polarDistance) {
     const float elevation = rotationHeightToAngle * (polarHeight - cameraHeightTopCageLimit);
-    return polarToCartesian(polarAngle, cameraHeightTopCageLimit + polarDistance * std::sin(elevation), polarDistance * std::cos(elevation));
+    return polarToCartesian(polarAngle, cameraHeightTopCageLimit + polarDistance * std::sin(elevation),
+                            polarDistance * std::cos(elevation));
 }
 
 Polar GameCamera::cartesianToPolar(Vec3 vecIn) {
@@ -123,7 +129,9 @@ bool GameCamera::isZoomCamera(const Element* testCam, bool defaultForArMode) {
     return Game::isArMode() ? defaultForArMode : testCam == currentZoomCamera;
 }
 
-bool GameCamera::isCamInIntroMode() { return Game::isNormalMode() && cameraInIntroModeTimer > 0; }
+bool GameCamera::isCamInIntroMode() {
+    return Game::isNormalMode() && cameraInIntroModeTimer > 0;
+}
 
 void GameCamera::startCamera() {
     normalCameraAngle = normalCameraAngleTarget = 0;
@@ -146,7 +154,8 @@ void GameCamera::dragOrbit() {
 
     normalCameraAngleTarget += cameraAngleDragSpeed * change.x;
     if (!move) {
-        normalCameraHeightTarget = std::clamp(normalCameraHeightTarget - cameraHeightDragSpeed * change.y, cameraMinHeight, cameraHeightClamp);
+        normalCameraHeightTarget =
+            std::clamp(normalCameraHeightTarget - cameraHeightDragSpeed * change.y, cameraMinHeight, cameraHeightClamp);
     } else if (std::abs(move->snapCameraAngle - normalCameraAngleTarget) < SNAP_RANGE) {
         normalCameraAngleTarget = move->snapCameraAngle;
         move->snapped = true;
@@ -180,8 +189,10 @@ void GameCamera::placeCamera() {
 
 void GameCamera::flyToZoomCamera() {
     SceneObject& camera = sceneCamera->object();
-    camera.setPosition(smoothDamp(camera.position(), zoomCameraTargetPosition, cameraCurrentVelocity, smoothTime(cameraTranslationTimeOverride)));
-    camera.setRotation(glide(camera.rotation(), zoomCameraTargetRotation, cameraCurrentAngleVelocity, smoothTime(cameraRotationTimeOverride)));
+    camera.setPosition(smoothDamp(camera.position(), zoomCameraTargetPosition, cameraCurrentVelocity,
+                                  smoothTime(cameraTranslationTimeOverride)));
+    camera.setRotation(glide(camera.rotation(), zoomCameraTargetRotation, cameraCurrentAngleVelocity,
+                             smoothTime(cameraRotationTimeOverride)));
 }
 
 bool GameCamera::flyIntro() {

@@ -11,7 +11,11 @@
 
 namespace hx {
 
-HX_UI_OPERATIONS(Game, ButtonClickDebugToggle, ButtonClickRestart, ButtonClickLevelSelect, ButtonClickNextLevel, ButtonClickClownPlay, ButtonClickEnding, ButtonClickStopTimeToggle, ButtonClickShowTimeToggle, ButtonClickSceneNameToggle, ButtonClickSanityPlus, ButtonClickSanityMinus, ButtonClickSanityLight, ButtonClickSanityText, ButtonClickSanityClown, ButtonClickSanityBox, ButtonClickSanityDirt, ButtonClickSanityDrunk, ButtonClickGetAllJigsawPieces, ButtonClickSolveAllJigsawPuzzles);
+HX_UI_OPERATIONS(Game, ButtonClickDebugToggle, ButtonClickRestart, ButtonClickLevelSelect, ButtonClickNextLevel,
+                 ButtonClickClownPlay, ButtonClickEnding, ButtonClickStopTimeToggle, ButtonClickShowTimeToggle,
+                 ButtonClickSceneNameToggle, ButtonClickSanityPlus, ButtonClickSanityMinus, ButtonClickSanityLight,
+                 ButtonClickSanityText, ButtonClickSanityClown, ButtonClickSanityBox, ButtonClickSanityDirt,
+                 ButtonClickSanityDrunk, ButtonClickGetAllJigsawPieces, ButtonClickSolveAllJigsawPuzzles);
 
 void GameDebug::findDebugTools(SceneObject& canvas) {
     SceneObject& tools = *canvas.require("DebugTools");
@@ -36,9 +40,13 @@ void GameDebug::ButtonClickDebugToggle() {
     timeStoppedText->object().setActive(stopTimeFlag && debugPanel->activeSelf());
 }
 
-void GameDebug::ButtonClickRestart() { Scenes::load(Scenes::activeName()); }
+void GameDebug::ButtonClickRestart() {
+    Scenes::load(Scenes::activeName());
+}
 
-void GameDebug::ButtonClickLevelSelect() { Scenes::load(0); }
+void GameDebug::ButtonClickLevelSelect() {
+    Scenes::load(0);
+}
 
 void GameDebug::ButtonClickNextLevel() {
     const int next = Scenes::activeBuildIndex() + 1;
@@ -65,21 +73,37 @@ void GameDebug::ButtonClickSceneNameToggle() {
     sceneNameText->text = showSceneNameFlag ? Scenes::activeName() : "";
 }
 
-void GameDebug::ButtonClickSanityPlus() { HexcrateUtils::SanityIncreaseOne(); }
+void GameDebug::ButtonClickSanityPlus() {
+    HexcrateUtils::SanityIncreaseOne();
+}
 
-void GameDebug::ButtonClickSanityMinus() { HexcrateUtils::SanityDecreaseOne(); }
+void GameDebug::ButtonClickSanityMinus() {
+    HexcrateUtils::SanityDecreaseOne();
+}
 
-void GameDebug::ButtonClickSanityLight() { triggerSanityEvent(BoxSanity::SanityLight); }
+void GameDebug::ButtonClickSanityLight() {
+    triggerSanityEvent(BoxSanity::SanityLight);
+}
 
-void GameDebug::ButtonClickSanityText() { triggerSanityEvent(BoxSanity::SanityText); }
+void GameDebug::ButtonClickSanityText() {
+    triggerSanityEvent(BoxSanity::SanityText);
+}
 
-void GameDebug::ButtonClickSanityClown() { triggerSanityEvent(BoxSanity::SanityClown); }
+void GameDebug::ButtonClickSanityClown() {
+    triggerSanityEvent(BoxSanity::SanityClown);
+}
 
-void GameDebug::ButtonClickSanityBox() { triggerSanityEvent(BoxSanity::SanityLevitation); }
+void GameDebug::ButtonClickSanityBox() {
+    triggerSanityEvent(BoxSanity::SanityLevitation);
+}
 
-void GameDebug::ButtonClickSanityDirt() { triggerSanityEvent(BoxSanity::SanityDirt); }
+void GameDebug::ButtonClickSanityDirt() {
+    triggerSanityEvent(BoxSanity::SanityDirt);
+}
 
-void GameDebug::ButtonClickSanityDrunk() { triggerSanityEvent(BoxSanity::SanityDrunkCam); }
+void GameDebug::ButtonClickSanityDrunk() {
+    triggerSanityEvent(BoxSanity::SanityDrunkCam);
+}
 
 void GameDebug::triggerSanityEvent(int event) {
     // The panel is there in every scene, but only a box has these events.

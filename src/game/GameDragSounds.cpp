@@ -18,13 +18,18 @@ constexpr float LOWER_STOP = 0.01f;
 constexpr float UPPER_STOP = 0.99f;
 constexpr float POSITION_WEIGHT = 100;
 
-float motionBetween(float from, float to) { return std::abs(to - from); }
+float motionBetween(float from, float to) {
+    return std::abs(to - from);
+}
 
-float motionBetween(Vec3 from, Vec3 to) { return dot(to - from, to - from) * POSITION_WEIGHT; }
+float motionBetween(Vec3 from, Vec3 to) {
+    return dot(to - from, to - from) * POSITION_WEIGHT;
+}
 
 template <class Sample>
 bool hasMoved(const History<Sample>& history) {
-    int index = (history.pointer - history.samples + GameDragSounds::MAX_SAMPLE_COUNT) % GameDragSounds::MAX_SAMPLE_COUNT;
+    int index =
+        (history.pointer - history.samples + GameDragSounds::MAX_SAMPLE_COUNT) % GameDragSounds::MAX_SAMPLE_COUNT;
     float motion = 0;
     for (int pairs = history.samples - 1; pairs > 0; --pairs) {
         const int next = GameDragSounds::incrementPointer(index);

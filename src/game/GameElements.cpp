@@ -91,7 +91,9 @@ void GameElements::stepAnimations() {
             element.animDelay -= Time::deltaTime;
             continue;
         }
-        const float length = element.timelineIndex < 0 ? 1 : levelAnimation.timelines[element.timelineIndex].clipLength(element.animationClip);
+        const float length = element.timelineIndex < 0
+                                 ? 1
+                                 : levelAnimation.timelines[element.timelineIndex].clipLength(element.animationClip);
         const float step = length > 0 ? Time::deltaTime * element.animSpeed / length : infinity;
         if (!advance(element, targetOf(element), step)) continue;
 
@@ -106,7 +108,8 @@ void GameElements::presentElements() {
         Element& element = *LevelBase::elements[i];
         SceneObject* const object = element.gameObject;
         if (!object) continue;
-        if (object->activeSelf() != element.visible && !element.controlsOwnVisibility) object->setActive(element.visible);
+        if (object->activeSelf() != element.visible && !element.controlsOwnVisibility)
+            object->setActive(element.visible);
 
         const bool crossed = snap(element);
         const bool moved = element.current != element.currentPastFrame;
@@ -124,7 +127,8 @@ void GameElements::presentElements() {
 void GameElements::pose(const Element& element) const {
     if (element.timelineIndex < 0) return;
     const Timeline& timeline = levelAnimation.timelines[element.timelineIndex];
-    const float time = timeline.clipStart(element.animationClip) + timeline.clipLength(element.animationClip) * element.current;
+    const float time =
+        timeline.clipStart(element.animationClip) + timeline.clipLength(element.animationClip) * element.current;
     AnimationSystem::animateTransform(element.gameObject, time, timeline, AnimationClamp::Clamp);
 }
 

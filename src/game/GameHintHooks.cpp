@@ -55,7 +55,8 @@ void GameHintHooks::walkthroughEndEvent() {
     Game::instance->gestureSpellsScreenRef->object().setActive(false);
 }
 
-void GameHintHooks::syncWalkthroughItems(std::span<const int> itemIndicies, int selectedItemId, Vec2 position, float recordingFov, FingerState state) {
+void GameHintHooks::syncWalkthroughItems(std::span<const int> itemIndicies, int selectedItemId, Vec2 position,
+                                         float recordingFov, FingerState state) {
     const auto& slots = Game::instance->inventorySlots;
     for (ui::Rect* icon : Game::items2d) icon->object().setActive(false);
 
@@ -68,7 +69,8 @@ void GameHintHooks::syncWalkthroughItems(std::span<const int> itemIndicies, int 
         }
     }
     const bool dragged = state == FingerState::Moving;
-    showIcon(selectedItemId, *slots[selectedSlot], dragged ? std::optional(toPixels(position, recordingFov)) : std::nullopt);
+    showIcon(selectedItemId, *slots[selectedSlot],
+             dragged ? std::optional(toPixels(position, recordingFov)) : std::nullopt);
 }
 
 void GameHintHooks::syncWalkthroughPointer(Vec2 position, float recordingFov, FingerState state) {

@@ -31,16 +31,19 @@ constexpr float SINK_TIME = 3;
 
 int collectedPieces(int position) {
     if (position < 0 || position >= PlayerSave::getMaxLevelCount()) return 0;
-    const auto pieces = std::span(PlayerSave::current->jigsawCollected).subspan(position * PIECES_PER_LEVEL, PIECES_PER_LEVEL);
+    const auto pieces =
+        std::span(PlayerSave::current->jigsawCollected).subspan(position * PIECES_PER_LEVEL, PIECES_PER_LEVEL);
     return static_cast<int>(std::ranges::count(pieces, 1));
 }
 
 int collectedIngredients() {
-    return static_cast<int>(std::ranges::count(std::span(PlayerSave::current->secretIngredientsCollected).first(INGREDIENTS), 1));
+    return static_cast<int>(
+        std::ranges::count(std::span(PlayerSave::current->secretIngredientsCollected).first(INGREDIENTS), 1));
 }
 
 void writeBanner(const ui::Rect& banner, int count, int total, std::string_view key) {
-    banner.object().require<ui::Text>("Text")->text = fmt::format("{}/{} {}", count, total, Localization::lookupInDictionary(key));
+    banner.object().require<ui::Text>("Text")->text =
+        fmt::format("{}/{} {}", count, total, Localization::lookupInDictionary(key));
 }
 
 void settle(ui::Rect* banner, float height) {

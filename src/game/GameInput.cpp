@@ -25,7 +25,8 @@ FingerState stateOf(TouchPhase phase) {
 }
 
 bool canBeHit(const Element& element) {
-    const bool available = element.availableInMode == GameMode::Any || element.availableInMode == PlayerSave::current->gameMode;
+    const bool available =
+        element.availableInMode == GameMode::Any || element.availableInMode == PlayerSave::current->gameMode;
     return available && element.usable && element.visible;
 }
 
@@ -51,11 +52,15 @@ void zoomIntoTappedArea() {
     }
 }
 
-bool isSetUp() { return Game::currentSetupState2 == SetupState::SetupDone; }
+bool isSetUp() {
+    return Game::currentSetupState2 == SetupState::SetupDone;
+}
 
 }  // namespace
 
-bool GameInput::isDraggingItem() { return LevelBase::selectedItem; }
+bool GameInput::isDraggingItem() {
+    return LevelBase::selectedItem;
+}
 
 Vec2 GameInput::rotatePoint(Vec2 point, float degrees) {
     const float cosine = std::cos(radians(degrees));
@@ -129,7 +134,8 @@ void GameInput::sendDrag(Vec2 position) const {
     const Game& game = *Game::instance;
     const float roll = eulerAngles(game.sceneCamera->object().localRotation()).z;
     LevelBase::changeInPixels = position - pointerPositionLast;
-    LevelBase::changeRelative = rotatePoint(LevelBase::changeInPixels, roll) / Screen::size() / game.cage->localScale().x;
+    LevelBase::changeRelative =
+        rotatePoint(LevelBase::changeInPixels, roll) / Screen::size() / game.cage->localScale().x;
     if (isSetUp()) game.sendEvent(InteractionEvent::Drag);
 }
 

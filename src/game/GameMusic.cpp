@@ -23,7 +23,8 @@ void GameMusic::startMusic(bool inMenu) {
     Audio::init(audioLib, masterMixer);
     if (!inMenu) Audio::stopAllSounds();
     if (ambientSoundId == Audio::INVALID_SOUND_ID) {
-        ambientSoundId = Audio::playSound(audioLibHX->ambientLoop, {.loop = true, .group = MixerGroup::HX_MUSIC_AMBIENT});
+        ambientSoundId =
+            Audio::playSound(audioLibHX->ambientLoop, {.loop = true, .group = MixerGroup::HX_MUSIC_AMBIENT});
     }
     soundtrackSoundId = Audio::INVALID_SOUND_ID;
 }

@@ -102,7 +102,8 @@ void GamePickups::ShowSecretNote() {
 }
 
 void GamePickups::fadeSecretNote() {
-    secretNoteCurrent = moveTowards(secretNoteCurrent, secretNoteVisible ? 1.0f : 0.0f, NOTE_FADE_SPEED * Time::deltaTime);
+    secretNoteCurrent =
+        moveTowards(secretNoteCurrent, secretNoteVisible ? 1.0f : 0.0f, NOTE_FADE_SPEED * Time::deltaTime);
     secretNoteScreen->setActive(secretNoteCurrent > 0);
     if (secretNoteGroup->alpha == secretNoteCurrent) return;
     secretNoteGroup->alpha = secretNoteCurrent;
@@ -116,6 +117,8 @@ void GamePickups::spawnGemParticles(SceneObject* parentTransform) {
     glow->destroy(HexcrateUtils::gemShardParticleDuration);
 }
 
-Vec3 GamePickups::RectTransformCenterToScreenSpace(const ui::Rect* rect, const Camera*) { return {rect->screenCenter(), 0}; }
+Vec3 GamePickups::RectTransformCenterToScreenSpace(const ui::Rect* rect, const Camera*) {
+    return {rect->screenCenter(), 0};
+}
 
 }  // namespace hx

@@ -16,7 +16,8 @@ namespace hx {
 namespace {
 
 constexpr std::array<std::string_view, Quality::presetCount> LEVEL_LABELS{"qualityLow", "qualityMid", "qualityHigh"};
-constexpr std::array<std::string_view, 6> WEAK_CHIPS{"mali-t720", "mali-t760", "mali-t820", "mali-t830", "mali-t860", "mali-t880"};
+constexpr std::array<std::string_view, 6> WEAK_CHIPS{"mali-t720", "mali-t760", "mali-t820",
+                                                     "mali-t830", "mali-t860", "mali-t880"};
 
 }  // namespace
 
@@ -28,7 +29,8 @@ void GameQuality::findQualityObjects(SceneObject& controller) {
 }
 
 GraphicsQualityLevel GameQuality::savedQualityLevel() {
-    return static_cast<GraphicsQualityLevel>(std::clamp<int>(PlayerSave::current->qualityLevel, 0, Quality::presetCount - 1));
+    return static_cast<GraphicsQualityLevel>(
+        std::clamp<int>(PlayerSave::current->qualityLevel, 0, Quality::presetCount - 1));
 }
 
 void GameQuality::SetQualityLevel(GraphicsQualityLevel level) {
@@ -37,7 +39,8 @@ void GameQuality::SetQualityLevel(GraphicsQualityLevel level) {
 }
 
 void GameQuality::CycleGraphicsQualityLevel() {
-    SetQualityLevel(static_cast<GraphicsQualityLevel>((static_cast<int>(savedQualityLevel()) + 1) % Quality::presetCount));
+    SetQualityLevel(
+        static_cast<GraphicsQualityLevel>((static_cast<int>(savedQualityLevel()) + 1) % Quality::presetCount));
     applyGraphicsQualityLevel();
     PlayerSave::flush();
 }

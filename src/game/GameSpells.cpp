@@ -59,11 +59,17 @@ void GameSpells::drawSpell(FingerState finger) {
     Log::message("{}", nameOf(gesture));
 }
 
-void GameSpells::setActiveSpell(int num) { gestureTrailDrawer->autoDraw(static_cast<GestureType>(num + 1), false); }
+void GameSpells::setActiveSpell(int num) {
+    gestureTrailDrawer->autoDraw(static_cast<GestureType>(num + 1), false);
+}
 
-bool GameSpells::isAutoDrawingSpell() const { return gestureTrailDrawer->getAutoDrawGesture() != GestureType::None; }
+bool GameSpells::isAutoDrawingSpell() const {
+    return gestureTrailDrawer->getAutoDrawGesture() != GestureType::None;
+}
 
-void GameSpells::autoDrawSpellFromWalkthrough(GestureType gesture) { gestureTrailDrawer->autoDraw(gesture, true); }
+void GameSpells::autoDrawSpellFromWalkthrough(GestureType gesture) {
+    gestureTrailDrawer->autoDraw(gesture, true);
+}
 
 void GameSpells::CancelActiveSpell() {
     if (!WalkthroughSystem::isPlaying()) LevelBase::clearWandTarget();

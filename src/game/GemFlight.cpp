@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tween.h"
 #include "framework/LevelBase.h"
@@ -33,7 +33,9 @@ constexpr float LANDING_ANGLE = 2;
 constexpr Color LANDING_GLOW = rgb(0xe2491f);
 constexpr float GLOW_TIME = 1;
 
-ParticleSystem* sparkleOf(const Element& element) { return element.gameObject->getInChildren<ParticleSystem>(); }
+ParticleSystem* sparkleOf(const Element& element) {
+    return element.gameObject->getInChildren<ParticleSystem>();
+}
 
 void steer(Element& gem, const SceneObject& socket, float scale) {
     SceneObject& object = *gem.gameObject;
@@ -42,8 +44,9 @@ void steer(Element& gem, const SceneObject& socket, float scale) {
     gem.flyVelocity += normalized(toSocket) * PULL * scale * dt;
 
     const Quat rotation = object.rotation();
-    object.setRotation(gap > ALIGN_DISTANCE * scale ? rotateTowards(rotation, rotation * gem.flyRotationVelocity, TUMBLE_SPEED * dt)
-                                                    : rotateTowards(rotation, socket.rotation(), ALIGN_SPEED * dt));
+    object.setRotation(gap > ALIGN_DISTANCE * scale
+                           ? rotateTowards(rotation, rotation * gem.flyRotationVelocity, TUMBLE_SPEED * dt)
+                           : rotateTowards(rotation, socket.rotation(), ALIGN_SPEED * dt));
 
     if (gem.flyCageElement && gap > APPROACH_DISTANCE * scale) {
         const Vec3 outward = projectOnPlane(object.position() - gem.flyCageElement->gameObject->position(), axis::up);

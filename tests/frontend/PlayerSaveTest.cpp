@@ -80,17 +80,34 @@ struct PlayerSaveTest : testing::Test {
 TEST_F(PlayerSaveTest, EveryFieldLiesAtItsOffset) {
     using Change = void (*)(PlayerSave&);
 #define AT(offset, change) std::pair<size_t, Change>(offset, [](PlayerSave& s) { change; })
-    const std::pair<size_t, Change> cases[] = {
-        AT(4, s.musicEnabled = false), AT(5, s.soundEnabled = false), AT(6, s.qualityLevel = 2), AT(15, s.playTime = 2),
-        AT(16, s.levelsFinished[0] = 1), AT(916, s.tutorialFinished = true), AT(917, s.tutorialFinishedAR = true),
-        AT(918, s.secretFinished = true), AT(919, s.gemsCollected[0] = 1), AT(3619, s.notesCollected[0] = 1),
-        AT(4519, s.useGameServices = GameServicesState::GoolgePlayHasLoggedIn), AT(4523, s.hapticFeedback = false),
-        AT(4524, s.reserved[0] = 9), AT(4627, s.gameMode = GameMode::AR), AT(4628, s.secretNotesCollected[0] = 1),
-        AT(5528, s.secretIngredientsCollected[0] = 1), AT(5628, s.tutorialFinishedFD = true),
-        AT(5629, s.playSuitcaseParticles = true), AT(5630, s.jigsawCollected[0] = 1), AT(5750, s.sanityCount = 1),
-        AT(5754, s.superSecretDone[0] = 1), AT(5760, s.jigsawPuzzleDone[0] = 1), AT(5766, s.endingFinished[0] = 1),
-        AT(5769, s.jigsawPiecePosX[0] = 1), AT(5889, s.jigsawPiecePosY[0] = 1), AT(6009, s.jigsawPiecePosSaved[0] = 1),
-        AT(6129, s.clownTimer = 1), AT(6137, s.reservedTail[4] = 9)};
+    const std::pair<size_t, Change> cases[] = {AT(4, s.musicEnabled = false),
+                                               AT(5, s.soundEnabled = false),
+                                               AT(6, s.qualityLevel = 2),
+                                               AT(15, s.playTime = 2),
+                                               AT(16, s.levelsFinished[0] = 1),
+                                               AT(916, s.tutorialFinished = true),
+                                               AT(917, s.tutorialFinishedAR = true),
+                                               AT(918, s.secretFinished = true),
+                                               AT(919, s.gemsCollected[0] = 1),
+                                               AT(3619, s.notesCollected[0] = 1),
+                                               AT(4519, s.useGameServices = GameServicesState::GoolgePlayHasLoggedIn),
+                                               AT(4523, s.hapticFeedback = false),
+                                               AT(4524, s.reserved[0] = 9),
+                                               AT(4627, s.gameMode = GameMode::AR),
+                                               AT(4628, s.secretNotesCollected[0] = 1),
+                                               AT(5528, s.secretIngredientsCollected[0] = 1),
+                                               AT(5628, s.tutorialFinishedFD = true),
+                                               AT(5629, s.playSuitcaseParticles = true),
+                                               AT(5630, s.jigsawCollected[0] = 1),
+                                               AT(5750, s.sanityCount = 1),
+                                               AT(5754, s.superSecretDone[0] = 1),
+                                               AT(5760, s.jigsawPuzzleDone[0] = 1),
+                                               AT(5766, s.endingFinished[0] = 1),
+                                               AT(5769, s.jigsawPiecePosX[0] = 1),
+                                               AT(5889, s.jigsawPiecePosY[0] = 1),
+                                               AT(6009, s.jigsawPiecePosSaved[0] = 1),
+                                               AT(6129, s.clownTimer = 1),
+                                               AT(6137, s.reservedTail[4] = 9)};
 #undef AT
     const Bytes fresh = PlayerSave::writeSave(PlayerSave{});
     ASSERT_EQ(fresh.size(), FullSize);

@@ -25,7 +25,8 @@ public:
 
     /// Adds the scene's objects to the world, by way of the compiled file.
     void load(std::string_view text) const {
-        for (auto& top : SceneLibrary::build(SceneFile::read(compile(text).scene.write()))) Scenes::adopt(std::move(top));
+        for (auto& top : SceneLibrary::build(SceneFile::read(compile(text).scene.write())))
+            Scenes::adopt(std::move(top));
     }
 
     ScratchFolder folder;

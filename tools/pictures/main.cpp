@@ -17,7 +17,8 @@ void check(GError* error) {
     if (error) throw std::runtime_error(error->message);
 }
 
-template <class T> using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
+template <class T>
+using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
 
 /// A picture may include only what lies beside it or below, so it is read as if it stood where `base` does.
 Owned<RsvgHandle> load(const char* source, const char* base) {

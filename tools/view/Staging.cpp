@@ -36,7 +36,8 @@ std::vector<SceneObject*> matching(const std::string& pattern) {
 void load(const Staging& staging) {
     SceneLibrary::attachesScripts = false;
     if (!staging.scene.empty()) {
-        if (!Scenes::exists(staging.scene)) throw std::runtime_error(fmt::format("no scene is called {}", staging.scene));
+        if (!Scenes::exists(staging.scene))
+            throw std::runtime_error(fmt::format("no scene is called {}", staging.scene));
         Scenes::load(staging.scene);
         Engine::step();
     }

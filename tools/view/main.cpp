@@ -106,7 +106,8 @@ void run(const Options& options) {
     for (int left = 0; const Viewpoint& view : views) {
         camera->object().setLocalPose(view.position, view.rotation, Vec3(1));
         const FrameCost cost = screenshot.draw();
-        fmt::print("{}: {} draws, {} triangles, {:.0f} ms\n", view.name, cost.drawCalls, cost.triangles, cost.milliseconds);
+        fmt::print("{}: {} draws, {} triangles, {:.0f} ms\n", view.name, cost.drawCalls, cost.triangles,
+                   cost.milliseconds);
         const Texture picture = screenshot.picture();
         for (int y = 0; y < Screen::height; ++y) {
             std::copy_n(&picture.pixels()[y * Screen::width], Screen::width, &sheet.edit()[y * sheet.width() + left]);

@@ -139,7 +139,8 @@ bool Animator::advance() {
 }
 
 bool Animator::allows(const Transition& transition, bool ended) const {
-    const bool leaves = transition.from.empty() ? transition.to != state_ : std::ranges::count(transition.from, state_) > 0;
+    const bool leaves =
+        transition.from.empty() ? transition.to != state_ : std::ranges::count(transition.from, state_) > 0;
     return leaves && (ended || !transition.atEnd) && (transition.trigger.empty() || getBool(transition.trigger)) &&
            std::ranges::all_of(transition.conditions,
                                [&](const auto& condition) { return getInteger(condition.first) == condition.second; });

@@ -187,7 +187,8 @@ void ParticleSystem::appendSprites(std::vector<Sprite>& sprites) const {
         sprites.push_back({.position = toWorld * Vec4(positionOf(particle), 1),
                            .size = particle.size * scale * settings.sizeOverLife.evaluate(particle.progress),
                            .angle = particle.angle + particle.spin * particle.flightTime,
-                           .color = color, .floor = floor});
+                           .color = color,
+                           .floor = floor});
     }
 }
 

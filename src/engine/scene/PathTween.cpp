@@ -24,7 +24,8 @@ struct Route {
         const auto point = [&](int index) { return points[std::clamp(index, 0, last)]; };
         for (int i = 0; i < last; ++i) {
             for (float step = 1; step <= stepsBetweenPoints; ++step) {
-                const Vec3 place = glm::catmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), step / stepsBetweenPoints);
+                const Vec3 place =
+                    glm::catmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), step / stepsBetweenPoints);
                 distances.push_back(distances.back() + distance(places.back(), place));
                 places.push_back(place);
             }

@@ -20,10 +20,8 @@ struct ActionArgument {
 
     bool given() const { return number || !text.empty(); }
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-    operator T() const {
-        return static_cast<T>(number.value_or(0));
-    }
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    operator T() const { return static_cast<T>(number.value_or(0)); }
     operator std::string_view() const { return text; }
     operator std::string() const { return std::string(text); }
 };
@@ -96,16 +94,18 @@ private:
 }  // namespace hx::ui
 
 /// In a source file: lets screen files call these public operations of a class as "Type.operation".
-#define HX_UI_OPERATIONS(Type, ...)                                                  \
-    [[maybe_unused]] static const bool HX_UI_NAME(operationsRegistered, __LINE__)[]{ \
-        HX_UI_RESCAN(HX_UI_EACH(Type, __VA_ARGS__))}
+#define HX_UI_OPERATIONS(Type, ...)                                                   \
+    [[maybe_unused]] static const bool HX_UI_NAME(operationsRegistered, __LINE__)[] { \
+        HX_UI_RESCAN(HX_UI_EACH(Type, __VA_ARGS__))                                   \
+    }
 
-#define HX_UI_OPERATION(Type, name)                                                                        \
-    ::hx::ui::Actions::addOperation<Type>(                                                                 \
-        #Type "." #name,                                                                                   \
-        []<class T>(T*, auto... given) -> decltype(void(T::name(given...))) { (void)T::name(given...); },  \
+#define HX_UI_OPERATION(Type, name)                                                                       \
+    ::hx::ui::Actions::addOperation<Type>(                                                                \
+        #Type "." #name,                                                                                  \
+        []<class T>(T*, auto... given) -> decltype(void(T::name(given...))) { (void)T::name(given...); }, \
         [](auto* self, auto... given) -> decltype(void(self->name(given...))) { (void)self->name(given...); })
-#define HX_UI_EACH(Type, name, ...) HX_UI_OPERATION(Type, name) __VA_OPT__(, HX_UI_AGAIN HX_UI_PARENS(Type, __VA_ARGS__))
+#define HX_UI_EACH(Type, name, ...) \
+    HX_UI_OPERATION(Type, name) __VA_OPT__(, HX_UI_AGAIN HX_UI_PARENS(Type, __VA_ARGS__))
 #define HX_UI_AGAIN() HX_UI_EACH
 #define HX_UI_PARENS ()
 #define HX_UI_RESCAN(...) HX_UI_RESCAN16(HX_UI_RESCAN16(HX_UI_RESCAN16(HX_UI_RESCAN16(__VA_ARGS__))))

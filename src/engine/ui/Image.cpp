@@ -46,7 +46,8 @@ void Image::paint(Painter& painter) {
     if (painter.placement.screenBounds().overlap(painter.clip).empty()) return;
     const Texture* shownTexture = overrideTexture ? overrideTexture.get() : texture().get();
     Area area = painter.placement.area;
-    if (keepAspect && shownTexture) area = fitted(area, Vec2(shownTexture->width(), shownTexture->height()) * uv.size());
+    if (keepAspect && shownTexture)
+        area = fitted(area, Vec2(shownTexture->width(), shownTexture->height()) * uv.size());
 
     const float amount = clamp01(fillAmount);
     const Area shown{area.min, area.at(fill == Fill::Right ? Vec2(amount, 1) : Vec2(1, amount))};

@@ -32,8 +32,9 @@ void Layout::arrange() {
                        : direction == Direction::Row  ? object().childCount()
                                                       : std::max(columns, 1);
     Vec2 block(0, -gap.y);
-    forEachRow(object(), perRow, gap.x,
-               [&](int, int, Vec2 row) { block = {std::max(block.x, row.x), block.y + gap.y + row.y}; });
+    forEachRow(object(), perRow, gap.x, [&](int, int, Vec2 row) {
+        block = {std::max(block.x, row.x), block.y + gap.y + row.y};
+    });
     if (fit) {
         const int axis = direction == Direction::Row ? 0 : 1;
         Vec2 size = rect().size();

@@ -8,7 +8,8 @@
 
 namespace hx::ui {
 
-/// A stroke through points, such as the trail of a finger. The middle column of its picture shades it from edge to edge.
+/// A stroke through points, such as the trail of a finger. The middle column of its picture shades it from edge to
+/// edge.
 class Line : public Graphic {
 public:
     /// In the object's own units, from its pivot.

@@ -34,7 +34,8 @@ Vec2 ScrollView::normalizedPosition() const {
 
 void ScrollView::setPosition(int axis, float position) {
     const auto [range, passed] = travel();
-    content()->anchoredPosition[axis] += passed[axis] - std::max(range[axis], 0.0f) * (clamped ? clamp01(position) : position);
+    content()->anchoredPosition[axis] +=
+        passed[axis] - std::max(range[axis], 0.0f) * (clamped ? clamp01(position) : position);
     velocity_[axis] = 0;
 }
 

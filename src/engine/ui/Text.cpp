@@ -33,7 +33,8 @@ void paintLayer(Painter& painter, const TextLayout& layout, const Layer& layer) 
         const auto& entry = GlyphAtlas::shared().get(glyph, layout.fontSize * scale, layer.outline * scale);
         Vec2 pen = placement.area.min + position + layer.offset;
         if (pixelForPixel) pen = (glm::round(placement.toScreen(pen)) - placement.origin) / scale;
-        painter.quad(entry.texture, {pen + entry.area.min / scale, pen + entry.area.max / scale}, entry.uv, layer.color);
+        painter.quad(entry.texture, {pen + entry.area.min / scale, pen + entry.area.max / scale}, entry.uv,
+                     layer.color);
     }
 }
 

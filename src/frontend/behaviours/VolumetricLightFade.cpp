@@ -19,7 +19,8 @@ void VolumetricLightFade::onUpdate() {
         return;
     }
     fadeTime -= Time::deltaTime;
-    if (auto* beam = object().getInChildren<LightBeam>()) beam->color.a = fadeTime > 0 ? clamp01(fadeTime / fadeStartTime_) : 0;
+    if (auto* beam = object().getInChildren<LightBeam>())
+        beam->color.a = fadeTime > 0 ? clamp01(fadeTime / fadeStartTime_) : 0;
     if (fadeTime <= 0) setEnabled(false);
 }
 

@@ -15,7 +15,9 @@ namespace {
 /// The look speeds count degrees for ten pixels.
 constexpr float MOUSE_UNITS_PER_PIXEL = 0.1f;
 
-float keyAxis(Key positive, Key negative) { return static_cast<float>(Input::keyHeld(positive) - Input::keyHeld(negative)); }
+float keyAxis(Key positive, Key negative) {
+    return static_cast<float>(Input::keyHeld(positive) - Input::keyHeld(negative));
+}
 
 }  // namespace
 
@@ -70,7 +72,9 @@ void CameraFly::look() {
     object().setRotation(angleAxis(flyGoalRotation.x, axis::up) * angleAxis(flyGoalRotation.y, axis::right));
 }
 
-void CameraLookAt::read(const Data& data) { data.read("target", targetName); }
+void CameraLookAt::read(const Data& data) {
+    data.read("target", targetName);
+}
 
 void CameraLookAt::onAwake() {
     if (!targetName.empty()) target = Scenes::world().require(targetName);

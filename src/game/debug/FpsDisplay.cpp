@@ -20,9 +20,13 @@ void FpsDisplay::onAwake() {
     jitterText = object().require<ui::Text>("Jitter");
 }
 
-void FpsDisplay::startTiming() { frameStartTime = Time::real(); }
+void FpsDisplay::startTiming() {
+    frameStartTime = Time::real();
+}
 
-void FpsDisplay::stopTiming() { totalTime += Time::real() - frameStartTime; }
+void FpsDisplay::stopTiming() {
+    totalTime += Time::real() - frameStartTime;
+}
 
 void FpsDisplay::updateDisplay() {
     displayUpdateTimer += Time::deltaTime;

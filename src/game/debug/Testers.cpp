@@ -16,10 +16,13 @@ namespace hx {
 HX_SCRIPT(QualityTester);
 HX_SCRIPT(PerformanceTester);
 
-HX_UI_OPERATIONS(QualityTester, toggleOptionsPanel, setAaTo, setTexTo, setShadowsTo, togglePost, setPostAaTo, togglePostBloom, togglePostLut, togglePostVignette);
+HX_UI_OPERATIONS(QualityTester, toggleOptionsPanel, setAaTo, setTexTo, setShadowsTo, togglePost, setPostAaTo,
+                 togglePostBloom, togglePostLut, togglePostVignette);
 HX_UI_OPERATIONS(PerformanceTester, Toggle);
 
-void QualityTester::read(const Data& data) { data.read("fpsMeasurePeriod", fpsMeasurePeriod); }
+void QualityTester::read(const Data& data) {
+    data.read("fpsMeasurePeriod", fpsMeasurePeriod);
+}
 
 void QualityTester::onAwake() {
     optionsPanel = object().require("OptionsPanel");

@@ -14,9 +14,13 @@ constexpr float BURST_GRAVITY = 0.01f;
 
 HX_SCRIPT(Trail);
 
-void Trail::read(const Data& data) { data.read("particlesPerSegment", particlesPerSegment); }
+void Trail::read(const Data& data) {
+    data.read("particlesPerSegment", particlesPerSegment);
+}
 
-void Trail::onAwake() { particles = object().require<ParticleSystem>("Emitter"); }
+void Trail::onAwake() {
+    particles = object().require<ParticleSystem>("Emitter");
+}
 
 // The emitter itself stays put: its particles move with it, and so with the camera.
 void Trail::MoveTo(Vec3 point, bool draw) {
@@ -24,7 +28,9 @@ void Trail::MoveTo(Vec3 point, bool draw) {
     if (draw) particles->emit(particlesPerSegment, point);
 }
 
-std::vector<Vec2> Trail::GetPointsOnPlane() const { return {points.begin(), points.end()}; }
+std::vector<Vec2> Trail::GetPointsOnPlane() const {
+    return {points.begin(), points.end()};
+}
 
 void Trail::Destroy() {
     points.clear();

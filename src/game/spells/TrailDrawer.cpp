@@ -28,7 +28,8 @@ void TrailDrawer::onAwake() {
 GestureType TrailDrawer::UpdateCustom(bool isDrawing, bool fristDrawFrame) {
     if (autoDrawGesture != GestureType::None) return continueAutoDraw();
     if (isDrawing) {
-        const Ray ray = mainCam->screenPointToRay(LevelPointer::pointerPosition * CustomSizeRenderTarget::screenPercentage);
+        const Ray ray =
+            mainCam->screenPointToRay(LevelPointer::pointerPosition * CustomSizeRenderTarget::screenPercentage);
         // A finger that was down before the drawing began starts its trail where it is now.
         addPoint(object().toLocal(ray.at(drawDistance)), fristDrawFrame || trail->isEmpty());
         return GestureType::None;
@@ -59,7 +60,8 @@ GestureType TrailDrawer::continueAutoDraw() {
 
     const float segmentTime = autoDrawTime / static_cast<float>(path.size());
     const Vec2 point = lerp(path[autoDrawStep], path[autoDrawStep + 1], autoDrawTimer / segmentTime);
-    addPoint({point.x * autoDrawWidth, point.y * autoDrawHeight, autoDrawDepth}, std::exchange(autoDrawFirstFrame, false));
+    addPoint({point.x * autoDrawWidth, point.y * autoDrawHeight, autoDrawDepth},
+             std::exchange(autoDrawFirstFrame, false));
     autoDrawTimer += Time::deltaTime;
     if (autoDrawTimer > segmentTime) {
         autoDrawTimer = 0;

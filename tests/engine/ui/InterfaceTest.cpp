@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(Interface, AnchorsFollowEveryScreenShape) {
-    for (const auto& [size, scale] : {std::pair{glm::ivec2(720, 1280), 1.0f}, {{1080, 2340}, 1.5f}, {{768, 1024}, 0.8f}}) {
+    for (const auto& [size, scale] :
+         {std::pair{glm::ivec2(720, 1280), 1.0f}, {{1080, 2340}, 1.5f}, {{768, 1024}, 0.8f}}) {
         resize(size);
         const ui::Area corner = ui::screenArea(object("Corner"));
         EXPECT_LT(distance(corner.max, Vec2(size) - 16 * scale), 0.01f);

@@ -47,9 +47,9 @@ float seamOf(const Samples& samples) {
 }
 
 TEST(Synthesiser, PlaysATuneAtItsPitchesTimesAndLoudness) {
-    const std::vector<Recipe> recipes =
-        recipesOf("tune: {variants: 2, length: 4, loudness: -20, transpose: {each: [0, 12]},\n"
-                  "       layers: [{use: flute, tempo: 60, notes: 'A4 | -:0.5 C#5:1.5'}]}");
+    const std::vector<Recipe> recipes = recipesOf(
+        "tune: {variants: 2, length: 4, loudness: -20, transpose: {each: [0, 12]},\n"
+        "       layers: [{use: flute, tempo: 60, notes: 'A4 | -:0.5 C#5:1.5'}]}");
     ASSERT_EQ(recipes.at(1).name, "tune2");
     for (const int octave : {1, 2}) {
         const Track track = synthesise(recipes[octave - 1]);
@@ -64,7 +64,8 @@ TEST(Synthesiser, PlaysATuneAtItsPitchesTimesAndLoudness) {
 }
 
 TEST(Synthesiser, ALoopHasNoSeamEvenWhenItsToneDoesNotFit) {
-    const Recipe recipe = recipesOf("hum: {length: 1, loop: true, reverb: {}, layers: [{use: flute, pitch: 100.3}]}").at(0);
+    const Recipe recipe =
+        recipesOf("hum: {length: 1, loop: true, reverb: {}, layers: [{use: flute, pitch: 100.3}]}").at(0);
     EXPECT_LE(seamOf(synthesise(recipe)[0]), 1);
 }
 

@@ -145,9 +145,12 @@ void TimelineBuilder::moveTo(const Key& key, float time) {
     } else if (time < start + instant) {
         time = start + instant;
     } else {
-        const int forEasing = key.easing == Easing::Linear ? 1 : key.easing < Easing::Bounce ? stepsOfEasing : stepsOfSpringing;
+        const int forEasing = key.easing == Easing::Linear  ? 1
+                              : key.easing < Easing::Bounce ? stepsOfEasing
+                                                            : stepsOfSpringing;
         const float haste = key.easing == Easing::Linear ? 1 : 2;
-        const int steps = std::max(forEasing, static_cast<int>(std::ceil(current.angleTo(key.offset) * haste / widestStep)));
+        const int steps =
+            std::max(forEasing, static_cast<int>(std::ceil(current.angleTo(key.offset) * haste / widestStep)));
         for (int step = 1; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
             addFrame(current.towards(key.offset, eased(key.easing, t)), lerp(start, time, t));

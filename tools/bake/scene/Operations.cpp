@@ -188,7 +188,8 @@ Data entryByEntry(char operation, const Data& a, const Data& b) {
         return !value.isList() ? value : k < size(value) ? value.items()[k] : Data(0);
     };
     Data result = Data::list();
-    for (size_t k = 0; k < std::max(size(a), size(b)); ++k) result.push(arithmetic(operation, entry(a, k), entry(b, k)));
+    for (size_t k = 0; k < std::max(size(a), size(b)); ++k)
+        result.push(arithmetic(operation, entry(a, k), entry(b, k)));
     return result;
 }
 

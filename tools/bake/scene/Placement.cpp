@@ -64,8 +64,7 @@ Pose sidePose(const Data& name, const Data& sides) {
     if (name.isNull()) return {};
     const Data& side = sides[name.as<std::string>()];
     if (side.isNull()) name.fail(fmt::format("the shell has no side '{}'", name.as<std::string>()));
-    const Pose pose{side.get("position", Vec3(0)), euler(side.get("rotation", Vec3(0))),
-                    Vec3(side.get("scale", 1.0f))};
+    const Pose pose{side.get("position", Vec3(0)), euler(side.get("rotation", Vec3(0))), Vec3(side.get("scale", 1.0f))};
     side.rejectUnknownKeys();
     return pose;
 }

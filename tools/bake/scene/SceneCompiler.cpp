@@ -29,14 +29,16 @@ std::vector<std::string> splitPath(std::string_view path) {
 }
 
 bool hasPoint(const Node& node) {
-    const bool pointed = !node.quoted && node.text.find('.') != node.text.npos && node.text.find("..") == node.text.npos;
+    const bool pointed =
+        !node.quoted && node.text.find('.') != node.text.npos && node.text.find("..") == node.text.npos;
     return pointed || std::ranges::any_of(node.items, hasPoint);
 }
 
 /// The number at the end of a puzzle root's name.
 std::string levelNumber(const Node& root) {
     const std::string digits = root.text.substr(root.text.find_last_not_of("0123456789") + 1);
-    if (digits.empty() || digits.size() > 6) root.fail("expected a name that ends in the level's number, as in Cage_51");
+    if (digits.empty() || digits.size() > 6)
+        root.fail("expected a name that ends in the level's number, as in Cage_51");
     return digits;
 }
 
@@ -146,7 +148,8 @@ private:
                 if (entry.key == "root" && entry.isMap()) root.layers.push_back({layer.at(entry), {}});
                 if (isPath(entry)) root.amendments.push_back({splitPath(entry.key), layer.at(entry)});
                 if (entry.key != "children") continue;
-                childLists.push_back({.kind = Node::Kind::Map, .items = {entry}, .file = entry.file, .line = entry.line});
+                childLists.push_back(
+                    {.kind = Node::Kind::Map, .items = {entry}, .file = entry.file, .line = entry.line});
                 root.layers.push_back({layer.at(childLists.back()), {}});
             }
         }
@@ -188,7 +191,8 @@ private:
 
     void addTimeline(const BuiltObject& built) {
         if (!built.timeline) return;
-        if (built.object.name.size() > AnimationSystem::NAME_SIZE) failAt(built.source, "the name is too long for clips");
+        if (built.object.name.size() > AnimationSystem::NAME_SIZE)
+            failAt(built.source, "the name is too long for clips");
         result.animation.names.push_back(built.object.name);
         result.animation.timelines.push_back(*built.timeline);
     }

@@ -18,8 +18,10 @@ PointMap networkOf(std::initializer_list<ElementList> chains) {
 
 void NetworkSliders::process(const PointMap& network) {
     options.taken.clear();
-    for (const Element* slider : sliders) options.taken.emplace_back(LevelBase::getClosestElement(slider, network.keys()));
-    for (Element* slider : sliders) LevelBase::dragAlongPointNetwork(slider, network, slider->gameObject->right(), options);
+    for (const Element* slider : sliders)
+        options.taken.emplace_back(LevelBase::getClosestElement(slider, network.keys()));
+    for (Element* slider : sliders)
+        LevelBase::dragAlongPointNetwork(slider, network, slider->gameObject->right(), options);
 }
 
 }  // namespace hx
