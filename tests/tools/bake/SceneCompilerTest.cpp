@@ -84,6 +84,7 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A: {shapes: [{box: 1, bevle: 0, finish: brass}]}", ":4: unknown key 'bevle' on a shape"},
         {"- A: {shapes: [{box: 1, finish: {texture: none/such}}]}", ":4: unknown picture 'none/such'"},
         {"- A:\n    light:\n      intensty: 2", ":6: unknown key 'intensty'"},
+        {"- A: {boundAfter: B}", ":4: no other bound object is named 'B'"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},

@@ -13,8 +13,8 @@ namespace hx::bake {
 namespace {
 
 constexpr int deepestObject = 64;
-constexpr std::string_view objectKeys[] = {"active", "children", "clips",    "collider", "finish",
-                                           "name",   "scripts",  "material", "shapes"};
+constexpr std::string_view objectKeys[] = {"active", "boundAfter", "children", "clips",    "collider",
+                                           "finish", "name",       "scripts",  "material", "shapes"};
 
 std::vector<Instance> layersOf(const Entry& entry) {
     std::vector<Instance> layers;
@@ -110,6 +110,7 @@ BuiltObject ObjectBuilder::build(const Entry& entry, int depth) {
 
     BuiltObject built{.bound = entry.bound, .space = spaceOf(settings), .source = {place.file, place.line}};
     built.object.name = name.isNull() ? entry.name : name.as<std::string>();
+    built.boundAfter = settings.value("boundAfter");
     built.object.active = active.isNull() || active.as<bool>();
     built.object.pose = poseOf(settings, built.space, sides);
     built.object.mesh = meshes.build(settings, built.space);

@@ -13,6 +13,7 @@ namespace hx::bake {
 struct BuiltObject {
     SceneFile::Object object;
     bool bound = false;
+    Data boundAfter{};  ///< names the object that it follows in the binding, if not the one before it in the file
     Space space;
     std::optional<Timeline> timeline;
     Data::Source source;

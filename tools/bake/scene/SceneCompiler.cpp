@@ -156,6 +156,7 @@ private:
         BuiltObject& puzzle = tops.emplace_back(builder.build(root));
         puzzle.object.scripts.push_back({"LevelContainer", mapOf("levelId", std::stoi(number))});
         for (BuiltObject& child : puzzle.children) bind(child, "");
+        for (const auto& [path, built] : latecomers) moveInBinding(path, *built);
         describeClass(number);
     }
 
@@ -178,9 +179,22 @@ private:
             if (const auto [known, added] = boundByName.emplace(built.object.name, &built); !added) {
                 rejectSharedTimeline(*known->second, built);
             }
+            if (!built.boundAfter.isNull()) latecomers.emplace_back(path, &built);
             addTimeline(built);
         }
         for (BuiltObject& child : built.children) bind(child, path + "/");
+    }
+
+    void moveInBinding(const std::string& path, const BuiltObject& built) {
+        auto& objects = result.binding.objects;
+        objects.erase(std::ranges::find(objects, path, &Binding::Object::path));
+        const auto leader = built.boundAfter.as<std::string>();
+        const auto place = std::ranges::find_if(objects, [&](const Binding::Object& object) {
+            const std::string name = object.path.substr(object.path.rfind('/') + 1);
+            return name.substr(0, name.find('#')) == leader;
+        });
+        if (place == objects.end()) failAt(built.source, fmt::format("no other bound object is named '{}'", leader));
+        objects.insert(place + 1, {path, built.source});
     }
 
     static void rejectSharedTimeline(const BuiltObject& first, const BuiltObject& second) {
@@ -221,6 +235,7 @@ private:
     std::vector<Written> layers;  ///< the shells from the innermost on, and last the scene's own file
     std::vector<BuiltObject> tops;
     std::map<std::string, const BuiltObject*> boundByName;
+    std::vector<std::pair<std::string, const BuiltObject*>> latecomers;  ///< those with a `boundAfter`, by path
     CompiledScene result;
 };
 
