@@ -10,7 +10,17 @@ namespace hx {
 
 /// What the command line can say. Each command names those that it takes.
 struct CommandOptions {
-    enum Flag { Scenes = 1, Seed = 2, Size = 4, Shots = 8, TraceFile = 16, File = 32, Language = 64, Frames = 128 };
+    enum Flag {
+        Scenes = 1,
+        Seed = 2,
+        Size = 4,
+        Shots = 8,
+        TraceFile = 16,
+        File = 32,
+        Language = 64,
+        Frames = 128,
+        Late = 256
+    };
 
     std::vector<std::string> scenes;
     bool all = false;
@@ -19,6 +29,8 @@ struct CommandOptions {
     std::filesystem::path shots, trace, file;
     std::string language;
     int frames = 0;
+    /// Seconds that the player lets pass before each puzzle.
+    float late = 0;
 
     GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
     /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.

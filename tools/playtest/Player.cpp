@@ -34,6 +34,7 @@ void Player::look(std::string_view label) {
 
 void Player::puzzle(int number, const std::function<void()>& moves) {
     step(fmt::format("puzzle {}", number), [&] {
+        if (hesitation > 0) wait(hesitation);
         waitUntilFree();
         if (observer.onPuzzleBegin) observer.onPuzzleBegin(number);
         moves();

@@ -119,6 +119,8 @@ public:
     void step(std::string_view name, const std::function<void()>& moves);
 
     Observer observer;
+    /// Seconds before each puzzle, which let shakes and horror events fall on other moves.
+    float hesitation = 0;
 
 private:
     /// Moves the finger along `path` (from pixels travelled to a position) until the part has moved by `change`, or

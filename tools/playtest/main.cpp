@@ -25,6 +25,7 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
     if (taken & TraceFile) app.add_option("--trace", options.trace, "Write the raw input into this file");
     if (taken & Language) app.add_option("--language", options.language, "The language, as in French");
     if (taken & Frames) app.add_option("--frames", options.frames, "How many steps to play");
+    if (taken & Late) app.add_option("--late", options.late, "Seconds to wait before each puzzle");
 }
 
 }  // namespace

@@ -186,11 +186,13 @@ TEST(SwapTiles, GoOnlyIntoEmptyPlacesWhereThereAreAny) {
 }
 
 TEST(LeverStages, CountRestsInOrderFromEitherEnd) {
-    checkMoves("Level62", 1,
-               {{"passing a stop is no rest", slides("p56Lever", {1}), 0},
-                {"a rest off the route", slides("p56Lever", {0.75f, 0.5f, 0.75f, 1}), 0},
-                {"from the far end", slides("p56Lever", {1, 0.75f, 0}), 0.25f},
-                {"one route's end begins the next", slides("p56Lever", {0.75f, 1, 0}), 0.5f}});
+    checkMoves(
+        "Level62", 1,
+        {{"passing a stop is no rest", slides("p56Lever", {1}), 0},
+         {"a rest off the route", slides("p56Lever", {0.75f, 0.5f, 0.75f, 1}), 0},
+         {"from the far end", slides("p56Lever", {1, 0.75f, 0}), 0.25f},
+         {"one route's end begins the next", slides("p56Lever", {0.75f, 1, 0}), 0.5f},
+         {"every route from the left", slides("p56Lever", {0.75f, 1, 0, 1, 0, 0.5f, 1, 0, 0.25f, 0.5f, 0.75f, 1}), 1}});
 }
 
 TEST(RelayValves, TakeTurnsAtALeakingGauge) {

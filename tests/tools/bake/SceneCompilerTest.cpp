@@ -114,6 +114,7 @@ TEST_F(SceneCompilerTest, ComputesExpressions) {
         {"[a * 10 + b for a in 0..2 if a != 1 for b in [$k, 4]]", "[3, 4, 23, 24]"},
         {"'a♠c'[-2] + pad(k, 2) + roman(14)", "'♠03XIV'"},
         {"polar(2, 90)", "[2, 0]"},
+        {"cellCentres(3, 2, [1, 4])", "[[-1, 2], [0, 2], [1, 2], [-1, -2], [0, -2], [1, -2]]"},
     };
     const bake::Node place;
     const bake::Written where{&place, bake::Scope().with("k", 3)};

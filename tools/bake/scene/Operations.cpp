@@ -130,6 +130,19 @@ Data polar(Arguments a) {
     return Data::list({radius * std::sin(angle), radius * std::cos(angle)});
 }
 
+/// The middles of the cells of a grid around the origin, row by row from the top left.
+Data cellCentres(Arguments a) {
+    const int columns = toInteger(a[0]), rows = toInteger(a[1]);
+    Data centres = Data::list();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Data steps = Data::list({column - (columns - 1) / 2.0, (rows - 1) / 2.0 - row});
+            centres.push(arithmetic('*', steps, a[2]));
+        }
+    }
+    return centres;
+}
+
 struct Function {
     static constexpr int anyCount = -1;
 
@@ -162,6 +175,7 @@ const std::map<std::string, Function, std::less<>>& functions() {
         {"lerp",
          {3, [](Arguments a) { return arithmetic('+', a[0], arithmetic('*', arithmetic('-', a[1], a[0]), a[2])); }}},
         {"polar", {2, polar}},
+        {"cellCentres", {3, cellCentres}},
         {"len", {1, [](Arguments a) { return static_cast<int>(toItems(a[0]).size()); }}},
         {"sum", {1, sum}},
         {"reverse", {1, reverse}},

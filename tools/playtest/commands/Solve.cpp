@@ -19,6 +19,7 @@ bool conclude(const Playthrough& game, std::string_view failure) {
 bool solveScene(const std::string& scene, const CommandOptions& options) {
     Playthrough game(options.setup(scene));
     Player player(game);
+    player.hesitation = options.late;
     Album album(options.shots, scene);
     album.follow(player);
     std::string failure;
@@ -56,7 +57,7 @@ bool list(const CommandOptions&) {
 
 using enum CommandOptions::Flag;
 const Command listCommand("list", "List the scenes that have a solution", 0, list);
-const Command solveCommand("solve", "Play scenes to their end", Scenes | Seed | Size | TraceFile | Shots, solve);
+const Command solveCommand("solve", "Play scenes to their end", Scenes | Seed | Size | Late | TraceFile | Shots, solve);
 const Command replayCommand("replay", "Feed the game the raw input of a trace", File, replay);
 
 }  // namespace

@@ -24,4 +24,9 @@ std::optional<int> Board::neighbour(int cell, Way way) const {
     return next;
 }
 
+bool Board::areNeighbours(int cell, int other) const {
+    constexpr std::array ways{Way::Left, Way::Right, Way::Up, Way::Down};
+    return std::ranges::any_of(ways, [&](Way way) { return neighbour(cell, way) == other; });
+}
+
 }  // namespace hx

@@ -20,6 +20,8 @@ struct Board {
 
     /// The next cell that way, unless the edge or a wall is in between.
     std::optional<int> neighbour(int cell, Way way) const;
+    /// One step leads from the one to the other.
+    bool areNeighbours(int cell, int other) const;
 };
 
 }  // namespace hx

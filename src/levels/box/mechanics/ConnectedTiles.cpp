@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameDragSounds.h"
-#include "levels/box/mechanics/GridCells.h"
 
 namespace hx {
 namespace {
@@ -41,7 +40,7 @@ void ConnectedTiles::findGroup() {
     for (bool grew = true; std::exchange(grew, false);) {
         for (Piece& piece : pieces) {
             const auto holdsIt = [&](const Piece& other) {
-                return other.joined && areNeighbours(piece.cell, other.cell, setup.columns);
+                return other.joined && board.areNeighbours(piece.cell, other.cell);
             };
             if (!piece.joined && std::ranges::any_of(pieces, holdsIt)) grew = piece.joined = true;
         }
@@ -53,7 +52,6 @@ bool ConnectedTiles::groupCovers(int cell) const {
 }
 
 void ConnectedTiles::shiftGroup(Way way) {
-    const Board board{.columns = setup.columns};
     const auto wouldLeave = [&](const Piece& piece) { return piece.joined && !board.neighbour(piece.cell, way); };
     if (std::ranges::any_of(pieces, wouldLeave)) return;
     for (Piece& piece : pieces) {

@@ -38,6 +38,7 @@ private:
     void glide() const;
 
     const Setup setup;
+    const Board board{.columns = setup.columns};
     SpringButton resetButton;
     std::vector<Piece> pieces;
 };

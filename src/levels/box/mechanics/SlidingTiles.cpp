@@ -1,7 +1,6 @@
 #include "levels/box/mechanics/SlidingTiles.h"
 
 #include "engine/scene/SceneObject.h"
-#include "levels/box/mechanics/GridCells.h"
 
 namespace hx {
 namespace {
@@ -24,8 +23,7 @@ PuzzleState SlidingTiles::state() const {
 void SlidingTiles::takeTaps(SwapMotion& motion) {
     int& gapSlot = slots[setup.gap];
     for (size_t i = 0; i < slots.size(); ++i) {
-        if (!pressed(setup.tiles[i]) || motion.isRunning() || !areNeighbours(slots[i], gapSlot, setup.columns))
-            continue;
+        if (!pressed(setup.tiles[i]) || motion.isRunning() || !setup.board.areNeighbours(slots[i], gapSlot)) continue;
         motion.begin(setup.tiles[i], setup.tiles[setup.gap]);
         std::swap(slots[i], gapSlot);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/box/mechanics/Board.h"
 #include "levels/box/mechanics/SwapMotion.h"
 
 namespace hx {
@@ -13,7 +14,7 @@ public:
         int gap;
         /// The slot in which each starts.
         Table<int> start = {0, 1, 2, 3};
-        int columns = 2;
+        Board board{.columns = 2};
     };
 
     explicit SlidingTiles(Setup setup);
