@@ -2,18 +2,65 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "boxgame/HexcrateUtils.h"
+#include "framework/Audio.h"
 #include "game/GameDebug.h"
 #include "playtest/Player.h"
 
 namespace hx {
 
+using Moves = std::function<void(Player&)>;
+
+inline Moves inTurn(std::vector<Moves> all) {
+    return [=](Player& p) {
+        for (const Moves& moves : all) moves(p);
+    };
+}
+
+inline Moves waits(float seconds) {
+    return [=](Player& p) { p.wait(seconds); };
+}
+
+inline Moves tap(const char* part) {
+    return [=](Player& p) { p.tap(part); };
+}
+
+/// Among the numbers of `taps`: waits for whatever is turning or resetting.
+constexpr int rest = -1;
+
+/// Taps members of a family, whose numbers have that many digits.
+inline Moves taps(const char* family, std::vector<int> numbers, int digits = 1) {
+    return [=](Player& p) {
+        for (const int number : numbers) {
+            number == rest ? p.wait(1.5f) : p.tap(fmt::format("{}{:0{}}", family, number, digits));
+        }
+    };
+}
+
+/// Lets the lever go at each of the places, and waits that long.
+inline Moves slides(const char* lever, std::vector<float> places, float pause = 0) {
+    return [=](Player& p) {
+        for (const float place : places) {
+            p.slide(lever, place);
+            if (pause > 0) p.wait(pause);
+        }
+    };
+}
+
+inline Moves swipes(const char* directions) {
+    return [=](Player& p) { p.swipe(directions); };
+}
+
 /// Moves on one puzzle of a real box, and where they leave it.
 struct MoveCase {
     const char* what;
-    std::function<void(Player&)> moves;
+    Moves moves;
     /// The share of the puzzle that its light shows afterwards; it is finished at 1 and only then.
     float progress;
+    /// How often they bring on the error sound.
+    size_t errors = 0;
 };
 
 /// Plays each case from a fresh start, zoomed to the puzzle's side and undisturbed by shakes or horror events.
@@ -23,10 +70,17 @@ inline void checkMoves(const char* scene, int puzzle, std::initializer_list<Move
         Playthrough game({scene}, {}, [] { GameDebug::stopTimeFlag = true; });
         Player player(game);
         player.zoomTo(std::array{"ASide", "DSide", "CSide"}[puzzle]);
+        std::set<std::uint32_t> errors;
+        game.afterStep = [&] {
+            for (const auto& sound : Audio::sounds) {
+                if (sound->group == MixerGroup::HX_SFX_FAILED) errors.insert(sound->id.value);
+            }
+        };
         each.moves(player);
         player.wait(2);
         EXPECT_NEAR(Part("FrameLight", puzzle)->current, each.progress, 0.001f);
         EXPECT_EQ(HexcrateUtils::puzzleFinished[puzzle], each.progress == 1);
+        EXPECT_EQ(errors.size(), each.errors);
         EXPECT_EQ(game.log.warningsAndErrors(), 0);
     }
 }

@@ -6,30 +6,6 @@
 namespace hx {
 namespace {
 
-using Moves = std::function<void(Player&)>;
-
-/// Taps members of a family. Among the numbers, `rest` waits for whatever is turning or resetting.
-constexpr int rest = -1;
-Moves taps(const char* family, std::vector<int> numbers, int digits = 1) {
-    return [=](Player& p) {
-        for (const int number : numbers) {
-            number == rest ? p.wait(1.5f) : p.tap(fmt::format("{}{:0{}}", family, number, digits));
-        }
-    };
-}
-
-Moves slides(const char* lever, std::vector<float> places) {
-    return [=](Player& p) {
-        for (const float place : places) p.slide(lever, place), p.wait(0.4f);
-    };
-}
-
-Moves inTurn(std::vector<Moves> all) {
-    return [=](Player& p) {
-        for (const Moves& moves : all) moves(p);
-    };
-}
-
 /// Two taps, the second while the button still moves.
 Moves doubleTap(const char* button) {
     return [=](Player& p) {
@@ -70,8 +46,8 @@ TEST(FlipOrder, AWrongCardTurnsAllBack) {
     };
     checkMoves("Level64", 2,
                {{"one right", taps("p93Tile", {1}), 0.5f},
-                {"one right, one wrong", crossShows, 0.25f},
-                {"a second try", taps("p93Tile", {1, 2, rest, 1, 3, 2}), 1}});
+                {"one right, one wrong", crossShows, 0.25f, 1},
+                {"a second try", taps("p93Tile", {1, 2, rest, 1, 3, 2}), 1, 1}});
 }
 
 TEST(PhaseCode, ARepeatStartsOnlyItsPhaseAgain) {
@@ -90,6 +66,12 @@ TEST(PhaseCode, NoPressIsJudgedAfterTheLastPhase) {
     checkMoves("Level65", 0, {{"a second press with the last", inTurn({allButTheLast, twoAtOnce}), 1}});
 }
 
+TEST(Level65, BindsItsPlateAfterTheCrownsFrame) {
+    Playthrough game({"Level65"});
+    const auto place = [](Element* element) { return indexOf(LevelBase::elements, element); };
+    EXPECT_EQ(place(LevelBase65::ItemPlatePickup), place(LevelBase65::p153Frame) + 1);
+}
+
 TEST(DwellStops, CountOnlyWhereTheLeverIsLeft) {
     const auto holdOnAStop = [](Player& p) {
         p.grab("p31Lever0");
@@ -97,17 +79,17 @@ TEST(DwellStops, CountOnlyWhereTheLeverIsLeft) {
         for (float way = 0; Part("p31Lever0")->current < 1 / 7.0f; ++way) p.fingerMove(start + Vec2(way, 0));
     };
     checkMoves("Level65", 1,
-               {{"other stops", slides("p31Lever0", {2 / 7.0f, 6 / 7.0f}), 0},
+               {{"other stops", slides("p31Lever0", {2 / 7.0f, 6 / 7.0f}, 0.4f), 0},
                 {"held", holdOnAStop, 0},
-                {"one stop twice", slides("p31Lever0", {3 / 7.0f, 0, 3 / 7.0f}), 0.3f},
-                {"backwards", slides("p31Lever0", {1, 3 / 7.0f, 1 / 7.0f}), 1}});
+                {"one stop twice", slides("p31Lever0", {3 / 7.0f, 0, 3 / 7.0f}, 0.4f), 0.3f},
+                {"backwards", slides("p31Lever0", {1, 3 / 7.0f, 1 / 7.0f}, 0.4f), 1}});
 }
 
 TEST(ButtonPath, AJumpOrAReturnPutsAllOut) {
     checkMoves("Level65", 2,
-               {{"a jump", taps("p153Button", {3, 0, 1}), 0},
-                {"back along a lit path", taps("p153Button", {3, 4, 3}), 0},
-                {"the next press only selects", taps("p153Button", {0, 1, 4, 3}), 1 / 7.0f},
+               {{"a jump", taps("p153Button", {3, 0, 1}), 0, 1},
+                {"back along a lit path", taps("p153Button", {3, 4, 3}), 0, 1},
+                {"the next press only selects", taps("p153Button", {0, 1, 4, 3}), 1 / 7.0f, 1},
                 {"the button that is down", taps("p153Button", {0, 2, 2, 1}), 2 / 7.0f},
                 {"from the other end", taps("p153Button", {4, 3, 2, 4, 1, 2, 0, 3}), 1}});
 }

@@ -4,8 +4,6 @@
 namespace hx {
 namespace {
 
-using Moves = std::function<void(Player&)>;
-
 /// Presses the lane buttons, L and R, each as soon as the traffic stands.
 Moves steer(std::string_view turns) {
     return [=](Player& p) {
@@ -75,6 +73,30 @@ TEST(PipeTiles, CountTheJointsFromBothEnds) {
          {"from the entrance", exchange({{5, 0}, {6, 2}}), 2 / 9.0f},
          {"the last two the wrong way round", exchange({{5, 0}, {6, 2}, {6, 3}, {6, 7}, {6, 8}, {6, 9}}), 7 / 9.0f},
          {"like pieces in each other's places", exchange({{5, 3}, {6, 2}, {6, 0}, {5, 6}, {6, 7}, {6, 9}}), 1}});
+}
+
+TEST(PressSequence, TakesTheGridsButtonsOnlyInTheirOrder) {
+    const Moves locked = [](Player&) { EXPECT_FALSE(Part("p14Button00")->usable); };
+    checkMoves("Level55", 1,
+               {{"row and column mixed up", taps("p14Button", {0, 10, 14}, 2), 0},
+                {"the first out of turn, then in turn", taps("p14Button", {0, 10, 0, 0}, 2), 0.25f},
+                {"after a mistake", inTurn({taps("p14Button", {5, 0, 10, 11, 13}, 2), locked}), 1}});
+}
+
+TEST(TrackerRun, AKillerThrowsItBackAndEndsTheHold) {
+    const auto driveTo = [](float place) -> Moves {
+        return [=](Player& p) { p.holdUntil("p85_Button0", [=] { return Part("p85_Tracker")->current >= place; }); };
+    };
+    const Moves stillThere = [](Player&) { EXPECT_GE(Part("p85_Tracker")->current, 0.07f); };
+    const Moves holdOn = [](Player& p) {
+        p.grab("p85_Button0");
+        p.wait(8);
+        EXPECT_EQ(Part("p85_Button0")->current, 0);
+    };
+    checkMoves("Level60", 1,
+               {{"left short of the first killer", inTurn({driveTo(0.07f), waits(10), stillThere}), 0},
+                {"left in its way", inTurn({driveTo(0.115f), waits(10)}), 0, 1},
+                {"held throughout", holdOn, 0, 1}});
 }
 
 Moves holdTheMask(std::vector<float> seconds) {

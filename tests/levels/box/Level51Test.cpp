@@ -6,17 +6,9 @@ namespace hx {
 namespace {
 
 TEST(LitButtons, StayInAndCountOnce) {
-    checkMoves("Level51", 0,
-               {{"one button twice",
-                 [](Player& p) {
-                     p.tapEach("p1Button", {2, 2});
-                 },
-                 0.25f},
-                {"any order",
-                 [](Player& p) {
-                     p.tapEach("p1Button", {3, 0, 2, 1});
-                 },
-                 1}});
+    checkMoves(
+        "Level51", 0,
+        {{"one button twice", taps("p1Button", {2, 2}), 0.25f}, {"any order", taps("p1Button", {3, 0, 2, 1}), 1}});
 }
 
 TEST(LeverStops, SnapToTheNearerStop) {
@@ -43,11 +35,7 @@ TEST(SwapTiles, ExchangeOnlyAPickedTileWithAnother) {
     };
     checkMoves("Level51", 2,
                {{"one tile home", [](Player& p) { p.swap("p3Tile0", "p3Tile4"); }, 0.25f},
-                {"a pick taken back",
-                 [](Player& p) {
-                     p.tapEach("p3Tile", {0, 0, 4});
-                 },
-                 0},
+                {"a pick taken back", taps("p3Tile", {0, 0, 4}), 0},
                 {"leaving the side drops the pick", leaveBetweenTaps, 0},
                 {"taps during a swap", tapDuringTheSwap, 0.25f}});
 }

@@ -5,36 +5,6 @@
 namespace hx {
 namespace {
 
-using Moves = std::function<void(Player&)>;
-
-Moves swipes(const char* directions) {
-    return [=](Player& p) { p.swipe(directions); };
-}
-
-Moves taps(const char* family, std::vector<int> numbers) {
-    return [=](Player& p) { p.tapEach(family, numbers); };
-}
-
-Moves tap(const char* part) {
-    return [=](Player& p) { p.tap(part); };
-}
-
-Moves slides(const char* lever, std::vector<float> places) {
-    return [=](Player& p) {
-        for (const float place : places) p.slide(lever, place);
-    };
-}
-
-Moves waits(float seconds) {
-    return [=](Player& p) { p.wait(seconds); };
-}
-
-Moves inTurn(std::vector<Moves> all) {
-    return [=](Player& p) {
-        for (const Moves& moves : all) moves(p);
-    };
-}
-
 TEST(LedRing, LightsOnlyForwardsAndGoesOutOnlyByTheReset) {
     const auto turns = [](std::vector<float> lamps) -> Moves {
         return [=](Player& p) {
@@ -75,17 +45,17 @@ TEST(LightAllMaze, StartsOverAfterAStepThatLightsNothing) {
     };
     checkMoves("Level61", 2,
                {{"against the edge", swipes("RRU"), 0.25f},
-                {"back onto a lit cap", swipes("RLR"), 0},
-                {"to the exit too early, and on from the start", swipes("DRR"), 0.25f},
+                {"back onto a lit cap", swipes("RLR"), 0, 1},
+                {"to the exit too early, and on from the start", swipes("DRR"), 0.25f, 1},
                 {"the other way round", swipes("DURD"), 1},
                 {"from another side", fromAnotherSide, 0},
-                {"reset", inTurn({swipes("R"), tap("p123_ResButton0")}), 0},
+                {"reset", inTurn({swipes("R"), tap("p123_ResButton0")}), 0, 1},
                 {"slipping off the reset", inTurn({swipes("D"), slipOffTheReset}), 0.25f}});
     checkMoves("Level72", 2,
                {{"against a wall", swipes("DR"), 1 / 9.0f},
                 {"one visit of two", swipes("R"), 0},
                 {"two visits", swipes("RLR"), 2 / 9.0f},
-                {"three visits", swipes("RLRRL"), 0},
+                {"three visits", swipes("RLRRL"), 0, 1},
                 {"steps are free once all are lit", swipes("DDRUULRRDUDD"), 1}});
 }
 

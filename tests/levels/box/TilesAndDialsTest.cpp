@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
@@ -6,26 +8,6 @@
 
 namespace hx {
 namespace {
-
-using Moves = std::function<void(Player&)>;
-
-Moves taps(const char* family, std::vector<int> numbers) {
-    return [=](Player& p) { p.tapEach(family, numbers); };
-}
-
-Moves swipes(const char* directions) {
-    return [=](Player& p) { p.swipe(directions); };
-}
-
-Moves inTurn(std::vector<Moves> all) {
-    return [=](Player& p) {
-        for (const Moves& moves : all) moves(p);
-    };
-}
-
-Moves waits(float seconds) {
-    return [=](Player& p) { p.wait(seconds); };
-}
 
 /// A box in peace, seen from one side.
 struct CloseUp {
@@ -58,6 +40,32 @@ TEST(TurningParts, GoWithTheFinger) {
         const float followed = dot(moved, each.stroke) / dot(each.stroke, each.stroke);
         EXPECT_GT(followed, 0.5f);
         EXPECT_LT(followed, 2);
+    }
+}
+
+TEST(OnARealTable, WheelsRollAndSmallButtonsGrow) {
+    const auto buttonWidth = [] { return Part("p10Button0")->gameObject->get<Collider>()->size.x; };
+    const float usualWidth = (Playthrough({"Level54"}), buttonWidth());
+    for (const auto& [scene, name] : {std::pair{"Level54", "p11CardWheel0"}, {"Level66", "p29CardWheel0"}}) {
+        SCOPED_TRACE(scene);
+        Playthrough game({scene}, {}, [] { PlayerSave::current->gameMode = GameMode::AR; });
+        Player player(game);
+        Game::currentSetupState2 = SetupState::SetupDone;  // No device here can place a box.
+        player.wait(6);
+        SceneObject& device = Game::instance->sceneCamera->object();
+        device.setPosition(Part("camDSide").position());
+        device.setRotation(Part("camDSide")->gameObject->rotation());
+        player.wait(0.2f);
+        if (scene == std::string_view("Level54")) {
+            EXPECT_FLOAT_EQ(buttonWidth(), usualWidth * 1.7f);
+        }
+
+        const SceneObject& wheel = *Part(name)->gameObject;
+        const Vec3 spot = wheel.toLocal(lerp(wheel.position(), device.position(), 0.08f));
+        const Vec2 start = sight::pixelOf(wheel.toWorld(spot));
+        player.fingerDown(start);
+        player.fingerGlide(start + Vec2(0, 20), 0.3f);
+        EXPECT_GT(sight::pixelOf(wheel.toWorld(spot)).y, start.y + 5);
     }
 }
 
@@ -156,6 +164,27 @@ TEST(CardWheels, CountTogetherAndOnlyOnceLetGo) {
                 {"and let go", inTurn({second, holdFirstOnItsStop, release}), 1}});
 }
 
+TEST(CardWheels, FreezeTheirCardsOnceRight) {
+    const auto set = [](std::array<float, 3> stops) -> Moves {
+        return [=](Player& p) {
+            for (int i = 0; i < 3; ++i) p.roll({"p11CardWheel", i}, stops[i] / 5);
+        };
+    };
+    const auto cardSlides = [](bool slides) -> Moves {
+        return [=](Player& p) {
+            p.wait(3);
+            p.zoomTo("DSide");
+            const Part tile("p11Tile0_1");
+            p.tap(tile);
+            p.wait(0.5f);
+            EXPECT_EQ(distance(tile->gameObject->localPosition(), tile->originalLocalPosition) > 0.1f, slides);
+        };
+    };
+    checkMoves("Level54", 1,
+               {{"one stop off", inTurn({set({2, 1, 3}), cardSlides(true)}), 0},
+                {"right, with the cards unread", inTurn({set({2, 1, 4}), cardSlides(false)}), 1}});
+}
+
 TEST(Pairs, StayOpenOnlyWhenTheyMatch) {
     const auto turn = [](int first, int second) { return inTurn({taps("p36Tile", {first, second}), waits(1.5f)}); };
     checkMoves("Level54", 2,
@@ -239,9 +268,9 @@ TEST(SelectDials, TurnOnlyTheSelectedOne) {
 TEST(ChaseMaze, SendsACaughtFigureBack) {
     checkMoves("Level70", 0,
                {{"the edge gives the killer no step", swipes("ULR"), 1 / 3.f},
-                {"caught at once", swipes("D"), 0},
-                {"caught on the last step", swipes("RDU"), 0},
-                {"afresh after a capture", swipes("RLRDL"), 1}});
+                {"caught at once", swipes("D"), 0, 1},
+                {"caught on the last step", swipes("RDU"), 0, 1},
+                {"afresh after a capture", swipes("RLRDL"), 1, 1}});
 }
 
 TEST(BoxShell, OneBoxOffersItsPlateAgain) {
