@@ -4,7 +4,11 @@ HX_SOLUTION(Level62) {
     player.puzzle(0, [&] {
         player.zoomTo("ASide");
         // In each row one tile steps aside, into an empty place, while its neighbour moves over.
-        for (const int tile : {4, 5, 4}) player.swap({"p50Tile", tile}, "p50Tile1");
+        player.tap("p50Tile4");
+        player.look("picked");
+        player.tap("p50Tile1");
+        player.wait(0.4f);
+        for (const int tile : {5, 4}) player.swap({"p50Tile", tile}, "p50Tile1");
         for (const int tile : {2, 3, 2}) player.swap({"p50Tile", tile}, "p50Tile0");
     });
     player.puzzle(1, [&] {

@@ -15,7 +15,7 @@ public:
 
 private:
     PressSequence fortune{
-        {.buttons = p17ButtonList, .lights = p17ButtLightList, .baseLights = p17ButtBLightList, .order = buttonOrder}};
+        {.buttons = p17ButtonList, .lights = p17ButtLightList, .baseLights = p17ButtBLightList, .order = p17Correct}};
     RelayValves pump{{.puzzle = 1, .valves = p32ValveList, .gauge = p32GaugeMeter}};
     ConnectedTiles chain{{.tiles = p15TileList,
                           .columns = 3,

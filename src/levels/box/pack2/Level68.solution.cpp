@@ -4,7 +4,7 @@
 HX_SOLUTION(Level68) {
     player.puzzle(0, [&] {
         player.zoomTo("ASide");
-        player.tapEach("p17Button", LevelBase68::buttonOrder);
+        player.tapEach("p17Button", LevelBase68::p17Correct);
     });
     player.puzzle(1, [&] {
         player.zoomTo("DSide");
@@ -19,7 +19,9 @@ HX_SOLUTION(Level68) {
     });
     player.puzzle(2, [&] {
         player.zoomTo("CSide");
-        player.swipe("RDLL");
+        player.swipe("RD");
+        player.look("stuck");
+        player.swipe("LL");
     });
     player.openBox();
 }

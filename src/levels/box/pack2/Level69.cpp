@@ -35,7 +35,7 @@ private:
                        .loops = {{p97KillerList, 0.2f}, {p97KillerRoundList, 0.2f}},
                        .killers = {p97KillerList, p97KillerHiddenList},
                        .buttonTurnsBack = true}};
-    Pairs pairs{{.tiles = p39TileList, .values = p39Values}};
+    Pairs pairs{{.tiles = p39TileList, .values = p39Current}};
 };
 
 HX_LEVEL(Level69)

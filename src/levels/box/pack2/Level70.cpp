@@ -27,7 +27,7 @@ private:
         {.maze = {.camera = camASide, .figure = p125_Player, .places = p125_PlayerLocList, .board = {.columns = 2}},
          .killers = p125_KillerList,
          .routes = {killerRoute}}};
-    SlidingTiles sun{{.tiles = p9TileList, .gap = 3, .start = {3, 2, 1, 0}}};
+    SlidingTiles sun{{.tiles = p9TileList, .gap = 3, .start = p9Current}};
     SwapMotion slide{{.firstLift = 0.04f, .secondLift = 0.02f, .scrapes = true}};
     SelectDials horses{{.rotators = p66_RotatorList,
                         .faces = p66_SecretDialList,
@@ -35,8 +35,8 @@ private:
                         .buttons = p66_ButtonList,
                         .lights = p66_ButtLightList,
                         .baseLights = p66_ButtBLightList,
-                        .stops = {4, 4, 4},
-                        .start = {3, 2, 1}}};
+                        .stops = p66Hotspots,
+                        .start = p66StartHotspot}};
 };
 
 HX_LEVEL(Level70)
