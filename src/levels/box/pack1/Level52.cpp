@@ -17,7 +17,7 @@ private:
                       .baseLights = p4ButtBLightFrontList,
                       .lastFirst = true}};
     LeverStops levers{{.puzzle = 1, .levers = p5LeverList, .stops = 5, .targets = leversCorrect}};
-    SwapTiles poster{{.tiles = p6TileList, .start = {3, 6, 7, 8, 0, 4, 1, 2, 5}}};
+    SwapTiles poster{{.tiles = p6TileList, .start = p6Current}};
 };
 
 HX_LEVEL(Level52)

@@ -38,14 +38,14 @@ private:
     CardWheels wheels{{.puzzle = 1,
                        .wheels = p11CardWheelList,
                        .stops = 5,
-                       .targets = wheelsCorrect,
+                       .targets = p11PuzzleCorrect,
                        .axle = axis::forward,
                        .arAxle = CardWheels::ownLeft}};
     std::array<SlidingTiles, 3> cards{SlidingTiles({.tiles = p11Tile0_List, .gap = 0}),
                                       SlidingTiles({.tiles = p11Tile1_List, .gap = 1}),
                                       SlidingTiles({.tiles = p11Tile2_List, .gap = 0})};
     SwapMotion slide{{.speed = 4, .scrapes = true}};
-    Pairs pairs{{.tiles = p36TileList, .values = pairValues}};
+    Pairs pairs{{.tiles = p36TileList, .values = p36Current}};
 };
 
 HX_LEVEL(Level54)

@@ -40,8 +40,8 @@ private:
                        .buttons = p63_ButtonList,
                        .lights = p63_ButtLightList,
                        .baseLights = p63_ButtBLightList,
-                       .stops = {5, 3},
-                       .start = {3, 2}}};
+                       .stops = p63Hotspots,
+                       .start = p63StartHotspot}};
 };
 
 HX_LEVEL(Level55)

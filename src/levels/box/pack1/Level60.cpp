@@ -16,7 +16,7 @@ public:
 private:
     PipeTiles pipes{{.puzzle = 0,
                      .tiles = {.tiles = p25TileList,
-                               .start = {5, 1, 3, 7, 4, 0, 2, 9, 8, 6},
+                               .start = p25Current,
                                .motion = {.speed = 3, .firstLift = 0.04f, .secondLift = 0.02f}},
                      .columns = 2,
                      .pieces = p25Values,

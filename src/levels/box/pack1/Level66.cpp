@@ -20,7 +20,7 @@ private:
                       .lever = p19Lever0,
                       .lamp = p19Led0,
                       .button = {p19Button0, p19ButtLight0, p19ButtBLight0},
-                      .live = hauntedDoors}};
+                      .live = p19Current}};
     CardWheels wheels{{.puzzle = 1,
                        .wheels = p29CardWheelList,
                        .stops = 9,
@@ -34,7 +34,7 @@ private:
                     .lamps = p26TileLightList,
                     .order = tileHomes}};
     SwapTiles numbers{{.tiles = p26TileList,
-                       .start = {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                       .start = p26Current,
                        .homes = tileHomes,
                        .motion = {.speed = 3, .firstLift = 0.04f, .secondLift = 0.02f}}};
 };

@@ -20,8 +20,9 @@ bool isSwipedOnFrom(int stop) {
 }  // namespace
 
 TutorialPuzzles::TutorialPuzzles()
-    : tiles(
-          {.tiles = t02_TileList, .start = {1, 2, 0}, .motion = {.speed = 3, .firstLift = 0.04f, .secondLift = 0.02f}}),
+    : tiles({.tiles = t02_TileList,
+             .start = t02Current,
+             .motion = {.speed = 3, .firstLift = 0.04f, .secondLift = 0.02f}}),
       t03StartPos(t03_Player->gameObject->localPosition()) {
     setHotspots(t01_Lever0, 2, {.snapSpeed = 1});
     Mechanic::glow({t01_ButtBLight0, t01_ButtLight0});
