@@ -7,7 +7,7 @@
 
 namespace hx {
 
-/// Lay three ghosts, set the wheels to the domino, and put nine numbers where the lights say.
+/// Lay three ghosts, set the wheels to the domino, and lay a snake's nine pieces where the lights say.
 class Level66 : public BoxLevel<Level66, LevelBase66> {
 public:
     BoxPuzzles processPuzzles() {
