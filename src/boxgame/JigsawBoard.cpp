@@ -16,7 +16,9 @@ HX_SCRIPT(JigsawBoard);
 constexpr Vec2 cellCount{jigsawColumns, jigsawRows};
 constexpr int trayColumns = 7;
 constexpr int trayRows = 3;
-constexpr float trayScale = 0.56f;
+constexpr float trayScale = 0.7f;
+/// In rows. Neighbours lie a little above and below each other, so that their tabs pass.
+constexpr float trayZigzag = 0.13f;
 
 Vec2 homeOf(const JigsawPiece& piece) {
     return {piece.puzzleIndexX, piece.puzzleIndexY};
@@ -34,10 +36,13 @@ void cut(const JigsawPiece& piece, std::string_view picture) {
                  (homeOf(piece) + 1.0f + JigsawShape::margin) / cellCount};
 }
 
-/// As a share of the tray. It fills in the order in which the pieces are found.
+/// As a share of the tray. Pieces that are found one after the other lie far apart.
 Vec2 traySpot(int pieceIndex) {
-    const int entry = JigsawScreen::entryOfPiece[pieceIndex];
-    return (Vec2(entry % trayColumns, trayRows - 1 - entry / trayColumns) + 0.5f) / Vec2(trayColumns, trayRows);
+    constexpr int stride = 8, spots = trayColumns * trayRows;
+    const int spot = (JigsawScreen::entryOfPiece[pieceIndex] + 1) * stride % spots;
+    const int column = spot % trayColumns;
+    const Vec2 place(column, static_cast<float>(spot / trayColumns) + (column % 2 == 0 ? -trayZigzag : trayZigzag));
+    return (place + 0.5f) / Vec2(trayColumns, trayRows);
 }
 
 }  // namespace

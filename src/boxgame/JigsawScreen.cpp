@@ -28,6 +28,10 @@ constexpr float assembleLayerSpeed = 2;
 
 }  // namespace
 
+std::string JigsawScreen::pictureOf(int pack) {
+    return fmt::format("jigsaw/pack{}", pack);
+}
+
 bool JigsawScreen::isPack() const {
     return jigsawIndex >= 0 && jigsawIndex < std::ssize(PlayerSave::current->jigsawPuzzleDone);
 }
@@ -52,7 +56,7 @@ void JigsawScreen::Init(int pack) {
         piece->jigsawScreen = this;
         jigsawPieces.emplace_back(piece);
     }
-    board->deal(jigsawPieces, fmt::format("jigsaw/pack{}", isPack() ? pack : 0));
+    board->deal(jigsawPieces, pictureOf(isPack() ? pack : 0));
     RefreshPieces();
 }
 
@@ -89,6 +93,7 @@ void JigsawScreen::OnJigsawSolved() {
     if (std::ranges::count(done, 1) == std::ssize(done))
         Services::saveAchievement(Services::achievementAssembleAllJigsaws);
     RefreshPieces();
+    object().require("TrayPlate")->setActive(false);
     // The book that this page lies in, be it the menu's or a level's.
     object().getInParents<NotesScreen>()->ButtonClickJigsawAssembleBack();
 }

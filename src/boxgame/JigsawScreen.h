@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Group.h"
@@ -25,6 +26,8 @@ public:
     /// The assembly is open.
     bool isJigsawZoomed = false;
     int jigsawIndex = 0;
+
+    static std::string pictureOf(int pack);
 
     void Init(int pack);
     int GetJigsawIndex() const { return jigsawIndex; }

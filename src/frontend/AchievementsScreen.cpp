@@ -5,7 +5,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Actions.h"
-#include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "frontend/AchievementBook.h"
 #include "frontend/Localization.h"
@@ -14,7 +13,7 @@
 namespace hx {
 namespace {
 
-constexpr float unearnedAlpha = 0.62f;
+constexpr Color unearnedName = rgb(0x4a3424);
 
 void fillRow(SceneObject& row, std::string_view achievement) {
     // The first line of the text is the name, and the rest the goal.
@@ -26,7 +25,7 @@ void fillRow(SceneObject& row, std::string_view achievement) {
     const bool earned = AchievementBook::has(achievement);
     row.require("Earned")->setActive(earned);
     row.require("Locked")->setActive(!earned);
-    row.get<ui::Group>()->alpha = earned ? 1 : unearnedAlpha;
+    if (!earned) row.require<ui::Text>("Name")->color = unearnedName;
 }
 
 }  // namespace

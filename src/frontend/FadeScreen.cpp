@@ -42,7 +42,7 @@ constexpr float longFade = 1.5f;
 constexpr float closedNoteScale = 0.5f;
 constexpr float openingNoteScale = 0.8f;
 /// The prologue has twice the lines of the other notes.
-constexpr float prologueFontSize = 28;
+constexpr float prologueFontSize = 33;
 
 /// From 0 to 1, over `seconds` from `start`.
 float rise(float time, float start, float seconds) {

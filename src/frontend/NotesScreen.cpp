@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/Audio.h"
 #include "framework/AudioLib.h"
 #include "frontend/Localization.h"
@@ -27,6 +28,8 @@ constexpr int allLevelsPage = 7;
 constexpr int secretLevelPage = 8;
 /// Canvas units to a point of the pages' type sizes.
 constexpr float pointSize = 2.4f;
+/// The fallback sizes are meant for a wider face. Ours is the same in all languages, and shrinks where a line is long.
+constexpr float fallbackPointSize = 3.3f;
 constexpr float letterBackingAlpha = 100.0f / 255;
 
 bool isPackPage(int id) {
@@ -57,7 +60,8 @@ std::string storyOf(int id) {
 void writeStory(ui::Text& text, int id) {
     const bool fallback = Localization::IsFallbackLanguage();
     if (Game::instance) text.face = fallback ? Game::instance->fallbackFont : Game::instance->regularFont;
-    text.fontSize = pointSize * (id == prologuePage ? (fallback ? 9.0f : 12.0f) : (fallback ? 10.0f : 14.0f));
+    const bool prologue = id == prologuePage;
+    text.fontSize = fallback ? fallbackPointSize * (prologue ? 9.0f : 10.0f) : pointSize * (prologue ? 12.0f : 14.0f);
     text.text = storyOf(id);
     // Verse shrinks a little before its lines are broken.
     text.wrap = false;
@@ -68,6 +72,16 @@ void writeStory(ui::Text& text, int id) {
 void setPageOpen(SceneObject* page, bool open) {
     page->require("OpenedBackground")->setActive(open);
     page->require("Closed")->setActive(!open);
+}
+
+void hangPoster(SceneObject& page, int pack, bool overStory) {
+    const std::string picture = JigsawScreen::pictureOf(pack);
+    page.visit([&](SceneObject& object) {
+        if (object.name == "PosterPrint") object.get<ui::Image>()->setPicture(picture);
+    });
+    auto* poster = page.require<ui::Toggle>("Poster");
+    poster->object().setActive(true);
+    poster->setOnSilently(overStory);
 }
 
 void playPaperSound(LoadedAudioClip AudioLib::*clip) {
@@ -184,11 +198,13 @@ void NotesScreen::addPage(int id) {
         setPageOpen(page, false);
     }
 
-    if (!isPackPage(id) || PlayerSave::current->jigsawPuzzleDone[id - firstPackPage] == 1) return;
+    if (!isPackPage(id)) return;
+    const int pack = id - firstPackPage;
+    const bool assembled = PlayerSave::current->jigsawPuzzleDone[pack] == 1;
+    hangPoster(*page, pack, !assembled);
+    if (assembled) return;
     auto* jigsaw = page->require<JigsawScreen>("JigsawScreen");
-    // The finished picture dissolves into a copy of the story that lies beneath it.
-    page->require("OpenedBackground")->clone(jigsaw->object().require("Opened"));
-    jigsaw->Init(id - firstPackPage);
+    jigsaw->Init(pack);
     jigsaw->object().setActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "framework/SceneComponents.h"
+#include "frontend/behaviours/AndroidBackButton.h"
 #include "game/CustomSizeRenderTarget.h"
 #include "game/Game.h"
 
@@ -78,7 +79,8 @@ Vec3 GameInput::worldToPixels(Vec3 point) {
 }
 
 GameInput::Finger GameInput::sampleTouches() {
-    Finger finger{.position = pointerPositionLast, .goBack = Input::keyWentDown(Key::Escape)};
+    const bool backKey = Input::keyWentDown(Key::Escape) && !AndroidBackButton::claimsPress();
+    Finger finger{.position = pointerPositionLast, .goBack = backKey};
     const std::span<const Touch> touches = Input::touches();
     if (touches.size() >= 2) {
         const float spread = distance(touches[0].position, touches[1].position);

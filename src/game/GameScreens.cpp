@@ -5,7 +5,6 @@
 #include "engine/ui/Actions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "framework/Haptics.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/Localization.h"
@@ -113,8 +112,6 @@ void GameScreens::HideOptionsScreen() {
 void GameScreens::ShowSettingsScreen() {
     settingsScreenRefrence->setActive(true);
     optionsScreenRefrence->setActive(false);
-    settingsScreenRefrence->require<ui::Toggle>("Music")->setOnSilently(Audio::soundtrackOn);
-    settingsScreenRefrence->require<ui::Toggle>("Sound")->setOnSilently(Audio::sfxsOn);
 }
 
 void GameScreens::ShowNotesScreen() {

@@ -55,6 +55,14 @@ TEST_F(Jigsaw, IsAssembledByFingerOnEveryScreenShapeAndClosesInItsOwnBook) {
         EXPECT_FALSE(page->object().activeSelf());
     }
     EXPECT_EQ(log.warningsAndErrors(), 0);
+
+    // The poster stays until it is tapped away.
+    const auto showsStory = [&] {
+        return ui::raycast(centerOf("Page2"))->isWithin(notes->object().require("Page2/OpenedBackground"));
+    };
+    EXPECT_FALSE(showsStory());
+    tap("Page2/Poster/On");
+    EXPECT_TRUE(showsStory());
 }
 
 TEST_F(Jigsaw, DropsSnapPushBackAndAreRemembered) {

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Audio.h"
 #include "frontend/Localization.h"
+#include "frontend/MenuSecret.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
+#include "network/NetClient.h"
 #include "network/TarnAR.h"
 #include "playtest/Allocations.h"
 #include "playtest/MenuVisitor.h"
@@ -61,8 +67,8 @@ TEST(Menu, LeadsFromTheLoadingBarIntoALevelAndRemembersItAfterARestart) {
     player.press("StartScreen/Options");
     player.open("Menu/Settings", "Menu/SettingsScreen");
     EXPECT_FALSE(Audio::soundtrackOn);
-    EXPECT_EQ(textOf("MusicIcon"), "volume_off");
-    EXPECT_EQ(textOf("SoundIcon"), "volume_up");
+    EXPECT_EQ(textOf("Music/Icon"), "volume_off");
+    EXPECT_EQ(textOf("Sound/Icon"), "volume_up");
     EXPECT_EQ(textOf("QualityButton/Label"), Localization::lookupInDictionary("qualityHigh"));
     player.leave("Menu/SettingsScreen");
     player.leave("Menu/OptionsScreen");
@@ -145,6 +151,7 @@ TEST(Menu, OnePressOfTheBackKeyClosesOneScreenOfALevel) {
     Playthrough game({"Level51"});
     MenuVisitor player(game);
     player.waitUntilFree();
+    player.zoomTo("ASide");
     player.press("OptionsButton");
     for (const auto& [button, screen] : {std::pair{"OptionsScreen/Settings", "SettingsScreen"},
                                          {"OptionsScreen/Notes", "NotesGrid"},
@@ -154,6 +161,105 @@ TEST(Menu, OnePressOfTheBackKeyClosesOneScreenOfALevel) {
         EXPECT_TRUE(isShown("OptionsScreen")) << screen;
     }
     player.leave("OptionsScreen");
+    EXPECT_TRUE(Game::cameraZoomed);
+    player.pressBackKey();
+    EXPECT_FALSE(Game::cameraZoomed);
+}
+
+TEST(Menu, ClosingTheSecretTextOverTheStartScreenDoesNotQuit) {
+    Playthrough game({menuScene});
+    MenuVisitor player(game);
+    MenuSecret::SSShowText = true;
+    player.wait(3);
+    player.pressBackKey();
+    EXPECT_FALSE(MenuSecret::SSShowText);
+    EXPECT_FALSE(Engine::quitRequested);
+}
+
+TEST(Menu, TheSceneIsDrawnOnlyWhileItCanBeSeen) {
+    Playthrough game({menuScene});
+    MenuVisitor player(game);
+    player.open("StartScreen/Play", "LevelSelectScreen");
+    player.open("LevelSelectScreen/Pack0", "LevelDialog");
+    player.open("StoryButton", "Menu/NotesScreen");
+    for (auto screen : {"Menu/NotesScreen", "LevelDialog", "LevelSelectScreen"}) {
+        EXPECT_EQ(Camera::main(), nullptr) << screen;
+        player.leave(screen);
+    }
+    EXPECT_EQ(Camera::main(), Game::instance->sceneCamera.get());
+}
+
+TEST(Menu, AFindIsCelebratedOnce) {
+    Playthrough game({menuScene}, {}, [] { PlayerSave::current->playSuitcaseParticles = true; });
+    const auto sparkles = [] { return Scenes::world().require<ParticleSystem>("SuitcaseParticles")->isPlaying(); };
+    game.step();
+    EXPECT_TRUE(sparkles());
+    Scenes::load(menuScene);
+    MenuVisitor(game).wait(0.1f);
+    EXPECT_FALSE(sparkles());
+}
+
+TEST(Menu, TheCameraIsAskedForBeforeTheTutorialOnATable) {
+    Component session;
+    TarnAR::session = &session;
+    Playthrough game({menuScene}, {}, [] { Game::gameToMenu = {.showMP = true}; });
+    MenuVisitor player(game);
+    Menu& menu = *Menu::instance;
+    player.press("NeedToPlayTutorialScreen/Tutorial");
+    EXPECT_FALSE(menu.readyToStartGame);
+    menu.CameraPermissionCallback("false");
+    player.leave("NoCameraScreen");
+
+    menu.CameraPermissionCallback("true");
+    player.open("StartScreen/Play", "NeedToPlayTutorialScreen");
+    player.tapAt(*sight::pixelOn(*sight::findShown("NeedToPlayTutorialScreen/Tutorial")));
+    EXPECT_TRUE(menu.readyToStartGame && Game::isArMode());
+    EXPECT_EQ(Game::currentSelectedLevel, Game::TutorialLevelIndex);
+    EXPECT_EQ(Game::levelAfterTutorial, -1);
+}
+
+TEST(Menu, OnlyTheLeaderOfTwoPlayersChoosesALevel) {
+    Playthrough game({menuScene}, {}, [] {
+        PlayerSave::current->tutorialFinishedAR = Menu::cameraAvailable = true;
+        Game::gameToMenu = {.showMP = true};
+    });
+    MenuVisitor player(game);
+    player.waitFor("LevelDialog");
+    EXPECT_EQ(textOf("MPWaitingForAnotherPlayer"), Localization::lookupInDictionary("HXARWarning1"));
+    NetClient::isOtherInited = true;
+    NetClient::partnerCount = 1;
+    player.waitFrame();
+    EXPECT_EQ(textOf("MPWaitingForAnotherPlayer"), Localization::lookupInDictionary("HXARWarning3"));
+    EXPECT_FALSE(isShown("LevelDialog/Level4"));
+
+    NetClient::isKing = true;
+    player.waitFor("MPReady");
+    // The room's tutorial is still to be played, but two players are never sent there.
+    player.tapAt(*sight::pixelOn(*sight::findShown("LevelDialog/Level4")));
+    EXPECT_EQ(Game::currentSelectedLevel, 119);
+}
+
+TEST(Menu, TheDebugButtonsChangeTheSaveFile) {
+    const ScratchFolder data;
+    Playthrough game({menuScene}, data.path, [] { Engine::debug = true; });
+    MenuVisitor player(game);
+    player.press("StartScreen/Options");
+    player.open("DebugButton", "DebugButtons");
+    const auto savedAfter = [&](int button) {
+        player.press(fmt::format("DebugButtons/Button{}", button));
+        std::ifstream file(data.path / PlayerSave::SAVE_FILE_NAME, std::ios::binary);
+        PlayerSave saved;
+        PlayerSave::readSave(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}), saved);
+        return saved;
+    };
+    EXPECT_EQ(savedAfter(6).gameMode, GameMode::Normal);
+    EXPECT_EQ(std::ranges::count(savedAfter(1).levelsFinished, 1), 59);
+    EXPECT_EQ(std::ranges::count(savedAfter(2).gemsCollected, 1), 119);
+    EXPECT_EQ(std::ranges::count(savedAfter(3).secretIngredientsCollected, 0), 0);
+    EXPECT_EQ(std::ranges::count(savedAfter(0).levelsFinished, 0), 0);
+    EXPECT_EQ(std::ranges::count(savedAfter(4).jigsawCollected, 0), 0);
+    EXPECT_EQ(std::ranges::count(savedAfter(5).levelsFinished, 1), 0);
+    Engine::debug = false;
 }
 
 TEST(Menu, LevelButtonsShowProgressAndPieces) {

@@ -130,8 +130,9 @@ void Campaign::assemblePicture(int pack) {
         player.fingerUp();
     }
     expect(PlayerSave::current->jigsawPuzzleDone[pack] == 1, "the picture is not whole with every piece in its place");
-    album.take("picture");
-    look("story", 2);
+    look("picture", 2);
+    player.press(fmt::format("Page{}/Poster/On/ToStory", pack + 1));
+    look("story");
 }
 
 }  // namespace hx

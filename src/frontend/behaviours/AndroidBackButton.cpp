@@ -26,14 +26,27 @@ void AndroidBackButton::onAwake() {
     if (!parentName.empty()) parent = Scenes::world().require(parentName);
 }
 
+bool AndroidBackButton::isPressTaken() {
+    return lastPressed && lastPressFrame == Time::frameCount;
+}
+
+bool AndroidBackButton::wantsPress() const {
+    if (!object().activeInHierarchy() || (parent && parent->activeInHierarchy())) return false;
+    const auto* button = object().get<ui::Button>();
+    return button && canBeTapped(*button);
+}
+
+bool AndroidBackButton::claimsPress() {
+    bool claimed = isPressTaken();
+    Scenes::world().forEach<AndroidBackButton>([&](const AndroidBackButton& back) { claimed |= back.wantsPress(); });
+    return claimed;
+}
+
 void AndroidBackButton::onUpdate() {
-    if (!Input::keyWentDown(Key::Escape) || (parent && parent->activeInHierarchy())) return;
-    if (lastPressed && lastPressFrame == Time::frameCount) return;
-    auto* button = object().get<ui::Button>();
-    if (!button || !canBeTapped(*button)) return;
+    if (!Input::keyWentDown(Key::Escape) || isPressTaken() || !wantsPress()) return;
     lastPressed = this;
     lastPressFrame = Time::frameCount;
-    button->onTap();
+    object().get<ui::Button>()->onTap();
 }
 
 }  // namespace hx

@@ -15,6 +15,7 @@
 #include "frontend/MenuSecret.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/Services.h"
+#include "frontend/behaviours/AndroidBackButton.h"
 #include "frontend/scenes/LevelLoaders.h"
 #include "frontend/scenes/TreeLevelUi.h"
 #include "game/Game.h"
@@ -139,7 +140,7 @@ void Menu::onUpdate() {
 
 void Menu::quitOnBackKey() const {
     if (!Input::keyWentDown(Key::Escape) || !startScreen->activeSelf()) return;
-    if (startScreen->get<ui::Group>()->alpha <= presentAlpha) return;
+    if (startScreen->get<ui::Group>()->alpha <= presentAlpha || AndroidBackButton::claimsPress()) return;
     Engine::quitRequested = true;
     Log::message("Quitting");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/Audio.h"
 #include "frontend/Localization.h"
 #include "frontend/PlayerSave.h"
@@ -9,9 +10,10 @@
 namespace hx {
 namespace {
 
-/// The icon font's names for U+F028 and U+F026.
-std::string_view loudspeaker(bool on) {
-    return on ? "volume_up" : "volume_off";
+/// The icons are U+F028 and U+F026.
+void showSwitch(ui::Text& icon, bool on) {
+    icon.text = on ? "volume_up" : "volume_off";
+    icon.object().getInParents<ui::Toggle>()->setOnSilently(on);
 }
 
 std::string_view qualityName(int level) {
@@ -25,14 +27,14 @@ std::string_view qualityName(int level) {
 HX_SCRIPT(OptionsScreen);
 
 void OptionsScreen::onAwake() {
-    SoundIcon = object().require<ui::Text>("SoundIcon");
-    MusicIcon = object().require<ui::Text>("MusicIcon");
+    SoundIcon = object().require<ui::Text>("Sound/Icon");
+    MusicIcon = object().require<ui::Text>("Music/Icon");
     qualityText = object().require<ui::Text>("QualityButton/Label");
 }
 
 void OptionsScreen::onUpdate() {
-    SoundIcon->text = loudspeaker(Audio::sfxsOn);
-    MusicIcon->text = loudspeaker(Audio::soundtrackOn);
+    showSwitch(*SoundIcon, Audio::sfxsOn);
+    showSwitch(*MusicIcon, Audio::soundtrackOn);
     qualityText->text = qualityName(PlayerSave::current->qualityLevel);
 }
 

@@ -11,6 +11,7 @@
 #include "playtest/Album.h"
 #include "playtest/Allocations.h"
 #include "playtest/Command.h"
+#include "playtest/MenuVisitor.h"
 #include "playtest/Solution.h"
 
 namespace hx {
@@ -64,6 +65,14 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / megabyte;
 }
 
+/// A level is won; in the menu the table is watched as it turns, and the box looked at.
+void play(const std::string& scene, MenuVisitor& player) {
+    if (scene != Game::MenuSceneName) return Solutions::play(scene, player);
+    player.wait(20);
+    player.approachBox();
+    player.examine('A');
+}
+
 struct StepFigures {
     int steps = 0;
     double milliseconds = 0;
@@ -71,7 +80,7 @@ struct StepFigures {
 
 StepFigures measureSteps(const GameSetup& setup) {
     Playthrough game(setup);
-    Player player(game);
+    MenuVisitor player(game);
     StepFigures figures;
     double began = 0;
     game.beforeStep = [&] { began = Time::real(); };
@@ -79,7 +88,7 @@ StepFigures measureSteps(const GameSetup& setup) {
         figures.milliseconds += (Time::real() - began) * 1000;
         ++figures.steps;
     };
-    Solutions::play(setup.scene, player);
+    play(setup.scene, player);
     figures.milliseconds /= figures.steps;
     return figures;
 }
@@ -136,7 +145,7 @@ DrawingFigures measureDrawing(const GameSetup& setup) {
     const int stride = std::max(apart(setup, measureSteps).steps / timedFrames, 2);
     const auto audio = AudioDevice::openLoopback();
     Playthrough game(setup, {}, [] { PlayerSave::current->qualityLevel = static_cast<int16_t>(quality); });
-    Player player(game);
+    MenuVisitor player(game);
     DrawingFigures figures;
     std::vector<double> times;
     game.afterStep = [&] {
@@ -148,7 +157,7 @@ DrawingFigures measureDrawing(const GameSetup& setup) {
         figures.drawCalls = std::max(figures.drawCalls, cost.drawCalls);
         figures.triangles = std::max(figures.triangles, cost.triangles);
     };
-    Solutions::play(setup.scene, player);
+    play(setup.scene, player);
     figures.median = quantile(times, 0.5);
     figures.slow = quantile(times, 0.9);
     figures.peakMegabytes = peakMegabytes();

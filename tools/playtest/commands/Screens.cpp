@@ -2,6 +2,7 @@
 // back are left by the back key.
 #include <set>
 
+#include "boxgame/BoxJigsaw.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Group.h"
@@ -10,6 +11,7 @@
 #include "frontend/FadeScreen.h"
 #include "frontend/Localization.h"
 #include "frontend/NotesScreen.h"
+#include "frontend/Services.h"
 #include "frontend/menu/Menu.h"
 #include "frontend/scenes/LevelLoaders.h"
 #include "game/Game.h"
@@ -73,6 +75,7 @@ void beHalfwayThroughFirstPack() {
     save.tutorialFinished = true;
     std::fill_n(save.levelsFinished.begin(), 4, 1);
     for (const int piece : {0, 1, 3, 4, 5, 7, 8}) save.jigsawCollected[piece] = 1;
+    std::fill_n(save.jigsawCollected.begin() + BoxJigsaw::jigsawPiecesPerPack, BoxJigsaw::jigsawPiecesPerPack, 1);
 }
 
 void haveFinishedEverything() {
@@ -88,6 +91,7 @@ void visitOptions(Tourist& tourist) {
     tourist.see("options");
     tourist.press("Menu/Settings");
     tourist.seeAndLeave("Menu/SettingsScreen", "settings");
+    for (const size_t earned : {1, 3}) Services::saveAchievement(Services::achievements[earned]);
     tourist.press("Menu/Achievements");
     tourist.seeAndLeave("achievementsScreen(Clone)", "achievements");
     tourist.press("Menu/Credits");
@@ -105,6 +109,9 @@ void visitPack(Tourist& tourist) {
     tourist.see("jigsaw-cover");
     tourist.press("Page1/AssembleButton");
     tourist.seeAndLeave("JigsawAssembleBackButton", "jigsaw");
+    tourist.turnPage();
+    tourist.press("Page2/AssembleButton");
+    tourist.seeAndLeave("JigsawAssembleBackButton", "jigsaw-full");
     tourist.leave("Menu/NotesScreen");
     tourist.leave("LevelDialog");
     tourist.leave("LevelSelectScreen");
@@ -175,6 +182,9 @@ void afterTheEnd(Tourist& tourist) {
     for (size_t page = 1; page < NotesScreen::noteGraphics.size(); ++page) {
         tourist.turnPage();
         tourist.see(fmt::format("story{}", page));
+        if (page > Menu::packCount) continue;
+        tourist.press(fmt::format("Page{}/Poster/Off", page));
+        tourist.see(fmt::format("poster{}", page));
     }
     tourist.leave("Menu/NotesScreen");
 
