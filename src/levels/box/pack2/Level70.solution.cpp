@@ -3,7 +3,9 @@
 HX_SOLUTION(Level70) {
     player.puzzle(0, [&] {
         player.zoomTo("ASide");
-        player.swipe("RDL");
+        player.swipe("R");
+        player.look("step");
+        player.swipe("DL");
     });
     player.puzzle(1, [&] {
         player.zoomTo("DSide");
