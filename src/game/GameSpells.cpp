@@ -105,6 +105,7 @@ void GameSpells::updateNewSpellScreen() {
 
     const float alpha = inverseLerp(ROLLED_UP_SCALE, 1, scroll.localScale().x);
     newSpellScroll->color.a = newSpellImage->color.a = newSpellTitle->color.a = newSpellName->color.a = alpha;
+    scroll.require<ui::Group>("HowTo")->alpha = alpha;
 }
 
 void GameSpells::dismissNewSpellScreen() {

@@ -92,6 +92,8 @@ void Player::learnSpell() {
         look("new-spell");
         tapAt(Screen::size() / 2.0f);
         waitUntil("the notice to go", [] { return !sight::findShown("NewSpellScreen"); });
+        wait(1);
+        look("wand-ghost");
     });
 }
 
@@ -150,9 +152,14 @@ void Player::openCage() {
         zoomTo("doorZoom");
         useItem("itemKey", "keyHole");
         waitUntil("the key to go in", [&] { return LevelBase::isClip(key.get(), 1); });
+        wait(1);
         look("key-in-lock");
         turnTo(key, 1);
-        look("ending");
+        waitUntil("the door to open", [] { return LevelBase::levelCompleted; });
+        for (int picture = 0; picture < 3 && observer.onSight; ++picture) {
+            wait(0.2f);
+            look("ending");
+        }
         waitUntilFinished();
     });
 }

@@ -38,19 +38,6 @@ Pick pick(const Ray& ray) {
     return nearest;
 }
 
-/// A solid, other than the element's own, that the ray meets before `distance`.
-const SceneObject* solidBefore(const Ray& ray, float distance, const Element& element) {
-    for (const MeshRenderer* renderer : MeshRenderer::all()) {
-        if (!renderer->mesh || renderer->material.blend != Blend::Opaque || renderer->material.cutoff >= 1) continue;
-        const SceneObject& object = renderer->object();
-        const auto reach = ray.hitBounds(renderer->worldBounds());
-        if (!reach || *reach >= distance || object.isWithin(element.gameObject)) continue;
-        const auto hit = renderer->mesh->hit(ray.transformed(inverse(object.worldMatrix())));
-        if (hit && *hit < distance) return &object;
-    }
-    return nullptr;
-}
-
 /// The screen rectangle around the colliders by which the element is touched.
 Bounds screenBounds(const Element& element) {
     Bounds bounds;
@@ -93,6 +80,19 @@ const Element* elementAt(Vec2 pixel) {
     return pick(Game::pointerRay(pixel)).element;
 }
 
+const SceneObject* solidBefore(const Ray& ray, float touchDistance, const Element& element) {
+    const float distance = touchDistance - trimDepth;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (!renderer->mesh || renderer->material.blend != Blend::Opaque || renderer->material.cutoff >= 1) continue;
+        const SceneObject& object = renderer->object();
+        const auto reach = ray.hitBounds(renderer->worldBounds());
+        if (!reach || *reach >= distance || object.isWithin(element.gameObject)) continue;
+        const auto hit = renderer->mesh->hit(ray.transformed(inverse(object.worldMatrix())));
+        if (hit && *hit < distance) return &object;
+    }
+    return nullptr;
+}
+
 std::optional<std::string> obstacle(const Element& element, Vec2 pixel) {
     if (!isOnScreen(pixel)) return "it is off screen";
     if (const SceneObject* widget = ui::raycast(pixel)) return "under the pointer is the interface's " + widget->path();
@@ -101,7 +101,7 @@ std::optional<std::string> obstacle(const Element& element, Vec2 pixel) {
     if (!picked.element) return "under the pointer is nothing";
     if (picked.element != &element && picked.element != element.area)
         return "under the pointer is " + picked.element->name;
-    if (const SceneObject* solid = solidBefore(ray, picked.distance - trimDepth, element)) {
+    if (const SceneObject* solid = solidBefore(ray, picked.distance, element)) {
         return "it is hidden behind " + solid->path();
     }
     return std::nullopt;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/math/Geometry.h"
 
 namespace hx {
 
@@ -22,6 +22,9 @@ bool isOnScreen(Vec2 pixel);
 
 /// The element that a press at this pixel would focus, the interface aside.
 const Element* elementAt(Vec2 pixel);
+
+/// A solid, other than the element's own, that hides the place where the ray touches the element. Trim does not count.
+const SceneObject* solidBefore(const Ray& ray, float touchDistance, const Element& element);
 
 /// Why a press at this pixel would not be a fair touch of the element: off screen, under the interface, on something
 /// else, or hidden behind drawn geometry. Nothing when it would be.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "LevelBase1.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/FadeScreen.h"
 #include "frontend/Localization.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
@@ -87,25 +90,66 @@ TEST_F(FirstCage, ShowsAWayBackFromAZoomOfItsOwn) {
     EXPECT_FALSE(Game::cameraZoomed);
 }
 
-TEST_F(FirstCage, HidesWhatIsBehindOrInsideFromEveryView) {
-    ElementList hidden{castReveal, box1Slider1Zoom, box1Slider2Zoom};
-    for (const ElementList* family : {&sliderp2_ZoomList, &bb1SliderList, &prog1_List, &prog3_List})
-        hidden.insert(hidden.end(), family->begin(), family->end());
-    const auto scan = [&](std::string_view view) {
-        for (float y = 0; y < 1280; y += 20) {
-            for (float x = 0; x < 720; x += 20) {
-                const Element* touched = sight::elementAt({x, y});
-                ASSERT_FALSE(contains(hidden, touched)) << touched->name << " from " << view;
-            }
-        }
+TEST_F(FirstCage, TheWandDoesNothingToTheShutBox) {
+    player->zoomTo("boxBot3Zoom");
+    player->fingerDown(Game::instance->inventorySlots[0]->screenCenter());
+    ASSERT_EQ(selectedItem, itemWand);
+    player->fingerGlide(sight::pixelOf(getPosition(castReveal)), 0.5f);
+    player->release();
+    EXPECT_TRUE(castReveal->usable);
+    EXPECT_FALSE(wandElement);
+    EXPECT_FALSE(sight::findShown("WandGhost"));
+}
+
+TEST_F(FirstCage, AGhostCarriesTheWandToTheDoorsUntilTheyAreOpen) {
+    playUpTo(9);
+    const ui::Rect* ghost = ui::Rect::of(sight::findShown("WandGhost"));
+    for (const Vec2& end : {sight::pixelOf(getPosition(castReveal)), Game::instance->inventorySlots[0]->screenCenter()})
+        player->waitUntil("the ghost", [&] { return distance(ghost->screenCenter(), end) < 2; });
+    player->useItem("itemWand", "castReveal");
+    EXPECT_FALSE(sight::findShown("WandGhost"));
+    player->press("CancelSpellButton");
+    EXPECT_TRUE(sight::findShown("WandGhost"));
+    player->wait(1);
+    player->castSpell("castReveal", GestureType::Unlock);
+    EXPECT_FALSE(sight::findShown("WandGhost"));
+}
+
+TEST_F(FirstCage, TheDoorIsWideAndTheBirdOutBeforeTheSceneIsHalfDark) {
+    Solutions::play("Level1", *player);
+    const ui::Image& dark = *Game::instance->fadeScreenRefrence->object().require<ui::Image>("background");
+    const SceneObject& bird = *Cylinder->gameObject->require("Bird");
+    const float doorway = getPosition(doorCage).z;
+    EXPECT_LT(bird.position().z, doorway);
+    player->waitUntil("the dusk", [&] { return dark.color.a > 1.0f / 3; });
+    EXPECT_LT(getPosition(keyHole).x * getPosition(camWholeCage).x, 0) << "the lock has swung past the hinge";
+    EXPECT_GT(bird.position().z, doorway);
+    EXPECT_TRUE(sight::isOnScreen(sight::pixelOf(bird.position())));
+}
+
+TEST_F(FirstCage, OnATableItIsPlayedWithoutCloseUpsAndTurnsOnItsBase) {
+    load({}, [] { PlayerSave::current->gameMode = GameMode::AR; });
+    player->wait(5);
+    Game::currentSetupState2 = SetupState::SetupDone;  // No device here can place a cage.
+    player->wait(1);
+    SceneObject& device = Game::instance->sceneCamera->object();
+    const auto standAt = [&](const Element* camera) {
+        device.setPosition(getPosition(camera) - camera->gameObject->forward() * 0.1f);
+        device.setRotation(camera->gameObject->rotation());
+        player->wait(0.2f);
     };
-    for (const Element* area : zoomAreas) {
-        if (!area || !area->visible) continue;
-        player->zoomTo(area->name);
-        scan(area->name);
-        player->orbitTo(Game::cartesianToPolar(getPosition(area)).angle + 0.5f, Game::cameraHeightClamp);
-        scan("above");
+    standAt(camJigsaw);
+    for (const auto& [first, second] : {std::pair{"jig1", "jig4"}, {"jig2", "jig3"}, {"jig3", "jig4"}}) {
+        player->swap(first, second);
+        player->wait(1);
     }
+    EXPECT_EQ(Game::currentPuzzle, 1);
+
+    standAt(camWholeCage);
+    const auto rimPixel = [] { return sight::pixelOf(rotatorCage->gameObject->toWorld({0, 0.05f, 0.65f})); };
+    const Vec2 rim = rimPixel();
+    player->draw(std::vector{rim, rim + Vec2(150, 0)}, 1);
+    EXPECT_GT(rimPixel().x, rim.x + 50) << "the rim goes the finger's way";
 }
 
 TEST_F(FirstCage, SendsLeversAndButtonsBackWhenOutOfOrder) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Time.h"
 #include "levels/cage/CageBench.h"
 #include "levels/cage/frame/FaceHelpers.h"
 #include "levels/cage/puzzles/ArrowBoxPuzzle.h"
@@ -10,6 +11,7 @@
 #include "levels/cage/puzzles/SquareGridMover.h"
 #include "levels/cage/puzzles/SquareRotatorPuzzle.h"
 #include "levels/cage/puzzles/SwapPuzzle.h"
+#include "levels/cage/puzzles/TemplatePuzzle.h"
 
 namespace hx::Puzzles {
 namespace {
@@ -139,7 +141,7 @@ TEST_F(CagePuzzles, TheArrowWindowWrapsAndWaitsForItsTile) {
     puzzle.moveLeft();
     step();
     puzzle.moveUp();
-    EXPECT_EQ(puzzle.current, Cell(2, 0));
+    EXPECT_EQ(puzzle.current(), Cell(2, 0));
     const SceneObject& window = *Bench::window->gameObject;
     EXPECT_TRUE(closeEnough(getPosition(Bench::piece1), window.position() + window.up() * 0.053f, 1e-5f))
         << "the tile that wraps jumps across";
@@ -175,7 +177,7 @@ TEST_F(CagePuzzles, TheMoverFlipsWhatItLeaves) {
     EXPECT_TRUE(isAtStart(Bench::light0)) << "it was left twice";
     walk("LR");
     player->tapEach({"button1", "button0"});
-    EXPECT_EQ(puzzle.moverCell, Cell(1, 1)) << "the second press came while the first button moved";
+    EXPECT_EQ(puzzle.moverCell(), Cell(1, 1)) << "the second press came while the first button moved";
     EXPECT_FALSE(puzzle.solved) << "the mover is still under way";
     wait(3);
     EXPECT_TRUE(puzzle.solved);
@@ -245,6 +247,41 @@ TEST_F(CagePuzzles, MemoryKeepsPairsOpenAndTurnsOthersBack) {
     EXPECT_FALSE(puzzle.solved);
     EXPECT_EQ(openAfter({3, 2, 1}), 4);
     EXPECT_TRUE(puzzle.solved);
+}
+
+TEST_F(CagePuzzles, DistancesAndSpeedsAreAQuarterOnATable) {
+    run([] { return TEMPLATE_PUZZLE(); });
+    PlayerSave::current->gameMode = GameMode::AR;
+    currentEventType = InteractionEvent::Update;
+    const auto travel = [](auto puzzle, const Element* piece) {
+        const Vec3 before = getPosition(piece);
+        puzzle.enable();
+        puzzle.process();
+        return distance(before, getPosition(piece)) / Time::deltaTime;
+    };
+    constexpr float slack = 1e-4f;
+
+    SwapPuzzle swap = threePieces();
+    swap.board.swaps[0].setNextTarget(Bench::place8);
+    EXPECT_NEAR(travel(swap, Bench::piece0), 0.25f / 4, slack);
+    const squareGridMover mover({.mover = Bench::mover,
+                                 .places = Bench::placeList,
+                                 .elements = Bench::lightList,
+                                 .walls = {3, false},
+                                 .buttons = {Bench::button0, Bench::button1, Bench::button2, Bench::button3},
+                                 .start = {0, 0}});
+    EXPECT_NEAR(travel(mover, Bench::mover), 0.2f / 4, slack);
+    const SquareRotatorPuzzle rotator({.rotator = Bench::knob0,
+                                       .places = Bench::placeList,
+                                       .squares = {Bench::piece8},
+                                       .buttons = {},
+                                       .blockers = {},
+                                       .blockIndexes = {},
+                                       .startingPositions = {0},
+                                       .solution = {1}});
+    EXPECT_NEAR(travel(rotator, Bench::piece8), 0.2f / 4, slack);
+    travel(ArrowBoxPuzzle({.window = Bench::window, .arrows = Bench::pieceList, .start = {0, 0}}), Bench::piece1);
+    EXPECT_NEAR(distance(getPosition(Bench::piece1), getPosition(Bench::window)), 0.053f / 4, slack);
 }
 
 TEST(FaceHelpers, MapClampsAndTakesReversedRanges) {

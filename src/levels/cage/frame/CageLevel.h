@@ -34,8 +34,10 @@ public:
         cage.beginEvent();
         level->process();
         cage.endEvent();
-        Game::currentPuzzle = level->currentPuzzle();
+        setCurrentPuzzle();
     }
+
+    static void setCurrentPuzzle() { Game::currentPuzzle = level->currentPuzzle(); }
 
 protected:
     static inline CageShell cage;

@@ -1,5 +1,6 @@
 #include "levels/cage/frame/CageShell.h"
 
+#include "engine/scene/Animator.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
@@ -38,12 +39,21 @@ void CageShell::endSetUp() {
 
 void CageShell::beginEvent() const {
     LevelBase::takeItem(nullptr, itemWand, {.playSound = false});
+    LevelBase::processCagePlaceAnimationNew(helloCageList, topMask, cageBlack, CageBaseEmpty, hiddenBase);
     LevelBase::processCageBaseRotationNew(rotatorCage, baseRotationCollider);
 }
 
 void CageShell::endEvent() const {
     LevelBase::processCageDoorKeyNew(keySolved, itemKey, doors, keyHole, finale);
+    if (LevelBase::hasEnded(keySolved)) stageFinale();
     offerWayBack();
+}
+
+// The key arrives twice: in the lock, and at the end of its turn.
+void CageShell::stageFinale() const {
+    const bool open = LevelBase::levelCompleted;
+    rotatorCage->gameObject->forEach<Animator>([&](Animator& each) { each.setTrigger(open ? "DoorOpen" : "KeyIn"); });
+    if (open && finale.particles) finale.particles->play();
 }
 
 void CageShell::takeGem(int number, float launchSpeed) const {

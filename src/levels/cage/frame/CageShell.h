@@ -39,7 +39,11 @@ public:
     void processSecretNote();
 
 private:
+    void stageFinale() const;
+
     Ref<Element> itemWand, itemKey;
+    ElementList helloCageList;
+    Ref<Element> topMask, cageBlack, CageBaseEmpty, hiddenBase;
     Ref<Element> rotatorCage, baseRotationCollider, mainCage, camWholeCage;
     ElementList gems, gemAreas, gemsPlaced;
     Ref<Element> noteSecret;
@@ -57,6 +61,11 @@ CageShell CageShell::of() {
     CageShell shell;
     shell.itemWand = B::itemWand;
     shell.itemKey = B::itemKey;
+    shell.helloCageList = B::helloCageList;
+    shell.topMask = B::topMask;
+    shell.cageBlack = B::cageBlack;
+    shell.CageBaseEmpty = B::CageBaseEmpty;
+    shell.hiddenBase = B::hiddenBase;
     shell.rotatorCage = B::rotatorCage;
     shell.baseRotationCollider = B::baseRotationCollider;
     shell.mainCage = B::mainCage;

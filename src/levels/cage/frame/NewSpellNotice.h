@@ -5,16 +5,28 @@
 
 namespace hx {
 
-/// Teaches a spell, once in a play, when the camera has arrived in the close-up where it is first needed.
+namespace ui {
+class Group;
+}
+
+/// Teaches a spell, once in a play, when the camera has arrived in the close-up where it is first needed. After that a
+/// ghostly hand carries the wand to the target there, for as long as the target waits for it.
 class NewSpellNotice {
 public:
-    NewSpellNotice(Element* camera, GestureType spell) : camera(camera), spell(spell) {}
+    NewSpellNotice(Element* camera, GestureType spell, Element* target);
 
     void process();
 
 private:
+    void announce();
+    bool isWandAwaited() const;
+    void moveGhost();
+
     Ref<Element> camera;
     GestureType spell;
+    Ref<Element> target;
+    Ref<ui::Group> ghost;
+    float ghostProgress = 0;
     bool showedSpellLearned = false;
 };
 

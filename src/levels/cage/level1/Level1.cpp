@@ -18,6 +18,14 @@ ArrowsPuzzle arrowGrid(const ElementList& buttons, const ElementList& arrows, st
                          .end = end});
 }
 
+/// A bolt slides into its rotor once the rotor's notch faces it, and then holds the rotor. True while it is home.
+bool processBolt(Element* bolt, Element* rotor, const ElementList& track) {
+    if (LevelBase::getClosestElement(bolt, track) == track.front()) LevelBase::rotateAbove(rotor, {.speed = -1});
+    if (LevelBase::getHotspot(rotor) == 0)
+        LevelBase::dragAlongPointList(bolt, track, bolt->gameObject->right(), {.snapSpeed = 0.1f});
+    return LevelBase::getClosestElement(bolt, track, {.minimumDistance = 0.001f}) == track.back();
+}
+
 }  // namespace
 
 Level1::Level1()
@@ -54,7 +62,7 @@ void Level1::process() {
     processBoxBot3();
     processGems();
     cage.processSecretNote();
-    if (boxTop3BackSolved) unlockNotice.process();
+    processNewSpellLearned();
 }
 
 int Level1::currentPuzzle() const {
@@ -83,20 +91,16 @@ void Level1::processGem2Door() {
     if (isAtEnd(diamondDoor2, 0.5f)) gem2->usable = gem2Solved = true;
 }
 
-// Each door has a bolt that slides into a rotor, once the rotor's notch faces it.
 void Level1::processGem3Doors() {
-    bool unlocked = true;
-    for (size_t door = 0; door < gem3Tracks.size(); ++door) {
-        Element* bolt = secretDoorGem3SliderList[door];
-        Element* rotor = secretDoorGem3RotoList[door];
-        const ElementList& track = gem3Tracks[door];
-        if (getClosestElement(bolt, track) == track.front()) rotateAbove(rotor, {.speed = -1});
-        if (getHotspot(rotor) == 0) dragAlongPointList(bolt, track, bolt->gameObject->right(), {.snapSpeed = 0.1f});
-        unlocked = unlocked && getClosestElement(bolt, track, {.minimumDistance = 0.001f}) == track.back();
-    }
-    if (!unlocked) return;
+    const bool left = processBolt(secretDoorGem3Slider1, secretDoorGem3Roto1, secretDoorGem3Slider1Points);
+    const bool right = processBolt(secretDoorGem3Slider2, secretDoorGem3Roto2, secretDoorGem3Slider2Points);
+    if (!left || !right) return;
     playAll(secretDoorGem3_List);
     gem3->usable = true;
+}
+
+void Level1::processNewSpellLearned() {
+    if (boxTop3BackSolved) unlockNotice.process();
 }
 
 HX_LEVEL(Level1)

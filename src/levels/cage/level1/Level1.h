@@ -18,6 +18,11 @@ public:
     void process();
     int currentPuzzle() const;
 
+    // The networks are numbered across the boxes: those called 1 lie in `boxBot2`, and those called 2 in `boxBot1`.
+    std::array<PointMap, 4> boxBot1PointsMap;  ///< One for each stop of the turntable.
+    ElementList boxBot1Solution{empSlid7, empSlid3, empSlid6, empSlid10};
+    PointMap boxBot2PointsMap;
+
 private:
     // Level1UpperBoxes.cpp
     void setUpUpperBoxes();
@@ -46,6 +51,7 @@ private:
     void processGems();
     void processGem2Door();
     void processGem3Doors();
+    void processNewSpellLearned();
 
     bool boxTop1FrontSolved = false, boxTop1BackSolved = false;
     bool romanLeversSolved = false, romanKeyPlaced = false, boxTop2keyDoorsOpen = false;
@@ -63,14 +69,11 @@ private:
                                      .solutions = {{0, 1, 2, 3}}}};
 
     NetworkSliders boxBot1Sliders{sliderp2_List};
-    PointMap boxBot1Network;
     NetworkSliders boxBot2Sliders{bb2_sliderList, {.maxSpeed = 1, .snapSpeed = 0.1f, .vibrateLength = 0.01f}};
-    std::array<PointMap, 4> boxBot2Networks;  ///< One for each stop of the turntable.
-    ElementList turntablePoints{empSlid7, empSlid3, empSlid6, empSlid10};
-    std::array<ElementList, 2> gem3Tracks{
-        {{Gem3LeverLeftStart, Gem3LeverLeftEnd}, {Gem3LeverRightStart, Gem3LeverRightEnd}}};
+    ElementList secretDoorGem3Slider1Points{Gem3LeverLeftStart, Gem3LeverLeftEnd};
+    ElementList secretDoorGem3Slider2Points{Gem3LeverRightStart, Gem3LeverRightEnd};
 
-    NewSpellNotice unlockNotice{camBoxBot3, GestureType::Unlock};
+    NewSpellNotice unlockNotice{camBoxBot3, GestureType::Unlock, castReveal};
 };
 
 }  // namespace hx

@@ -4,27 +4,27 @@
 namespace hx {
 
 void Level1::setUpLowerBoxes() {
-    boxBot1Network = networkOf({{empSlids2_1, empSlids2_2, empSlids2_3},
-                                {empSlids2_2, empSlids2_4, empSlids2_5},
-                                {empSlids2_4, empSlids2_6, empSlids2_7},
-                                {empSlids2_6, empSlids2_8}});
+    boxBot2PointsMap = networkOf({{empSlids2_1, empSlids2_2, empSlids2_3},
+                                  {empSlids2_2, empSlids2_4, empSlids2_5},
+                                  {empSlids2_4, empSlids2_6, empSlids2_7},
+                                  {empSlids2_6, empSlids2_8}});
     // Four arms lead to the turntable. Each of its stops joins its three tracks to other arms.
-    boxBot2Networks = {networkOf({{empSlid1, empSlid2, empSlid3},
-                                  {empSlid4, empSlid5},
-                                  {empSlid12, empSlid11, empSlid10},
-                                  {empSlid9, empSlid8, empSlid7, empSlid6}}),
-                       networkOf({{empSlid1, empSlid2},
-                                  {empSlid4, empSlid5, empSlid10},
-                                  {empSlid12, empSlid11, empSlid7, empSlid6},
-                                  {empSlid9, empSlid8, empSlid3}}),
-                       networkOf({{empSlid1, empSlid2, empSlid10},
-                                  {empSlid4, empSlid5, empSlid7, empSlid6},
-                                  {empSlid12, empSlid11, empSlid3},
-                                  {empSlid9, empSlid8}}),
-                       networkOf({{empSlid1, empSlid2, empSlid7, empSlid6},
-                                  {empSlid4, empSlid5, empSlid3},
-                                  {empSlid12, empSlid11},
-                                  {empSlid9, empSlid8, empSlid10}})};
+    boxBot1PointsMap = {networkOf({{empSlid1, empSlid2, empSlid3},
+                                   {empSlid4, empSlid5},
+                                   {empSlid12, empSlid11, empSlid10},
+                                   {empSlid9, empSlid8, empSlid7, empSlid6}}),
+                        networkOf({{empSlid1, empSlid2},
+                                   {empSlid4, empSlid5, empSlid10},
+                                   {empSlid12, empSlid11, empSlid7, empSlid6},
+                                   {empSlid9, empSlid8, empSlid3}}),
+                        networkOf({{empSlid1, empSlid2, empSlid10},
+                                   {empSlid4, empSlid5, empSlid7, empSlid6},
+                                   {empSlid12, empSlid11, empSlid3},
+                                   {empSlid9, empSlid8}}),
+                        networkOf({{empSlid1, empSlid2, empSlid7, empSlid6},
+                                   {empSlid4, empSlid5, empSlid3},
+                                   {empSlid12, empSlid11},
+                                   {empSlid9, empSlid8, empSlid10}})};
     setHotspots(rotatorBox2, 4, {.circular = true, .snapSpeed = 1});
     setAreas(sliderp2_List, sliderp2_ZoomList);
     setAreas(bb2_sliderList, bb1SliderList);
@@ -68,8 +68,8 @@ void Level1::processJigsaw() {
 }
 
 void Level1::processBoxBot1Sliders() {
-    boxBot1Sliders.process(boxBot1Network);
-    boxBot1SldersSolved = std::ranges::equal(sliderp2_List, sliderGoals, [](const Element* slider, int goal) {
+    boxBot1Sliders.process(boxBot2PointsMap);
+    boxBot1SldersSolved = std::ranges::equal(sliderp2_List, boxBot2Solution, [](const Element* slider, int goal) {
         return NetworkSliders::restingPoint(slider, empSlids2_List) == empSlids2_List[goal - 1];
     });
     if (boxBot1SldersSolved) play(boxBot1, {.target = 0});
@@ -78,10 +78,10 @@ void Level1::processBoxBot1Sliders() {
 void Level1::processBoxBot2() {
     if (boxBot2FrontSolved && !boxBot2BackSolved) {
         rotateAbove(rotatorBox2, {.speed = -1});
-        const PointMap& network = boxBot2Networks[getHotspot(rotatorBox2)];
+        const PointMap& network = boxBot1PointsMap[getHotspot(rotatorBox2)];
         boxBot2Sliders.process(network);
         boxBot2BackSolved = std::ranges::all_of(bb2_sliderList, [&](const Element* slider) {
-            return contains(turntablePoints, NetworkSliders::restingPoint(slider, network.keys()));
+            return contains(boxBot1Solution, NetworkSliders::restingPoint(slider, network.keys()));
         });
         if (boxBot2BackSolved) play(boxBot2, {.target = 0});
     }

@@ -14,7 +14,10 @@ constexpr float longestGlide = 1.1f;
 }  // namespace
 
 ArrowBoxPuzzle::ArrowBoxPuzzle(Setup given)
-    : current(given.start), setup(std::move(given)), arrowVelocities(setup.arrows.side(), Vec3(0)) {
+    : currentX(given.start.x),
+      currentY(given.start.y),
+      setup(std::move(given)),
+      arrowVelocities(setup.arrows.side(), Vec3(0)) {
     setup.arrowSpacing = scaledForMode(setup.arrowSpacing);
 }
 
@@ -31,15 +34,16 @@ void ArrowBoxPuzzle::process() {
 }
 
 void ArrowBoxPuzzle::move(Cell step) {
-    if (distance(LevelBase::getPosition(setup.arrows[current]), LevelBase::getPosition(setup.window)) >= restingGap)
+    if (distance(LevelBase::getPosition(setup.arrows[current()]), LevelBase::getPosition(setup.window)) >= restingGap)
         return;
     const int side = setup.arrows.side();
-    current = (current + step + side) % side;
+    currentX = (currentX + step.x + side) % side;
+    currentY = (currentY + step.y + side) % side;
 }
 
 Vec3 ArrowBoxPuzzle::targetOf(Cell cell) const {
     const int side = setup.arrows.side();
-    const Cell shortWay = (cell - current + side + side / 2) % side - side / 2;
+    const Cell shortWay = (cell - current() + side + side / 2) % side - side / 2;
     const Vec2 offset = Vec2(glm::clamp(shortWay, -1, 1)) * setup.arrowSpacing;
     const SceneObject& window = *setup.window->gameObject;
     return window.position() - window.up() * offset.x - window.forward() * offset.y;

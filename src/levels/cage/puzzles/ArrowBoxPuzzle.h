@@ -29,7 +29,10 @@ public:
     void moveUp() { move({0, -1}); }
     void moveDown() { move({0, 1}); }
 
-    Cell current;
+    Cell current() const { return {currentX, currentY}; }
+
+    int currentX;
+    int currentY;
     bool solved = false;
     bool enabled = false;
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float switchSpeed = 5;
 
-/// Pushes a button in or lights an arrow, or the reverse.
 void switchTo(Element* element, bool on) {
     const int hotspot = on ? 1 : 0;
     if (!LevelBase::isAtHotspot(element, hotspot)) LevelBase::play(element, {.speed = switchSpeed, .target = hotspot});
@@ -37,7 +36,7 @@ void ArrowsPuzzle::process() {
         const Element* button = setup.buttons[cell];
         if (LevelBase::pressed(button)) tap(cell);
         if (!LevelBase::hasEnded(button) || !LevelBase::isAtEnd(button)) return;
-        setAllAsActive(cell);
+        setAllAsActive(cell, setup.directions[cell]);
         if (cell == setup.end) solved = true;
     });
 }
@@ -45,8 +44,8 @@ void ArrowsPuzzle::process() {
 void ArrowsPuzzle::clear() {
     setup.buttons.forEach([this](Cell cell) {
         activeButtons[cell] = false;
-        switchTo(setup.buttons[cell], false);
-        switchTo(setup.arrows[cell], false);
+        pushArrowsPuzzleButton(cell, false);
+        highlightArrowsPuzzleButton(cell, false);
     });
 }
 
@@ -58,18 +57,26 @@ void ArrowsPuzzle::reset() {
 void ArrowsPuzzle::tap(Cell cell) {
     if (!activeButtons[cell]) return reset();
     clear();
-    switchTo(setup.buttons[cell], true);
+    pushArrowsPuzzleButton(cell, true);
 }
 
 void ArrowsPuzzle::activate(Cell cell) {
     activeButtons[cell] = true;
-    switchTo(setup.arrows[cell], true);
+    highlightArrowsPuzzleButton(cell, true);
 }
 
-void ArrowsPuzzle::setAllAsActive(Cell from) {
-    const Cell step = setup.directions[from] * Direction(1, -1);
+void ArrowsPuzzle::pushArrowsPuzzleButton(Cell cell, bool pushed) const {
+    switchTo(setup.buttons[cell], pushed);
+}
+
+void ArrowsPuzzle::highlightArrowsPuzzleButton(Cell cell, bool highlighted) const {
+    switchTo(setup.arrows[cell], highlighted);
+}
+
+void ArrowsPuzzle::setAllAsActive(Cell from, Direction direction) {
+    const Cell step = direction * Direction(1, -1);
     if (step == Cell(0)) return;
-    for (Cell cell = from + step; activeButtons.contains(cell); cell += step) activate(cell);
+    for (Cell cell = from + step; isInDimensions(cell); cell += step) activate(cell);
 }
 
 }  // namespace hx::Puzzles

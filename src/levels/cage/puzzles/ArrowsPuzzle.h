@@ -41,7 +41,11 @@ private:
     void reset();
     void tap(Cell cell);
     void activate(Cell cell);
-    void setAllAsActive(Cell from);
+    void pushArrowsPuzzleButton(Cell cell, bool pushed) const;
+    void highlightArrowsPuzzleButton(Cell cell, bool highlighted) const;
+    /// Lights the cells beyond `from`, up to the edge.
+    void setAllAsActive(Cell from, Direction direction);
+    bool isInDimensions(Cell testPos) const { return activeButtons.contains(testPos); }
 
     Setup setup;
 };

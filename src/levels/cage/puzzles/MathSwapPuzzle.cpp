@@ -25,22 +25,22 @@ SwapBoard boardOf(const SwapWithEmptiesAndMathPuzzle::Setup& setup) {
     return {std::move(pieces), setup.places, setup.initialPositions, setup.motion};
 }
 
-bool isMet(const MathSwapPuzzleConstraint& constraint, const SwapBoard& board) {
+bool isMet(const MathSwapPuzzleConstraint& constraint, const auto& puzzle) {
     int sum = 0;
     for (const Element* place : constraint.elements) {
-        const Swap* piece = board.getSwapInPlace(place);
+        const Swap* piece = puzzle.getSwapInPlace(place);
         if (!piece) return false;
-        sum += piece->value;
+        sum += piece->getValue();
     }
     return sum == constraint.value;
 }
 
 /// Runs the board for one event; true when that is an Update which finds every sum right.
-bool processSums(SwapBoard& board, const std::vector<MathSwapPuzzleConstraint>& constraints) {
-    board.processTaps();
+bool processSums(auto& puzzle, const std::vector<MathSwapPuzzleConstraint>& constraints) {
+    puzzle.board.processTaps();
     if (LevelBase::currentEventType != InteractionEvent::Update) return false;
-    board.glidePieces();
-    return std::ranges::all_of(constraints, [&](const auto& constraint) { return isMet(constraint, board); });
+    puzzle.board.glidePieces();
+    return std::ranges::all_of(constraints, [&](const auto& constraint) { return isMet(constraint, puzzle); });
 }
 
 }  // namespace
@@ -48,14 +48,14 @@ bool processSums(SwapBoard& board, const std::vector<MathSwapPuzzleConstraint>& 
 MathSwapPuzzle::MathSwapPuzzle(const Setup& setup) : board(boardOf(setup)), constraints(setup.constraints) {}
 
 void MathSwapPuzzle::process() {
-    if (enabled && !solved) solved = processSums(board, constraints);
+    if (enabled && !solved) solved = processSums(*this, constraints);
 }
 
 SwapWithEmptiesAndMathPuzzle::SwapWithEmptiesAndMathPuzzle(const Setup& setup)
     : board(boardOf(setup)), constraints(setup.constraints) {}
 
 void SwapWithEmptiesAndMathPuzzle::process() {
-    if (enabled && !solved) solved = processSums(board, constraints);
+    if (enabled && !solved) solved = processSums(*this, constraints);
 }
 
 }  // namespace hx::Puzzles

@@ -13,6 +13,8 @@ struct MathSwapPuzzleConstraint {
 /// Numbered pieces that change places until every group has its sum. They rise along their forward axis.
 class MathSwapPuzzle {
 public:
+    using Swap = Puzzles::Swap;
+
     struct Setup {
         ElementList swapElements;
         std::vector<int> swapValues;
@@ -27,6 +29,7 @@ public:
     void enable() { enabled = true; }
     void process();
     bool isSolved() const { return solved; }
+    const Swap* getSwapInPlace(const Element* place) const { return board.getSwapInPlace(place); }
 
     bool solved = false;
     bool enabled = false;
@@ -39,6 +42,8 @@ private:
 /// The same with gaps, each held by an empty piece that can only be tapped second. Pieces move with their places.
 class SwapWithEmptiesAndMathPuzzle {
 public:
+    using Swap = Puzzles::Swap;
+
     struct Setup {
         ElementList swapElements;
         ElementList places;
@@ -55,6 +60,7 @@ public:
     void enable() { enabled = true; }
     void process();
     bool isSolved() const { return solved; }
+    const Swap* getSwapInPlace(const Element* place) const { return board.getSwapInPlace(place); }
 
     bool solved = false;
     bool enabled = false;

@@ -30,8 +30,7 @@ void RotatingColorPuzzle::process() {
         const float turn = takeKnobTurn(setup.rotators[ring]);
         if (!areAllSquaresOnTarget()) continue;
         currentDelta += turn;
-        if (std::abs(currentDelta) > turnPerShift)
-            spinSquares(setup.empties[ring], std::exchange(currentDelta, 0) > 0 ? 1 : -1);
+        if (std::abs(currentDelta) > turnPerShift) spinSquares(ring, std::exchange(currentDelta, 0) > 0 ? -1 : 1);
     }
 
     if (LevelBase::currentEventType != InteractionEvent::Update) return;
@@ -46,22 +45,30 @@ bool RotatingColorPuzzle::areAllSquaresOnTarget() const {
     });
 }
 
-void RotatingColorPuzzle::spinSquares(const ElementList& ring, int slots) {
-    const int count = std::ssize(ring);
-    for (ColorSquare& each : colorSquares) {
-        if (const int slot = indexOf(ring, each.empty); slot >= 0) each.empty = ring[(slot + slots + count) % count];
+void RotatingColorPuzzle::spinSquares(int ring, int direction) {
+    const ElementList& slots = setup.empties[ring];
+    const int last = std::ssize(slots) - 1;
+    for (int step = 0; step < last; ++step) {
+        const int slot = direction > 0 ? step : last - step;
+        swapSquares(slots[slot], slots[slot + direction]);
     }
     solvedDirty = true;
 }
 
+void RotatingColorPuzzle::swapSquares(const Element* one, const Element* other) {
+    std::swap(getSquareOnEmpty(one)->empty, getSquareOnEmpty(other)->empty);
+}
+
+RotatingColorPuzzle::ColorSquare* RotatingColorPuzzle::getSquareOnEmpty(const Element* empty) {
+    const auto found = std::ranges::find_if(colorSquares, [&](const ColorSquare& each) { return each.empty == empty; });
+    return found == colorSquares.end() ? nullptr : &*found;
+}
+
 void RotatingColorPuzzle::updateSolved() {
     solvedDirty = false;
-    solved = std::ranges::all_of(colorSquares, [this](const ColorSquare& each) {
-        for (int ring = 0; ring < std::ssize(setup.empties); ++ring) {
-            const int slot = indexOf(setup.empties[ring], each.empty);
-            if (slot >= 0 && setup.solution[ring][slot] != each.color) return false;
-        }
-        return true;
+    const auto colorOn = [this](const Element* slot) { return getSquareOnEmpty(slot)->color; };
+    solved = std::ranges::equal(setup.empties, setup.solution, [&](const ElementList& slots, const auto& wanted) {
+        return std::ranges::equal(slots, wanted, {}, colorOn);
     });
 }
 

@@ -24,7 +24,7 @@ public:
     };
 
     struct ColorSquare {
-        Ref<Element> empty;
+        Ref<Element> empty;  ///< The slot that it stands on or heads for.
         Ref<Element> square;
         ColorSquareColor color;
     };
@@ -41,7 +41,10 @@ public:
 
 private:
     bool areAllSquaresOnTarget() const;
-    void spinSquares(const ElementList& ring, int slots);
+    /// The direction 1 moves the squares of that ring toward the head of its list, and -1 toward the end.
+    void spinSquares(int ring, int direction);
+    void swapSquares(const Element* one, const Element* other);
+    ColorSquare* getSquareOnEmpty(const Element* empty);
     void updateSolved();
 
     Setup setup;

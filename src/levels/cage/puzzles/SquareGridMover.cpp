@@ -1,7 +1,5 @@
 #include "levels/cage/puzzles/SquareGridMover.h"
 
-#include <utility>
-
 #include "framework/LevelBase.h"
 #include "levels/cage/puzzles/Motion.h"
 
@@ -15,14 +13,14 @@ constexpr float rippleCellsPerSecond = 5;
 
 }  // namespace
 
-squareGridMover::squareGridMover(Setup given) : moverCell(given.start), setup(std::move(given)) {
+squareGridMover::squareGridMover(Setup given) : moverX(given.start.x), moverY(given.start.y), setup(std::move(given)) {
     setup.moveSpeed = scaledForMode(setup.moveSpeed);
 }
 
 void squareGridMover::process() {
     if (!enabled || solved) return;
     if (LevelBase::currentEventType == InteractionEvent::Update)
-        glide(setup.mover, LevelBase::getPosition(setup.places[moverCell]), setup.moveSpeed);
+        glide(setup.mover, LevelBase::getPosition(setup.places[moverCell()]), setup.moveSpeed);
 
     processPresses();
     for (Element* button : setup.buttons) {
@@ -30,7 +28,7 @@ void squareGridMover::process() {
             LevelBase::play(button, {.speed = setup.buttonSpeedMulti, .target = 0});
     }
 
-    solved = isAt(setup.mover, setup.places[moverCell]) && areOthersFlipped();
+    solved = isAt(setup.mover, setup.places[moverCell()]) && areOthersFlipped();
     if (solved) ripple();
 }
 
@@ -39,20 +37,22 @@ void squareGridMover::processPresses() {
     for (size_t way = 0; way < buttonSteps.size(); ++way) {
         if (!LevelBase::pressed(setup.buttons[way])) continue;
         LevelBase::play(setup.buttons[way], {.speed = setup.buttonSpeedMulti});
-        stepTo(moverCell + buttonSteps[way]);
+        stepTo(moverCell() + buttonSteps[way]);
     }
 }
 
 void squareGridMover::stepTo(Cell cell) {
     if (!setup.walls.contains(cell) || setup.walls[cell]) return;
-    Element* left = setup.elements[std::exchange(moverCell, cell)];
+    Element* left = setup.elements[moverCell()];
+    moverX = cell.x;
+    moverY = cell.y;
     LevelBase::play(left, {.delay = flipDelay, .target = LevelBase::isAtStart(left) ? -1 : 0});
 }
 
 bool squareGridMover::areOthersFlipped() const {
     bool flipped = true;
     setup.places.forEach([&](Cell cell) {
-        flipped = flipped && (setup.walls[cell] || cell == moverCell || LevelBase::isAtEnd(setup.elements[cell]));
+        flipped = flipped && (setup.walls[cell] || cell == moverCell() || LevelBase::isAtEnd(setup.elements[cell]));
     });
     return flipped;
 }
@@ -60,7 +60,7 @@ bool squareGridMover::areOthersFlipped() const {
 void squareGridMover::ripple() const {
     setup.places.forEach([this](Cell cell) {
         if (!setup.walls[cell]) return;
-        LevelBase::play(setup.places[cell], {.delay = length(Vec2(cell - moverCell)) / rippleCellsPerSecond});
+        LevelBase::play(setup.places[cell], {.delay = length(Vec2(cell - moverCell())) / rippleCellsPerSecond});
     });
 }
 

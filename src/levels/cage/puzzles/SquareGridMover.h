@@ -27,7 +27,10 @@ public:
     void process();
     bool isSolved() const { return solved; }
 
-    Cell moverCell;
+    Cell moverCell() const { return {moverX, moverY}; }
+
+    int moverX;
+    int moverY;
     bool solved = false;
     bool enabled = false;
 

@@ -20,6 +20,8 @@ void toggle(Element* blocker) {
 SquareRotatorPuzzle::SquareRotatorPuzzle(Setup given)
     : squarePositions(given.startingPositions), setup(std::move(given)) {
     setup.moveSpeed = scaledForMode(setup.moveSpeed);
+    for (int i = 0; i < std::ssize(setup.buttons); ++i)
+        if (!setup.buttons[i]) autoBlockers.push_back(setup.blockers.at(i));
     LevelBase::setHotspots(setup.rotator, knobStops, {.circular = true, .snapSpeed = 1});
 }
 
@@ -36,7 +38,11 @@ void SquareRotatorPuzzle::process() {
 
     for (int i = 0; i < std::ssize(setup.buttons); ++i)
         if (setup.buttons[i]) processButton(i);
-    solved = areAllSquaresOnTarget() && std::ranges::all_of(setup.solution, [this](int at) { return isTaken(at); });
+    solved = checkSolution();
+}
+
+bool SquareRotatorPuzzle::checkSolution() const {
+    return areAllSquaresOnTarget() && std::ranges::all_of(setup.solution, [this](int at) { return isTaken(at); });
 }
 
 void SquareRotatorPuzzle::processButton(int index) {
@@ -46,8 +52,7 @@ void SquareRotatorPuzzle::processButton(int index) {
 
     LevelBase::play(button, {.target = 0});
     toggle(setup.blockers[index]);
-    for (int i = 0; i < std::ssize(setup.buttons); ++i)
-        if (!setup.buttons[i]) toggle(setup.blockers[i]);
+    for (Element* blocker : autoBlockers) toggle(blocker);
 }
 
 bool SquareRotatorPuzzle::areAllSquaresOnTarget() const {

@@ -37,6 +37,7 @@ public:
 
 private:
     bool areAllSquaresOnTarget() const;
+    bool checkSolution() const;
     bool isTaken(int place) const;
     bool isBlocked(int gap) const;
     bool tryMove(int& position, int direction);
@@ -44,6 +45,7 @@ private:
     void processButton(int index);
 
     Setup setup;
+    ElementList autoBlockers;
     float currentDelta = 0;  ///< Turn toward the next move.
     std::vector<bool> movedThisSpin;
 };

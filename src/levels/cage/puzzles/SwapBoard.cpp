@@ -10,9 +10,13 @@
 namespace hx::Puzzles {
 
 void Swap::snapToTarget(Element* target) {
-    nextTarget = target;
+    targetElement = nextTarget = target;
     LevelBase::setPosition(element, LevelBase::getPosition(target));
-    headFor(target);
+}
+
+void Swap::setOrigin(Element* newTarget) {
+    snapToTarget(newTarget);
+    headFor(newTarget);
 }
 
 void Swap::headFor(Element* target) {
@@ -30,8 +34,8 @@ void Swap::setHeight(float newHeight) {
 }
 
 void Swap::swapTargetsWith(Swap& other) {
-    nextTarget = other.targetElement;
-    other.nextTarget = targetElement;
+    setNextTarget(other.targetElement);
+    other.setNextTarget(targetElement);
 }
 
 void Swap::update(float moveSpeed) {
@@ -43,6 +47,11 @@ void Swap::update(float moveSpeed) {
         }
     }
     glide(element, goal(), moveSpeed);
+}
+
+bool Swap::isAtElement(const Element* testElement, float tolerance) const {
+    if (tolerance == 0) return isAt(element, testElement);
+    return LevelBase::closeEnough(LevelBase::getPosition(element), LevelBase::getPosition(testElement), tolerance);
 }
 
 bool Swap::isAtTarget() const {
@@ -60,7 +69,7 @@ SwapBoard::SwapBoard(std::vector<Swap> pieces, const ElementList& places, const 
       motion{scaledForMode(motion.lowerHeight), scaledForMode(motion.heigherHeight), scaledForMode(motion.swapSpeed)} {
     for (int i = 0; i < std::ssize(swaps); ++i) {
         swaps[i].raiseDirection = motion.raiseDirection;
-        swaps[i].snapToTarget(places.at(initialPositions.at(i)));
+        swaps[i].setOrigin(places.at(initialPositions.at(i)));
     }
 }
 
@@ -69,14 +78,15 @@ void SwapBoard::glidePieces() {
 }
 
 void SwapBoard::processTaps() {
+    if (LevelBase::currentEventType != InteractionEvent::Up) return;
     for (int i = 0; i < std::ssize(swaps); ++i)
-        if (LevelBase::pressed(swaps[i].element) && !swaps[i].isAnimating()) tap(i);
+        if (swaps[i].isFocused() && !swaps[i].isAnimating()) tap(i);
 }
 
 void SwapBoard::tap(int piece) {
     Swap& tapped = swaps[piece];
     if (selected < 0) {
-        if (tapped.empty) return;
+        if (tapped.isEmpty()) return;
         selected = piece;
         return tapped.setHeight(motion.heigherHeight);
     }
@@ -84,11 +94,12 @@ void SwapBoard::tap(int piece) {
     if (&lifted == &tapped) return tapped.setHeight(0);
     tapped.setHeight(motion.lowerHeight);
     tapped.swapTargetsWith(lifted);
-    tapped.nextHeight = lifted.nextHeight = 0;
+    tapped.setNextHeight(0);
+    lifted.setNextHeight(0);
 }
 
 const Swap* SwapBoard::getSwapInPlace(const Element* place) const {
-    const auto found = std::ranges::find_if(swaps, [&](const Swap& swap) { return isAt(swap.element, place); });
+    const auto found = std::ranges::find_if(swaps, [&](const Swap& swap) { return swap.isAtElement(place); });
     return found == swaps.end() ? nullptr : &*found;
 }
 

@@ -29,11 +29,20 @@ struct Swap {
     float nextHeight = 0;
 
     void snapToTarget(Element* target);
+    /// The same, for a piece that may ride on its place.
+    void setOrigin(Element* newTarget);
+    void setNextTarget(Element* target) { nextTarget = target; }
+    void setNextHeight(float newHeight) { nextHeight = newHeight; }
     /// Takes effect at once, with the sound of lifting or lowering.
     void setHeight(float newHeight);
     void swapTargetsWith(Swap& other);
     void update(float moveSpeed);
 
+    int getValue() const { return value; }
+    bool isEmpty() const { return empty; }
+    bool isFocused() const { return element->focused; }
+    /// `tolerance` is along each axis; 0 wants the piece to have landed.
+    bool isAtElement(const Element* testElement, float tolerance = 0) const;
     bool isAtTarget() const;
     bool isAnimating() const { return !isAtTarget() || height != nextHeight || targetElement != nextTarget; }
 

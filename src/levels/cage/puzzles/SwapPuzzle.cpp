@@ -5,6 +5,9 @@
 namespace hx::Puzzles {
 namespace {
 
+/// A piece counts a little before it lands.
+constexpr float nearlyDown = 0.01f;
+
 SwapBoard boardOf(const SwapPuzzle::Setup& setup) {
     std::vector<Swap> pieces;
     for (Element* element : setup.swapElements) pieces.push_back({.element = element});
@@ -30,8 +33,7 @@ bool SwapPuzzle::process() {
 
 bool SwapPuzzle::matches(const std::vector<int>& arrangement) const {
     for (int piece = 0; piece < std::ssize(arrangement); ++piece) {
-        const Vec3 place = LevelBase::getPosition(board.places[arrangement[piece]]);
-        if (!LevelBase::closeEnough(LevelBase::getPosition(board.swaps[piece].element), place)) return false;
+        if (!board.swaps[piece].isAtElement(board.places[arrangement[piece]], nearlyDown)) return false;
     }
     return true;
 }

@@ -7,6 +7,8 @@ namespace hx::Puzzles {
 /// Pieces that change places, two at a time, until they stand in a wanted arrangement.
 class SwapPuzzle {
 public:
+    using Swap = Puzzles::Swap;
+
     struct Setup {
         ElementList swapElements;
         ElementList places;

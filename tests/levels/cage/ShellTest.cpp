@@ -1,0 +1,96 @@
+#include "LevelBase914.h"
+#include "levels/cage/frame/CageShell.h"
+#include "levels/cage/frame/GemLock.h"
+#include "playtest/Player.h"
+#include "support/GameFixture.h"
+
+namespace hx {
+namespace {
+
+class BareCage : public GameFixture {
+protected:
+    using Cage = LevelBase914;
+
+    void run(const CageOptions& options, const std::function<void()>& steps = {}) {
+        onInit = [=, this] {
+            Cage::initLevel();
+            shell = CageShell::of<Cage>();
+            shell.beginSetUp(options);
+            registerZoomArea(Cage::doorZoom, Cage::camDoor);
+            shell.endSetUp();
+        };
+        onEvent = [=, this] {
+            shell.beginEvent();
+            if (steps) steps();
+            for (const int gem : {1, 2, 3}) shell.takeGem(gem, gem == 3 ? 0.3f : 1);
+            shell.processSecretNote();
+            shell.endEvent();
+        };
+        start("BareCage");
+        player.emplace(finger().game);
+    }
+
+    CageShell shell;
+    std::optional<Player> player;
+};
+
+TEST_F(BareCage, LockedGemsWaitAndTheOthersFlyFromTheirAreas) {
+    run({.lockedGems = {true, false, false}});
+    tap(Cage::gem1Zoom1);
+    EXPECT_FALSE(Cage::gem1->flyTarget);
+    tap(Cage::gem1Zoom2);
+    const float fast = length(Cage::gem2->flyVelocity);
+    tap(Cage::gem1Zoom3);
+    EXPECT_LT(length(Cage::gem3->flyVelocity), fast / 2);
+    player->watch("gem2Placed");
+    player->watch("gem3Placed");
+    EXPECT_TRUE(isAtStart(Cage::noteDoor));
+
+    Cage::gem1->usable = true;
+    tap(Cage::gem1Zoom1);
+    player->waitUntil("the note", [] { return Cage::noteSecret->usable; });
+    EXPECT_NEAR(Cage::noteDoor->current, 0.5f, 0.02f);
+}
+
+TEST_F(BareCage, ANoteIsLockedOrGoneAsTheOptionsSay) {
+    for (const bool locks : {true, false}) {
+        run({.locksNote = locks});
+        tap(Cage::noteSecret);
+        EXPECT_EQ(Cage::noteSecret->visible, locks);
+    }
+    prepare = [] { PlayerSave::current->secretNotesCollected[0] = 1; };
+    for (const bool hides : {true, false}) {
+        run({.hidesReadNote = hides});
+        EXPECT_NE(Cage::noteSecret->visible, hides);
+    }
+}
+
+TEST_F(BareCage, TheKeyOpensTheDoorWithOrWithoutTicksAndCylinders) {
+    for (const bool with : {true, false}) {
+        run({.keyTicks = with, .turnsCylinders = with});
+        EXPECT_FALSE(Cage::cageKeySolved->visible);
+        EXPECT_EQ(Cage::cageKeySolved->vibrate, with);
+        takeItem(nullptr, Cage::itemKey);
+        player->openCage();
+        wait(0.8f);
+        EXPECT_EQ(Cage::doorCylinders->current > 0.9f, with);
+        EXPECT_TRUE(isAtEnd(Cage::doorCage));
+    }
+}
+
+TEST_F(BareCage, AWheelFreesItsGemOnlyPastTheLimit) {
+    run({},
+        [] { GemLock{.control = Cage::wheel, .gem = Cage::gem2, .door = Cage::noteDoor}.processWheel(axis::right); });
+    player->roll("wheel", 0.4f);
+    wait(1);
+    EXPECT_NEAR(Cage::noteDoor->current, 0.4f, 0.02f);
+    EXPECT_FALSE(Cage::gem2->usable);
+    player->roll("wheel", 0.6f);
+    wait(1);
+    EXPECT_TRUE(isAtEnd(Cage::noteDoor));
+    EXPECT_TRUE(Cage::gem2->usable);
+    EXPECT_FALSE(Cage::wheel->usable);
+}
+
+}  // namespace
+}  // namespace hx
