@@ -72,6 +72,7 @@ TEST(PipeTiles, CountTheJointsFromBothEnds) {
         {{"neither end is joined", exchange({}), 0},
          {"from the entrance", exchange({{5, 0}, {6, 2}}), 2 / 9.0f},
          {"the last two the wrong way round", exchange({{5, 0}, {6, 2}, {6, 3}, {6, 7}, {6, 8}, {6, 9}}), 7 / 9.0f},
+         {"another route", exchange({{5, 9}, {5, 4}, {4, 8}, {1, 0}, {2, 7}}), 1},
          {"like pieces in each other's places", exchange({{5, 3}, {6, 2}, {6, 0}, {5, 6}, {6, 7}, {6, 9}}), 1}});
 }
 
