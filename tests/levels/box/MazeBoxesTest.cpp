@@ -120,6 +120,10 @@ TEST(RollingTile, MarksACellOnlyTheRightWayUp) {
         {{"the wrong way up", inTurn({swipes("D"), standsOn("p134Tile3", true)}), 0},
          {"sideways and up keep the pose", swipes("RDULRR"), 0.25f},
          {"a new tile", inTurn({firstMarker, standsOn("p134Tile0", false)}), 0.25f},
+         {"in another order",
+          inTurn({swipes("RDD"), waits(0.5f), swipes("RDUR"), waits(0.5f), swipes("RDUDL"), waits(0.5f),
+                  swipes("RDUDRD")}),
+          1},
          {"a marked cell is barred", inTurn({firstMarker, swipes("DRR"), standsOn("p134Tile2", false)}), 0.25f}});
 }
 

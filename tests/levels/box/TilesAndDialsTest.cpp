@@ -128,6 +128,9 @@ TEST(ConnectedTiles, StickTogetherUntilReset) {
                 {"and reset", inTurn({swipes("L"), reset, swipes("DU")}), 1},
                 {"a finger that slips off the reset", inTurn({swipes("D"), slipOffReset}), 0},
                 {"swipes on another side", elsewhere, 0.5f}});
+    checkMoves("Level68", 2,
+               {{"a row cannot reach both ends", swipes("UDD"), 0.5f},
+                {"a tile sticks to one that has stuck", swipes("LDRRLL"), 1}});
 }
 
 TEST(PushTiles, ShieldTheirButtonsUntilPushed) {

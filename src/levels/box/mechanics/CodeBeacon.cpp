@@ -13,20 +13,12 @@ constexpr float turnsPerSecond = 0.2f;
 CodeBeacon::CodeBeacon(Setup given) : setup(std::move(given)) {
     setHotspots(setup.dial, static_cast<int>(setup.leds.size()) + 1, {.circular = true});
     glow(setup.leds);
-    glow({setup.light, setup.baseLight});
 }
 
 void CodeBeacon::process() {
     if (!isUpdate()) return;
-    Element* button = setup.button;
-    if (isAtStart(button) && button->focused && !isFinished(setup.puzzle)) {
-        play(button, {.speed = switchSpeed});
-    } else if (isAtEnd(button) && !button->focused) {
-        play(button, {.speed = switchSpeed, .target = 0});
-    }
-    setup.light->current = setup.baseLight->current = button->current;
-
-    if (isAtEnd(button)) offset(setup.dial, turnsPerSecond * Time::deltaTime);
+    button.process(!isFinished(setup.puzzle));
+    if (button.isFullyIn()) offset(setup.dial, turnsPerSecond * Time::deltaTime);
     const int stop = getHotspot(setup.dial);
     for (int i = 0; i < std::ssize(setup.leds); ++i) {
         play(setup.leds[i], {.speed = switchSpeed, .target = i == stop ? setup.code[i] : 0});

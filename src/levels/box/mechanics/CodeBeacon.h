@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/HoldButton.h"
 
 namespace hx {
 
@@ -10,7 +10,7 @@ class CodeBeacon : Mechanic {
 public:
     struct Setup {
         int puzzle;
-        Ref<Element> button, light, baseLight;
+        HoldButton::Setup button;
         Ref<Element> dial;
         ElementList leds;
         Table<int> code;
@@ -21,6 +21,7 @@ public:
 
 private:
     const Setup setup;
+    HoldButton button{setup.button};
 };
 
 }  // namespace hx

@@ -1,7 +1,6 @@
 #include "levels/box/mechanics/FlipOrder.h"
 
 #include "boxgame/BoxAudio.h"
-#include "engine/core/Time.h"
 
 namespace hx {
 namespace {
@@ -20,9 +19,9 @@ FlipOrder::FlipOrder(Setup given) : setup(std::move(given)) {
 
 PuzzleState FlipOrder::process() {
     for (int i = 0; i < std::ssize(setup.tiles); ++i) {
-        if (pressed(setup.tiles[i]) && !isDone() && resetTime == 0) tap(i);
+        if (pressed(setup.tiles[i]) && !isDone() && !resetTimer.isPending()) tap(i);
     }
-    if (resetTime != 0 && Time::now() > resetTime) turnBack();
+    if (resetTimer.fires()) turnBack();
     return PuzzleState::counting(setup.tiles.size(),
                                  [&](int i) { return !setup.tiles[i]->usable && !setup.wrongFaces[i]->visible; });
 }
@@ -36,7 +35,7 @@ void FlipOrder::tap(int index) {
     if (right) {
         ++turned;
     } else {
-        resetTime = Time::now() + crossSeconds;
+        resetTimer.start(crossSeconds);
     }
     if (right && !isDone()) return;
     for (Element* tile : setup.tiles) tile->usable = false;
@@ -50,7 +49,6 @@ void FlipOrder::turnBack() {
     setup.tiles[0]->usable = false;
     play(setup.tiles[0], {.speed = flipSpeed, .target = faceUp});
     turned = 0;
-    resetTime = 0;
     BoxAudio::PlayErrorSound();
 }
 

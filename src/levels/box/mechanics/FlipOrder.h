@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/ResetTimer.h"
 
 namespace hx {
 
@@ -26,8 +27,8 @@ private:
 
     const Setup setup;
     size_t turned = 0;
-    /// When the tiles turn back; 0 while no wrong one shows.
-    float resetTime = 0;
+    /// Runs while a wrong tile shows.
+    ResetTimer resetTimer;
 };
 
 }  // namespace hx

@@ -8,8 +8,6 @@
 namespace hx {
 namespace {
 
-constexpr float winderSpeed = 20;
-constexpr float counterSpeed = 40;
 constexpr float forwardSpeed = 0.5f;
 constexpr float creepSpeed = 0.1f;
 constexpr float ledSpeed = 10;
@@ -18,16 +16,14 @@ constexpr float ledSpeed = 10;
 
 MaskCounts::MaskCounts(Setup given) : setup(std::move(given)), counts(setup.maxima.size()) {
     setHotspots(setup.mask, static_cast<int>(counts.size()), {.circular = true});
-    glow(setup.winder.lights);
-    glow(setup.counter.lights);
     glow(setup.leds);
 }
 
 PuzzleState MaskCounts::process() {
     const PuzzleState before{std::reduce(counts.begin(), counts.end()), static_cast<int>(setup.leds.size())};
-    hold(setup.winder, winderSpeed, !before.solved);
+    winder.process(!before.solved);
     if (isUpdate()) turnMask();
-    if (hold(setup.counter, counterSpeed, !before.solved)) {
+    if (counter.process(!before.solved) == HoldButton::Move::In) {
         const int position = getHotspot(setup.mask);
         counts[position] = (counts[position] + 1) % (setup.maxima[position] + 1);
     }
@@ -35,18 +31,8 @@ PuzzleState MaskCounts::process() {
     return before;
 }
 
-bool MaskCounts::hold(const Control& control, float speed, bool takesPresses) {
-    Element* button = control.button;
-    const bool begins = button->focused && isAtStart(button) && !button->animating && takesPresses;
-    if (begins) play(button, {.speed = speed});
-    if (!button->focused && isAtEnd(button) && !button->animating) play(button, {.speed = speed, .target = 0});
-    for (Element* light : control.lights) light->current = button->current;
-    return begins;
-}
-
 void MaskCounts::turnMask() const {
-    const Element* winder = setup.winder.button;
-    const bool winds = winder->focused && winder->animTargetHotspot == 1;
+    const bool winds = winder.isHeld();
     float& turn = setup.mask->current;
     turn = moveTowards(turn, winds ? 1.0f : 0.0f, (winds ? forwardSpeed : creepSpeed) * Time::deltaTime);
     GameDragSounds::syncToDraggedSoundElements(setup.mask, turn);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/HoldButton.h"
 
 namespace hx {
 
@@ -8,15 +8,9 @@ namespace hx {
 /// where the mask stands; every position must be given its own number, and one more clears it.
 class MaskCounts : Mechanic {
 public:
-    struct Control {
-        Ref<Element> button;
-        /// All follow the button.
-        ElementList lights;
-    };
-
     struct Setup {
         Ref<Element> mask;
-        Control winder, counter;
+        HoldButton::Setup winder, counter;
         /// The number of presses that each position wants.
         Table<int> maxima;
         /// One for each of those presses, position by position.
@@ -27,12 +21,11 @@ public:
     PuzzleState process();
 
 private:
-    /// Keeps the button in for as long as the finger is on it. True when a push begins.
-    static bool hold(const Control& control, float speed, bool takesPresses);
     void turnMask() const;
     void showCounts() const;
 
     const Setup setup;
+    HoldButton winder{setup.winder}, counter{setup.counter};
     std::vector<int> counts;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/HoldButton.h"
 
 namespace hx {
 
@@ -9,7 +9,7 @@ namespace hx {
 class MaskStops : Mechanic {
 public:
     struct Setup {
-        Ref<Element> button, light, baseLight;
+        HoldButton::Setup button;
         Ref<Element> mask;
         int stops;
         Table<int> order;
@@ -22,6 +22,7 @@ private:
     void turnMask() const;
 
     const Setup setup;
+    HoldButton button{setup.button};
     int entered = 0;
 };
 

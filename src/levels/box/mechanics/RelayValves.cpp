@@ -9,7 +9,6 @@ constexpr float fillPerTurn = 0.22f;
 /// A larger rise is a backward step over the valve's seam.
 constexpr float largestRise = 0.1f;
 constexpr float leakPerSecond = 0.05f;
-constexpr int steps = 10;
 
 /// Between these readings that valve takes over; outside all of them the gauge stays with the one it has.
 struct Band {
@@ -29,7 +28,7 @@ PuzzleState RelayValves::process() {
     turnValves();
     handOver();
     if (isUpdate() && !isAtEnd(setup.gauge)) offset(setup.gauge, -leakPerSecond * Time::deltaTime);
-    const PuzzleState state{static_cast<int>(setup.gauge->current * steps), steps};
+    const auto state = PuzzleState::inTenths(setup.gauge->current);
     if (state.solved) {
         for (Element* valve : setup.valves) valve->focused = false;
     }

@@ -5,15 +5,9 @@
 #include "game/GameDragSounds.h"
 
 namespace hx {
-namespace {
-
-constexpr float buttonSpeed = 20;
-
-}  // namespace
 
 TrackerRun::TrackerRun(Setup given) : setup(std::move(given)) {
-    glow({setup.light, setup.baseLight});
-    expandButtonCollision(setup.button);
+    expandButtonCollision(setup.button.button);
 }
 
 PuzzleState TrackerRun::process() {
@@ -22,9 +16,9 @@ PuzzleState TrackerRun::process() {
     if (!isUpdate()) return state;
     moveKillers();
     if (!state.solved && isCaught()) throwBack();
-    if (setup.button->focused) offset(tracker, setup.speed * Time::deltaTime);
+    if (button.isTouched()) offset(tracker, setup.speed * Time::deltaTime);
     GameDragSounds::syncToDraggedSoundElements(tracker, tracker->current);
-    moveButton(state.solved);
+    button.process(!state.solved);
     return state;
 }
 
@@ -46,17 +40,8 @@ bool TrackerRun::isCaught() const {
 
 void TrackerRun::throwBack() const {
     setup.tracker->current = 0;
-    play(setup.button, {.speed = buttonSpeed, .target = 0});
-    setup.button->focused = false;
+    button.throwOut();
     BoxAudio::PlayErrorSound();
-}
-
-void TrackerRun::moveButton(bool solved) const {
-    Element* button = setup.button;
-    const bool canReturn = setup.buttonTurnsBack ? !isAtStart(button) : isAtEnd(button) && !button->animating;
-    if (button->focused && isAtStart(button) && !solved) play(button, {.speed = buttonSpeed});
-    if (!button->focused && canReturn) play(button, {.speed = buttonSpeed, .target = 0});
-    setup.light->current = setup.baseLight->current = button->current;
 }
 
 }  // namespace hx

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/HoldButton.h"
 
 namespace hx {
 
@@ -18,15 +18,13 @@ public:
     };
 
     struct Setup {
-        Ref<Element> button, light, baseLight;
+        HoldButton::Setup button;
         Ref<Element> tracker;
         /// The point that killers must meet, if it is not the tracker itself.
         Ref<Element> marker{};
         float speed;
         std::vector<Loop> loops;
         std::vector<ElementList> killers;
-        /// A button that is let go on its way down turns back at once, instead of going all the way first.
-        bool buttonTurnsBack = false;
     };
 
     explicit TrackerRun(Setup setup);
@@ -36,9 +34,9 @@ private:
     void moveKillers() const;
     bool isCaught() const;
     void throwBack() const;
-    void moveButton(bool solved) const;
 
     const Setup setup;
+    HoldButton button{setup.button};
 };
 
 }  // namespace hx

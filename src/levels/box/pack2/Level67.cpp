@@ -26,9 +26,7 @@ private:
                     .total = 30,
                     .reset = {p76_ResButton0, p76_ResButtLight0, p76_ResBLight0}}};
     CodeBeacon lighthouse{{.puzzle = 2,
-                           .button = p60RndButton0,
-                           .light = p60RndLight0,
-                           .baseLight = p60RndBLight0,
+                           .button = {p60RndButton0, p60RndLight0, p60RndBLight0},
                            .dial = p60DialRotator,
                            .leds = p60LedList,
                            .code = p60Correct}};

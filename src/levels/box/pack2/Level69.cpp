@@ -27,14 +27,12 @@ private:
     }
 
     Flywheel wheel{p151_Valve0};
-    TrackerRun rocket{{.button = p97Button0,
-                       .light = p97Light0,
-                       .baseLight = p97ButtBLight0,
-                       .tracker = p97Tracker,
-                       .speed = 0.25f,
-                       .loops = {{p97KillerList, 0.2f}, {p97KillerRoundList, 0.2f}},
-                       .killers = {p97KillerList, p97KillerHiddenList},
-                       .buttonTurnsBack = true}};
+    TrackerRun rocket{
+        {.button = {.button = p97Button0, .light = p97Light0, .baseLight = p97ButtBLight0, .turnsBack = true},
+         .tracker = p97Tracker,
+         .speed = 0.25f,
+         .loops = {{p97KillerList, 0.2f}, {p97KillerRoundList, 0.2f}},
+         .killers = {p97KillerList, p97KillerHiddenList}}};
     Pairs pairs{{.tiles = p39TileList, .values = p39Current}};
 };
 

@@ -16,11 +16,12 @@ public:
     BoxPuzzles processPuzzles() { return {gallery.process(), suits.process(), cat.process()}; }
 
 private:
-    MaskCounts gallery{{.mask = p80MaskRotator,
-                        .winder = {p80PnHButton0, {p80PnHBLight0, p80PnHLight0}},
-                        .counter = {p80RndButton0, {p80RndBLight0, p80RndLight0}},
-                        .maxima = p80Maxima,
-                        .leds = p80_LedList}};
+    MaskCounts gallery{
+        {.mask = p80MaskRotator,
+         .winder = {p80PnHButton0, p80PnHLight0, p80PnHBLight0},
+         .counter = {.button = p80RndButton0, .light = p80RndLight0, .baseLight = p80RndBLight0, .speed = 40},
+         .maxima = p80Maxima,
+         .leds = p80_LedList}};
     LeaderGroups suits{{.tiles = p43TileList,
                         .buttons = p43ButtonList,
                         .lights = p43ButtLightList,
