@@ -3,11 +3,6 @@
 #include "engine/core/Time.h"
 
 namespace hx {
-namespace {
-
-constexpr int steps = 10;
-
-}  // namespace
 
 DwellStops::DwellStops(Setup given) : setup(std::move(given)), times(setup.targets.size()) {
     setHotspots(setup.lever, setup.stops, {.snapSpeed = 1});
@@ -25,7 +20,7 @@ PuzzleState DwellStops::process() {
         sum += times[k];
     }
     setup.meter->current = sum;
-    return {static_cast<int>(sum * steps), steps};
+    return PuzzleState::inTenths(sum);
 }
 
 }  // namespace hx
