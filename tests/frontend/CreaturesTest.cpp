@@ -47,7 +47,7 @@ TEST_F(Creatures, ABirdLeavesAfterASecondAndIsHiddenOnItsWay) {
     finger.wait(0.95f);
     EXPECT_FALSE(bird.flewAway);
     finger.wait(1.5f);
-    EXPECT_GT(distance(raven.position(), perch), 1);
+    EXPECT_GT(raven.position().y, perch.y + 1.5f);
     EXPECT_TRUE(raven.require("Body")->activeSelf());
     finger.wait(0.3f);
     EXPECT_FALSE(raven.require("Body")->activeSelf());

@@ -22,6 +22,7 @@ const std::vector<std::string> usualScenes{"Level51", "Level73", "Level1"};
 
 constexpr int timedFrames = 60;
 constexpr int idleSteps = 60;
+constexpr float menuSettlingSeconds = 20;
 constexpr int timedLoads = 5;
 constexpr int settlingLoads = 20;
 constexpr int leakLoads = 200;
@@ -68,7 +69,7 @@ double peakMegabytes() {
 /// A level is won; in the menu the table is watched as it turns, and the box looked at.
 void play(const std::string& scene, MenuVisitor& player) {
     if (scene != Game::MenuSceneName) return Solutions::play(scene, player);
-    player.wait(20);
+    player.wait(menuSettlingSeconds);
     player.approachBox();
     player.examine('A');
 }
@@ -96,7 +97,9 @@ StepFigures measureSteps(const GameSetup& setup) {
 // The second after the camera has come to rest, which is before the first shake or horror event.
 double measureIdleAllocations(const GameSetup& setup) {
     Playthrough game(setup);
-    Player(game).waitUntilFree();
+    Player player(game);
+    player.waitUntilFree();
+    if (Game::isMenuScene()) player.wait(menuSettlingSeconds);
     const int64_t before = allocationCount();
     for (int i = 0; i < idleSteps; ++i) game.step();
     return static_cast<double>(allocationCount() - before) / idleSteps;
