@@ -12,8 +12,13 @@ foreach(drawing ${drawings})
   if(drawing MATCHES "^art/(jigsaw|notes)/")
     set(cast ${CMAKE_SOURCE_DIR}/assets/art/cast.xml)
   endif()
+  # A level waits for the pictures of its surfaces.
+  set(packing)
+  if(drawing MATCHES "^art/(surfaces|clowns|cages|pictures)/")
+    set(packing --uncompressed)
+  endif()
   add_custom_command(OUTPUT ${ASSET_DIR}/${picture}
-    COMMAND pictures ${CMAKE_SOURCE_DIR}/assets/${drawing} ${ASSET_DIR}/${picture} ${cast}
+    COMMAND pictures ${CMAKE_SOURCE_DIR}/assets/${drawing} ${ASSET_DIR}/${picture} ${cast} ${packing}
     DEPENDS assets/${drawing} ${cast} tools/pictures/main.cpp
     COMMENT "Drawing ${picture}" VERBATIM)
   list(APPEND baked ${ASSET_DIR}/${picture})

@@ -35,8 +35,15 @@ vec3 smoothed(vec2 at) {
     float steepest = max(size.x, size.y);
     // The flatter the edge, the longer its stairs and the further to reach. Faint detail is left sharp.
     along *= min(1.0 / (min(size.x, size.y) + 0.03), 3.5 / (steepest + 1e-4)) * saturate(steepest * 8.0 - 0.4) * texel;
-    return 0.3 * (texture(picture, at + 0.17 * along).rgb + texture(picture, at - 0.17 * along).rgb) +
-           0.2 * (texture(picture, at + 0.6 * along).rgb + texture(picture, at - 0.6 * along).rgb);
+    // A loop is the one thing that the software renderer leaves early, and away from edges one fetch is enough.
+    float tap = along == vec2(0.0) ? 3.0 : 0.0;
+    vec4 sum = vec4(0.0);
+    do {
+        bool outer = tap < 2.0;
+        sum += vec4(texture(picture, at + (outer ? 0.6 : 0.17) * along).rgb, 1.0) * (outer ? 0.2 : 0.3);
+        along = -along;
+    } while (++tap < 4.0);
+    return sum.rgb / sum.a;
 }
 
 void main() {

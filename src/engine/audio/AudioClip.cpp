@@ -43,12 +43,15 @@ const WaveFormat& AudioClip::format() const {
 }
 
 Bytes AudioClip::readSamples() const {
-    const Bytes content = readFile(pathOf(*this)).value_or(Bytes{});
+    Bytes content = readFile(pathOf(*this)).value_or(Bytes{});
     try {
         ByteReader reader(content);
         reader.take(WaveFormat::HeaderSize);
-        const ByteSpan samples = reader.take(format().dataSize());
-        return {samples.begin(), samples.end()};
+        reader.take(format().dataSize());
+        // Cut out in place, as the memory for a second copy of a long clip takes longer to get than the file to read.
+        content.erase(content.begin(), content.begin() + WaveFormat::HeaderSize);
+        content.resize(format().dataSize());
+        return content;
     } catch (const FormatError& error) {
         throw unusable(*this, error);
     }

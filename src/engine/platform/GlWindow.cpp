@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 
 namespace hx {
@@ -57,6 +58,7 @@ GraphicsCapabilities queryCapabilities() {
 }  // namespace
 
 GlWindow::GlWindow(Display display, const std::string& title, glm::ivec2 size) {
+    prepareHeap();
     const bool hidden = display == Display::None;
     // The mouse and the fingers each arrive once, as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

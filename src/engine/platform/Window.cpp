@@ -13,8 +13,10 @@ namespace hx {
 namespace {
 
 constexpr double stepSeconds = 1.0 / Time::stepsPerSecond;
-/// A frame that is later than this was a stall, and its time is dropped.
-constexpr int mostStepsInFrame = 15;
+/// A frame that is later than this many steps was a stall, and its time is dropped...
+constexpr double stallSteps = 15;
+/// ...unless the one before was nearly as late, up to this many: then the machine is slow, and the game must keep time.
+constexpr double mostStepsInFrame = 60;
 constexpr glm::ivec2 smallestWindow{180, 320};
 
 void setIcon(SDL_Window* window, const Texture& icon) {
@@ -65,7 +67,8 @@ private:
         const double early = stepped_ + stepSeconds - Time::real();
         if (early > 0) SDL_Delay(static_cast<Uint32>(std::ceil(early * 1000)));
         const double due = (Time::real() - stepped_) / stepSeconds;
-        if (due <= mostStepsInFrame) return std::max(static_cast<int>(due), 1);
+        const double allowed = std::clamp(2 * std::exchange(lastDue_, due), stallSteps, mostStepsInFrame);
+        if (due <= allowed) return std::max(static_cast<int>(due), 1);
         stepped_ = Time::real() - stepSeconds;
         return 1;
     }
@@ -116,6 +119,7 @@ private:
     InputMapper input_;
     /// The real time up to which the game has been stepped.
     double stepped_ = 0;
+    double lastDue_ = 0;
     bool minimised_ = false;
 };
 

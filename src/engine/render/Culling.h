@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/PixelCover.h"
 #include "engine/scene/Mesh.h"
 
 namespace hx {
@@ -11,29 +12,50 @@ namespace hx {
 bool mayBeSeen(const Bounds& bounds, const Mat4& projection);
 
 /// Picks the triangles of meshes that a view can show. A software renderer shades vertices on one thread, so each
-/// triangle that never reaches it is time won.
+/// triangle that never reaches it is time won. For each frame: `begin`, `add` the meshes, `select` from all of their
+/// sections, and then `emit`.
 class TriangleCuller {
 public:
+    /// Which triangles are left out. Each takes in those before it; the last two need one sample to a pixel.
+    enum class Drop {
+        /// Outside the view, or facing away.
+        Averted,
+        /// Touching no pixel's centre.
+        Unsampled,
+        /// Wholly behind others.
+        Hidden
+    };
+    struct View {
+        Mat4 viewProjection;
+        glm::ivec2 size;
+        Drop drop = Drop::Averted;
+    };
+    struct Surface {
+        bool twoSided = false;
+        /// It hides what lies behind it.
+        bool covers = false;
+    };
+    /// The triangles of one section that are left.
+    struct Selection {
+        size_t number = 0, first = 0, end = 0;
+    };
+
+    void begin(const View& view);
     /// Projects a mesh's vertices, and returns the number by which to ask for its triangles.
-    size_t add(const Mesh& mesh, const Mat4& world, const Mat4& viewProjection);
-    void clear();
+    size_t add(const Mesh& mesh, const Mat4& world);
+    Selection select(size_t number, const Mesh::Section& section, Surface surface);
 
-    enum class Sides { Front, Both };
-
-    /// Appends the section's visible triangles to `indices`, and `makeVertex(vertex, projected)` for each of their
+    /// Appends the triangles that are not hidden to `indices`, and `makeVertex(vertex, projected)` for each of their
     /// corners to `vertices`.
     template <class Output, class MakeVertex>
-    void emit(size_t number, const Mesh::Section& section, Sides sides, std::vector<Output>& vertices,
-              std::vector<uint32_t>& indices, MakeVertex makeVertex) {
-        const Entry& entry = entries_[number];
-        Corner* corners = &corners_[entry.firstCorner];
+    void emit(const Selection& selection, std::vector<Output>& vertices, std::vector<uint32_t>& indices,
+              MakeVertex makeVertex) {
+        const Entry& entry = entries_[selection.number];
+        Corner* corners = corners_.data() + entry.firstCorner;
         const auto firstOfSection = static_cast<int32_t>(vertices.size());
-        const uint32_t* triangle = entry.mesh->indices.data() + section.firstIndex;
-        for (const uint32_t* end = triangle + section.indexCount; triangle != end; triangle += 3) {
-            const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
-            if (a.outside & b.outside & c.outside) continue;
-            if (sides == Sides::Front && winding(a.projected, b.projected, c.projected) * entry.handedness >= 0) continue;
-            for (uint32_t index : std::span(triangle, 3)) {
+        for (size_t i = selection.first; i < selection.end; ++i) {
+            if (view_.drop == Drop::Hidden && isHidden(corners, selected_[i])) continue;
+            for (uint32_t index : std::span(selected_[i], 3)) {
                 Corner& corner = corners[index];
                 if (corner.emittedAs < firstOfSection) {
                     corner.emittedAs = static_cast<int32_t>(vertices.size());
@@ -47,6 +69,8 @@ public:
 private:
     struct Corner {
         Vec4 projected;
+        /// As a ScreenTriangle has it. Meaningless for a corner nearer than the near plane.
+        Vec3 onScreen;
         /// A bit for each plane of the view that the corner lies beyond.
         uint32_t outside;
         int32_t emittedAs;
@@ -58,14 +82,14 @@ private:
         float handedness;
     };
 
-    /// Negative when the corners run clockwise on the screen; right even for corners behind the eye.
-    static float winding(const Vec4& a, const Vec4& b, const Vec4& c) {
-        const Vec3 origin(a.x, a.y, a.w);
-        return dot(origin, cross(Vec3(b.x, b.y, b.w) - origin, Vec3(c.x, c.y, c.w) - origin));
-    }
+    bool isHidden(const Corner* corners, const uint32_t* triangle) const;
 
+    View view_;
     std::vector<Corner> corners_;
     std::vector<Entry> entries_;
+    /// Each points at three indices of its mesh.
+    std::vector<const uint32_t*> selected_;
+    PixelCover cover_;
 };
 
 }  // namespace hx

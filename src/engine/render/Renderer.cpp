@@ -27,7 +27,7 @@ void clear(const gl::Viewport& viewport, Color color) {
 
 gl::Counters Renderer::draw(const gl::Viewport& output) {
     gl::counters = {};
-    textures_.collect();
+    textures_.update();
     if (const Camera* camera = Camera::main()) {
         drawView(*camera, output);
     } else {
@@ -64,7 +64,8 @@ void Renderer::updateShadows(const RenderFrame& frame) {
     if (!frame.fillShadow) return;
     const GLuint fill = fillShadow_.update(frame.fillShadow->viewProjection, frame.fillShadow->size);
     // The shaders read a key shadow even when no light casts one, and then any map will do.
-    const GLuint key = frame.keyShadow ? keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size) : fill;
+    const GLuint key =
+        frame.keyShadow ? keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size) : fill;
     gl::bind(gl::Unit::fillShadow, fill);
     gl::bind(gl::Unit::keyShadow, key);
 }
@@ -74,7 +75,10 @@ void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame.uniforms, &frame.uniforms, GL_STREAM_DRAW);
     updateShadows(frame);
-    surfaces_.prepare(frame);
+    // A real device is quicker to draw a triangle than this thread is to find that it need not.
+    const bool sifts = Platform::graphics.software && sampleCount() == 1;
+    surfaces_.prepare(frame, {frame.uniforms.viewProjection, viewport.size,
+                              sifts ? TriangleCuller::Drop::Hidden : TriangleCuller::Drop::Averted});
 
     clear(viewport, camera.backgroundColor);
     surfaces_.drawSolid(frame);

@@ -1,5 +1,6 @@
 #include "engine/render/ShadowMap.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -43,14 +44,16 @@ void ShadowMap::resize(int size) {
 }
 
 void ShadowMap::draw() {
-    culler_.clear();
+    const auto drop = Platform::graphics.software ? TriangleCuller::Drop::Unsampled : TriangleCuller::Drop::Averted;
     vertices_.clear();
     indices_.clear();
     for (const Caster& caster : casters_) {
-        const size_t number = culler_.add(*caster.mesh, caster.world, viewProjection_);
+        // Begun anew for each, as none hides another here and so nothing of it need be kept.
+        culler_.begin({viewProjection_, {size_, size_}, drop});
+        const size_t number = culler_.add(*caster.mesh, caster.world);
         for (const Mesh::Section& section : caster.mesh->sections) {
             if (section.finish.color.a < 1) continue;
-            culler_.emit(number, section, TriangleCuller::Sides::Front, vertices_, indices_,
+            culler_.emit(culler_.select(number, section, {}), vertices_, indices_,
                          [](const Vertex&, const Vec4& projected) { return projected; });
         }
     }

@@ -1,7 +1,7 @@
 #include "engine/render/SurfacePass.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/RenderSettings.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 
 namespace hx {
@@ -14,6 +14,7 @@ constexpr float pulseRadiansPerSecond = 3;
 constexpr float slicesPerDoubling = 6;
 /// Moves a large thing behind the small ones that stand on or in it.
 constexpr float sizePenalty = 0.12f;
+constexpr size_t indicesPerRun = 3 * 2000;
 
 float opacityOf(const Material& material) {
     if (material.blend == Blend::Opaque) return 1;
@@ -25,6 +26,18 @@ float opacityOf(const Material& material) {
 glm::mat3 normalMatrix(const glm::mat3& world) {
     const glm::mat3 cofactors(cross(world[1], world[2]), cross(world[2], world[0]), cross(world[0], world[1]));
     return cofactors * sign(dot(world[0], cofactors[0]));
+}
+
+/// A software renderer starts on the pixels only when it is flushed, and until then holds a kilobyte for each triangle.
+/// Flushing after every run lets its other threads work while this one sets up the next.
+void drawInRuns(size_t firstIndex, size_t endIndex) {
+    if (!Platform::graphics.software) return gl::drawTriangles(firstIndex, endIndex - firstIndex);
+    while (firstIndex < endIndex) {
+        const size_t count = std::min(endIndex - firstIndex, indicesPerRun - firstIndex % indicesPerRun);
+        gl::drawTriangles(firstIndex, count);
+        firstIndex += count;
+        if (firstIndex % indicesPerRun == 0) glFlush();
+    }
 }
 
 }  // namespace
@@ -39,14 +52,16 @@ SurfacePass::SurfacePass(TextureCache& textures)
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, emission)},
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, surface)}}) {}
 
-void SurfacePass::prepare(const RenderFrame& frame) {
-    culler_.clear();
+void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& view) {
+    culler_.begin(view);
     vertices_.clear();
     indices_.clear();
     for (const MeshRenderer* renderer : MeshRenderer::all()) collect(*renderer, frame);
 
     std::ranges::stable_sort(solidPieces_, {}, [](const Piece& piece) { return std::pair(piece.order, piece.state); });
     std::ranges::stable_sort(blendedPieces_, {}, &Piece::order);
+    select(solidPieces_);
+    select(blendedPieces_);
     write(solidPieces_, solidBatches_);
     write(blendedPieces_, blendedBatches_);
     stream_.write(vertices_, indices_);
@@ -62,7 +77,7 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     const float away = distance(bounds.center(), frame.eye);
     const float slice = std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
     if (!std::isfinite(slice)) return;
-    const size_t number = culler_.add(mesh, world, frame.uniforms.viewProjection);
+    const size_t number = culler_.add(mesh, world);
     for (const Mesh::Section& section : mesh.sections) {
         const State state = stateOf(renderer.material, section.finish);
         if (state.blend == Blend::Opaque) {
@@ -78,8 +93,17 @@ SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& 
     if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
     if (finish.texture.empty()) return state;
     state.picture = textures_.picture(finish.texture);
-    if (finish.bump > 0 && material.lit && RenderSettings::quality.relief) state.relief = textures_.relief(finish.texture);
+    if (showsRelief(material, finish)) state.relief = textures_.relief(finish.texture);
     return state;
+}
+
+void SurfacePass::select(std::vector<Piece>& pieces) {
+    for (Piece& piece : pieces) {
+        // Light that is merely added has no inside to hide.
+        piece.triangles = culler_.select(piece.cullerNumber, *piece.section,
+                                         {.twoSided = piece.state.blend == Blend::Additive,
+                                          .covers = piece.state.blend == Blend::Opaque && !piece.state.dissolves});
+    }
 }
 
 void SurfacePass::write(std::vector<Piece>& pieces, std::vector<Batch>& batches) {
@@ -104,10 +128,9 @@ void SurfacePass::write(const Piece& piece) {
     const glm::mat3 turnNormal = normalMatrix(turn);
     const Vec3 origin = piece.renderer->object().position();
 
-    // Light that is merely added has no inside to hide.
-    const auto sides = piece.state.blend == Blend::Additive ? TriangleCuller::Sides::Both : TriangleCuller::Sides::Front;
-    culler_.emit(piece.cullerNumber, *piece.section, sides, vertices_, indices_, [&](const Vertex& vertex, const Vec4&) {
-        return StreamVertex{origin + turn * vertex.position, turnNormal * vertex.normal, vertex.uv, color, emission, surface};
+    culler_.emit(piece.triangles, vertices_, indices_, [&](const Vertex& vertex, const Vec4&) {
+        return StreamVertex{
+            origin + turn * vertex.position, turnNormal * vertex.normal, vertex.uv, color, emission, surface};
     });
 }
 
@@ -123,7 +146,7 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
                                                        : gl::Blending::Replace);
         gl::bind(gl::Unit::picture, state.picture);
         gl::bind(gl::Unit::relief, state.relief);
-        gl::drawTriangles(firstIndex, indexCount);
+        drawInRuns(firstIndex, firstIndex + indexCount);
     }
 }
 

@@ -13,7 +13,7 @@ class SurfacePass {
 public:
     explicit SurfacePass(TextureCache& textures);
 
-    void prepare(const RenderFrame& frame);
+    void prepare(const RenderFrame& frame, const TriangleCuller::View& view);
     void drawSolid(const RenderFrame& frame) { draw(frame, solidBatches_); }
     void drawBlended(const RenderFrame& frame) { draw(frame, blendedBatches_); }
 
@@ -38,6 +38,7 @@ private:
         State state;
         /// Pieces are drawn by ascending order.
         float order;
+        TriangleCuller::Selection triangles;
     };
     struct Batch {
         State state;
@@ -46,6 +47,7 @@ private:
 
     void collect(const MeshRenderer& renderer, const RenderFrame& frame);
     State stateOf(const Material& material, const Finish& finish);
+    void select(std::vector<Piece>& pieces);
     void write(std::vector<Piece>& pieces, std::vector<Batch>& batches);
     void write(const Piece& piece);
     void draw(const RenderFrame& frame, const std::vector<Batch>& batches);

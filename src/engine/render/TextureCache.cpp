@@ -3,60 +3,93 @@
 #include <bit>
 
 #include "engine/platform/Platform.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 
 namespace hx {
 namespace {
 
-/// Enough to carry the room's pictures from one level over the loading scenes to the next.
-constexpr int scenesKept = 3;
 /// The slope that a step from black to white over two texels gives, in 127ths.
 constexpr int reliefGain = 3;
+/// Pictures are converted a strip at a time: touching fresh memory for a whole one costs more than converting it.
+constexpr int stripRows = 32;
 
-std::vector<Pixel> premultiplied(const Texture& texture) {
-    std::vector<Pixel> pixels = texture.pixels();
-    for (Pixel& pixel : pixels) {
-        if (pixel.a != 255) pixel = Pixel(glm::uvec3(pixel) * unsigned{pixel.a} / 255u, pixel.a);
+using Slope = glm::u8vec2;
+
+void premultiplyRow(const Pixel* from, int width, Pixel* to) {
+    for (int x = 0; x < width; ++x) {
+        const auto scaled = [&](uint8_t channel) { return static_cast<uint16_t>(channel * from[x].a) / 255; };
+        to[x] = Pixel(scaled(from[x].r), scaled(from[x].g), scaled(from[x].b), from[x].a);
     }
-    return pixels;
 }
 
-std::vector<Pixel> slopes(const Texture& texture) {
-    const int width = texture.width(), height = texture.height();
-    std::vector<uint8_t> heights;
-    heights.reserve(texture.pixels().size());
-    for (Pixel pixel : texture.pixels()) {
-        const int brightness = (pixel.r * 3 + pixel.g * 6 + pixel.b) / 10;
-        heights.push_back(static_cast<uint8_t>(255 - (255 - brightness) * pixel.a / 255));
+/// The brightness of a row, with the texel that wraps round added at each end.
+void measureRow(const Texture& texture, int y, std::vector<uint8_t>& heights) {
+    const int width = texture.width();
+    const Pixel* row = &texture.pixels()[(y + texture.height()) % texture.height() * width];
+    heights.resize(width + 2);
+    uint8_t* inner = heights.data() + 1;
+    for (int x = 0; x < width; ++x) {
+        const int brightness = (row[x].r * 3 + row[x].g * 6 + row[x].b) / 10;
+        inner[x] = static_cast<uint8_t>(255 - (255 - brightness) * row[x].a / 255);
     }
+    heights.front() = inner[width - 1];
+    heights.back() = inner[0];
+}
+
+void slopeRow(const uint8_t* below, const uint8_t* row, const uint8_t* above, int width, Slope* to) {
     const auto encode = [](int sobel) { return std::clamp(128 + sobel * reliefGain / 8, 1, 255); };
-    std::vector<Pixel> pixels(heights.size());
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* below = &heights[(y + height - 1) % height * width];
-        const uint8_t* row = &heights[y * width];
-        const uint8_t* above = &heights[(y + 1) % height * width];
-        for (int x = 0; x < width; ++x) {
-            const int left = x > 0 ? x - 1 : width - 1, right = x + 1 < width ? x + 1 : 0;
-            const int alongX = below[right] + 2 * row[right] + above[right] - below[left] - 2 * row[left] - above[left];
-            const int alongY = above[left] + 2 * above[x] + above[right] - below[left] - 2 * below[x] - below[right];
-            pixels[y * width + x] = Pixel(encode(alongX), encode(alongY), 255, 255);
-        }
+    for (int left = 0; left < width; ++left) {
+        const int x = left + 1, right = left + 2;
+        const int alongX = below[right] + 2 * row[right] + above[right] - below[left] - 2 * row[left] - above[left];
+        const int alongY = above[left] + 2 * above[x] + above[right] - below[left] - 2 * below[x] - below[right];
+        to[left] = Slope(encode(alongX), encode(alongY));
     }
-    return pixels;
 }
 
-struct Sampling {
+/// Fills the bound texture with what `makeRow(y, texels)` writes, from the bottom up.
+template <class Texel, class MakeRow>
+void fill(const Texture& source, GLenum layout, MakeRow makeRow) {
+    const int width = source.width();
+    std::vector<Texel> strip(static_cast<size_t>(width) * stripRows);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
+    for (int first = 0; first < source.height(); first += stripRows) {
+        const int rows = std::min(stripRows, source.height() - first);
+        for (int row = 0; row < rows; ++row) makeRow(first + row, &strip[row * width]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, layout, GL_UNSIGNED_BYTE, strip.data());
+    }
+}
+
+void fillWithColors(const Texture& source) {
+    const Pixel* pixels = source.pixels().data();
+    fill<Pixel>(source, GL_RGBA,
+                [&](int y, Pixel* to) { premultiplyRow(pixels + y * source.width(), source.width(), to); });
+}
+
+void fillWithSlopes(const Texture& source) {
+    std::array<std::vector<uint8_t>, 3> rows;
+    measureRow(source, -1, rows[1]);
+    measureRow(source, 0, rows[2]);
+    fill<Slope>(source, GL_RG, [&](int y, Slope* to) {
+        std::ranges::rotate(rows, rows.begin() + 1);
+        measureRow(source, y + 1, rows[2]);
+        slopeRow(rows[0].data(), rows[1].data(), rows[2].data(), source.width(), to);
+    });
+}
+
+struct Storage {
+    bool slopes = false;
     bool repeats = false;
     bool mipmaps = true;
     int skippedLevels = 0;
 };
 
-gl::Texture upload(const Texture& source, const std::vector<Pixel>& pixels, const Sampling& sampling) {
-    const int levels = sampling.mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
-    gl::Texture copy = gl::makeTexture(GL_RGBA8, {source.width(), source.height()}, levels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width(), source.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (sampling.repeats) {
+gl::Texture upload(const Texture& source, const Storage& storage) {
+    const int levels = storage.mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
+    gl::Texture copy = gl::makeTexture(storage.slopes ? GL_RG8 : GL_RGBA8, {source.width(), source.height()}, levels);
+    (storage.slopes ? fillWithSlopes : fillWithColors)(source);
+    if (storage.repeats) {
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     }
     if (levels == 1) return copy;
@@ -64,53 +97,82 @@ gl::Texture upload(const Texture& source, const std::vector<Pixel>& pixels, cons
     // Blending two levels doubles the cost of a fetch in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     Platform::graphics.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(sampling.skippedLevels, 0, levels - 1));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(storage.skippedLevels, 0, levels - 1));
     return copy;
+}
+
+/// The pictures on the scene's meshes, shown or not, and whether each is wanted as a relief too.
+std::map<std::string, bool> picturesOfScene() {
+    std::map<std::string, bool> pictures;
+    Scenes::world().forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (!renderer.mesh) return;
+        for (const Mesh::Section& section : renderer.mesh->sections) {
+            if (section.finish.texture.empty()) continue;
+            pictures[section.finish.texture] |= showsRelief(renderer.material, section.finish);
+        }
+    });
+    return pictures;
 }
 
 }  // namespace
 
+bool showsRelief(const Material& material, const Finish& finish) {
+    return finish.bump > 0 && material.lit && RenderSettings::quality.relief;
+}
+
 GLuint TextureCache::current(const Texture& texture) {
     Held& held = held_[&texture];
-    if (!held.source || held.version != texture.version()) {
-        held.source = &texture;
-        held.version = texture.version();
-        const bool baked = !texture.name().empty();
-        held.copy = upload(texture, premultiplied(texture), {.repeats = texture.repeats, .mipmaps = baked});
-        texture.releasePixels();
+    if (held.source && held.version == texture.version()) return held.copy;
+    const bool baked = !texture.name().empty();
+    if (held.source) {
+        gl::bind(gl::Unit::picture, held.copy);
+        fillWithColors(texture);
+        if (baked) glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+        held.copy = upload(texture, {.repeats = texture.repeats, .mipmaps = baked});
     }
+    held.source = &texture;
+    held.version = texture.version();
+    texture.releasePixels();
     return held.copy;
 }
 
 GLuint TextureCache::picture(const std::string& name) {
-    return named(pictures_, name, premultiplied);
+    return named(name, false);
 }
 
 GLuint TextureCache::relief(const std::string& name) {
-    return named(reliefs_, name, slopes);
+    return named(name, true);
 }
 
-GLuint TextureCache::named(Names& names, const std::string& name, std::vector<Pixel> (*convert)(const Texture&)) {
-    auto found = names.find(name);
-    if (found == names.end()) {
-        // Held until the frame is over, so that a picture and its relief are decoded once.
-        const Texture& source = *decoded_.emplace_back(Texture::load(name));
-        found = names.try_emplace(name).first;
-        found->second.copy = upload(source, convert(source), {.repeats = true, .skippedLevels = textureLimit_});
-    }
-    found->second.lastScene = Scenes::loadCount();
-    return found->second.copy;
+GLuint TextureCache::named(const std::string& name, bool slopes) {
+    Names& names = slopes ? reliefs_ : pictures_;
+    if (const auto found = names.find(name); found != names.end()) return found->second;
+    decoded_ = Texture::load(name);
+    const Storage storage{.slopes = slopes, .repeats = true, .skippedLevels = textureLimit_};
+    return names.try_emplace(name, upload(*decoded_, storage)).first->second;
 }
 
-void TextureCache::collect() {
-    decoded_.clear();
+void TextureCache::update() {
     std::erase_if(held_, [](const auto& entry) { return !entry.second.source; });
-    const bool resized = textureLimit_ != RenderSettings::quality.textureLimit;
-    textureLimit_ = RenderSettings::quality.textureLimit;
+    if (std::exchange(textureLimit_, RenderSettings::quality.textureLimit) != RenderSettings::quality.textureLimit) {
+        pictures_.clear();
+        reliefs_.clear();
+    }
+    if (std::exchange(scene_, Scenes::loadCount()) != Scenes::loadCount()) takeOnScene();
+    decoded_.reset();
+}
+
+void TextureCache::takeOnScene() {
+    const auto wanted = picturesOfScene();
+    // A scene of interface alone lies between two that share the room's pictures.
+    if (wanted.empty()) return;
     for (Names* names : {&pictures_, &reliefs_}) {
-        std::erase_if(*names, [&](const auto& entry) {
-            return resized || std::abs(Scenes::loadCount() - entry.second.lastScene) > scenesKept;
-        });
+        std::erase_if(*names, [&](const auto& entry) { return !wanted.contains(entry.first); });
+    }
+    for (const auto& [name, withRelief] : wanted) {
+        picture(name);
+        if (withRelief) relief(name);
     }
 }
 

@@ -7,7 +7,14 @@
 
 namespace hx {
 
-/// The device's copies of pictures, with premultiplied alpha. They are made when first drawn.
+struct Finish;
+struct Material;
+
+/// Whether a surface that has a picture is drawn with that picture's relief.
+bool showsRelief(const Material& material, const Finish& finish);
+
+/// The device's copies of pictures, with premultiplied alpha. Those of a scene's meshes are made when it arrives, so
+/// that none holds up play by coming into view; others when first drawn.
 class TextureCache {
 public:
     /// A texture that somebody else holds, as it is now.
@@ -17,8 +24,9 @@ public:
     /// The slopes of that picture's brightness, in red and green about one half.
     GLuint relief(const std::string& name);
 
-    /// Once a frame: frees the copies of textures that are gone and of pictures that the last scenes did not draw.
-    void collect();
+    /// Once a frame: frees the copies of textures that are gone, and exchanges the last scene's pictures for a new
+    /// one's.
+    void update();
 
 private:
     struct Held {
@@ -26,17 +34,16 @@ private:
         uint32_t version = 0;
         gl::Texture copy;
     };
-    struct Named {
-        gl::Texture copy;
-        int lastScene = 0;
-    };
-    using Names = std::unordered_map<std::string, Named>;
+    using Names = std::unordered_map<std::string, gl::Texture>;
 
-    GLuint named(Names& names, const std::string& name, std::vector<Pixel> (*convert)(const Texture&));
+    GLuint named(const std::string& name, bool slopes);
+    void takeOnScene();
 
     std::unordered_map<const Texture*, Held> held_;
     Names pictures_, reliefs_;
-    std::vector<std::shared_ptr<Texture>> decoded_;
+    /// Held so that a picture and its relief are decoded once.
+    std::shared_ptr<Texture> decoded_;
+    int scene_ = 0;
     int textureLimit_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
@@ -80,6 +81,30 @@ TEST_F(RendererTest, ObjectsShowWhereThePickerSeesThemAtEveryQualityAndScale) {
         EXPECT_GT(colorAt({-1, 1, 0}).g, bright) << "a mirrored one keeps its front";
         EXPECT_LT(colorAt({-1, -1, 0}).g, dark) << "backs are not drawn";
     }
+}
+
+TEST_F(RendererTest, OnlyWhatCannotBeSeenIsLeftOut) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device is given every triangle";
+    RenderSettings::setQualityPreset(0);
+    // Two blue walls leave a slit, one pixel wide, through the middle of the pixel right of the centre.
+    const float pixel = 1 / (camera->worldToScreenPoint({1, 0, 0}).x - camera->worldToScreenPoint(Vec3(0)).x);
+    MeshRenderer* left = square({-1, 0, 0}, 1, rgb(0x0000ff));
+    square({1 + pixel, 0, 0}, 1, rgb(0x0000ff));
+    const int walls = screenshot.draw().triangles;
+
+    square({-0.5f, 0, 1}, 0.2f, rgb(0xff0000));
+    square({0, 0, -0.001f}, pixel / 4, rgb(0xff0000));
+    EXPECT_EQ(screenshot.draw().triangles, walls) << "behind a wall, and between pixel centres";
+
+    square({0, 0.5f, 1}, 0.2f, rgb(0xff0000));
+    EXPECT_GT(colorAt({pixel / 2, 0.4f, 0}).r, bright) << "through the slit";
+    square({-20.5f * pixel, -20.5f * pixel, -0.001f}, pixel / 4, rgb(0xff0000));
+    EXPECT_GT(colorAt({-20.5f * pixel, -20.5f * pixel, 0}).r, bright) << "a speck on the wall, over a pixel's centre";
+
+    left->material.cutoff = 0.95f;
+    EXPECT_GT(colorAt({-0.5f, 0, 1}).r, bright) << "behind a dissolved wall";
+    left->material = {.color = Color(1, 1, 1, 0.1f), .blend = Blend::Alpha};
+    EXPECT_GT(colorAt({-0.5f, 0, 1}).r, bright) << "behind glass";
 }
 
 TEST_F(RendererTest, ASpotLightsAndItsShadowFollowsTheCaster) {

@@ -105,20 +105,33 @@ double measureIdleAllocations(const GameSetup& setup) {
     return static_cast<double>(allocationCount() - before) / idleSteps;
 }
 
+void showFrame(Playthrough& game, AudioDevice* audio) {
+    game.step();
+    if (audio) audio->update();
+    Album::device().draw();
+}
+
+GameSetup menuOf(const GameSetup& setup) {
+    return {std::string(Game::MenuSceneName), setup.seed, setup.size};
+}
+
 // The first level of a sitting, which finds only the menu's pictures and shaders on the device.
 double measureLoad(const GameSetup& setup) {
     const auto audio = AudioDevice::openLoopback();
-    Playthrough game({std::string(Game::MenuSceneName), setup.seed, setup.size});
-    const auto frame = [&] {
-        game.step();
-        if (audio) audio->update();
-        Album::device().draw();
-    };
-    frame();
+    Playthrough game(menuOf(setup));
+    showFrame(game, audio.get());
     const double began = Time::real();
     Scenes::load(setup.scene);
-    frame();
+    showFrame(game, audio.get());
     return (Time::real() - began) * 1000;
+}
+
+/// Leaves behind what a player's way through the menu would.
+void passThroughMenu(const GameSetup& setup, AudioDevice* audio, const std::function<void()>& prepare) {
+    Playthrough game(menuOf(setup), {}, prepare);
+    showFrame(game, audio);
+    Scenes::load(setup.scene);
+    showFrame(game, audio);
 }
 
 double measureGrowth(const GameSetup& setup) {
@@ -147,7 +160,9 @@ template <GraphicsQualityLevel quality>
 DrawingFigures measureDrawing(const GameSetup& setup) {
     const int stride = std::max(apart(setup, measureSteps).steps / timedFrames, 2);
     const auto audio = AudioDevice::openLoopback();
-    Playthrough game(setup, {}, [] { PlayerSave::current->qualityLevel = static_cast<int16_t>(quality); });
+    const auto setQuality = [] { PlayerSave::current->qualityLevel = static_cast<int16_t>(quality); };
+    passThroughMenu(setup, audio.get(), setQuality);
+    Playthrough game(setup, {}, setQuality);
     MenuVisitor player(game);
     DrawingFigures figures;
     std::vector<double> times;

@@ -1,0 +1,106 @@
+#include "engine/render/PixelCover.h"
+
+namespace hx {
+namespace {
+
+/// The device rounds corners to 256ths of a pixel.
+constexpr float pixelSlack = 1.0f / 128;
+constexpr float depthSlack = 1e-5f;
+constexpr float farthest = 1;
+constexpr float smallestCoveringArea = 24;
+/// A triangle whose extent holds more pixels than this is taken to touch one.
+constexpr int mostPixelsTried = 16;
+
+/// The first pixel at or after a place, from 0 to `count`.
+int firstPixel(float place, int count) {
+    const float within = place > 0 ? std::min(place, static_cast<float>(count)) : 0;
+    const int whole = static_cast<int>(within);
+    return whole + (static_cast<float>(whole) < within);
+}
+
+/// Tells on which side of an edge a point lies: not negative within the triangle, or within the slack of it.
+struct Edge {
+    Edge(const Vec3& from, const Vec3& to, float winding, Vec2 origin)
+        : perX((from.y - to.y) * winding),
+          perY((to.x - from.x) * winding),
+          atOrigin(perX * (origin.x - from.x) + perY * (origin.y - from.y) +
+                   pixelSlack * (std::abs(perX) + std::abs(perY))) {}
+
+    float at(float x, float y) const { return atOrigin + perX * x + perY * y; }
+
+    float perX, perY, atOrigin;
+};
+
+float crossing(const Vec3& low, const Vec3& high, float y) {
+    return low.x + (high.x - low.x) * ((y - low.y) / (high.y - low.y));
+}
+
+}  // namespace
+
+ScreenTriangle::ScreenTriangle(const Vec3& a, const Vec3& b, const Vec3& c, glm::ivec2 screen)
+    : a(a),
+      b(b),
+      c(c),
+      left(firstPixel(std::min(a.x, std::min(b.x, c.x)) - pixelSlack, screen.x)),
+      right(firstPixel(std::max(a.x, std::max(b.x, c.x)) + pixelSlack, screen.x) - 1),
+      bottom(firstPixel(std::min(a.y, std::min(b.y, c.y)) - pixelSlack, screen.y)),
+      top(firstPixel(std::max(a.y, std::max(b.y, c.y)) + pixelSlack, screen.y) - 1) {}
+
+bool ScreenTriangle::mayTouchPixel() const {
+    const int columns = right - left + 1, rows = top - bottom + 1;
+    if (columns <= 0 || rows <= 0) return false;
+    if (columns * rows > mostPixelsTried) return true;
+    const float winding = area() < 0 ? -1 : 1;
+    const Vec2 origin(left, bottom);
+    const Edge ab(a, b, winding, origin), bc(b, c, winding, origin), ca(c, a, winding, origin);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const auto x = static_cast<float>(column), y = static_cast<float>(row);
+            if (std::min(ab.at(x, y), std::min(bc.at(x, y), ca.at(x, y))) >= 0) return true;
+        }
+    }
+    return false;
+}
+
+void PixelCover::reset(glm::ivec2 size) {
+    width_ = size.x;
+    depths_.assign(static_cast<size_t>(size.x) * size.y, farthest);
+}
+
+void PixelCover::add(const ScreenTriangle& triangle) {
+    const float area = triangle.area();
+    if (std::abs(area) < smallestCoveringArea || hides(triangle)) return;
+    const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
+    const float depthPerX = (ab.z * ac.y - ac.z * ab.y) / (2 * area);
+    const float depthPerY = (ac.z * ab.x - ab.z * ac.x) / (2 * area);
+
+    Vec3 low = triangle.a, middle = triangle.b, high = triangle.c;
+    if (middle.y < low.y) std::swap(low, middle);
+    if (high.y < middle.y) std::swap(middle, high);
+    if (middle.y < low.y) std::swap(low, middle);
+
+    const int endRow = firstPixel(high.y, triangle.top + 1);
+    for (int row = firstPixel(low.y, endRow); row < endRow; ++row) {
+        const auto y = static_cast<float>(row);
+        const float one = crossing(low, high, y);
+        const float other = y < middle.y ? crossing(low, middle, y) : crossing(middle, high, y);
+        const int first = firstPixel(std::min(one, other), width_), end = firstPixel(std::max(one, other), width_);
+        const float start = low.z + depthPerX * (static_cast<float>(first) - low.x) + depthPerY * (y - low.y);
+        float* depths = depths_.data() + row * width_ + first;
+        for (int i = 0; i < end - first; ++i)
+            depths[i] = std::min(depths[i], start + depthPerX * static_cast<float>(i));
+    }
+}
+
+bool PixelCover::hides(const ScreenTriangle& triangle) const {
+    const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
+    for (int row = triangle.bottom; row <= triangle.top; ++row) {
+        const float* depths = depths_.data() + row * width_;
+        int open = 0;
+        for (int column = triangle.left; column <= triangle.right; ++column) open |= depths[column] >= nearest;
+        if (open) return false;
+    }
+    return true;
+}
+
+}  // namespace hx

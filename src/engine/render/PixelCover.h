@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace hx {
+
+/// A triangle on the screen. In x and y pixel centres lie on whole numbers; z is the depth, from -1 to 1.
+struct ScreenTriangle {
+    ScreenTriangle(const Vec3& a, const Vec3& b, const Vec3& c, glm::ivec2 screen);
+
+    /// False when it falls between the pixel centres, as half of a finely made part's triangles do.
+    bool mayTouchPixel() const;
+    /// In pixels; negative when the corners run clockwise.
+    float area() const { return ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2; }
+
+    Vec3 a, b, c;
+    /// The first and last of the screen's pixels that lie within its extent.
+    int left, right, bottom, top;
+};
+
+/// The depth of the nearest large triangle at each pixel: enough to tell which triangles nobody will see.
+class PixelCover {
+public:
+    void reset(glm::ivec2 size);
+    /// Small triangles are passed over, as they hide too little to pay for.
+    void add(const ScreenTriangle& triangle);
+    bool hides(const ScreenTriangle& triangle) const;
+
+private:
+    int width_ = 0;
+    std::vector<float> depths_;
+};
+
+}  // namespace hx
