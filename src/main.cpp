@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneLibrary.h"
@@ -104,7 +105,13 @@ void dropUnsupportedMode() {
     if (mode == GameMode::AR && !TarnAR::isSupported()) mode = GameMode::Normal;
 }
 
+/// Plain messages are a running commentary for developers.
+void printTroublesOnly(LogLevel level, std::string_view text) {
+    if (level != LogLevel::Message) fmt::print(stderr, "hexcrate: {}\n", text);
+}
+
 void play(const Options& options) {
+    if (!options.debug) Log::setSink(printTroublesOnly);
     checkAssets();
     if (!Scenes::exists(options.scene)) throw std::runtime_error("there is no scene called " + options.scene);
     PlayerSave::setDataFolder(makeDataFolder(options.dataDir));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/Audio.h"
 
 namespace hx {
 
@@ -65,7 +66,9 @@ void PageScroll::onDrag(const ui::Pointer& pointer) {
 }
 
 void PageScroll::onEndDrag(const ui::Pointer&) {
-    targetPosition = positionOf(end(pageCount()));
+    const float landing = positionOf(end(pageCount()));
+    if (landing != targetPosition && Audio::lib) Audio::playSound(Audio::lib->noteOpen);
+    targetPosition = landing;
 }
 
 void PageScroll::read(const Data& data) {

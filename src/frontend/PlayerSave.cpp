@@ -1,6 +1,7 @@
 #include "frontend/PlayerSave.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@ PlayerSave record;
 fs::path folder;
 /// The file holds something that the record does not, so it may not simply be overwritten.
 bool fileMustBeKept = false;
+bool hasWarnedOfLoss = false;
 
 fs::path savePath() {
     return folder / PlayerSave::SAVE_FILE_NAME;
@@ -42,7 +44,7 @@ bool keepFileAside() {
         fs::rename(savePath(), kept, error);
         if (error) return false;
     }
-    Log::message("The save file that could not be used is kept as {}", kept.string());
+    Log::warning("The save file that could not be used is kept as {}", kept.string());
     return true;
 }
 
@@ -73,7 +75,7 @@ void PlayerSave::init() {
     if (current) return;
     record = {};
     current = &record;
-    fileMustBeKept = false;
+    fileMustBeKept = hasWarnedOfLoss = false;
     if (folder.empty()) return;
 
     if (isAbsent(savePath())) {
@@ -83,6 +85,7 @@ void PlayerSave::init() {
     const auto content = readFile(savePath());
     if (!content) Log::message("Save file cannot be read: {}", savePath().string());
     fileMustBeKept = !content || readSave(*content) != SaveReadResult::Complete;
+    if (fileMustBeKept) Log::warning("{} cannot be read in full: some progress may be missing", savePath().string());
 }
 
 void PlayerSave::flush() {
@@ -90,6 +93,7 @@ void PlayerSave::flush() {
     if (fileMustBeKept && keepFileAside()) fileMustBeKept = false;
     if (fileMustBeKept || !writeFileSafely(savePath(), writeSave())) {
         Log::message("Saving file failed: {}", savePath().string());
+        if (!std::exchange(hasWarnedOfLoss, true)) Log::warning("Progress cannot be saved in {}", folder.string());
     }
 }
 

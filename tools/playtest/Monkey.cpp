@@ -39,7 +39,7 @@ void Monkey::act() {
         case Act::Drag: wander(random_.range(1, 6)); return fingerUp();
         case Act::Hold:
             fingerDown(pixelOnElement());
-            wait(random_.range(0.2f, 2.0f));
+            wait(random_.range(0.2f, 4.0f));
             return fingerUp();
         case Act::Cancel:
             wander(1);

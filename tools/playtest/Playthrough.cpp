@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Process.h"
+#include "playtest/Ear.h"
 
 namespace hx {
 
@@ -22,6 +23,7 @@ Playthrough::Playthrough(GameSetup setup, const std::filesystem::path& dataFolde
         PlayerSave::current->gameMode = GameMode::Normal;
     }
     if (prepare) prepare();
+    if (Ear::wanted) ear_ = std::make_unique<Ear>();
     Scenes::load(game.scene);
     step();
 }
@@ -40,6 +42,7 @@ void Playthrough::step() {
     ++trace_.frames;
     if (beforeStep) beforeStep();
     Engine::step();
+    if (ear_) ear_->listen();
     if (afterStep) afterStep();
 }
 

@@ -40,6 +40,7 @@ public:
 
 private:
     Trace trace_;
+    std::unique_ptr<class Ear> ear_;
 };
 
 }  // namespace hx

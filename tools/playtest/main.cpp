@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/Command.h"
+#include "playtest/Ear.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
         app.add_option("scene", options.scenes, "The scenes, as in Level51");
         app.add_flag("--all", options.all, "Every scene");
     }
+    app.add_flag("--listen", hx::Ear::wanted, "Also measure the sound, and fail on a fault in it");
     if (taken & File) app.add_option("file", options.file, "The file")->required();
     if (taken & Seed) app.add_option("--seed", options.seed, "The seed of the random sources");
     if (taken & Size) {
@@ -48,5 +50,5 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "playtest: {}\n", error.what());
         return 2;
     }
-    return succeeded ? 0 : 1;
+    return succeeded && hx::Ear::faultCount == 0 ? 0 : 1;
 }

@@ -95,7 +95,10 @@ public:
 
     void update() {
         reverb_.update();
-        for (Channel& channel : channels_) ++channel.updatesUnseen;
+        for (Channel& channel : channels_) {
+            ++channel.updatesUnseen;
+            channel.isNew = false;
+        }
         for (const AudioSource* source : AudioSource::all()) {
             for (const AudioSource::Voice& voice : source->voices()) mirror(*source, voice);
         }
@@ -111,20 +114,31 @@ private:
         const AudioClip* clip;
         ALuint source;
         int updatesUnseen = 0;
+        /// Began in this update.
+        bool isNew = true;
+        /// Never played, because another channel began the same sound with it.
+        bool isTwin = false;
     };
 
     void mirror(const AudioSource& source, const AudioSource::Voice& voice) {
         const auto channel = std::ranges::find(channels_, voice.serial, &Channel::serial);
         if (channel == channels_.end()) return start(source, voice);
         channel->updatesUnseen = 0;
-        applySettings(channel->source, source, voice);
+        if (!channel->isTwin) applySettings(channel->source, source, voice);
+    }
+
+    /// A dozen tiles that start to move together would play one clip in phase, twelve times as loud as it was made.
+    bool hasJustBegun(const AudioClip* clip) const {
+        return std::ranges::any_of(channels_, [&](const Channel& other) { return other.isNew && other.clip == clip; });
     }
 
     void start(const AudioSource& source, const AudioSource::Voice& voice) {
         ALuint id = 0;
         alGenSources(1, &id);
         if (id == 0) return;
-        channels_.push_back({voice.serial, voice.clip, id});
+        const bool isTwin = !source.loops(voice) && hasJustBegun(voice.clip);
+        channels_.push_back({.serial = voice.serial, .clip = voice.clip, .source = id, .isTwin = isTwin});
+        if (isTwin) return;
         alSourcei(id, AL_BUFFER, static_cast<ALint>(bufferFor(*voice.clip)));
         alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);

@@ -19,6 +19,7 @@
 namespace hx {
 namespace {
 
+constexpr std::string_view WAND_CLIP = "gemAppear";
 constexpr float FLASH_TIME = 0.9f;
 constexpr float OVERLAY_FADE_TIME = 1;
 constexpr float SCREEN_FADE_TIME = 0.5f;
@@ -80,6 +81,7 @@ void dissolve(SceneObject& object) {
 bool Spells::updateWandTarget(const Element* itemWand, Element* target, bool overrideBool) {
     if (!overrideBool && !LevelBase::checkItemPlaced(itemWand, target, true)) return false;
     wandElement = target;
+    Audio::playSound({.clip = AudioClip::named(WAND_CLIP)});
 
     // The last spell's fades may still be running.
     Game& game = *Game::instance;

@@ -1,7 +1,11 @@
 #include "playtest/Monkey.h"
 
+#include <set>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "framework/LevelBase.h"
+#include "game/Game.h"
 #include "playtest/Command.h"
 
 namespace hx {
@@ -18,14 +22,42 @@ void checkLog(Playthrough& game) {
     game.log.entries.clear();
 }
 
+/// How far into its scene the monkey got.
+struct Reach {
+    std::set<int> closeUps, touched;
+    int framesCloseUp = 0;
+
+    void note() {
+        if (!Game::instance) return;
+        if (const Element* camera = Game::cameraZoomed ? Game::getZoomCamera() : nullptr) {
+            closeUps.insert(camera->id);
+            ++framesCloseUp;
+        }
+        for (const Element* element : LevelBase::elements) {
+            if (element && element->focused) touched.insert(element->id);
+        }
+    }
+};
+
+/// The jigsaws, the story and the sides of the menu's box are shut to a new player.
+void unlockEverything() {
+    PlayerSave& save = *PlayerSave::current;
+    save.tutorialFinished = true;
+    std::fill_n(save.levelsFinished.begin(), PlayerSave::getMaxLevelCount(), 1);
+    save.jigsawCollected.fill(1);
+    save.jigsawPuzzleDone.fill(1);
+}
+
 bool survives(const GameSetup& setup, int frames) {
-    Playthrough game(setup);
+    Playthrough game(setup, {}, setup.seed % 2 == 0 ? unlockEverything : nullptr);
     Monkey monkey(game, setup.seed);
     int framesInScene = 0, absence = 0;
+    Reach reach;
     game.afterStep = [&] {
         checkNumbers();
         checkLog(game);
         ++(Scenes::activeName() == setup.scene ? framesInScene : absence);
+        if (Scenes::activeName() == setup.scene) reach.note();
     };
     try {
         // A scene that only leads on to another would never get its share.
@@ -39,7 +71,8 @@ bool survives(const GameSetup& setup, int frames) {
         fmt::print("{} failed frames={} in {}: {}\n", setup.scene, game.frames(), Scenes::activeName(), failure.what());
         return false;
     }
-    fmt::print("{} survived frames={}\n", setup.scene, framesInScene);
+    fmt::print("{} survived frames={} close_up={} close_ups={} touched={}\n", setup.scene, framesInScene,
+               reach.framesCloseUp, reach.closeUps.size(), reach.touched.size());
     return true;
 }
 
