@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "boxgame/BoxFrame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -122,6 +124,7 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
     float travelled = 0;
     float gain = 0;  // How far the part moves for a pixel; found by feel, as a person finds it.
     float probe = sign(change) * probePixels;
+    unsigned blindSteps = 0;
     for (int steps = 0; !hasArrived() && part->focused && std::abs(travelled) < reach; ++steps) {
         if (steps == mostDragSteps)
             throw PlayFailure(fmt::format("it does not follow, and stands at {}", part->current));
@@ -131,8 +134,10 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
         fingerMove(path(travelled += move));
         const float moved = shortWay(part, before, part->current);
         change -= moved;
+        // A finger that has slipped past an end feels nothing, and searches to and fro in ever longer runs.
+        blindSteps = gain == 0 ? blindSteps + 1 : 0;
+        if (blindSteps > 0 && std::has_single_bit(blindSteps + 1)) probe = -probe;
         // A shake of the box can mislead the feel, so it is taken afresh from every move that is long enough.
-        if (gain == 0) probe = -probe;
         if (std::abs(move) >= std::abs(probe)) gain = moved / move;
     }
     return hasArrived() || !part->focused ? 0 : change;

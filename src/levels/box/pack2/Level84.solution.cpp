@@ -20,7 +20,10 @@ HX_SOLUTION(Level84) {
     });
     player.puzzle(2, [&] {
         player.zoomTo("CSide");
-        player.slideThrough("p51Lever", {1, 0.15f, 1, 0.15f, 1, 0.15f, 1, 0.15f, 1});
+        // A shake can knock the lever into the red, so there may be more pumping to do.
+        for (int round = 0; round < 4 && Part("p51DialRotator")->current < 1; ++round) {
+            player.slideThrough("p51Lever", {1, 0.15f, 1, 0.15f, 1, 0.15f, 1, 0.15f, 1});
+        }
     });
     player.openBox();
 }
