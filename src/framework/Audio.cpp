@@ -230,6 +230,8 @@ void Audio::assignSourceToGroup(AudioSource* source, MixerGroup group) {
 AudioSource* Audio::getFreeAudioSource(MixerGroup group) {
     AudioSource* source = nullptr;
     if (freeAudioSources.empty()) {
+        // Room for all to come back, so that a sound can end in an idle step without an allocation.
+        freeAudioSources.reserve(sounds.size() + 1);
         source = GO->add<AudioSource>();
     } else {
         source = freeAudioSources.back();
