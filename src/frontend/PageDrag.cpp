@@ -1,6 +1,7 @@
 #include "frontend/PageDrag.h"
 
 #include "engine/core/Screen.h"
+#include "framework/Audio.h"
 
 namespace hx {
 namespace {
@@ -33,7 +34,9 @@ int PageDrag::end(int pagesAvailable) {
     const int turn = velocity > turningChange ? -1 : velocity < -turningChange ? 1 : 0;
     dragging = false;
     velocity = std::abs(velocity);
-    return std::max(0, std::min(oldPage + turn, pagesAvailable - 1));
+    const int page = std::max(0, std::min(oldPage + turn, pagesAvailable - 1));
+    if (page != oldPage && Audio::lib) Audio::playSound(Audio::lib->noteOpen);
+    return page;
 }
 
 float PageDrag::snap(float position, float target) {

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/Audio.h"
 
 namespace hx {
 
@@ -66,9 +65,7 @@ void PageScroll::onDrag(const ui::Pointer& pointer) {
 }
 
 void PageScroll::onEndDrag(const ui::Pointer&) {
-    const float landing = positionOf(end(pageCount()));
-    if (landing != targetPosition && Audio::lib) Audio::playSound(Audio::lib->noteOpen);
-    targetPosition = landing;
+    targetPosition = positionOf(end(pageCount()));
 }
 
 void PageScroll::read(const Data& data) {
