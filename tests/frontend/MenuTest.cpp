@@ -289,7 +289,8 @@ TEST(Menu, LevelButtonsShowProgressAndPieces) {
 
     player.open("StoryButton", "Menu/NotesScreen");
     player.wait(2);
-    EXPECT_EQ(Menu::instance->GetNotesScreen()->currentNoteInView, 3);
+    // In the menu the controller's book is the menu's.
+    EXPECT_EQ(Game::instance->notesScreenRefrence->currentNoteInView, 3);
     player.leave("Menu/NotesScreen");
     EXPECT_TRUE(isShown("LevelDialog"));
 }

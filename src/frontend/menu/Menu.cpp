@@ -76,6 +76,7 @@ void Menu::onAwake() {
 void Menu::onStart() {
     // The menu has its overlay, and no use for the curtain with which the controller opens a level.
     if (FadeScreen* curtain = Game::instance->fadeScreenRefrence) curtain->state = FadeState::Idle;
+    Game::instance->notesScreenRefrence = GetNotesScreen();
     object().require<ui::Text>("Version")->text = HEXCRATE_VERSION;
     object().require("DebugButton")->setActive(Engine::debug);
     fadeTitleIn();
