@@ -26,7 +26,7 @@ constexpr int ReleaseUpdates = 4;
 /// A voice first seen later than this into its clip starts there instead of at the beginning.
 constexpr float LateStartSeconds = 0.25f;
 /// Clips up to this length stay loaded once they have played.
-constexpr float CachedClipSeconds = 10;
+constexpr float CachedClipSeconds = 1.5f;
 /// The library plays a centred mono sound this much quieter than one side of a stereo sound.
 constexpr float MonoMakeUpGain = 1.68f;
 

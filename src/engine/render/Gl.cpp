@@ -153,6 +153,19 @@ void Stream::write(std::span<const std::byte> bytes, std::span<const uint32_t> n
     refill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(newIndices));
 }
 
+Pacer::~Pacer() {
+    glDeleteSync(older);
+    glDeleteSync(newer);
+}
+
+void Pacer::flush() {
+    constexpr GLuint64 longestWaitNanoseconds = 1'000'000'000;
+    const GLsync due = std::exchange(older, std::exchange(newer, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+    glFlush();
+    if (due) glClientWaitSync(due, 0, longestWaitNanoseconds);
+    glDeleteSync(due);
+}
+
 void drawTriangles(size_t firstIndex, size_t indexCount) {
     count(indexCount);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

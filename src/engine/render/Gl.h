@@ -140,6 +140,21 @@ private:
     size_t vertexCapacity = 0, indexCapacity = 0;
 };
 
+/// Hands work to the device without running far ahead of it.
+class Pacer {
+public:
+    Pacer() = default;
+    Pacer(const Pacer&) = delete;
+    Pacer& operator=(const Pacer&) = delete;
+    ~Pacer();
+
+    /// Starts the device on what has been drawn, and waits for what it was given two calls ago.
+    void flush();
+
+private:
+    GLsync older = nullptr, newer = nullptr;
+};
+
 /// What has been drawn since the renderer last cleared it.
 struct Counters {
     int drawCalls = 0;

@@ -28,15 +28,15 @@ glm::mat3 normalMatrix(const glm::mat3& world) {
     return cofactors * sign(dot(world[0], cofactors[0]));
 }
 
-/// A software renderer starts on the pixels only when it is flushed, and until then holds a kilobyte for each triangle.
-/// Flushing after every run lets its other threads work while this one sets up the next.
-void drawInRuns(size_t firstIndex, size_t endIndex) {
+/// A software renderer starts on the pixels only when it is flushed, and holds a kilobyte for each triangle until they
+/// are done. Flushing after every run lets its other threads work while this one sets up the next.
+void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
     if (!Platform::graphics.software) return gl::drawTriangles(firstIndex, endIndex - firstIndex);
     while (firstIndex < endIndex) {
         const size_t count = std::min(endIndex - firstIndex, indicesPerRun - firstIndex % indicesPerRun);
         gl::drawTriangles(firstIndex, count);
         firstIndex += count;
-        if (firstIndex % indicesPerRun == 0) glFlush();
+        if (firstIndex % indicesPerRun == 0) pacer.flush();
     }
 }
 
@@ -146,7 +146,7 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
                                                        : gl::Blending::Replace);
         gl::bind(gl::Unit::picture, state.picture);
         gl::bind(gl::Unit::relief, state.relief);
-        drawInRuns(firstIndex, firstIndex + indexCount);
+        drawInRuns(firstIndex, firstIndex + indexCount, pacer_);
     }
 }
 

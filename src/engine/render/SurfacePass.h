@@ -55,6 +55,7 @@ private:
     TextureCache& textures_;
     gl::Variants shaders_;
     gl::Stream stream_;
+    gl::Pacer pacer_;
     TriangleCuller culler_;
     std::vector<Piece> solidPieces_, blendedPieces_;
     std::vector<Batch> solidBatches_, blendedBatches_;
