@@ -103,8 +103,8 @@ void RenderFrame::setFillLight() {
     // The light climbs only half as far as the camera, so that upright faces stay lit when seen from above.
     const float cameraPitch = degrees(std::asin(std::clamp(-forward.y, -1.0f, 1.0f)));
     const float cameraYaw = degrees(std::atan2(-right.z, right.x));
-    const Quat heading = euler(std::min(cameraPitch / 2 + lighting.fillOffset.y, steepestFill),
-                               cameraYaw - lighting.fillOffset.x, 0);
+    const Quat heading =
+        euler(std::min(cameraPitch / 2 + lighting.fillOffset.y, steepestFill), cameraYaw - lighting.fillOffset.x, 0);
     const float strength = lighting.fillIntensity * lighting.ambientIntensity;
     uniforms.fillColor = tinted(lighting.fillColor) * strength;
     const float reach = lighting.stageRadius;
