@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "boxgame/HexcrateUtils.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
+#include "game/Game.h"
 #include "playtest/Solution.h"
 
 namespace hx {
@@ -25,6 +27,17 @@ TEST(ScriptedPlayer, RefusesWhatAPersonCouldNotTouch) {
     cover->setLocalPose(button.position() + axis::forward * 0.2f, button.rotation(), Vec3(3));
     cover->add<MeshRenderer>(button.get<MeshRenderer>()->mesh);
     EXPECT_THAT([&] { player.tap("p1Button0"); }, ThrowsMessage<PlayFailure>(HasSubstr("hidden behind cover")));
+    cover->destroy();
+
+    // Nor past the edge of the screen, nor through a screen that is open over the box.
+    SceneObject& button2 = *Part("p1Button2")->gameObject;
+    const Vec3 home = button2.position();
+    button2.setPosition(home + Game::instance->sceneCamera->object().right() * 10.0f);
+    EXPECT_THAT([&] { player.tap("p1Button2"); }, ThrowsMessage<PlayFailure>(HasSubstr("it is off screen")));
+    button2.setPosition(home);
+    player.press("OptionsButton");
+    EXPECT_THAT([&] { player.tap("p1Button3"); },
+                ThrowsMessage<PlayFailure>(HasSubstr("under the pointer is the interface's ")));
 }
 
 TEST(ScriptedPlayer, SitsOutTheClownAndEveryHorrorEventAndFindsItsWayBack) {
