@@ -1,4 +1,5 @@
 #include "framework/LevelBase.h"
+#include "game/Game.h"
 #include "support/WrongMoves.h"
 
 namespace hx {
@@ -58,6 +59,21 @@ TEST(LaneRunner, ThePlayerIsOutOfALaneAQuarterOfASecondBeforeItsKillerComes) {
     EXPECT_EQ(Part("p_121_Finish0")->current, 0);
     steer("RLLRLRR")(player);
     EXPECT_TRUE(HexcrateUtils::puzzleFinished[0]);
+}
+
+TEST(LaneRunner, AllTrafficTakesOneTimeOverItsLane) {
+    // A step moves every killer and the finish by the same share of their clips, so the clips must be alike.
+    Playthrough game({"Level55"});
+    std::vector<std::string> traffic;
+    for (int k = 0; k < 12; ++k) traffic.push_back(fmt::format("p_121_Killer{:02}", k));
+    for (int k = 0; k < 3; ++k) traffic.push_back(fmt::format("p_121_Finish{}", k));
+    const AnimationFile& keys = *Game::levelAnimationShared;
+    const auto length = [&](const Part& part) {
+        return keys.timelines.at(part->timelineIndex).clipLength(part->animationClip);
+    };
+    const float first = length(Part(traffic.front()));
+    EXPECT_GT(first, 0);
+    for (const std::string& name : traffic) EXPECT_EQ(length(Part(name)), first) << name;
 }
 
 Moves exchange(std::vector<std::pair<int, int>> swaps) {

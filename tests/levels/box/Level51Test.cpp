@@ -40,6 +40,26 @@ TEST(SwapTiles, ExchangeOnlyAPickedTileWithAnother) {
                 {"taps during a swap", tapDuringTheSwap, 0.25f}});
 }
 
+TEST(SwapTiles, HaveNoTimelineToPoseThemBack) {
+    // A swap moves the tiles by their places alone; a timeline would put them back whenever their glow changes.
+    const std::pair<const char*, std::string_view> boxes[] = {{"Level51", "p3Tile"},
+                                                              {"Level52", "p6Tile"},
+                                                              {"Level60", "p25Tile"},
+                                                              {"Level66", "p26Tile"},
+                                                              {"Level56", "t02_Tile"}};
+    for (const auto& [scene, family] : boxes) {
+        Playthrough game({scene});
+        int tiles = 0;
+        for (Element* element : LevelBase::elements) {
+            const std::string_view name = Part(element).name();
+            if (!name.starts_with(family) || name.find_first_not_of("0123456789", family.size()) != name.npos) continue;
+            ++tiles;
+            EXPECT_LT(element->timelineIndex, 0) << scene << " " << name;
+        }
+        EXPECT_GE(tiles, 3) << scene;
+    }
+}
+
 TEST(BoxShell, APlateThatWasTakenStaysAway) {
     Playthrough game({"Level51"}, {}, [] { PlayerSave::current->jigsawCollected[0] = 1; });
     Player(game).waitUntilFree();
