@@ -177,6 +177,29 @@ TEST_F(FirstCage, SendsLeversAndButtonsBackWhenOutOfOrder) {
     EXPECT_EQ(Game::currentPuzzle, 4);
 }
 
+TEST_F(FirstCage, AGemBoltIsFreedByItsRotorAndThenHoldsIt) {
+    const auto isHome = [](const Element* bolt, const Element* point) {
+        return distance(getPosition(bolt), getPosition(point)) < 1e-3f;
+    };
+    player->zoomTo("gem3Zoom");
+    EXPECT_THROW(player->lead("secretDoorGem3Slider1", {"Gem3LeverLeftEnd"}), PlayFailure) << "its rotor holds it";
+    player->release();
+    EXPECT_TRUE(isHome(secretDoorGem3Slider1, Gem3LeverLeftStart));
+
+    player->turnTo("secretDoorGem3Roto1", 0);
+    player->lead("secretDoorGem3Slider1", {"Gem3LeverLeftEnd"});
+    EXPECT_THROW(player->turnTo("secretDoorGem3Roto1", 0.5f), PlayFailure) << "the bolt holds its rotor";
+    player->release();
+    player->wait(1);
+    EXPECT_EQ(getHotspot(secretDoorGem3Roto1), 0);
+    EXPECT_TRUE(isAtStart(secretDoorGem3_1) && !gem3->usable) << "the other bolt is still home";
+
+    player->turnTo("secretDoorGem3Roto2", 0);
+    player->lead("secretDoorGem3Slider2", {"Gem3LeverRightEnd"});
+    player->watch("secretDoorGem3_1");
+    EXPECT_TRUE(gem3->usable);
+}
+
 TEST_F(FirstCage, SlidersPassNeitherEachOtherNorAGapInTheTrack) {
     playUpTo(6);
     EXPECT_THROW(player->lead("bb2_slider2", {"empSlid5"}), PlayFailure);

@@ -284,6 +284,15 @@ TEST_F(CagePuzzles, DistancesAndSpeedsAreAQuarterOnATable) {
     EXPECT_NEAR(distance(getPosition(Bench::piece1), getPosition(Bench::window)), 0.053f / 4, slack);
 }
 
+TEST(FaceHelpers, APercentIsClampedAndFollowsReversedOrEqualBounds) {
+    for (const auto& [point, min, max, percent] : std::initializer_list<std::array<float, 4>>{
+             {5, 0, 10, 0.5f}, {-1, 0, 10, 0}, {11, 0, 10, 1}, {10, 0, 10, 1}, {3, 2, 2, 1}, {1, 2, 2, 0}}) {
+        EXPECT_EQ(FaceHelpers::getPercentBetween(point, min, max), percent) << point << " " << min << " " << max;
+    }
+    EXPECT_NEAR(FaceHelpers::getPercentBetween(0.04f, 0.08f, 0.001f), 0.506f, 1e-3f);
+    EXPECT_TRUE(std::isnan(FaceHelpers::getPercentBetween(std::nanf(""), 0, 1)));
+}
+
 TEST(FaceHelpers, MapClampsAndTakesReversedRanges) {
     EXPECT_FLOAT_EQ(FaceHelpers::map(0, 1, 0, 0.6f, 0.25f), 0.15f);
     EXPECT_FLOAT_EQ(FaceHelpers::map(0, 1, 0, 0.6f, 1.5f), 0.6f);
