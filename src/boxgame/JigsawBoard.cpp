@@ -65,6 +65,8 @@ void JigsawBoard::fitToScreen() {
 
     const ui::Placement grid = ui::placementOf(&object());
     const ui::Placement tray = ui::placementOf(frame->object().parent()->require("Tray"));
+    // The tabs of the top and bottom rows stay on the plate.
+    const float reach = shownCell.y * trayScale * (0.5f + JigsawShape::margin);
     for (int i = 0; i < std::ssize(pieces_); ++i) {
         JigsawPiece& piece = *pieces_[i];
         const Vec2 home = grid.area.min + (homeOf(piece) + 0.5f) * cell;
@@ -72,7 +74,9 @@ void JigsawBoard::fitToScreen() {
             ui::Rect::of(part.get())->anchoredPosition = home;
             ui::Rect::of(part.get())->sizeDelta = part->name == "Face" ? cell * (1 + 2 * JigsawShape::margin) : cell;
         }
-        piece.rect().setLocalPosition(grid.toLocal(tray.toScreen(tray.area.at(traySpot(i)))) - home);
+        Vec2 spot = tray.area.at(traySpot(i));
+        spot.y = std::clamp(spot.y, tray.area.min.y + reach, tray.area.max.y - reach);
+        piece.rect().setLocalPosition(grid.toLocal(tray.toScreen(spot)) - home);
         piece.settle();
     }
 }

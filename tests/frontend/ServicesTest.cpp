@@ -6,6 +6,8 @@
 #include "engine/ui/Interface.h"
 #include "frontend/AchievementBook.h"
 #include "frontend/AchievementsScreen.h"
+#include "game/Game.h"
+#include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "support/BoxGame.h"
 #include "support/ScratchFolder.h"
@@ -52,6 +54,26 @@ TEST(Services, TheAchievementsViewMarksWhatIsEarnedAndClosesOnTheBackKey) {
     box.player.waitFrame();
     EXPECT_FALSE(AchievementsScreen::isOpen());
     EXPECT_TRUE(Game::isAnyMenuOpen());
+}
+
+// The game names no store, and opens no connection, until a build gives it the addresses.
+TEST(Services, WithoutAddressesTheStoreButtonsAreHidden) {
+    ASSERT_FALSE(Services::hasStoreLink1() || Services::hasStoreLink2());
+    {
+        Playthrough game({"LevelSelect"}, {}, [] { Game::gameToMenu = {.gameFinishDialog = true}; });
+        MenuVisitor player(game);
+        player.leave("GameFinishDialog");
+        player.waitFor("CrossPromo");
+        EXPECT_FALSE(sight::findShown("StoreLink1"));
+        EXPECT_FALSE(sight::findShown("StoreLink2"));
+    }
+    BoxGame box;
+    box.player.waitUntilFree();
+    box.player.press("OptionsButton");
+    box.player.press("Settings");
+    ASSERT_TRUE(sight::findShown("SettingsScreen"));
+    EXPECT_FALSE(sight::findShown("MoreGames1"));
+    EXPECT_FALSE(sight::findShown("MoreGames2"));
 }
 
 }  // namespace
