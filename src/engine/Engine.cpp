@@ -44,6 +44,7 @@ void Engine::reset(uint64_t seed) {
     Random::rules = Random(seed);
     Random::effects = Random(~seed);
     quitRequested = false;
+    targetFrameRate = 60;
 }
 
 void Engine::setFocus(bool focused) {

@@ -16,6 +16,9 @@ public:
     static void setFocus(bool focused);
     static void setPaused(bool paused);
 
+    /// How many frames a second the window draws, at most. The game still steps 60 times a second, so at a lower
+    /// rate each frame runs several steps.
+    static inline int targetFrameRate = 60;
     /// Asks whoever drives the steps to stop.
     static inline bool quitRequested = false;
     /// The developer's tools are on show, and keys reach the game.

@@ -1,6 +1,7 @@
 // The life of the controller: waking, starting the level, and leaving. Its frame is in GameFrame.cpp.
 #include "game/Game.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
@@ -90,6 +91,7 @@ void Game::onStart() {
     currentSelectedLevel = positionOfScene(Scenes::activeName()).value_or(currentSelectedLevel);
     levelThatWasLastStarted = currentSelectedLevel;
     if (!isMenuScene()) Analytics::levelStart(currentSelectedLevel);
+    Engine::targetFrameRate = 60;
 
     notifications.clear();
     playingPlacedGems.clear();

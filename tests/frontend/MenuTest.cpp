@@ -46,12 +46,14 @@ TEST(Menu, LeadsFromTheLoadingBarIntoALevelAndRemembersItAfterARestart) {
         Playthrough game({"Loading"}, data.path, finishTutorial);
         MenuVisitor player(game);
         player.waitForScene(menuScene);
+        EXPECT_EQ(Engine::targetFrameRate, 30);
         for (auto button : {"StartScreen/Options", "Menu/Settings", "Menu/Music", "Menu/QualityButton"})
             player.press(button);
         player.leave("Menu/SettingsScreen");
         player.leave("Menu/OptionsScreen");
         for (auto button : {"StartScreen/Play", "LevelSelectScreen/Pack0", "LevelDialog/Level0"}) player.press(button);
         player.waitForScene("Level51");
+        EXPECT_EQ(Engine::targetFrameRate, 60);
         Solutions::play("Level51", player);
         player.waitForScene("Level52");
         player.waitUntilFree();

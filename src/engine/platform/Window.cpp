@@ -62,9 +62,10 @@ public:
     }
 
 private:
-    /// Sleeps until a step is due, and returns how many are.
+    /// Sleeps until a frame is due, and returns how many steps are.
     int awaitSteps() {
-        const double early = stepped_ + stepSeconds - Time::real();
+        const int rate = std::clamp(Engine::targetFrameRate, 1, Time::stepsPerSecond);
+        const double early = stepped_ + std::round(Time::stepsPerSecond / double(rate)) * stepSeconds - Time::real();
         if (early > 0) SDL_Delay(static_cast<Uint32>(std::ceil(early * 1000)));
         const double due = (Time::real() - stepped_) / stepSeconds;
         const double allowed = std::clamp(2 * std::exchange(lastDue_, due), stallSteps, mostStepsInFrame);

@@ -77,6 +77,8 @@ void Menu::onStart() {
     // The menu has its overlay, and no use for the curtain with which the controller opens a level.
     if (FadeScreen* curtain = Game::instance->fadeScreenRefrence) curtain->state = FadeState::Idle;
     Game::instance->notesScreenRefrence = GetNotesScreen();
+    // The menu asks for little, and spares the battery.
+    Engine::targetFrameRate = 30;
     object().require<ui::Text>("Version")->text = HEXCRATE_VERSION;
     object().require("DebugButton")->setActive(Engine::debug);
     fadeTitleIn();
