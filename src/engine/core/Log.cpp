@@ -1,17 +1,21 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace hx {
 namespace {
 
 Log::Sink sink;
+/// Downloads write from threads of their own.
+std::mutex guard;
 
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view text) {
     constexpr const char* prefixes[] = {"", "warning: ", "error: "};
+    const std::scoped_lock hold(guard);
     if (sink) {
         sink(level, text);
     } else {
@@ -20,6 +24,7 @@ void Log::write(LogLevel level, std::string_view text) {
 }
 
 Log::Sink Log::setSink(Sink replacement) {
+    const std::scoped_lock hold(guard);
     return std::exchange(sink, std::move(replacement));
 }
 

@@ -11,7 +11,7 @@ namespace hx {
 
 enum class LogLevel { Message, Warning, Error };
 
-/// The log: one line an entry, on standard error unless a sink takes it.
+/// The log: one line an entry, on standard error unless a sink takes it. Any thread may write to it.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
