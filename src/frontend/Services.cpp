@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -17,15 +19,38 @@ namespace hx {
 namespace {
 
 Ref<SceneObject> logView;
+bool promotionsStarted = false;
 
-/// An address from assets/links.txt; empty when it is not set.
-const std::string& address(const std::string& key) {
+Localization::Dictionary& links() {
     static Localization::Dictionary links = [] {
         const Bytes file = Assets::tryRead("links.txt").value_or(Bytes());
         const auto parsed = Localization::parseYaml(std::string(file.begin(), file.end()), "links");
         return parsed.value_or(Localization::Dictionary());
     }();
-    return links[key];
+    return links;
+}
+
+/// An address from assets/links.txt; empty when it is not set.
+const std::string& address(const std::string& key) {
+    return links()[key];
+}
+
+void startDownloads(Promo& promo, const std::string& server) {
+    promo.imgRequest = std::make_unique<Download>(server + std::string(Services::promoPicturePath));
+    promo.linksRequest = std::make_unique<Download>(server + std::string(Services::promoLinksPath));
+}
+
+/// What the class does when it is first used. With no server set, nothing goes online.
+void firstUse() {
+    if (promotionsStarted) return;
+    promotionsStarted = true;
+    Services::coverPromo = {};
+    Services::moreGamesPromo = {};
+    std::string server = address("promoServer");
+    if (server.empty()) return;
+    while (server.ends_with('/')) server.pop_back();
+    startDownloads(Services::coverPromo, server);
+    startDownloads(Services::moreGamesPromo, server);
 }
 
 void openLink(const std::string& url) {
@@ -43,6 +68,7 @@ void setSignedIn(bool signedIn) {
 }  // namespace
 
 void Services::init() {
+    firstUse();
     if (inited) return;
     log("Services init!");
     if (PlayerSave::current->useGameServices == GameServicesState::GoolgePlayDeclinedToLogin) {
@@ -55,6 +81,7 @@ void Services::init() {
 }
 
 void Services::loginGooglePlay() {
+    firstUse();
     Log::message("Google Play Game Services: Starting Login");
     setSignedIn(true);
     Log::message("Google Play Game Services: Login successful!");
@@ -63,11 +90,13 @@ void Services::loginGooglePlay() {
 }
 
 void Services::logout() {
+    firstUse();
     Log::warning("Logged out of GPG");
     setSignedIn(false);
 }
 
 void Services::saveAchievement(std::string_view achievement) {
+    firstUse();
     Log::message("Trying to save: {}", achievement);
     if (!usingGooglePlayGameServices) return;
     if (AchievementBook::add(achievement)) {
@@ -78,32 +107,43 @@ void Services::saveAchievement(std::string_view achievement) {
 }
 
 void Services::showAchievementsUI() {
+    firstUse();
     Log::message("showing achievement UI");
     AchievementsScreen::open();
 }
 
 bool Services::hasStoreLink1() {
+    firstUse();
     return !address("storeLink1").empty();
 }
 
 bool Services::hasStoreLink2() {
+    firstUse();
     return !address("storeLink2").empty();
 }
 
 void Services::openStoreLink1() {
+    firstUse();
     openLink(address("storeLink1"));
 }
 
 void Services::openStoreLink2() {
+    firstUse();
     openLink(address("storeLink2"));
 }
 
 void Services::log(std::string_view line) {
+    firstUse();
     if (showLogOnScreen) logData.append(line).push_back('\n');
     if (showLogInConsole) Log::write(LogLevel::Message, line);
 }
 
+void Services::update() {
+    firstUse();
+}
+
 void Services::onGUI() {
+    firstUse();
     if (showLogOnScreen && !logView) logView = Scenes::instantiateTemplate("serviceLog");
     if (!logView) return;
     logView->setActive(showLogOnScreen);
@@ -114,7 +154,14 @@ void Services::forget() {
     inited = usingGooglePlayGameServices = showLogOnScreen = false;
     showLogInConsole = true;
     logData.clear();
+    coverPromo = {};
+    moreGamesPromo = {};
+    promotionsStarted = false;
     AchievementBook::forget();
+}
+
+std::string Services::setAddress(const std::string& key, std::string value) {
+    return std::exchange(links()[key], std::move(value));
 }
 
 }  // namespace hx

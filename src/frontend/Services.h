@@ -1,21 +1,31 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Download.h"
+
 namespace hx {
 
-/// A promotion picture and its link. Nothing fills one in, so it is never shown.
+/// A promotion picture and its link. The downloads run, but nothing takes up what they bring, so it is never shown.
 struct Promo {
     bool valid = false;
+    /// The picture and the text of links from the promotion server; none while no server is set.
+    std::unique_ptr<Download> imgRequest;
+    std::unique_ptr<Download> linksRequest;
     std::string img;
     std::string link;
 };
 
-/// The gateway to game services and store links. The game service is a local stand-in that keeps achievements in
-/// the data folder; advertising is inert, and no connection is ever opened.
+/// The gateway to game services and outside links. The game service is a local stand-in that keeps achievements in
+/// the data folder, and advertising is inert. The only connections are the promotion downloads, which start at the
+/// first use of the class when the build sets `promoServer` in assets/links.txt; by default it is empty.
 struct Services {
+    static constexpr std::string_view promoPicturePath = "/promo/cover.jpg";
+    static constexpr std::string_view promoLinksPath = "/promo/links.txt";
+
     static constexpr std::string_view achievementPassFirstTwoPacks = "PassFirstTwoPacks";
     static constexpr std::string_view achievementCollectThreeLockedJigsawPieces = "CollectThreeLockedJigsawPieces";
     static constexpr std::string_view achievementMaximumSanity = "MaximumSanity";
@@ -60,12 +70,14 @@ struct Services {
     static void openStoreLink2();
 
     static void log(std::string_view line);
-    static void update() {}
+    static void update();
     /// Shows the collected log over the scene while `showLogOnScreen` is set.
     static void onGUI();
 
-    /// Back to the state of a new process.
+    /// Back to the state of a new process: running downloads are cancelled, and the next use starts them again.
     static void forget();
+    /// Replaces a setting of assets/links.txt until the end of the process, and returns the one it replaces.
+    static std::string setAddress(const std::string& key, std::string value);
 };
 
 }  // namespace hx

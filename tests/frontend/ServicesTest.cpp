@@ -10,6 +10,7 @@
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "support/BoxGame.h"
+#include "support/LocalHttpServer.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {
@@ -56,8 +57,13 @@ TEST(Services, TheAchievementsViewMarksWhatIsEarnedAndClosesOnTheBackKey) {
     EXPECT_TRUE(Game::isAnyMenuOpen());
 }
 
+bool anyDownload() {
+    return Services::coverPromo.imgRequest || Services::coverPromo.linksRequest ||
+           Services::moreGamesPromo.imgRequest || Services::moreGamesPromo.linksRequest;
+}
+
 // The game names no store, and opens no connection, until a build gives it the addresses.
-TEST(Services, WithoutAddressesTheStoreButtonsAreHidden) {
+TEST(Services, WithoutAddressesTheStoreButtonsAreHiddenAndNothingDownloads) {
     ASSERT_FALSE(Services::hasStoreLink1() || Services::hasStoreLink2());
     {
         Playthrough game({"LevelSelect"}, {}, [] { Game::gameToMenu = {.gameFinishDialog = true}; });
@@ -66,6 +72,7 @@ TEST(Services, WithoutAddressesTheStoreButtonsAreHidden) {
         player.waitFor("CrossPromo");
         EXPECT_FALSE(sight::findShown("StoreLink1"));
         EXPECT_FALSE(sight::findShown("StoreLink2"));
+        EXPECT_FALSE(anyDownload());
     }
     BoxGame box;
     box.player.waitUntilFree();
@@ -74,6 +81,32 @@ TEST(Services, WithoutAddressesTheStoreButtonsAreHidden) {
     ASSERT_TRUE(sight::findShown("SettingsScreen"));
     EXPECT_FALSE(sight::findShown("MoreGames1"));
     EXPECT_FALSE(sight::findShown("MoreGames2"));
+    EXPECT_FALSE(anyDownload());
+}
+
+TEST(Services, ThePromotionDownloadsFinishButNothingTakesThemUp) {
+    const LocalHttpServer server({
+        {std::string(Services::promoPicturePath), {.body = "picture"}},
+        {std::string(Services::promoLinksPath), {.body = "https://example.org/"}},
+    });
+    Services::forget();
+    const std::string setting = Services::setAddress("promoServer", server.address() + "/");
+    Services::update();
+    for (const Promo* promo : {&Services::coverPromo, &Services::moreGamesPromo}) {
+        ASSERT_TRUE(promo->imgRequest && promo->linksRequest);
+        EXPECT_EQ(waitForEnd(*promo->imgRequest), Download::State::Done);
+        EXPECT_EQ(waitForEnd(*promo->linksRequest), Download::State::Done);
+        EXPECT_EQ(std::string(promo->linksRequest->body().begin(), promo->linksRequest->body().end()),
+                  "https://example.org/");
+        Services::update();
+        EXPECT_FALSE(promo->valid);
+        EXPECT_TRUE(promo->img.empty() && promo->link.empty());
+    }
+    EXPECT_THAT(server.requests(), testing::UnorderedElementsAre(Services::promoPicturePath, Services::promoPicturePath,
+                                                                 Services::promoLinksPath, Services::promoLinksPath));
+    Services::forget();
+    Services::setAddress("promoServer", setting);
+    EXPECT_FALSE(anyDownload());
 }
 
 }  // namespace
