@@ -14,6 +14,9 @@ namespace {
 constexpr int defaultFrames = 10 * 60 * Time::stepsPerSecond;
 /// How long the monkey may play on in a scene that a button led it to.
 constexpr int longestAbsence = 10 * Time::stepsPerSecond;
+/// A scene that the monkey soon leaves by its back button needs many visits for its share; one that leaves by itself,
+/// as the loader does, never gets it, and is given up after this many times its share in all.
+constexpr int mostFramesPerShare = 12;
 
 void checkLog(Playthrough& game) {
     for (const auto& entry : game.log.entries) {
@@ -60,8 +63,7 @@ bool survives(const GameSetup& setup, int frames) {
         if (Scenes::activeName() == setup.scene) reach.note();
     };
     try {
-        // A scene that only leads on to another would never get its share.
-        while (framesInScene < frames && game.frames() < 3 * frames) {
+        while (framesInScene < frames && game.frames() < mostFramesPerShare * frames) {
             monkey.act();
             if (absence < longestAbsence) continue;
             absence = 0;
@@ -71,8 +73,9 @@ bool survives(const GameSetup& setup, int frames) {
         fmt::print("{} failed frames={} in {}: {}\n", setup.scene, game.frames(), Scenes::activeName(), failure.what());
         return false;
     }
-    fmt::print("{} survived frames={} close_up={} close_ups={} touched={}\n", setup.scene, framesInScene,
-               reach.framesCloseUp, reach.closeUps.size(), reach.touched.size());
+    fmt::print("{} survived frames={}{} close_up={} close_ups={} touched={}\n", setup.scene, framesInScene,
+               framesInScene < frames ? fmt::format(" short_of={}", frames) : "", reach.framesCloseUp,
+               reach.closeUps.size(), reach.touched.size());
     return true;
 }
 
