@@ -81,7 +81,11 @@ std::string systemLanguage() {
 }
 
 std::filesystem::path makeDataFolder(const std::filesystem::path& chosen) {
-    if (chosen.empty()) return Platform::dataFolder("hexcrate");
+    if (chosen.empty()) {
+        std::filesystem::path folder = Platform::dataFolder("hexcrate");
+        if (folder.empty()) Log::warning("There is no folder for the save: progress will not be kept");
+        return folder;
+    }
     std::error_code error;
     std::filesystem::create_directories(chosen, error);
     if (error) throw std::runtime_error(fmt::format("cannot keep data in {}: {}", chosen.string(), error.message()));
