@@ -14,9 +14,12 @@ namespace {
 constexpr int defaultFrames = 10 * 60 * Time::stepsPerSecond;
 /// How long the monkey may play on in a scene that a button led it to.
 constexpr int longestAbsence = 10 * Time::stepsPerSecond;
-/// A scene that the monkey soon leaves by its back button needs many visits for its share; one that leaves by itself,
-/// as the loader does, never gets it, and is given up after this many times its share in all.
-constexpr int mostFramesPerShare = 12;
+/// A scene that the monkey soon leaves by its back button needs many visits for its share, up to this many times as
+/// many frames in all...
+constexpr int mostFramesPerShare = 16;
+/// ...but one that leaves by itself, as the loader does, never gets it. It is given up when it has had less than a
+/// tenth of its share after this many times as many frames.
+constexpr int framesPerShareToLeaving = 3;
 
 void checkLog(Playthrough& game) {
     for (const auto& entry : game.log.entries) {
@@ -63,7 +66,12 @@ bool survives(const GameSetup& setup, int frames) {
         if (Scenes::activeName() == setup.scene) reach.note();
     };
     try {
-        while (framesInScene < frames && game.frames() < mostFramesPerShare * frames) {
+        const auto givenUp = [&] {
+            const int played = game.frames();
+            return played >= mostFramesPerShare * frames ||
+                   (played >= framesPerShareToLeaving * frames && framesInScene < frames / 10);
+        };
+        while (framesInScene < frames && !givenUp()) {
             monkey.act();
             if (absence < longestAbsence) continue;
             absence = 0;
