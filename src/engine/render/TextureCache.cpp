@@ -4,6 +4,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 
@@ -101,9 +102,10 @@ gl::Texture upload(const Texture& source, const Storage& storage) {
     return copy;
 }
 
-/// The pictures on the scene's meshes, shown or not, and whether each is wanted as a relief too.
+/// The pictures on the scene's meshes and particles, shown or not, and whether each is wanted as a relief too.
 std::map<std::string, bool> picturesOfScene() {
     std::map<std::string, bool> pictures;
+    Scenes::world().forEach<ParticleSystem>([&](const ParticleSystem& system) { pictures[system.settings.picture]; });
     Scenes::world().forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
         if (!renderer.mesh) return;
         for (const Mesh::Section& section : renderer.mesh->sections) {
