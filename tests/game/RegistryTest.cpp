@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "game/LevelRegistry.h"
@@ -36,6 +37,28 @@ TEST(Registry, ScenesHaveTheirPositions) {
     for (const auto& [scene, position] : cases) EXPECT_EQ(LevelRegistry::positionOfScene(scene), position) << scene;
     EXPECT_EQ(LevelRegistry::faceLabel(1005), "F2");
     EXPECT_EQ(LevelRegistry::faceLabel(1007), "");
+}
+
+TEST(Registry, SceneNamesTellTwoPlayerAndFaceLevels) {
+    const std::tuple<const char*, bool, bool> cases[]{{"Level115", true, false},     {"Level125", true, false},
+                                                      {"Level119", false, false},    {"Level1002", false, true},
+                                                      {"Level1008", false, true},    {"Level1009", false, false},
+                                                      {"LevelSelect", false, false}, {"Ads", false, false}};
+    for (const auto& [scene, twoPlayer, face] : cases) {
+        EXPECT_EQ(LevelRegistry::isMultiplayerLevel(scene), twoPlayer) << scene;
+        EXPECT_EQ(LevelRegistry::isFaceLevel(scene), face) << scene;
+    }
+}
+
+TEST(Registry, TheLevelNumberIsThePlaceOfTheSceneNamedByThePosition) {
+    const int kept = LevelRegistry::currentSelectedLevel;
+    // "Level51" opens the campaign and "Level60" is its ninth scene; "Level5" is none of them.
+    const std::pair<int, const char*> cases[]{{51, "1"}, {60, "9"}, {5, "5"}, {-1, "-1"}};
+    for (const auto& [position, number] : cases) {
+        LevelRegistry::currentSelectedLevel = position;
+        EXPECT_EQ(LevelRegistry::getLevelNumber(), number) << position;
+    }
+    LevelRegistry::currentSelectedLevel = kept;
 }
 
 TEST(Registry, EveryPositionThatHasASceneIsThatScenesPosition) {
