@@ -260,6 +260,30 @@ TEST(SlidingTiles, MoveOnlyIntoTheGapBesideThem) {
                 {"the other way round", slides({2, 0, 1, 2, 0, 1}), 1}});
 }
 
+TEST(SlidingTiles, SoundAlongTheirTrackAndNotWithTheirDip) {
+    CloseUp box("Level70", "DSide");
+    const Element* tile = Part("p9Tile2").get();
+    const Vec3 from = tile->gameObject->localPosition();
+    const Vec3 to = Part("p9Tile3")->gameObject->localPosition();
+    box.player.tapQuickly("p9Tile2");
+    float deepestDip = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        box.game.step();
+        const auto heard =
+            std::ranges::find(Game::draggedSoundElements, tile->id, &GameDragSounds::SoundElement::elementId);
+        ASSERT_NE(heard, Game::draggedSoundElements.end());
+        const auto& history = *heard->vec3History;
+        const Vec3 sample = history.values[GameDragSounds::decrementPointer(history.pointer)];
+        // The sound hears the slide from one slot to the other; the dip only shows.
+        const float along = dot(sample - from, to - from) / dot(to - from, to - from);
+        EXPECT_LT(distance(sample, lerp(from, to, along)), 1e-4f) << "frame " << frame;
+        deepestDip = std::max(deepestDip, distance(tile->gameObject->localPosition(), sample));
+        if (distance(tile->gameObject->localPosition(), to) < 1e-5f) break;
+    }
+    EXPECT_GT(deepestDip, 0.03f) << "the tile dips on its way";
+    EXPECT_LT(distance(tile->gameObject->localPosition(), to), 1e-5f);
+}
+
 TEST(SelectDials, TurnOnlyTheSelectedOne) {
     checkMoves("Level70", 2,
                {{"the first home", taps("p66_Button", {1}), 1 / 3.f},

@@ -29,11 +29,12 @@ void SwapMotion::process() {
     const bool arrived = swapTime > arrival;
     const float way = swapTime - departure;
     const Vec3 arc = outOfPanel * (arrived ? 0 : pingPong(swapTime / arrival * 2, 1));
-    const Vec3 firstPosition = lerp(swapElemDestPos2, swapElemDestPos1, way) + arc * setup.firstLift;
-    swapElem1->gameObject->setLocalPosition(firstPosition);
+    // The drag sound follows the slide along the panel, and not the dip.
+    const Vec3 onTrack = lerp(swapElemDestPos2, swapElemDestPos1, way);
+    swapElem1->gameObject->setLocalPosition(onTrack + arc * setup.firstLift);
     swapElem2->gameObject->setLocalPosition(lerp(swapElemDestPos1, swapElemDestPos2, way) + arc * setup.secondLift);
     if (swapElemDestRot2) swapElem1->gameObject->setLocalRotation(lerp(swapElemDestRot1, *swapElemDestRot2, way));
-    if (setup.scrapes) GameDragSounds::syncToDraggedSoundElements(swapElem1, firstPosition);
+    if (setup.scrapes) GameDragSounds::syncToDraggedSoundElements(swapElem1, onTrack);
     if (arrived) swapElem1 = swapElem2 = nullptr;
 }
 
