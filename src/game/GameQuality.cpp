@@ -7,6 +7,7 @@
 #include "engine/scene/PostProcessVolume.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "frontend/Localization.h"
 #include "game/CustomSizeRenderTarget.h"
@@ -26,6 +27,7 @@ void GameQuality::findQualityObjects(SceneObject& controller) {
     controller.require("PostProcessVolumes")->forEach<PostProcessVolume>([this](PostProcessVolume& volume) {
         postProcessVolumes.emplace_back(&volume);
     });
+    highQualityAir = Scenes::world().findDescendant("BeamDust");
 }
 
 GraphicsQualityLevel GameQuality::savedQualityLevel() {
@@ -51,6 +53,7 @@ void GameQuality::applyGraphicsQualityLevel() {
     for (int i = 0; i < std::ssize(postProcessVolumes); ++i) {
         if (postProcessVolumes[i]) postProcessVolumes[i]->setEnabled(i == level);
     }
+    if (highQualityAir) highQualityAir->setActive(level == static_cast<int>(GraphicsQualityLevel::High));
     CustomSizeRenderTarget::screenPercentage = CustomSizeRenderTarget::screenScaleForQualityLevel(level);
     HexcrateUtils::SetQualityLevel(savedQualityLevel());
     qualityButton->require<ui::Text>("Label")->text = Localization::lookupInDictionary(LEVEL_LABELS[level]);

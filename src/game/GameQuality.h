@@ -15,6 +15,8 @@ struct GameQuality {
     /// One for each quality level.
     std::vector<Ref<PostProcessVolume>> postProcessVolumes;
     Ref<SceneObject> qualityButton;
+    /// What the room draws at High quality alone; a scene may have none.
+    Ref<SceneObject> highQualityAir;
 
     /// The saved level, brought into range.
     static GraphicsQualityLevel savedQualityLevel();
