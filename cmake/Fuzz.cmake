@@ -20,7 +20,7 @@ function(hexcrate_fuzzer name)
   target_link_libraries(${program} PRIVATE fuzzing)
 endfunction()
 
-hexcrate_fuzzer(Save frontend/PlayerSaveFormat.cpp)
+hexcrate_fuzzer(Save framework/PlayerSaveFormat.cpp)
 hexcrate_fuzzer(Keyframes framework/AnimationSystem.cpp framework/AnimationWriter.cpp)
 hexcrate_fuzzer(Language frontend/Localization.cpp engine/ui/TextLayout.cpp engine/ui/Fonts.cpp engine/core/Files.cpp)
 hexcrate_fuzzer(Hints framework/walkthrough/HintBundle.cpp framework/walkthrough/Nrbf.cpp

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "framework/AnimationSystem.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/Localization.h"
 #include "frontend/Services.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Haptics.h"
+#include "framework/PlayerSave.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/Localization.h"
 #include "frontend/MenuSecret.h"

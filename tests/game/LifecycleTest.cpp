@@ -4,6 +4,7 @@
 #include "engine/scene/PostProcessVolume.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
+#include "framework/PlayerSave.h"
 #include "game/Bench.h"
 #include "game/CustomSizeRenderTarget.h"
 #include "network/TarnAR.h"

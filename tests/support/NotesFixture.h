@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/PlayerSave.h"
 #include "frontend/Localization.h"
 #include "frontend/NotesScreen.h"
-#include "frontend/PlayerSave.h"
 #include "support/InterfaceFixture.h"
 
 namespace hx {

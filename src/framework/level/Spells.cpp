@@ -13,6 +13,7 @@
 #include "engine/ui/Tweens.h"
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "frontend/Localization.h"
 #include "game/Game.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Actions.h"
+#include "framework/PlayerSave.h"
 #include "frontend/Localization.h"
 #include "game/Game.h"
 

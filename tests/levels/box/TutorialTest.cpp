@@ -4,6 +4,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/PlayerSave.h"
 #include "frontend/Localization.h"
 #include "game/Game.h"
 #include "levels/box/tutorial/Level56.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/PlayerSave.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/Localization.h"
 #include "game/Game.h"
