@@ -22,7 +22,7 @@ endfunction()
 
 hexcrate_fuzzer(Save framework/PlayerSaveFormat.cpp)
 hexcrate_fuzzer(Keyframes framework/AnimationSystem.cpp framework/AnimationWriter.cpp)
-hexcrate_fuzzer(Language frontend/Localization.cpp engine/ui/TextLayout.cpp engine/ui/Fonts.cpp engine/core/Files.cpp)
+hexcrate_fuzzer(Language framework/Localization.cpp engine/ui/TextLayout.cpp engine/ui/Fonts.cpp engine/core/Files.cpp)
 hexcrate_fuzzer(Hints framework/walkthrough/HintBundle.cpp framework/walkthrough/Nrbf.cpp
   framework/walkthrough/RecordingStream.cpp framework/walkthrough/RecordingPoses.cpp engine/scene/SceneObject.cpp
   engine/scene/Component.cpp engine/core/Ref.cpp)

@@ -7,8 +7,8 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/Localization.h"
 #include "game/Game.h"
 
 namespace hx {

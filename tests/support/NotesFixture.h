@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/Localization.h"
 #include "frontend/NotesScreen.h"
 #include "support/InterfaceFixture.h"
 
