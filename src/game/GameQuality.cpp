@@ -9,7 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/CustomSizeRenderTarget.h"
 
 namespace hx {
