@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boxgame/BoxStage.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
@@ -38,6 +39,15 @@ TEST(RoomLook, EachQualityLevelLightsTheBoxWithTheLightsItPaysFor) {
         EXPECT_EQ(lampsInFrame(), lamps[quality]) << quality;
         EXPECT_EQ(Scenes::world().findDescendant("BeamDust")->activeInHierarchy(), quality == 2) << quality;
     }
+}
+
+TEST(RoomLook, EveryLightOfTheRoomGoesOutInABlackout) {
+    BoxGame box([](PlayerSave& save) { save.qualityLevel = static_cast<int16_t>(GraphicsQualityLevel::High); });
+    box.player.waitUntilFree();
+    HexcrateUtils::TriggerSanityEvent(HexcrateUtils::SanityLight);
+    box.player.waitUntil(
+        "the spot to go out", [] { return !BoxStage::spotlightAndBeamLight->activeSelf(); }, 3);
+    EXPECT_EQ(lampsInFrame(), std::vector<std::string>{});
 }
 
 }  // namespace
