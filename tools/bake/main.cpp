@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: bake --source FILE --assets FOLDER --scene FILE [--keyframes FILE] [--headers FOLDER] [--depfile FILE]\n"
-    "            [--project FOLDER]\n";
+    "            [--clues FILE] [--project FOLDER]\n";
 
 }  // namespace
 
@@ -19,7 +19,7 @@ int main(int count, char** arguments) {
     const std::map<std::string_view, std::filesystem::path*> options = {
         {"--source", &job.source},       {"--assets", &job.assetSources},  {"--scene", &job.scene},
         {"--keyframes", &job.keyframes}, {"--headers", &job.headerFolder}, {"--depfile", &job.depfile},
-        {"--project", &job.project}};
+        {"--clues", &job.clues},         {"--project", &job.project}};
     int next = 1;
     for (; next + 1 < count && options.contains(arguments[next]); next += 2) {
         *options.at(arguments[next]) = arguments[next + 1];

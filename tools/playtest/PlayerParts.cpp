@@ -95,7 +95,8 @@ void Player::hold(Part part, float seconds) {
 
 void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
     grab(part);
-    waitUntil(fmt::format("the moment to let go of {}", part.name()), isTime);
+    // A finger feels it when the part no longer follows.
+    waitUntil(fmt::format("the moment to let go of {}", part.name()), [&] { return isTime() || !part->focused; });
     release();
 }
 
@@ -208,7 +209,7 @@ void Player::flick(Part part, float turnsPerSecond) {
     fingerUp();
 }
 
-void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
+void Player::dragThrough(Part part, std::span<const Part> stations) {
     grab(part);
     const Vec2 grip = fingerPosition() - sight::pixelOf(part.position());
     for (const Part& station : stations) {

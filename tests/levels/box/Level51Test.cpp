@@ -1,5 +1,5 @@
 #include "framework/LevelBase.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/WrongMoves.h"
 
 namespace hx {

@@ -10,7 +10,7 @@
 #include "frontend/Localization.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {

@@ -5,7 +5,7 @@
 #include "boxgame/HexcrateUtils.h"
 #include "framework/walkthrough/RecordingStream.h"
 #include "game/FingerState.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {

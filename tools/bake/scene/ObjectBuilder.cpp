@@ -13,7 +13,7 @@ namespace hx::bake {
 namespace {
 
 constexpr int deepestObject = 64;
-constexpr std::string_view objectKeys[] = {"active", "boundAfter", "children", "clips",    "collider",
+constexpr std::string_view objectKeys[] = {"active", "boundAfter", "children", "clips",    "clue",  "collider",
                                            "finish", "name",       "scripts",  "material", "shapes"};
 
 std::vector<Instance> layersOf(const Entry& entry) {
@@ -114,6 +114,7 @@ BuiltObject ObjectBuilder::build(const Entry& entry, int depth) {
     built.object.active = active.isNull() || active.as<bool>();
     built.object.pose = poseOf(settings, built.space, sides);
     built.object.mesh = meshes.build(settings, built.space);
+    built.clues = meshes.clues();
     addTimeline(built, settings.last("clips"));
     for (const Entry& child : childrenOf(entry, settings)) built.children.push_back(build(child, depth + 1));
     built.object.collider = colliderOf(built, settings.last("collider"));

@@ -16,6 +16,7 @@ struct BuiltObject {
     Data boundAfter{};  ///< names the object that it follows in the binding, if not the one before it in the file
     Space space;
     std::optional<Timeline> timeline;
+    std::vector<DrawnClues::Clue> clues;
     Data::Source source;
     std::vector<BuiltObject> children;
 };

@@ -2,7 +2,6 @@
 
 HX_SOLUTION(Level66) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         for (const float door : {1, 4, 7}) {
             player.slide("p19Lever0", door / 7);
             player.look("ghost");
@@ -10,12 +9,10 @@ HX_SOLUTION(Level66) {
         }
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
         player.roll("p29CardWheel0", 2 / 9.f);
         player.roll("p29CardWheel1", 5 / 9.f);
     });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
         player.tap("p26Button");
         for (int beat = 0; beat < 9; ++beat) {
             player.look("beat");

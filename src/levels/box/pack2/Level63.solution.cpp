@@ -1,12 +1,8 @@
 #include "playtest/Solution.h"
 
 HX_SOLUTION(Level63) {
-    player.puzzle(0, [&] {
-        player.zoomTo("ASide");
-        player.tapEach("p52Button", {0, 0, 0, 2, 2, 2, 2, 1, 1, 1, 1, 1});
-    });
+    player.puzzle(0, [&] { player.tapEach("p52Button", {0, 0, 0, 2, 2, 2, 2, 1, 1, 1, 1, 1}); });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
         player.tap("p53Button9");
         for (int step = 0; step < 9; ++step) {
             player.look("show");
@@ -15,12 +11,11 @@ HX_SOLUTION(Level63) {
         player.tapEach("p53Button", {0, 2, 6, 8, 1, 7, 3, 4, 5});
     });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
         const float patterns[4][4] = {{0.5f, 1, 0.5f, 0}, {0, 0.5f, 0.5f, 1}, {0.5f, 0, 1, 0.5f}, {1, 0.5f, 0, 0.5f}};
         for (const auto& pattern : patterns) {
             for (int k = 0; k < 4; ++k) {
-                const hx::Part lever("p41Lever", k);
-                if (lever->current != pattern[k]) player.slide(lever, pattern[k]);
+                const Part lever("p41Lever", k);
+                if (player.see(lever).pose != pattern[k]) player.slide(lever, pattern[k]);
             }
         }
     });

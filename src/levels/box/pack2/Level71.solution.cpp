@@ -2,7 +2,6 @@
 
 HX_SOLUTION(Level71) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         player.tap("p71_Button0");
         player.wait(0.5f);
         player.look("armed");
@@ -10,7 +9,6 @@ HX_SOLUTION(Level71) {
         for (const int slot : {1, 0, 3, 2}) player.dragThrough({"p71_BigPlate", plate++}, {{"p71_PlateLoc", slot}});
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
         for (int phase = 1; phase <= 4; ++phase) {
             player.tap("p61Button0");
             player.wait(0.5f);
@@ -18,9 +16,6 @@ HX_SOLUTION(Level71) {
         }
         player.tapEach("p61Button", {2, 1, 3});
     });
-    player.puzzle(2, [&] {
-        player.zoomTo("CSide");
-        player.tapEach("p96Tile", {1, 4, 2, 5, 8, 7, 6, 3});
-    });
+    player.puzzle(2, [&] { player.tapEach("p96Tile", {1, 4, 2, 5, 8, 7, 6, 3}); });
     player.openBox();
 }

@@ -1,0 +1,303 @@
+#include <charconv>
+
+#include "engine/core/Files.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/DrawnClues.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "framework/LevelBase.h"
+#include "playtest/Course.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "playtest/Solution.h"
+
+namespace hx::play {
+namespace {
+
+hx::Part partOf(const Part& part) {
+    return hx::Part(part.name());
+}
+
+std::vector<hx::Part> partsOf(std::initializer_list<Part> parts) {
+    std::vector<hx::Part> found;
+    for (const Part& part : parts) found.push_back(partOf(part));
+    return found;
+}
+
+bool isVisible(const Element& element) {
+    return element.visible && element.gameObject && element.gameObject->activeInHierarchy();
+}
+
+/// What the build drew on the running scene's objects, read once for each scene.
+const DrawnClues& cluesOfScene() {
+    static std::string scene;
+    static DrawnClues clues;
+    if (const std::string& name = Scenes::activeName(); name != scene) {
+        const std::string file = fmt::format("clues/{}.clues", name);
+        try {
+            clues = DrawnClues::read(asText(Assets::read(file)));
+        } catch (const std::exception& error) {
+            throw PlayFailure(fmt::format("{}: {}", file, error.what()));
+        }
+        scene = name;
+    }
+    return clues;
+}
+
+std::string_view localName(std::string_view path) {
+    const std::string_view last = path.substr(path.rfind('/') + 1);
+    return last.substr(0, last.find('#'));
+}
+
+/// The puzzle root, the ancestor of every bound object whose paths start beneath it.
+const SceneObject* puzzleRoot() {
+    for (const Element* element : LevelBase::elements) {
+        if (!element || !element->gameObject) continue;
+        const SceneObject* root = element->gameObject.get();
+        for (const char letter : element->name) {
+            if (letter == '/') root = root->parent();
+        }
+        return root->parent();
+    }
+    throw PlayFailure("the level has no objects");
+}
+
+}  // namespace
+
+float Drawn::number() const {
+    float number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size())
+        throw PlayFailure(fmt::format("'{}' is not a number", value));
+    return number;
+}
+
+void Player::puzzle(int number, const std::function<void()>& moves) {
+    player_.puzzle(number, moves);
+}
+
+void Player::openBox() {
+    player_.openBox();
+}
+
+void Player::look(std::string_view label) {
+    player_.look(label);
+}
+
+void Player::step(std::string_view name, const std::function<void()>& moves) {
+    player_.step(name, moves);
+}
+
+void Player::wait(float seconds) {
+    player_.wait(seconds);
+}
+
+void Player::waitUntil(std::string_view what, const std::function<bool()>& condition, float timeout) {
+    player_.waitUntil(what, condition, timeout);
+}
+
+void Player::fail(std::string_view why) const {
+    throw PlayFailure(std::string(why));
+}
+
+Seen Player::see(Part part) const {
+    const hx::Part element = partOf(part);
+    if (!isVisible(*element.get())) return {};
+    return {.shown = true, .pose = element->current, .pixel = sight::pixelOf(element.position())};
+}
+
+std::vector<Drawn> Player::drawn(Part part) const {
+    // A bound object is known by its path; any other by its name.
+    const Element* element = hx::Part::find(part.name());
+    if (element && !isVisible(*element)) return {};
+    const SceneObject* object = element ? element->gameObject.get() : nullptr;
+    const DrawnClues::Object* found = nullptr;
+    for (const DrawnClues::Object& each : cluesOfScene().objects) {
+        if (element ? each.path != element->name : localName(each.path) != part.name()) continue;
+        if (found) throw PlayFailure(fmt::format("more than one object is named '{}'", part.name()));
+        found = &each;
+    }
+    if (!found) return {};
+    if (!object) object = puzzleRoot()->findDescendant(found->path);
+    if (!object || !object->activeInHierarchy()) return {};
+    std::vector<Drawn> seen;
+    for (const DrawnClues::Clue& clue : found->clues) {
+        seen.push_back({clue.kind, clue.value, sight::pixelOf(object->toWorld(clue.at)), clue.size});
+    }
+    return seen;
+}
+
+std::vector<Drawn> Player::drawn(Part part, std::string_view kind) const {
+    std::vector<Drawn> all = drawn(part);
+    std::erase_if(all, [&](const Drawn& clue) { return clue.kind != kind; });
+    return all;
+}
+
+Vec2 Player::screenSize() const {
+    return Screen::size();
+}
+
+std::optional<std::string> Player::shownText(std::string_view widget) const {
+    return sight::shownText(widget);
+}
+
+bool Player::isShown(std::string_view widget) const {
+    return sight::findShown(widget) != nullptr;
+}
+
+void Player::zoomTo(Part area) {
+    player_.zoomTo(partOf(area));
+}
+
+void Player::backOut() {
+    player_.backOut();
+}
+
+void Player::waitForCamera() {
+    player_.waitForCamera();
+}
+
+void Player::waitUntilFree() {
+    player_.waitUntilFree();
+}
+
+void Player::tap(Part part) {
+    player_.tap(partOf(part));
+}
+
+void Player::tapQuickly(Part part) {
+    player_.tapQuickly(partOf(part));
+}
+
+void Player::tapEach(std::initializer_list<Part> parts) {
+    for (const Part& part : parts) tap(part);
+}
+
+void Player::tapEach(std::string_view family, std::span<const int> numbers) {
+    player_.tapEach(family, numbers);
+}
+
+void Player::swap(Part first, Part second) {
+    player_.swap(partOf(first), partOf(second));
+}
+
+void Player::grab(Part part) {
+    player_.grab(partOf(part));
+}
+
+void Player::release() {
+    player_.release();
+}
+
+void Player::hold(Part part, float seconds) {
+    player_.hold(partOf(part), seconds);
+}
+
+void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
+    player_.holdUntil(partOf(part), isTime);
+}
+
+void Player::swipe(std::string_view directions, float pause) {
+    player_.swipe(directions, pause);
+}
+
+void Player::slideThrough(Part part, std::initializer_list<float> values) {
+    player_.slideThrough(partOf(part), values);
+}
+
+void Player::turnTo(Part part, float value) {
+    player_.turnTo(partOf(part), value);
+}
+
+void Player::turnBy(Part part, float change) {
+    player_.turnBy(partOf(part), change);
+}
+
+void Player::roll(Part part, float value, Vec2 direction) {
+    player_.roll(partOf(part), value, direction);
+}
+
+void Player::circle(Part part, float turns, float seconds) {
+    player_.circle(partOf(part), turns, seconds);
+}
+
+void Player::flick(Part part, float turnsPerSecond) {
+    player_.flick(partOf(part), turnsPerSecond);
+}
+
+void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
+    const std::vector<hx::Part> found = partsOf(stations);
+    player_.dragThrough(partOf(part), found);
+}
+
+void Player::waitUntilStill(Part part) {
+    player_.waitUntilStill(partOf(part));
+}
+
+void Player::watch(Part part) {
+    player_.watch(partOf(part));
+}
+
+void Player::runCourse(std::string_view scene) {
+    Course(std::string(scene), player_).run();
+}
+
+void Player::draw(std::span<const Vec2> pixels, float seconds) {
+    player_.draw(pixels, seconds);
+}
+
+void Player::fingerGlide(Vec2 pixel, float seconds) {
+    player_.fingerGlide(pixel, seconds);
+}
+
+Vec2 Player::fingerPosition() const {
+    return player_.fingerPosition();
+}
+
+void Player::take(Part pickup) {
+    player_.take(partOf(pickup));
+}
+
+void Player::useItem(Part item, Part place) {
+    player_.useItem(partOf(item), partOf(place));
+}
+
+void Player::castSpell(Part target, GestureType spell) {
+    player_.castSpell(partOf(target), spell);
+}
+
+void Player::learnSpell() {
+    player_.learnSpell();
+}
+
+void Player::lead(Part slider, const std::vector<Part>& points) {
+    std::vector<hx::Part> found;
+    for (const Part& point : points) found.push_back(partOf(point));
+    player_.lead(partOf(slider), found);
+}
+
+void Player::lead(Part slider, std::string_view family, std::initializer_list<int> numbers) {
+    player_.lead(partOf(slider), family, numbers);
+}
+
+void Player::takeGem(Part gem) {
+    player_.takeGem(gem.name());
+}
+
+void Player::readNote() {
+    player_.readNote();
+}
+
+void Player::openCage() {
+    player_.openCage();
+}
+
+void Player::press(std::string_view widget) {
+    player_.press(widget);
+}
+
+void Player::pressBackKey() {
+    player_.pressBackKey();
+}
+
+}  // namespace hx::play
