@@ -67,4 +67,4 @@ add_test(NAME solution-includes
   COMMAND ${CMAKE_COMMAND} -DSOLUTION=${CMAKE_SOURCE_DIR}/tests/tools/playtest/Cheating.solution
     -DPARTS=LevelBase67Parts.h -P ${CMAKE_SOURCE_DIR}/cmake/SolutionIncludes.cmake)
 set_tests_properties(solution-includes PROPERTIES PASS_REGULAR_EXPRESSION
-  "may include only.*it has #include \"LevelBase67.h\".*it has #include \"boxgame/BoxSides.h\".*it declares into the game: namespace hx {")
+  "it has #include \"LevelBase67.h\"[\n ]*it has #include \"boxgame/BoxSides.h\"[\n ]*it declares into the game: namespace hx {")
