@@ -80,16 +80,19 @@ void Player::openBox() {
         look("crank");
         turnTo("HandleCtrl", 1);
         // The lid lifts, or the box shakes, and the camera draws back.
-        const SceneObject& lid = *Part("top")->gameObject;
-        const SceneObject& camera = Game::instance->sceneCamera->object();
-        const Vec3 lidAt = lid.position(), cameraAt = camera.position();
-        waitUntil("the ending", [&] {
-            return distance(lid.position(), lidAt) > endingTravel ||
-                   distance(camera.position(), cameraAt) > endingTravel;
-        });
+        waitForEnding(Part("top")->gameObject.get());
         wait(3);
         look("ending");
         waitUntilFinished();
+    });
+}
+
+void Player::waitForEnding(const SceneObject* moving) {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    const Vec3 cameraAt = camera.position(), movingAt = moving ? moving->position() : Vec3(0);
+    waitUntil("the ending", [&] {
+        const bool moved = moving && distance(moving->position(), movingAt) > endingTravel;
+        return moved || distance(camera.position(), cameraAt) > endingTravel;
     });
 }
 

@@ -36,6 +36,9 @@ public:
     void takePlate();
     /// Takes the plate if it is still there, winds the crank and watches the ending.
     virtual void openBox();
+    /// Until the camera draws back, or the thing given moves, as they do when a level ends.
+    void waitForEnding(const SceneObject* moving = nullptr);
+    /// Until the curtain falls.
     void waitUntilFinished();
     /// Marks a moment of which `--shots` takes a picture.
     void look(std::string_view label);

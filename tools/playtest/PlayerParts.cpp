@@ -222,6 +222,7 @@ void Player::dragThrough(Part part, std::span<const Part> stations) {
 
 void Player::waitUntilStill(Part part) {
     waitUntilFree();
+    // A clip that is to start after a delay counts as moving, as its part may set off at any moment.
     waitUntil(fmt::format("{} to stop", part.name()), [&] {
         const Element* box = BoxFrame::boxElement;
         return !part->animating && !(box && box->animating);
