@@ -63,6 +63,8 @@ struct Drawn {
     Vec2 pixel{0};
     /// A character's height, as drawn.
     float size = 0;
+    /// The name of the object that bears it: the one asked about, or one that it carries.
+    std::string on;
 
     /// The value as a number; throws PlayFailure when it is none.
     float number() const;
@@ -94,10 +96,15 @@ public:
     // What the player sees.
 
     Seen see(Part part) const;
-    /// What the level drew on the object, in the order in which it was drawn. Empty for an object that is not shown.
+    /// What the level drew on the object and on what it carries, in the order in which it was drawn, less what is not
+    /// shown.
     std::vector<Drawn> drawn(Part part) const;
     /// Those of one kind.
     std::vector<Drawn> drawn(Part part, std::string_view kind) const;
+    /// A numbered list drawn on the object: the symbol nearest to each numeral, in the order of the numerals.
+    std::vector<std::string> numberedList(Part part) const;
+    /// The first of the parts that bears the symbol. Throws PlayFailure when none does.
+    std::string_view bearerOf(std::span<const std::string_view> parts, std::string_view symbol) const;
     Vec2 screenSize() const;
     /// The text of an interface object on show ("Screen/Name"), or nothing.
     std::optional<std::string> shownText(std::string_view widget) const;

@@ -107,22 +107,24 @@ Seen Player::see(Part part) const {
 }
 
 std::vector<Drawn> Player::drawn(Part part) const {
-    // A bound object is known by its path; any other by its name.
+    // A bound object is known by its path, any other by its name.
     const Element* element = hx::Part::find(part.name());
-    if (element && !isVisible(*element)) return {};
-    const SceneObject* object = element ? element->gameObject.get() : nullptr;
-    const DrawnClues::Object* found = nullptr;
+    std::string path = element ? element->name : "";
     for (const DrawnClues::Object& each : cluesOfScene().objects) {
-        if (element ? each.path != element->name : localName(each.path) != part.name()) continue;
-        if (found) throw PlayFailure(fmt::format("more than one object is named '{}'", part.name()));
-        found = &each;
+        if (element || localName(each.path) != part.name()) continue;
+        if (!path.empty()) throw PlayFailure(fmt::format("more than one object is named '{}'", part.name()));
+        path = each.path;
     }
-    if (!found) return {};
-    if (!object) object = puzzleRoot()->findDescendant(found->path);
-    if (!object || !object->activeInHierarchy()) return {};
     std::vector<Drawn> seen;
-    for (const DrawnClues::Clue& clue : found->clues) {
-        seen.push_back({clue.kind, clue.value, sight::pixelOf(object->toWorld(clue.at)), clue.size});
+    for (const DrawnClues::Object& each : cluesOfScene().objects) {
+        if (path.empty() || (each.path != path && !each.path.starts_with(path + "/"))) continue;
+        const Element* bound = hx::Part::find(each.path);
+        const SceneObject* object = bound ? bound->gameObject.get() : puzzleRoot()->findDescendant(each.path);
+        if ((bound && !isVisible(*bound)) || !object || !object->activeInHierarchy()) continue;
+        for (const DrawnClues::Clue& clue : each.clues) {
+            seen.push_back({clue.kind, clue.value, sight::pixelOf(object->toWorld(clue.at)), clue.size,
+                            std::string(localName(each.path))});
+        }
     }
     return seen;
 }
@@ -131,6 +133,31 @@ std::vector<Drawn> Player::drawn(Part part, std::string_view kind) const {
     std::vector<Drawn> all = drawn(part);
     std::erase_if(all, [&](const Drawn& clue) { return clue.kind != kind; });
     return all;
+}
+
+std::vector<std::string> Player::numberedList(Part part) const {
+    std::vector<Drawn> numerals, symbols;
+    for (Drawn& symbol : drawn(part, "symbol")) {
+        const bool isNumeral = !symbol.value.empty() && std::ranges::all_of(symbol.value, ::isdigit);
+        (isNumeral ? numerals : symbols).push_back(std::move(symbol));
+    }
+    std::ranges::sort(numerals, {}, &Drawn::number);
+    std::vector<std::string> list;
+    for (const Drawn& numeral : numerals) {
+        if (symbols.empty()) throw PlayFailure(fmt::format("numeral {} stands beside nothing", numeral.value));
+        list.push_back(std::ranges::min(symbols, {}, [&](const Drawn& symbol) {
+                           return distance(symbol.pixel, numeral.pixel);
+                       }).value);
+    }
+    return list;
+}
+
+std::string_view Player::bearerOf(std::span<const std::string_view> parts, std::string_view symbol) const {
+    for (const std::string_view part : parts) {
+        if (std::ranges::any_of(drawn(part, "symbol"), [&](const Drawn& mark) { return mark.value == symbol; }))
+            return part;
+    }
+    throw PlayFailure(fmt::format("nothing bears {}", symbol));
 }
 
 Vec2 Player::screenSize() const {

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <array>
+
+#include "LevelBase72Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase72Parts;
 
 HX_SOLUTION(Level72) {
     player.puzzle(0, [&] {
@@ -8,7 +14,13 @@ HX_SOLUTION(Level72) {
         }
     });
     player.puzzle(1, [&] {
-        for (const char* lever : {"p35Lever1", "p35Lever2", "p35Lever0"}) player.slide(lever, 1);
+        // The poster numbers the animals in the order in which they enter the ring; each lever bears its animal.
+        std::array<std::string_view, Box::p35LeverList.size()> slots;
+        for (size_t n = 0; n < slots.size(); ++n) slots[n] = Box::p35FrameList.at(n);
+        for (const std::string& animal : player.numberedList("p35Hint")) {
+            const auto lever = std::ranges::find(slots, player.bearerOf(slots, animal)) - slots.begin();
+            player.slide(Box::p35LeverList.at(lever), 1);
+        }
     });
     player.puzzle(2, [&] { player.swipe("RLDDRUURDD"); });
     player.openBox();
