@@ -8,6 +8,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "game/Game.h"
 #include "playtest/Playthrough.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/GestureType.h"
+#include "framework/GestureType.h"
 
 // All that a solution is given: a player who can point, press the back key and wait, and who sees what a person sees:
 // where things are on the screen, how they stand and how they are lit, and the clues that the level drew on them. A

@@ -1,4 +1,5 @@
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "playtest/Solutions.h"
 #include "support/WrongMoves.h"
 
