@@ -183,6 +183,8 @@ void Player::roll(Part part, float value, Vec2 direction) {
     step(fmt::format("roll {}", part.name()), [&] {
         for (int strokes = 0; strokes < 8; ++strokes) {
             waitUntilStill(part);
+            // A wheel that has come to rest where it should, as one that snaps to its stop may, is left alone.
+            if (strokes > 0 && std::abs(shortWay(part, part->current, value)) < closeEnough) return;
             grab(part);
             const Vec2 start = fingerPosition();
             const auto path = [&](float travelled) { return start + normalized(direction) * travelled; };

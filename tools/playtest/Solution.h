@@ -152,6 +152,9 @@ public:
     void flick(Part part, float turnsPerSecond);
     /// Drags the part over these others, one after the other.
     void dragThrough(Part part, std::initializer_list<Part> stations);
+    /// Swaps tiles that show pieces of a picture until piece k lies in place k, counting the places that the tiles
+    /// take on the screen row by row from the top left.
+    void assemble(std::span<const std::string_view> tiles);
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

@@ -257,6 +257,37 @@ void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
     player_.dragThrough(partOf(part), found);
 }
 
+void Player::assemble(std::span<const std::string_view> tiles) {
+    std::vector<Vec2> places;
+    for (const std::string_view tile : tiles) places.push_back(see(tile).pixel);
+    // A row is the places that stand level with its first, within a third of the nearest two places' distance.
+    float gap = infinity;
+    for (size_t a = 0; a < places.size(); ++a) {
+        for (size_t b = a + 1; b < places.size(); ++b) gap = std::min(gap, distance(places[a], places[b]));
+    }
+    std::ranges::sort(places, [](Vec2 a, Vec2 b) { return a.y > b.y; });
+    for (auto row = places.begin(); row != places.end();) {
+        const auto end = std::find_if(row, places.end(), [&](Vec2 place) { return row->y - place.y > gap / 3; });
+        std::sort(row, end, [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        row = end;
+    }
+    const auto tileAt = [&](Vec2 place) {
+        return *std::ranges::min_element(tiles, {},
+                                         [&](std::string_view tile) { return distance(see(tile).pixel, place); });
+    };
+    for (size_t piece = 0; piece < places.size(); ++piece) {
+        const auto bearer = std::ranges::find_if(tiles, [&](std::string_view tile) {
+            const std::vector<Drawn> pieces = drawn(tile, "piece");
+            return !pieces.empty() && pieces.front().number() == static_cast<float>(piece);
+        });
+        if (bearer == tiles.end()) throw PlayFailure(fmt::format("no tile shows piece {}", piece));
+        const std::string_view there = tileAt(places[piece]);
+        if (*bearer == there) continue;
+        swap(*bearer, there);
+        waitUntilStill(there);
+    }
+}
+
 void Player::waitUntilStill(Part part) {
     player_.waitUntilStill(partOf(part));
 }

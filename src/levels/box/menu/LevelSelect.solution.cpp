@@ -1,17 +1,45 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "LevelBase47Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase47Parts;
 
 HX_SOLUTION(LevelSelect) {
     player.puzzle(0, [&] {
-        player.swap("Menup0Tile0", "Menup0Tile3");
-        player.swap("Menup0Tile1", "Menup0Tile3");
-        player.swap("Menup0Tile2", "Menup0Tile4");
-        player.roll("Menup0CardWheel0", 0.25f);
-        player.roll("Menup0CardWheel1", 0.75f);
-        player.roll("Menup0CardWheel2", 0.5f);
-        // The last wheel is taken from the finger as soon as its suit comes up.
-        player.grab("Menup0CardWheel4");
-        player.fingerGlide(player.fingerPosition() + Vec2(0, 0.3f * player.screenSize().x), 0.5f);
-        player.release();
+        player.assemble(Box::Menup0TileList);
+        // Each card names a wheel by its pips, as the pips under the wheels do, and shows the suit that it must show.
+        std::vector<Drawn> pips, suits;
+        for (const Drawn& mark : player.drawn("Menup0Frame1")) {
+            if (mark.on == "Menup0Frame1") (mark.kind == "pips" ? pips : suits).push_back(mark);
+        }
+        const auto nearest = [](const std::vector<Drawn>& marks, Vec2 pixel, const Drawn* besides = nullptr) {
+            const Drawn* found = nullptr;
+            for (const Drawn& mark : marks) {
+                if (&mark == besides || (besides && mark.value != besides->value)) continue;
+                if (!found || distance(mark.pixel, pixel) < distance(found->pixel, pixel)) found = &mark;
+            }
+            return found;
+        };
+        std::map<std::string_view, float> settings;
+        for (const Drawn& suit : suits) {
+            const Drawn* card = nearest(pips, suit.pixel);
+            const Drawn* label = card ? nearest(pips, card->pixel, card) : nullptr;
+            if (!label) player.fail(fmt::format("no wheel is named beside {}", suit.value));
+            const std::string_view wheel = *std::ranges::min_element(
+                Box::Menup0CardWheelList, {},
+                [&](std::string_view each) { return distance(player.see(each).pixel, label->pixel); });
+            const std::vector<Drawn> faces = player.drawn(wheel, "symbol");
+            const auto face = std::ranges::find(faces, suit.value, &Drawn::value);
+            if (face == faces.end()) player.fail(fmt::format("{} has no {}", wheel, suit.value));
+            settings[wheel] = static_cast<float>(face - faces.begin()) / static_cast<float>(faces.size());
+        }
+        for (const auto& [wheel, setting] : settings) {
+            if (std::abs(player.see(wheel).pose - setting) > 0.01f) player.roll(wheel, setting);
+        }
         player.look("box-A-solved");
     });
     player.puzzle(1, [&] {
