@@ -24,7 +24,7 @@ HX_SOLUTION(Level71) {
         player.look("armed");
         // Each quarter goes to the slot that shows what goes with its own sign.
         for (const std::string_view plate : Box::p71_BigPlateList) {
-            const std::string& thing = player.drawn(plate, "symbol").at(0).value;
+            const std::string thing = player.drawn(plate, "symbol").at(0).value;
             const auto pair = std::ranges::find(goesWith, thing, &std::pair<std::string_view, std::string_view>::first);
             if (pair == goesWith.end()) player.fail(fmt::format("nothing goes with {}", thing));
             const std::vector<Drawn> signs = player.drawn("p71", "symbol");
