@@ -14,6 +14,11 @@ struct BuiltObject {
     SceneFile::Object object;
     bool bound = false;
     Data boundAfter{};  ///< names the object that it follows in the binding, if not the one before it in the file
+    /// The bound objects that glow as deep as this one is in, which the binding makes its group.
+    std::vector<std::string> lights;
+    Data::Source lightsSource;
+    /// False for one that the rules begin with out of reach.
+    bool usable = true;
     Space space;
     std::optional<Timeline> timeline;
     Data::Source source;
