@@ -115,6 +115,23 @@ void addTimeline(BuiltObject& built, const Setting* clips) {
 }  // namespace
 
 BuiltObject ObjectBuilder::build(const Entry& entry, int depth) {
+    try {
+        return buildObject(entry, depth);
+    } catch (const DataError& error) {
+        const Node& place = *entry.layers.back().node;
+        const std::string message = error.what();
+        const std::string here = fmt::format("{}:{}", place.file, place.line);
+        const std::string_view last = std::string_view(message).substr(message.rfind('\n') + 1);
+        if (last.find(fmt::format("{}:", sceneFile)) != std::string_view::npos || message.starts_with(here + ":")) {
+            throw;
+        }
+        const Node* part = place.isMap() ? place.find("part") : nullptr;
+        const std::string used = part && part->isScalar() ? fmt::format(" (part '{}')", part->text) : "";
+        throw DataError(fmt::format("{}\n    in '{}'{} at {}", message, entry.name, used, here));
+    }
+}
+
+BuiltObject ObjectBuilder::buildObject(const Entry& entry, int depth) {
     const Node& place = *entry.layers.back().node;
     if (depth == deepestObject) place.fail("the part holds itself");
     const Settings settings(layersOf(entry), library);

@@ -25,18 +25,22 @@ struct BuiltObject {
     std::vector<BuiltObject> children;
 };
 
-/// Makes objects and their descendants from entries, and checks their components.
+/// Makes objects and their descendants from entries, and checks their components. A mistake in an object that a part
+/// brings names the objects that led to it, up to the first that `sceneFile` writes.
 class ObjectBuilder {
 public:
-    ObjectBuilder(Library& library, const Data& sides) : library(library), sides(sides), meshes(library, sides) {}
+    ObjectBuilder(Library& library, const Data& sides, std::string_view sceneFile)
+        : library(library), sides(sides), sceneFile(sceneFile), meshes(library, sides) {}
 
     BuiltObject build(const Entry& entry, int depth = 0);
 
 private:
+    BuiltObject buildObject(const Entry& entry, int depth);
     void addComponents(BuiltObject& built, const Settings& settings);
 
     Library& library;
     const Data& sides;
+    std::string_view sceneFile;
     MeshBuilder meshes;
 };
 

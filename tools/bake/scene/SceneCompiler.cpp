@@ -51,7 +51,7 @@ Data mapOf(std::string_view key, int value) {
 class SceneCompiler {
 public:
     SceneCompiler(const std::filesystem::path& path, const std::filesystem::path& assets)
-        : library(assets), file(library.addScene(path)), builder(library, sides) {}
+        : library(assets), file(library.addScene(path)), builder(library, sides, file.file) {}
 
     CompiledScene compileScene() {
         openShells();
