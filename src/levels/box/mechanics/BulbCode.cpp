@@ -31,12 +31,10 @@ void BulbCode::processButton(int index, bool solved) {
     if (index != phaseButton && index <= std::ssize(setup.tiles)) button->visible = phase <= 1 || isLastPhase();
     // No phase follows the last.
     const bool ignored = solved || (index == phaseButton && isLastPhase());
-    if (pressed(button) && isAtStart(button) && !ignored) {
-        play(button, {.speed = pressSpeed});
+    if (spring(button, pressSpeed, isAtStart(button) && !ignored)) {
         if (index == phaseButton) ++phase;
         order.judge(index);
     }
-    if (isAtEnd(button)) play(button, {.speed = pressSpeed, .target = 0});
     follow(setup.buttons[index]);
     float& bulb = setup.bulbs[index]->current;
     bulb = moveTowards(bulb, setup.phaseBulbs.at(phase) == index ? 1.0f : 0.0f, bulbSpeed * Time::deltaTime);
