@@ -12,9 +12,16 @@ public:
     BoxPuzzles processPuzzles() { return {order.process(), first.process(), second.process()}; }
 
 private:
-    PressSequence order{{.buttons = Base::ButtonList, .order = Base::orders[0]}};
-    PressSequence first{{.buttons = {Base::Single1}, .order = {0}}};
-    PressSequence second{{.buttons = {Base::Single2}, .order = {0}}};
+    /// Buttons without lights.
+    static ButtonGroups bare(const ElementList& buttons) {
+        ButtonGroups groups;
+        for (const Ref<Element>& button : buttons) groups.emplace_back(button, ElementList{});
+        return groups;
+    }
+
+    PressSequence order{{.buttons = bare(Base::ButtonList), .order = Base::orders[0]}};
+    PressSequence first{{.buttons = bare({Base::Single1}), .order = {0}}};
+    PressSequence second{{.buttons = bare({Base::Single2}), .order = {0}}};
 };
 
 class Level988 : public OrderBox<Level988, LevelBase988> {};
