@@ -45,7 +45,7 @@ private:
 
 /// What the eye tells of an object at this moment.
 struct Seen {
-    /// Drawn at all. An object that is not tells nothing else.
+    /// Drawn, and on the screen. An object that is not tells nothing else.
     bool shown = false;
     /// How far it stands along its motion, or how brightly it is lit, from 0 to 1.
     float pose = 0;
@@ -97,7 +97,7 @@ public:
 
     Seen see(Part part) const;
     /// What the level drew on the object and on what it carries, in the order in which it was drawn, less what is not
-    /// shown.
+    /// shown or lies off the screen.
     std::vector<Drawn> drawn(Part part) const;
     /// Those of one kind.
     std::vector<Drawn> drawn(Part part, std::string_view kind) const;

@@ -102,8 +102,9 @@ void Player::fail(std::string_view why) const {
 
 Seen Player::see(Part part) const {
     const hx::Part element = partOf(part);
-    if (!isVisible(*element.get())) return {};
-    return {.shown = true, .pose = element->current, .pixel = sight::pixelOf(element.position())};
+    const Vec2 pixel = sight::pixelOf(element.position());
+    if (!isVisible(*element.get()) || !sight::isOnScreen(pixel)) return {};
+    return {.shown = true, .pose = element->current, .pixel = pixel};
 }
 
 std::vector<Drawn> Player::drawn(Part part) const {
@@ -122,8 +123,9 @@ std::vector<Drawn> Player::drawn(Part part) const {
         const SceneObject* object = bound ? bound->gameObject.get() : puzzleRoot()->findDescendant(each.path);
         if ((bound && !isVisible(*bound)) || !object || !object->activeInHierarchy()) continue;
         for (const DrawnClues::Clue& clue : each.clues) {
-            seen.push_back({clue.kind, clue.value, sight::pixelOf(object->toWorld(clue.at)), clue.size,
-                            std::string(localName(each.path))});
+            const Vec2 pixel = sight::pixelOf(object->toWorld(clue.at));
+            if (sight::isOnScreen(pixel))
+                seen.push_back({clue.kind, clue.value, pixel, clue.size, std::string(localName(each.path))});
         }
     }
     return seen;
