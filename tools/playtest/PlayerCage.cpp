@@ -155,7 +155,8 @@ void Player::openCage() {
         wait(1);
         look("key-in-lock");
         turnTo(key, 1);
-        waitUntil("the door to open", [] { return LevelBase::levelCompleted; });
+        // The door opens, and the camera draws back to the whole cage.
+        waitForEnding();
         for (int picture = 0; picture < 3 && observer.onSight; ++picture) {
             wait(0.2f);
             look("ending");

@@ -21,11 +21,17 @@ bool isDirty() {
     return HexcrateUtils::sanityEventPlaying && sight::findShown("sanityGrungeMask");
 }
 
+/// The clown is out of the box.
+bool clownIsOut() {
+    const SceneObject* clown = HexcrateUtils::clown.get();
+    return clown && clown->activeInHierarchy();
+}
+
 bool isInterrupted() {
     if (Game::isMenuScene()) return false;
     if (Game::isCamInIntroMode()) return true;
     if (!HexcrateUtils::boxElement) return false;
-    return HexcrateUtils::clownPlayTime != 0 || HexcrateUtils::sanityEventPlaying;
+    return clownIsOut() || HexcrateUtils::sanityEventPlaying;
 }
 
 const Element* cameraOf(const Element* area) {

@@ -6,7 +6,7 @@
 #include "framework/FingerState.h"
 #include "framework/PlayerSave.h"
 #include "framework/walkthrough/RecordingStream.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {
