@@ -137,7 +137,7 @@ void GameInput::sendDrag(Vec2 position) const {
     const float roll = eulerAngles(game.sceneCamera->object().localRotation()).z;
     LevelBase::changeInPixels = position - pointerPositionLast;
     LevelBase::changeRelative =
-        rotatePoint(LevelBase::changeInPixels, roll) / Screen::size() / game.cage->localScale().x;
+        rotatePoint(LevelBase::changeInPixels, roll) / Screen::columnSize() / game.cage->localScale().x;
     if (isSetUp()) game.sendEvent(InteractionEvent::Drag);
 }
 
