@@ -1,5 +1,7 @@
 #include "game/GameInput.h"
 
+#include <utility>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
@@ -86,9 +88,11 @@ GameInput::Finger GameInput::sampleTouches() {
         const float spread = distance(touches[0].position, touches[1].position);
         if (touches[1].phase == TouchPhase::Began) pinchDistanceLast = spread;
         wasMultiTouched = true;
-        finger.goBack |= spread - pinchDistanceLast < -PINCH_TRAVEL;
+        const bool pinchedIn = spread - pinchDistanceLast < -PINCH_TRAVEL;
+        finger.goBack |= pinchedIn;
+        finger.pinchWentIn = pinchedIn && !std::exchange(wasPinchedIn, pinchedIn);
     } else if (touches.empty()) {
-        wasMultiTouched = false;
+        wasMultiTouched = wasPinchedIn = false;
     } else if (!wasMultiTouched) {
         finger.state = stateOf(touches[0].phase);
         finger.position = touches[0].position;

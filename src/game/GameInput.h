@@ -35,6 +35,7 @@ struct GameInput {
     float pinchDistanceLast = 0;
     /// A second finger has been down since the screen was last empty.
     bool wasMultiTouched = false;
+    bool wasPinchedIn = false;
 
     static bool isDraggingItem();
     /// Turns counter-clockwise.
@@ -50,6 +51,8 @@ protected:
         Vec2 position{0};
         /// The back key, or a pinch.
         bool goBack = false;
+        /// Only in the step in which a pinch closed far enough.
+        bool pinchWentIn = false;
     };
 
     /// The nearest item and the nearest element under the finger. Neither hides the other.
