@@ -16,8 +16,8 @@ constexpr float heldScale = 0.95f;
 constexpr Color idleTint{0.62f, 0.6f, 0.58f, 0.7f};
 /// Under the mouse a button rises a little towards it, in a glow of gaslight.
 constexpr float hoverScale = 1.05f;
-constexpr Color hoverGlow{0.89f, 0.75f, 0.42f, 0.55f};
-constexpr float hoverGlowReach = 0.35f;
+constexpr Color hoverGlow{0.95f, 0.8f, 0.45f, 0.85f};
+constexpr float hoverGlowReach = 0.6f;
 
 void glowBehind(Painter& painter) {
     static const std::shared_ptr<Texture> glow = Texture::load("ui/glow");
