@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
@@ -12,7 +11,6 @@
 #include "framework/WalkthroughSystem.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/Services.h"
-#include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "game/debug/FpsDisplay.h"
 #include "game/spells/TrailDrawer.h"
@@ -25,14 +23,6 @@ namespace {
 
 /// The last level of the first pack.
 constexpr int REVIEW_POSITION = 9;
-
-/// Over the menu's box a pinch steps back, as the back button over it does.
-void pinchBackInMenu() {
-    const Menu* menu = Menu::instance;
-    if (!menu || !menu->suitcaseScreen || !menu->suitcaseScreen->activeInHierarchy()) return;
-    SceneObject* back = menu->suitcaseScreen->findDescendant("Back");
-    if (auto* button = back ? back->get<ui::Button>() : nullptr; button && button->isUsable()) button->onTap();
-}
 
 }  // namespace
 
@@ -109,7 +99,7 @@ FingerReport Game::followFinger() {
         dragOrbit();
     }
     if (finger.goBack && cameraZoomed) UnzoomCamera();
-    if (finger.pinchWentIn && isMenuScene()) pinchBackInMenu();
+    pinchWentIn = finger.pinchWentIn;
     pointerPositionLast = finger.position;
     return report;
 }

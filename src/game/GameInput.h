@@ -28,6 +28,9 @@ struct GameInput {
     /// Pixels that two fingers must close by to unzoom.
     static constexpr float PINCH_TRAVEL = 50;
 
+    /// A pinch closed far enough in the last step: for what steps back where there is no close-up to leave.
+    static inline bool pinchWentIn = false;
+
     static inline std::array<RaycastHit, 100> sharedHits;
     static inline RaycastHitComparer raycastHitComparer;
 
