@@ -131,7 +131,8 @@ void play(const Options& options) {
     const glm::ivec2 size = options.window != glm::ivec2(0) ? options.window : kept.size.value_or(glm::ivec2(0));
     Window window({.title = "Hexcrate",
                    .size = size,
-                   .fullscreen = kept.fullscreen,
+                   // A size that is asked for is a window's.
+                   .fullscreen = kept.fullscreen && options.window == glm::ivec2(0),
                    .icon = "hud/icon",
                    .allowKeys = options.debug});
     const std::unique_ptr<AudioDevice> audio = AudioDevice::open();
