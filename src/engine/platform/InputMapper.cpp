@@ -78,6 +78,13 @@ void InputMapper::translate(const SDL_Event& event) {
     }
 }
 
+bool InputMapper::switchesFullscreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
 bool InputMapper::mouseIsDown() const {
     return std::ranges::count(fingers_, mouseSource, &Finger::source) > 0;
 }

@@ -27,6 +27,8 @@ public:
     explicit InputMapper(bool allowKeys) : allowKeys_(allowKeys) {}
 
     void translate(const SDL_Event& event);
+    /// F11 or Alt+Enter, which the window takes for itself.
+    static bool switchesFullscreen(const SDL_Event& event);
     /// Cancels every finger and lets go of every key, as when the window loses the focus.
     void releaseAll();
     /// Gives the samples of one frame their times. The system stamps an event when it is fetched, not when it happened:

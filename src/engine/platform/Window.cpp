@@ -102,16 +102,9 @@ private:
         }
     }
 
-    static bool switchesFullscreen(const SDL_Event& event) {
-        if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
-        const SDL_Keycode key = event.key.keysym.sym;
-        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-        return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
-    }
-
     void handle(const SDL_Event& event, const LoopHooks& hooks) {
         if (event.type == SDL_QUIT) Engine::quitRequested = true;
-        if (switchesFullscreen(event)) return setFullscreen(!fullscreen_);
+        if (InputMapper::switchesFullscreen(event)) return setFullscreen(!fullscreen_);
         if (event.type != SDL_WINDOWEVENT) return input_.translate(event);
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:

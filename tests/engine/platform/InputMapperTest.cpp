@@ -87,6 +87,18 @@ TEST(InputMapper, LosingTheFocusCancelsTheFinger) {
     EXPECT_EQ(std::ranges::count(mapper.samples, Type::Up, &InputEvent::type), 0);
 }
 
+TEST(InputMapper, F11AndAltEnterSwitchTheFullScreenOncePerPress) {
+    const auto key = [](SDL_Keycode code, Uint16 modifiers = 0, Uint8 repeat = 0, Uint32 type = SDL_KEYDOWN) {
+        return SDL_Event{.key = {.type = type, .repeat = repeat, .keysym = {.sym = code, .mod = modifiers}}};
+    };
+    EXPECT_TRUE(InputMapper::switchesFullscreen(key(SDLK_F11)));
+    EXPECT_TRUE(InputMapper::switchesFullscreen(key(SDLK_RETURN, KMOD_LALT)));
+    EXPECT_TRUE(InputMapper::switchesFullscreen(key(SDLK_KP_ENTER, KMOD_RALT)));
+    EXPECT_FALSE(InputMapper::switchesFullscreen(key(SDLK_RETURN)));
+    EXPECT_FALSE(InputMapper::switchesFullscreen(key(SDLK_F11, 0, 1))) << "a key held down repeats";
+    EXPECT_FALSE(InputMapper::switchesFullscreen(key(SDLK_F11, 0, 0, SDL_KEYUP)));
+}
+
 TEST(InputMapper, OnlyTheBackKeyPassesUnlessKeysAreAllowed) {
     const auto samples =
         after({keyDown(SDLK_w), keyDown(SDLK_ESCAPE), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}).samples;
