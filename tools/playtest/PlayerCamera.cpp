@@ -97,7 +97,8 @@ void Player::orbitTo(float angle, std::optional<float> height) {
             if (strokes == mostStrokes) throw PlayFailure("the camera does not follow");
             const Vec2 stroke(turn / Game::cameraAngleDragSpeed, -climb / Game::cameraHeightDragSpeed);
             fingerDown(sight::freePixel());
-            fingerGlide(fingerPosition() + glm::clamp(stroke, -longestStroke, longestStroke) * Screen::size(), 0.3f);
+            fingerGlide(fingerPosition() + glm::clamp(stroke, -longestStroke, longestStroke) * Screen::columnSize(),
+                        0.3f);
             fingerUp();
         }
         waitForCamera();

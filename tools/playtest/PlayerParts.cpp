@@ -12,7 +12,7 @@
 namespace hx {
 namespace {
 
-// Lengths on the screen are in screen widths.
+// Lengths on the screen are in widths of its column, which the view of the box fills as a phone's screen does.
 constexpr float dragPace = 0.011f;  ///< In one step.
 constexpr float swipeLength = 0.2f;
 constexpr float circleRadius = 0.17f;
@@ -23,7 +23,7 @@ constexpr float closeEnough = 0.002f;
 constexpr int mostDragSteps = 900;
 
 float pixels(float widths) {
-    return widths * Screen::size().x;
+    return widths * Screen::columnSize().x;
 }
 
 float shortWay(Part part, float from, float to) {

@@ -129,7 +129,7 @@ Vec2 aimAt(const Element& element) {
     if (bounds.empty()) throw PlayFailure("it has no collider");
     const auto pixels = touchablePixels(element, 1);
     if (pixels.empty()) throw PlayFailure(obstacle(element, bounds.center()).value_or("it cannot be reached"));
-    const float side = std::min(bounds.size().x, bounds.size().y) * referenceWidth / Screen::size().x;
+    const float side = std::min(bounds.size().x, bounds.size().y) * referenceWidth / Screen::columnSize().x;
     if (side < smallestTarget) throw PlayFailure(fmt::format("it is only {:.0f} pixels across", side));
     return pixels.front();
 }
