@@ -6,9 +6,11 @@
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
 #include "framework/WalkthroughSystem.h"
+#include "frontend/Notices.h"
 #include "frontend/PlayerSave.h"
 #include "frontend/Services.h"
 #include "frontend/menu/Menu.h"
+#include "frontend/scenes/LevelLoaders.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
 
@@ -17,6 +19,7 @@ namespace hx {
 void resetProcess(uint64_t seed) {
     // The scene goes first, while all that its components may use on their way out is still there.
     Engine::reset(seed);
+    Engine::onBrokenAsset = AdsScreen::closeBrokenLevel;
     RenderSettings::quality = {};
     RenderSettings::sceneRect = {0, 0, 1, 1};
 
@@ -29,6 +32,7 @@ void resetProcess(uint64_t seed) {
     Services::forget();
     Menu::forget();
     PlayerSave::forget();
+    Notices::forget();
 }
 
 }  // namespace hx

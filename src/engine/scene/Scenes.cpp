@@ -18,6 +18,7 @@ struct Doomed {
 };
 
 std::string activeScene;
+std::string arrivingScene;
 int arrivals = 0;
 std::vector<std::shared_ptr<SceneLoad>> loads;
 std::vector<Doomed> doomed;
@@ -76,6 +77,14 @@ int Scenes::loadCount() {
     return arrivals;
 }
 
+const std::string& Scenes::arriving() {
+    return arrivingScene;
+}
+
+void Scenes::stopArriving() {
+    arrivingScene.clear();
+}
+
 // Never destroyed: at exit its components would outlive the statics that they use.
 SceneObject& Scenes::world() {
     static SceneObject* root = [] {
@@ -130,6 +139,7 @@ void Scenes::advanceLoads() {
 void Scenes::activate(SceneLoad& load) {
     load.progress = 1;
     load.done = true;
+    arrivingScene = load.name;
     // Built before the old scene goes, so that the pictures which both use stay loaded.
     SceneObject::Children objects = SceneLibrary::buildScene(load.name);
     if (load.mode == LoadMode::Replace) {
@@ -144,6 +154,7 @@ void Scenes::activate(SceneLoad& load) {
     for (auto& object : objects) added.push_back(world().attachChild(std::move(object)));
     for (SceneObject* object : added) object->propagateActivity();
     for (SceneObject* object : added) object->refreshComponents();
+    arrivingScene.clear();
 }
 
 void Scenes::destroyLater(SceneObject& object, float delay) {
@@ -167,6 +178,7 @@ void Scenes::clear() {
     loads.clear();
     doomed.clear();
     activeScene.clear();
+    arrivingScene.clear();
     arrivals = 0;
 }
 

@@ -1,5 +1,9 @@
 #include "frontend/scenes/LevelLoaders.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Actions.h"
@@ -28,6 +32,20 @@ void AdsScreen::onAwake() {
     errorScreen = object().require("ErrorScreen");
     Localization::init();
     Localization::translateCurrentScene();
+}
+
+void AdsScreen::onStart() {
+    if (std::exchange(levelWasBroken, false)) return ShowErrorScreen();
+    LoadNextLevel();
+}
+
+bool AdsScreen::closeBrokenLevel(std::string_view scene, const std::exception& error) {
+    constexpr std::array<std::string_view, 3> indispensable{sceneName, Game::MenuSceneName, "Loading"};
+    if (std::ranges::find(indispensable, scene) != indispensable.end()) return false;
+    Log::error("The scene {} is closed: {}", scene, error.what());
+    levelWasBroken = true;
+    Scenes::load(sceneName);
+    return true;
 }
 
 void AdsScreen::LoadNextLevel() {
