@@ -30,7 +30,7 @@ SceneFile load(const std::string& path) {
     try {
         return SceneFile::read(Assets::read(path));
     } catch (const FormatError& error) {
-        throw AssetError(fmt::format("the asset '{}' is damaged: {}", path, error.what()));
+        throw AssetError(fmt::format("the asset {} is damaged: {}", Assets::path(path).string(), error.what()));
     }
 }
 

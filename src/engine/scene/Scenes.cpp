@@ -124,16 +124,25 @@ void Scenes::keepAcrossScenes(SceneObject& object) {
 void Scenes::advanceLoads() {
     // A scene may ask for another as it wakes; that one waits for the next step.
     const size_t requested = loads.size();
-    for (size_t i = 0; i < requested; ++i) {
-        const auto load = loads[i];
-        if (load->progress < SceneLoad::readyProgress) {
-            load->progress = moveTowards(load->progress, SceneLoad::readyProgress, backgroundProgressPerStep);
-        } else if (load->allowActivation) {
-            activate(*load);
+    const auto dropFinished = [] {
+        std::erase_if(loads,
+                      [](const auto& load) { return load->done || (!load->allowActivation && load.use_count() == 1); });
+    };
+    try {
+        for (size_t i = 0; i < requested; ++i) {
+            const auto load = loads[i];
+            if (load->progress < SceneLoad::readyProgress) {
+                load->progress = moveTowards(load->progress, SceneLoad::readyProgress, backgroundProgressPerStep);
+            } else if (load->allowActivation) {
+                activate(*load);
+            }
         }
+    } catch (...) {
+        // A scene that cannot be built is not tried again.
+        dropFinished();
+        throw;
     }
-    std::erase_if(loads,
-                  [](const auto& load) { return load->done || (!load->allowActivation && load.use_count() == 1); });
+    dropFinished();
 }
 
 void Scenes::activate(SceneLoad& load) {
