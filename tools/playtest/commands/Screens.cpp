@@ -11,6 +11,7 @@
 #include "frontend/FadeScreen.h"
 #include "frontend/Localization.h"
 #include "frontend/NotesScreen.h"
+#include "frontend/Notices.h"
 #include "frontend/Services.h"
 #include "frontend/menu/Menu.h"
 #include "frontend/scenes/LevelLoaders.h"
@@ -223,6 +224,19 @@ void modeChoice(Tourist& tourist) {
     tourist.see("start-with-modes");
 }
 
+/// What the game tells of trouble out of sight, over the menu, each gone at a tap.
+void notices(Tourist& tourist) {
+    tourist.waitForScene(menuScene);
+    tourist.wait(4);
+    for (const std::string_view key : {Notices::saveKeptAside, Notices::saveFailed, Notices::saveInUse}) {
+        Notices::post(key);
+        tourist.wait(1);
+        tourist.see(key);
+        tourist.press("NoticeBoard/Notice");
+        tourist.waitUntil("the notice to go", [] { return Notices::next().empty(); });
+    }
+}
+
 /// The loader is gone with the next step.
 void loaderError(Tourist& tourist) {
     Scenes::world().getInChildren<AdsScreen>()->ShowErrorScreen();
@@ -310,6 +324,7 @@ constexpr Walk walks[]{
     {firstLevel, [] {}, curtains},
     {menuScene, [] {}, modeChoice},
     {AdsScreen::sceneName, [] {}, loaderError},
+    {menuScene, [] {}, notices},
 };
 
 void take(const Walk& walk, const CommandOptions& options, Findings& found) {
