@@ -133,6 +133,7 @@ bool PlayerSave::isLevelSlotInUse(int slot) {
 SaveReadResult PlayerSave::readSave(std::span<const std::uint8_t> bytes, PlayerSave& record) {
     ByteReader reader(bytes);
     std::vector<std::string> faults;
+    int faultyFlags = 0;
     SaveReadResult result = SaveReadResult::Complete;
     try {
         auto version = reader.read<std::int32_t>();
@@ -151,7 +152,7 @@ SaveReadResult PlayerSave::readSave(std::span<const std::uint8_t> bytes, PlayerS
                 // Every writer stores 0 or 1, so any other byte is damage.
                 const auto flag = reader.read<std::uint8_t>();
                 if (flag <= 1) field = flag != 0;
-                if (flag > 1) faults.emplace_back("a flag");
+                if (flag > 1) ++faultyFlags;
             } else {
                 field = reader.read<Field>();
             }
@@ -161,6 +162,7 @@ SaveReadResult PlayerSave::readSave(std::span<const std::uint8_t> bytes, PlayerS
         Log::message("Save file is cut short at byte {}", bytes.size());
         result = SaveReadResult::CutShort;
     }
+    if (faultyFlags > 0) faults.push_back(fmt::format("{} flags neither 0 nor 1", faultyFlags));
     for (std::string& fault : checkRanges(record)) faults.push_back(std::move(fault));
     if (faults.empty()) return result;
     Log::warning("The save is damaged: {}", fmt::join(faults, ", "));

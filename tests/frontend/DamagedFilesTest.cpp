@@ -131,7 +131,6 @@ TEST_F(DamagedFiles, AreSilentOrPlainOrNoneAndNamedByTheirPath) {
         damage({"art/broken.png", content, Outcome::PlaysOn});
         damage({"sounds/broken.wav", content, Outcome::PlaysOn});
         damage({"audio/broken.table", content, Outcome::PlaysOn});
-        damage({"templates/broken.scene", content, Outcome::PlaysOn});
         {
             LogCapture log;
             const auto picture = Texture::load("broken");
@@ -150,20 +149,14 @@ TEST_F(DamagedFiles, AreSilentOrPlainOrNoneAndNamedByTheirPath) {
             EXPECT_EQ(buildFromAudioTable<int>("broken", [](const Data&) { return 1; }), 0);
             expectOneLineNaming(log, "audio/broken.table");
         }
-        // A template is built in the middle of play, and the step that asks for it closes the level.
-        EXPECT_THROW(
-            {
-                try {
-                    SceneLibrary::buildTemplate("broken");
-                } catch (const AssetError& error) {
-                    EXPECT_NE(std::string(error.what()).find((folder.path / "templates/broken.scene").string()),
-                              std::string::npos);
-                    throw;
-                }
-            },
-            AssetError);
-        Assets::overlay = (folder.path / "elsewhere");
-        Assets::overlay = folder.path;
+        {
+            LogCapture log;
+            const std::string name = content.empty() ? "broken" : "brokenToo";
+            damage({"templates/" + name + ".scene", content, Outcome::PlaysOn});
+            EXPECT_EQ(SceneLibrary::buildTemplate(name)->childCount(), 0);
+            EXPECT_EQ(SceneLibrary::buildTemplate(name)->childCount(), 0);
+            expectOneLineNaming(log, "templates/" + name + ".scene");
+        }
     }
 }
 
