@@ -126,8 +126,10 @@ std::vector<std::string> checkRanges(PlayerSave& record) {
 }  // namespace
 
 bool PlayerSave::isLevelSlotInUse(int slot) {
-    return slot <= LevelRegistry::TutorialLevelIndex || LevelRegistry::isMultiplayerLevel(slot) ||
-           slot == LevelRegistry::potLevelIndex || LevelRegistry::isFaceLevel(slot + SAVE_OFFSET_FOR_FACE_LEVELS);
+    const auto isIn = [](const auto& indexes, int index) { return std::ranges::find(indexes, index) != indexes.end(); };
+    return (slot >= 0 && slot <= LevelRegistry::TutorialLevelIndex) ||
+           isIn(LevelRegistry::MultiplayerLevelIndexes, slot) || slot == LevelRegistry::potLevelIndex ||
+           isIn(LevelRegistry::FaceLevelIndexes, slot + SAVE_OFFSET_FOR_FACE_LEVELS);
 }
 
 SaveReadResult PlayerSave::readSave(std::span<const std::uint8_t> bytes, PlayerSave& record) {
