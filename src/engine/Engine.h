@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <exception>
 #include <limits>
 #include <string_view>
 
@@ -27,7 +27,7 @@ public:
     static inline bool debug = false;
     /// Told of an asset that turned out missing or damaged in the middle of a step, with the scene that it belongs to;
     /// the step ends there. Returns false when the game cannot go on, and the error is thrown on.
-    static inline std::function<bool(std::string_view scene, const std::exception& error)> onBrokenAsset;
+    static inline bool (*onBrokenAsset)(std::string_view scene, const std::exception& error) = nullptr;
 };
 
 }  // namespace hx

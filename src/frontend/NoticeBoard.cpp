@@ -7,8 +7,8 @@
 #include "engine/ui/Actions.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
-#include "frontend/Notices.h"
+#include "framework/Localization.h"
+#include "framework/Notices.h"
 
 namespace hx {
 

@@ -5,12 +5,11 @@
 #include "engine/scene/RenderSettings.h"
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
+#include "framework/Notices.h"
+#include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
-#include "frontend/Notices.h"
-#include "frontend/PlayerSave.h"
 #include "frontend/Services.h"
 #include "frontend/menu/Menu.h"
-#include "frontend/scenes/LevelLoaders.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
 
@@ -19,7 +18,6 @@ namespace hx {
 void resetProcess(uint64_t seed) {
     // The scene goes first, while all that its components may use on their way out is still there.
     Engine::reset(seed);
-    Engine::onBrokenAsset = AdsScreen::closeBrokenLevel;
     RenderSettings::quality = {};
     RenderSettings::sceneRect = {0, 0, 1, 1};
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Texture.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "game/Game.h"
 #include "playtest/Player.h"
 #include "support/ScratchFolder.h"

@@ -1,4 +1,4 @@
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "frontend/Notices.h"
+#include "framework/Notices.h"
+#include "game/LevelRegistry.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {
@@ -202,6 +203,15 @@ TEST_F(PlayerSaveTest, ADamagedFileKeepsWhatIsSoundInIt) {
         EXPECT_TRUE(read == expected) << what;
     }
     EXPECT_TRUE(log.contains("The save is damaged: version 0"));
+}
+
+TEST_F(PlayerSaveTest, TheSlotsInUseAreThoseOfTheLevelsThatExist) {
+    for (int slot = 0; slot < PlayerSave::MAX_LEVELS; ++slot) {
+        const bool exists = slot <= LevelRegistry::TutorialLevelIndex || LevelRegistry::isMultiplayerLevel(slot) ||
+                            slot == LevelRegistry::potLevelIndex ||
+                            LevelRegistry::isFaceLevel(slot + PlayerSave::SAVE_OFFSET_FOR_FACE_LEVELS);
+        EXPECT_EQ(PlayerSave::isLevelSlotInUse(slot), exists) << slot;
+    }
 }
 
 TEST_F(PlayerSaveTest, NoiseReadsAsNoProgress) {

@@ -4,16 +4,24 @@
 #include <array>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Actions.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 
 namespace hx {
 namespace {
 
 constexpr int levelsPerPack = 10;
+
+/// The loader takes over from a level that breaks, from the start of the process.
+const bool closesBrokenLevels = [] {
+    Engine::onBrokenAsset = AdsScreen::closeBrokenLevel;
+    return true;
+}();
 
 void loadLevelOrMenu(std::string_view scene, LoadMode mode) {
     if (!scene.empty() && Scenes::exists(scene)) return Scenes::load(scene, mode);

@@ -9,8 +9,7 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Log.h"
-#include "frontend/PlayerSave.h"
-#include "game/LevelRegistry.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 namespace {
@@ -126,10 +125,12 @@ std::vector<std::string> checkRanges(PlayerSave& record) {
 }  // namespace
 
 bool PlayerSave::isLevelSlotInUse(int slot) {
-    const auto isIn = [](const auto& indexes, int index) { return std::ranges::find(indexes, index) != indexes.end(); };
-    return (slot >= 0 && slot <= LevelRegistry::TutorialLevelIndex) ||
-           isIn(LevelRegistry::MultiplayerLevelIndexes, slot) || slot == LevelRegistry::potLevelIndex ||
-           isIn(LevelRegistry::FaceLevelIndexes, slot + SAVE_OFFSET_FOR_FACE_LEVELS);
+    // Beyond the campaign, its secret level and the tutorial: the two-player levels, the ending flight and the face
+    // levels, by their index less the offset.
+    constexpr int CampaignSecretAndTutorial = 62;
+    constexpr std::array<int, 18> LaterSlots{114, 115, 116, 117, 119, 120, 121, 122, 123,
+                                             124, 501, 801, 802, 803, 804, 805, 806, 807};
+    return (slot >= 0 && slot < CampaignSecretAndTutorial) || std::ranges::find(LaterSlots, slot) != LaterSlots.end();
 }
 
 SaveReadResult PlayerSave::readSave(std::span<const std::uint8_t> bytes, PlayerSave& record) {

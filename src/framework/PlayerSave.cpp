@@ -1,4 +1,4 @@
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "frontend/Notices.h"
+#include "framework/Notices.h"
 
 namespace hx {
 namespace fs = std::filesystem;

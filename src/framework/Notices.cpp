@@ -1,4 +1,4 @@
-#include "frontend/Notices.h"
+#include "framework/Notices.h"
 
 #include <algorithm>
 #include <deque>
