@@ -9,6 +9,7 @@ namespace hx {
 /// cannot be kept. Each is told once a process, in the player's language, by the notice board over the scene.
 struct Notices {
     static constexpr std::string_view saveKeptAside = "noticeSaveKeptAside";
+    static constexpr std::string_view saveFromNewerGame = "noticeSaveFromNewerGame";
     static constexpr std::string_view saveFailed = "noticeSaveFailed";
     static constexpr std::string_view saveInUse = "noticeSaveInUse";
 

@@ -20,6 +20,8 @@ fs::path folder;
 /// The file holds something that the record does not, so it may not simply be overwritten.
 bool fileMustBeKept = false;
 bool hasWarnedOfLoss = false;
+/// What the player is told once the file is kept aside.
+std::string_view keptNotice = Notices::saveKeptAside;
 
 /// Holds the data folder for this copy of the game, against other copies, for as long as the record lives.
 class FolderLock {
@@ -85,7 +87,7 @@ bool keepFileAside() {
         if (error) return false;
     }
     Log::warning("The save file that could not be used is kept as {}", kept.string());
-    Notices::post(Notices::saveKeptAside);
+    Notices::post(keptNotice);
     return true;
 }
 
@@ -135,7 +137,9 @@ void PlayerSave::init() {
         content = readFile(savePath());
         if (!content) Log::message("Save file cannot be read: {}", savePath().string());
     }
-    fileMustBeKept = !content || readSave(*content) != SaveReadResult::Complete;
+    const SaveReadResult result = content ? readSave(*content) : SaveReadResult::Damaged;
+    keptNotice = result == SaveReadResult::NewerVersion ? Notices::saveFromNewerGame : Notices::saveKeptAside;
+    fileMustBeKept = result != SaveReadResult::Complete;
     if (!fileMustBeKept) return;
     Log::warning("{} cannot be read in full: some progress may be missing", savePath().string());
     // Kept at once, so that the player hears of it now and not at the first change.

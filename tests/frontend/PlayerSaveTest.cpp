@@ -322,6 +322,7 @@ TEST_F(PlayerSaveTest, ANewerOrCutFileIsKeptAsideBeforeItIsReplaced) {
         EXPECT_EQ(fs::file_size(file), FullSize);
     }
     EXPECT_TRUE(log.contains("Save file version mismatch disk: v9 engine v8"));
+    EXPECT_EQ(Notices::next(), Notices::saveFromNewerGame);
 }
 
 TEST_F(PlayerSaveTest, AnUnreadableFileIsKeptAside) {

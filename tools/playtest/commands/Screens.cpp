@@ -228,7 +228,8 @@ void modeChoice(Tourist& tourist) {
 void notices(Tourist& tourist) {
     tourist.waitForScene(menuScene);
     tourist.wait(4);
-    for (const std::string_view key : {Notices::saveKeptAside, Notices::saveFailed, Notices::saveInUse}) {
+    for (const std::string_view key :
+         {Notices::saveKeptAside, Notices::saveFromNewerGame, Notices::saveFailed, Notices::saveInUse}) {
         Notices::post(key);
         tourist.wait(1);
         tourist.see(key);
