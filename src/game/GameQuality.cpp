@@ -28,7 +28,8 @@ void GameQuality::findQualityObjects(SceneObject& controller) {
     controller.require("PostProcessVolumes")->forEach<PostProcessVolume>([this](PostProcessVolume& volume) {
         postProcessVolumes.emplace_back(&volume);
     });
-    highQualityAir = Scenes::world().findDescendant("BeamDust");
+    aboveLow = Scenes::world().findDescendant("AboveLow");
+    highOnly = Scenes::world().findDescendant("HighOnly");
 }
 
 GraphicsQualityLevel GameQuality::savedQualityLevel() {
@@ -54,7 +55,8 @@ void GameQuality::applyGraphicsQualityLevel() {
     for (int i = 0; i < std::ssize(postProcessVolumes); ++i) {
         if (postProcessVolumes[i]) postProcessVolumes[i]->setEnabled(i == level);
     }
-    if (highQualityAir) highQualityAir->setActive(level == static_cast<int>(GraphicsQualityLevel::High));
+    if (aboveLow) aboveLow->setActive(level != static_cast<int>(GraphicsQualityLevel::Low));
+    if (highOnly) highOnly->setActive(level == static_cast<int>(GraphicsQualityLevel::High));
     CustomSizeRenderTarget::screenPercentage = CustomSizeRenderTarget::screenScaleForQualityLevel(level);
     HexcrateUtils::SetQualityLevel(savedQualityLevel());
     qualityButton->require<ui::Text>("Label")->text = Localization::lookupInDictionary(LEVEL_LABELS[level]);

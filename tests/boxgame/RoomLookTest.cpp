@@ -26,12 +26,12 @@ std::vector<std::string> lampsInFrame() {
 }
 
 // A quality level pays for its lights on every pixel whether the room fills them or not, so each fills all it pays
-// for, and the cheapest keep the spot and the light of the room.
+// for, and Low keeps the spot and the light of the room.
 TEST(RoomLook, EachQualityLevelLightsTheBoxWithTheLightsItPaysFor) {
     const std::vector<std::vector<std::string>> lamps{
         {"spotlightAndBeamLight", "normalLight"},
-        {"spotlightAndBeamLight", "normalLight", "rimLight"},
-        {"spotlightAndBeamLight", "normalLight", "rimLight", "shelfLantern"},
+        {"spotlightAndBeamLight", "rimLight", "normalLight"},
+        {"spotlightAndBeamLight", "rimLight", "LanternLight", "normalLight"},
     };
     for (int quality = 0; quality < 3; ++quality) {
         BoxGame box([&](PlayerSave& save) { save.qualityLevel = static_cast<int16_t>(quality); });
