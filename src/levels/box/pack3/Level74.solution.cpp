@@ -1,0 +1,21 @@
+#include "playtest/Solution.h"
+
+HX_SOLUTION(Level74) {
+    player.puzzle(0, [&] {
+        player.zoomTo("ASide");
+        // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar.
+        for (const char* roll : {"RRR", "RRD", "RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
+            player.swipe(roll);
+            player.wait(0.6f);
+        }
+    });
+    player.puzzle(1, [&] {
+        player.zoomTo("DSide");
+        player.swipe("RLRDUDL");
+    });
+    player.puzzle(2, [&] {
+        player.zoomTo("CSide");
+        player.swipe("RDLL");
+    });
+    player.openBox();
+}
