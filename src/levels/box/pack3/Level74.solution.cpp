@@ -4,18 +4,28 @@ HX_SOLUTION(Level74) {
     player.puzzle(0, [&] {
         player.zoomTo("ASide");
         // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar.
-        for (const char* roll : {"RRR", "RRD", "RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
+        // After each pad a new rocket comes out of the hangar.
+        for (const char* roll : {"RRR", "RRD"}) {
+            player.swipe(roll);
+            player.wait(0.6f);
+        }
+        player.look("two pads");
+        for (const char* roll : {"RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
             player.swipe(roll);
             player.wait(0.6f);
         }
     });
     player.puzzle(1, [&] {
         player.zoomTo("DSide");
-        player.swipe("RLRDUDL");
+        player.swipe("R");
+        player.look("step");
+        player.swipe("LRDUDL");
     });
     player.puzzle(2, [&] {
         player.zoomTo("CSide");
-        player.swipe("RDLL");
+        player.swipe("R");
+        player.look("stuck");
+        player.swipe("DLL");
     });
     player.openBox();
 }
