@@ -2,9 +2,8 @@
 
 HX_SOLUTION(Level74) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
-        // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar.
-        // After each pad a new rocket comes out of the hangar.
+        // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar. After each pad a
+        // new rocket comes out of the hangar.
         for (const char* roll : {"RRR", "RRD"}) {
             player.swipe(roll);
             player.wait(0.6f);
@@ -16,13 +15,12 @@ HX_SOLUTION(Level74) {
         }
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
+        // The figure keeps off the cell that the killer leaves and the one that it comes to, as each cell numbers them.
         player.swipe("R");
         player.look("step");
         player.swipe("LRDUDL");
     });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
         player.swipe("R");
         player.look("stuck");
         player.swipe("DLL");

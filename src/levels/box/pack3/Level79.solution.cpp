@@ -1,24 +1,56 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "LevelBase79Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase79Parts;
 
 HX_SOLUTION(Level79) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
-        // Each tap adds a storey to the house that shows, until it has as many as the sign.
-        player.tap("p109Tile00");
-        player.look("storey");
-        player.tapEach({"p109Tile11", "p109Tile20", "p109Tile03", "p109Tile12", "p109Tile04", "p109Tile05",
-                        "p109Tile14", "p109Tile07", "p109Tile16", "p109Tile08"});
+        // The sign shows the street's houses from left to right; a tap adds a storey to the house that shows.
+        const auto street = player.drawn("p109Frame", "storeys");
+        const size_t columns = Box::p109ColList.size();
+        const auto storeys = [&](size_t column) -> int {
+            for (size_t tile = column; tile < Box::p109TileList.size(); tile += columns) {
+                if (player.see(Box::p109TileList[tile]).shown) {
+                    return static_cast<int>(player.drawn(Box::p109TileList[tile], "storeys").at(0).number());
+                }
+            }
+            player.fail("a column shows no house");
+        };
+        const auto shownTile = [&](size_t column) {
+            size_t tile = column;
+            while (!player.see(Box::p109TileList[tile]).shown) tile += columns;
+            return Box::p109TileList[tile];
+        };
+        bool first = true;
+        for (size_t column = 0; column < columns; ++column) {
+            const int wanted = static_cast<int>(street.at(column).number());
+            for (int tap = 0; tap < 3 && storeys(column) != wanted; ++tap) {
+                player.tap(shownTile(column));
+                if (first) player.look("storey");
+                first = false;
+            }
+        }
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
         // Each string lights one lamp more for every while the lever rests at its stop, and goes out after its last.
-        // The badges ask for 2, 1 and 3 lamps.
-        const std::array<std::pair<int, int>, 3> firstAndLit{{{0, 2}, {3, 1}, {5, 3}}};
-        const std::array<int, 3> sizes{3, 2, 4};
+        // The badge under a string says how many must burn.
+        std::array<int, Box::p44LedBaseList.size()> wanted{};
+        std::array<std::vector<std::string_view>, Box::p44LedBaseList.size()> lamps;
+        for (size_t string = 0; string < wanted.size(); ++string) {
+            const auto base = Box::p44LedBaseList[string];
+            wanted[string] = static_cast<int>(player.drawn(base, "symbol").at(0).number());
+            for (const auto lamp : Box::p44LedList) {
+                if (std::abs(player.see(lamp).pixel.x - player.see(base).pixel.x) < 8) lamps[string].push_back(lamp);
+            }
+        }
         const auto shows = [&](size_t string) {
-            const auto [first, lit] = firstAndLit[string];
-            const bool lastOn = Part("p44Led", first + lit - 1)->current == 1;
-            return lastOn && (lit == sizes[string] || Part("p44Led", first + lit)->current == 0);
+            const auto lit =
+                std::ranges::count_if(lamps[string], [&](auto lamp) { return player.see(lamp).pose > 0.5f; });
+            return lit == wanted[string];
         };
         const auto allShow = [&] { return shows(0) && shows(1) && shows(2); };
         // A string that ran on while the player was kept away takes another round.
@@ -31,7 +63,7 @@ HX_SOLUTION(Level79) {
         }
     });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
+        // Round the wide triangle, then round the tall one, both from the top.
         player.tapEach("p159Button", {0, 1});
         player.look("first line");
         player.tapEach("p159Button", {2, 0, 3, 4, 0});
