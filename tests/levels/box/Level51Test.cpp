@@ -1,5 +1,7 @@
+#include "framework/AnimationSystem.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
+#include "game/Game.h"
 #include "playtest/Solution.h"
 #include "support/WrongMoves.h"
 
@@ -65,6 +67,30 @@ TEST(BoxShell, APlateThatWasTakenStaysAway) {
     Playthrough game({"Level51"}, {}, [] { PlayerSave::current->jigsawCollected[0] = 1; });
     Player(game).waitUntilFree();
     EXPECT_FALSE(Part("ItemPlatePickup")->visible);
+}
+
+TEST(BoxShell, ProgressLightsWholePairsOfBulbs) {
+    // The light behind the lock plate, 0.82 wide at its full size, and the bulbs on either side of the shard.
+    constexpr float halfWidth = 0.41f, bulbRadius = 0.0205f;
+    constexpr std::array bulbs{0.155f, 0.213f, 0.271f, 0.329f, 0.387f};
+    Playthrough game({"Level51"});
+    const Part light("FrameLight0");
+    const Timeline& timeline = Game::levelAnimationShared->timelines.at(light->timelineIndex);
+    for (int step = 0; step <= 200; ++step) {
+        // Between the steps of the clip, and its end.
+        const float share = step < 200 ? (static_cast<float>(step) + 0.5f) / 200 : 1;
+        const Vec3 scale =
+            glm::abs(AnimationSystem::sampleFrameAtTime(timeline.clipStart(0) + timeline.clipLength(0) * share,
+                                                        timeline, AnimationClamp::Clamp)
+                         .scale);
+        const float reach = halfWidth * std::min({scale.x, scale.y, scale.z});
+        int lit = 0;
+        for (const float bulb : bulbs) {
+            EXPECT_FALSE(reach > bulb - bulbRadius && reach < bulb + bulbRadius) << "half a bulb at " << share;
+            lit += reach >= bulb + bulbRadius;
+        }
+        EXPECT_EQ(lit, static_cast<int>(share * 5)) << share;
+    }
 }
 
 TEST(BoxShell, TheFirstBoxBindsInItsOrderAndGivesBothPieces) {
