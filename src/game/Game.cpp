@@ -165,7 +165,7 @@ void Game::forget() {
     forgetCamera();
     forgetPlacement();
     forgetDebugFlags();
-    storeReviewRequested = hideHud = false;
+    storeReviewRequested = hideHud = pinchWentIn = false;
     ambientSoundId = soundtrackSoundId = Audio::INVALID_SOUND_ID;
     notifications.clear();
     playingPlacedGems.clear();

@@ -20,7 +20,7 @@
 #include "playtest/Allocations.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {

@@ -2,7 +2,7 @@
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/WrongMoves.h"
 
 namespace hx {

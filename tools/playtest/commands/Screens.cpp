@@ -62,7 +62,9 @@ public:
     }
 
     void turnPage() {
-        draw(std::array{Screen::size() * Vec2(0.85f, 0.5f), Screen::size() * Vec2(0.15f, 0.5f)}, 0.25f);
+        // Across most of the column, in which the pages lie.
+        const Vec2 middle = Screen::size() / 2.0f, way(0.35f * Screen::columnSize().x, 0);
+        draw(std::array{middle + way, middle - way}, 0.25f);
         wait(1);
     }
 
