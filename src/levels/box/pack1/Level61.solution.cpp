@@ -3,7 +3,10 @@
 #include <numbers>
 #include <vector>
 
+#include "LevelBase61Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase61Parts;
 
 namespace {
 
@@ -29,16 +32,31 @@ HX_SOLUTION(Level61) {
         // lamps with rays, from the last before the top backwards: back to just before it, and forward over it.
         const std::vector<bool> lit = lampsToLight(player);
         const int lamps = static_cast<int>(lit.size());
-        if (lamps == 0) player.fail("no lamp signs in sight");
+        if (lamps != std::ssize(Box::p65_LedList)) player.fail("the lamp signs are not all in sight");
         float place = 0;  // Where the pointer stands, in lamps clockwise from the top.
-        for (int first = lamps - 1; first >= 0; --first) {
-            if (!lit[first] || lit[(first + lamps - 1) % lamps]) continue;
-            int run = 0;
-            while (run < lamps && lit[(first + run) % lamps]) ++run;
-            const float back = std::fmod(place - (static_cast<float>(first) - 0.5f) + 2.0f * lamps, lamps);
-            player.turnBy("p65_Valve", -back / lamps);
-            player.turnBy("p65_Valve", static_cast<float>(run) / lamps);
-            place = static_cast<float>(first + run) - 0.5f;
+        const auto lightTheRuns = [&] {
+            for (int first = lamps - 1; first >= 0; --first) {
+                if (!lit[first] || lit[(first + lamps - 1) % lamps]) continue;
+                int run = 0;
+                while (run < lamps && lit[(first + run) % lamps]) ++run;
+                const float back = std::fmod(place - (static_cast<float>(first) - 0.5f) + 2.0f * lamps, lamps);
+                player.turnBy("p65_Valve", -back / lamps);
+                player.turnBy("p65_Valve", static_cast<float>(run) / lamps);
+                place = static_cast<float>(first + run) - 0.5f;
+            }
+        };
+        const auto aDarkOneIsLit = [&] {
+            for (int k = 0; k < lamps; ++k) {
+                if (!lit[k] && player.see(Box::p65_LedList[k]).pose > 0.5f) return true;
+            }
+            return false;
+        };
+        lightTheRuns();
+        // The pointer starts on the top lamp, and a finger that wobbles as it takes hold lights it: the red button puts
+        // them all out, and from between two lamps the runs are lit again.
+        if (aDarkOneIsLit()) {
+            player.tap("p65_ResButton0");
+            lightTheRuns();
         }
     });
     player.puzzle(1, [&] {
