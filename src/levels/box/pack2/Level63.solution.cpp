@@ -3,6 +3,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelBase63Parts.h"
@@ -27,17 +28,20 @@ HX_SOLUTION(Level63) {
         std::vector<Drawn> marks = player.drawn("p41HintFrame0", "symbol");
         std::ranges::copy(player.drawn("p41Hint1", "symbol"), std::back_inserter(marks));
         std::ranges::sort(marks, [](const Drawn& a, const Drawn& b) { return a.pixel.y > b.pixel.y; });
+        // The whole programme is read before a horse moves: once its last row is ridden the camera draws back.
         const size_t horses = Box::p41LeverList.size();
+        std::vector<std::pair<std::string_view, float>> rides;
         for (auto row = marks.begin(); row + horses <= marks.end(); row += horses) {
             for (const std::string_view lever : Box::p41LeverList) {
                 const float x = player.see(lever).pixel.x;
                 const Drawn& mark = *std::min_element(row, row + horses, [&](const Drawn& a, const Drawn& b) {
                     return std::abs(a.pixel.x - x) < std::abs(b.pixel.x - x);
                 });
-                const float height = heights.at(mark.value);
-                if (player.see(lever).pose != height) player.slide(lever, height);
+                rides.emplace_back(lever, heights.at(mark.value));
             }
         }
+        for (const auto& [lever, height] : rides)
+            if (std::abs(player.see(lever).pose - height) > 0.02f) player.slide(lever, height);
     });
     player.openBox();
 }
