@@ -81,14 +81,24 @@ std::vector<Viewpoint> viewpoints(Options options) {
     return found;
 }
 
-/// Processor time is given too, since the clock's time depends on what else the machine is doing.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Processor time is given too, since the clock's time depends on what else the machine is doing, and that of this
+/// thread alone, whose serial work the device's other threads wait for.
 void measure(Screenshot& screenshot, int frames) {
     std::vector<double> times;
     const std::clock_t start = std::clock();
+    const double threadStart = threadMilliseconds();
     for (int i = 0; i < frames; ++i) times.push_back(screenshot.draw().milliseconds);
     const double processor = static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC / frames;
+    const double serial = (threadMilliseconds() - threadStart) / frames;
     std::ranges::sort(times);
-    fmt::print("  median {:.1f} ms, best {:.1f} ms, processor {:.1f} ms\n", times[frames / 2], times[0], processor);
+    fmt::print("  median {:.1f} ms, best {:.1f} ms, processor {:.1f} ms, of which this thread {:.1f} ms\n",
+               times[frames / 2], times[0], processor, serial);
 }
 
 void run(const Options& options) {

@@ -58,8 +58,10 @@ void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& 
     indices_.clear();
     for (const MeshRenderer* renderer : MeshRenderer::all()) collect(*renderer, frame);
 
-    std::ranges::stable_sort(solidPieces_, {}, [](const Piece& piece) { return std::pair(piece.order, piece.state); });
-    std::ranges::stable_sort(blendedPieces_, {}, &Piece::order);
+    // Ties keep the order of collection. A stable sort would do the same, but asks for a buffer on every frame.
+    std::ranges::sort(solidPieces_, {},
+                      [](const Piece& piece) { return std::tie(piece.order, piece.state, piece.collected); });
+    std::ranges::sort(blendedPieces_, {}, [](const Piece& piece) { return std::tie(piece.order, piece.collected); });
     select(solidPieces_);
     select(blendedPieces_);
     write(solidPieces_, solidBatches_);
@@ -81,9 +83,9 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     for (const Mesh::Section& section : mesh.sections) {
         const State state = stateOf(renderer.material, section.finish);
         if (state.blend == Blend::Opaque) {
-            solidPieces_.push_back({&renderer, &section, number, state, slice});
+            solidPieces_.push_back({&renderer, &section, number, state, slice, solidPieces_.size()});
         } else {
-            blendedPieces_.push_back({&renderer, &section, number, state, -away});
+            blendedPieces_.push_back({&renderer, &section, number, state, -away, blendedPieces_.size()});
         }
     }
 }

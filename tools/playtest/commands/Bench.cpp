@@ -152,6 +152,8 @@ double measureGrowth(const GameSetup& setup) {
 struct DrawingFigures {
     double median = 0, slow = 0, peakMegabytes = 0;
     int drawCalls = 0, triangles = 0;
+    /// The most heap allocations in one timed frame.
+    int64_t allocations = 0;
 };
 
 // Frames are taken evenly from the whole solution, at rest and in motion as they come. The frame before each is drawn
@@ -170,7 +172,9 @@ DrawingFigures measureDrawing(const GameSetup& setup) {
         if (audio) audio->update();
         if (game.frames() % stride == stride - 1) Album::device().draw();
         if (game.frames() % stride != 0) return;
+        const int64_t before = allocationCount();
         const FrameCost cost = Album::device().draw();
+        figures.allocations = std::max(figures.allocations, allocationCount() - before);
         times.push_back(cost.milliseconds);
         figures.drawCalls = std::max(figures.drawCalls, cost.drawCalls);
         figures.triangles = std::max(figures.triangles, cost.triangles);
@@ -202,6 +206,7 @@ void measure(const GameSetup& setup) {
     report("draw_calls", medium.drawCalls);
     report("triangles", medium.triangles);
     report("rss_mb", std::max(low.peakMegabytes, medium.peakMegabytes));
+    report("frame_allocations", static_cast<double>(std::max(low.allocations, medium.allocations)));
     report("growth_mb", apart(setup, measureGrowth));
 }
 
