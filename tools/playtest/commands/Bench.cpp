@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <ctime>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
@@ -150,7 +151,8 @@ double measureGrowth(const GameSetup& setup) {
 }
 
 struct DrawingFigures {
-    double median = 0, slow = 0, peakMegabytes = 0;
+    /// Processor time is of all threads, and the clock's less than it on a busy machine.
+    double median = 0, slow = 0, processor = 0, peakMegabytes = 0;
     int drawCalls = 0, triangles = 0;
     /// The most heap allocations in one timed frame.
     int64_t allocations = 0;
@@ -167,13 +169,15 @@ DrawingFigures measureDrawing(const GameSetup& setup) {
     Playthrough game(setup, {}, setQuality);
     MenuVisitor player(game);
     DrawingFigures figures;
-    std::vector<double> times;
+    std::vector<double> times, processorTimes;
     game.afterStep = [&] {
         if (audio) audio->update();
         if (game.frames() % stride == stride - 1) Album::device().draw();
         if (game.frames() % stride != 0) return;
         const int64_t before = allocationCount();
+        const std::clock_t processorBefore = std::clock();
         const FrameCost cost = Album::device().draw();
+        processorTimes.push_back(static_cast<double>(std::clock() - processorBefore) * 1000 / CLOCKS_PER_SEC);
         figures.allocations = std::max(figures.allocations, allocationCount() - before);
         times.push_back(cost.milliseconds);
         figures.drawCalls = std::max(figures.drawCalls, cost.drawCalls);
@@ -182,6 +186,7 @@ DrawingFigures measureDrawing(const GameSetup& setup) {
     play(setup.scene, player);
     figures.median = quantile(times, 0.5);
     figures.slow = quantile(times, 0.9);
+    figures.processor = quantile(processorTimes, 0.5);
     figures.peakMegabytes = peakMegabytes();
     return figures;
 }
@@ -200,9 +205,11 @@ void measure(const GameSetup& setup) {
     const DrawingFigures low = apart(setup, measureDrawing<GraphicsQualityLevel::Low>);
     report("low_ms", low.median);
     report("low_p90_ms", low.slow);
+    report("low_cpu_ms", low.processor);
     const DrawingFigures medium = apart(setup, measureDrawing<GraphicsQualityLevel::Medium>);
     report("medium_ms", medium.median);
     report("medium_p90_ms", medium.slow);
+    report("medium_cpu_ms", medium.processor);
     report("draw_calls", medium.drawCalls);
     report("triangles", medium.triangles);
     report("rss_mb", std::max(low.peakMegabytes, medium.peakMegabytes));
