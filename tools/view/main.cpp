@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Texture.h"
@@ -101,6 +102,16 @@ void measure(Screenshot& screenshot, int frames) {
                times[frames / 2], times[0], processor, serial);
 }
 
+/// How much a scene holds, whether seen or not.
+void describeScene() {
+    size_t objects = 0, triangles = 0;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        ++objects;
+        if (renderer->mesh) triangles += renderer->mesh->indices.size() / 3;
+    }
+    fmt::print("scene: {} meshes, {} triangles\n", objects, triangles);
+}
+
 void run(const Options& options) {
     if (std::sscanf(options.size.c_str(), "%dx%d", &Screen::width, &Screen::height) != 2 || Screen::width < 1 ||
         Screen::height < 1) {
@@ -125,6 +136,7 @@ void run(const Options& options) {
         left += Screen::width;
         if (options.benchFrames > 0) measure(screenshot, options.benchFrames);
     }
+    if (options.benchFrames > 0) describeScene();
     sheet.writePng(options.out);
 }
 

@@ -52,6 +52,11 @@ GLuint ShadowMap::update(const Mat4& viewProjection, int size) {
 
 void ShadowMap::findCasters(const Mat4& viewProjection) {
     found_.clear();
+    totals_ = {};
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (renderer->mesh) totals_.add(*renderer->mesh);
+    }
+    for (std::vector<Caster>* casters : {&casters_, &found_, &inStill_, &inWhole_}) casters->reserve(totals_.meshes);
     size_t next = 0;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         const Mat4& world = renderer->object().worldMatrix();
@@ -104,10 +109,14 @@ void ShadowMap::draw(const Layer& layer, bool clear, Wanted wanted) {
     const auto drop = Platform::graphics.software ? TriangleCuller::Drop::Unsampled : TriangleCuller::Drop::Averted;
     vertices_.clear();
     indices_.clear();
+    vertices_.reserve(totals_.vertices);
+    indices_.reserve(totals_.triangles * 3);
     for (const Caster& caster : casters_) {
         if (!wanted(caster)) continue;
         // Begun anew for each, as none hides another here and so nothing of it need be kept.
         culler_.begin({viewProjection_, {size_, size_}, drop});
+        culler_.reserve(
+            {.meshes = 1, .vertices = caster.mesh->vertices.size(), .triangles = caster.mesh->indices.size() / 3});
         const size_t number = culler_.add(*caster.mesh, caster.world);
         for (const Mesh::Section& section : caster.mesh->sections) {
             if (section.finish.color.a < 1) continue;

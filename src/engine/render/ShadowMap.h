@@ -50,6 +50,7 @@ private:
 
     /// In the order of `MeshRenderer::all`, as last seen.
     std::vector<Caster> casters_, found_;
+    MeshTotals totals_;
     TriangleCuller culler_;
     std::vector<Vec4> vertices_;
     std::vector<uint32_t> indices_;

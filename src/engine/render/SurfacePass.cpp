@@ -56,6 +56,18 @@ void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& 
     culler_.begin(view);
     vertices_.clear();
     indices_.clear();
+    // Room for all that could come into view, which costs a few megabytes in the largest scenes.
+    MeshTotals totals;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (renderer->mesh) totals.add(*renderer->mesh);
+    }
+    culler_.reserve(totals);
+    vertices_.reserve(totals.vertices);
+    indices_.reserve(totals.triangles * 3);
+    solidPieces_.reserve(totals.sections);
+    blendedPieces_.reserve(totals.sections);
+    solidBatches_.reserve(totals.sections);
+    blendedBatches_.reserve(totals.sections);
     for (const MeshRenderer* renderer : MeshRenderer::all()) collect(*renderer, frame);
 
     // Ties keep the order of collection. A stable sort would do the same, but asks for a buffer on every frame.
