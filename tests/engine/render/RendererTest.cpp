@@ -158,12 +158,16 @@ TEST_F(RendererTest, ADrawnFrameAllocatesNothing) {
         lamp->shadows = i == 0;
     }
     place(Vec3(0))->add<PostProcessVolume>();
+    ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(0.1f), .alphaOverLife = {{{0, 1}}}};
     for (int quality = 0; quality < Quality::presetCount; ++quality) {
         SCOPED_TRACE(quality);
         RenderSettings::setQualityPreset(quality);
+        particles->emit(1);
         for (int i = 0; i < 3; ++i) screenshot.draw();
         caster.translate({0, 0.01f, 0});
         camera->object().translate({0.01f, 0, 0});
+        particles->emit(500 * (quality + 1));
         const int64_t before = allocationCount();
         screenshot.draw();
         EXPECT_EQ(allocationCount(), before);
