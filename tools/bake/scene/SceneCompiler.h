@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/DrawnClues.h"
 #include "engine/scene/SceneFile.h"
 #include "framework/AnimationFile.h"
 
@@ -14,6 +15,9 @@ struct Binding {
     struct Object {
         std::string path;  ///< under the puzzle root
         Data::Source source;
+        std::vector<std::string> lights;  ///< the names of the bound objects that glow as deep as it is in
+        Data::Source lightsSource;
+        bool usable = true;
     };
     struct Table {
         std::string name;
@@ -30,6 +34,7 @@ struct CompiledScene {
     SceneFile scene;
     AnimationFile animation;
     Binding binding;
+    DrawnClues clues;                  ///< on the objects under the puzzle root
     std::vector<std::string> sources;  ///< the scene's file and the libraries that it drew on
 };
 
