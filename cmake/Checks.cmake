@@ -18,6 +18,8 @@ endfunction()
 foreach(size 720x1280 1080x2340 768x1024)
   add_playtest(solve-${size} solve --all --size ${size})
 endforeach()
+# As slow to answer what it sees as a person.
+add_playtest(solve-reaction solve --all --reaction 0.25)
 add_playtest(monkey monkey --all --seed 1 --frames 3000)
 add_playtest(monkey-unlocked monkey LevelSelect --seed 2 --frames 18000)
 add_playtest(listen-levels solve --all --listen)

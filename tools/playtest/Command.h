@@ -19,7 +19,8 @@ struct CommandOptions {
         File = 32,
         Language = 64,
         Frames = 128,
-        Late = 256
+        Late = 256,
+        Reaction = 512
     };
 
     std::vector<std::string> scenes;
@@ -31,6 +32,8 @@ struct CommandOptions {
     int frames = 0;
     /// Seconds that the player lets pass before each puzzle.
     float late = 0;
+    /// Seconds that the player takes to answer what it has waited for.
+    float reaction = 0;
 
     GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
     /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "playtest/Playthrough.h"
@@ -33,13 +34,21 @@ public:
     bool isFingerDown() const { return down_; }
 
     Playthrough& game;
+    /// Seconds that a person takes to answer what they have waited for: no move (a press, a drag, a release or the
+    /// back key) comes sooner after a wait that had to wait.
+    float reaction = 0;
 
 protected:
     static int stepsIn(float seconds);
 
 private:
+    /// Sits out what is left of the reaction to the last wait.
+    void react();
+
     Vec2 position_;
     bool down_ = false;
+    /// The step in which the last wait that had to wait ended, until a move has answered it.
+    std::optional<int> seenIn_;
 };
 
 }  // namespace hx
