@@ -32,3 +32,13 @@ foreach(source ${language_sources})
   add_playtest(screens-${language} screens --language ${language})
 endforeach()
 add_playtest(hints hints --all)
+
+# Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
+set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)
+file(GENERATE OUTPUT ${trace_tests} CONTENT "set(cmake ${CMAKE_COMMAND})
+set(playtest $<TARGET_FILE:playtest>)
+set(trace_folder ${CMAKE_CURRENT_BINARY_DIR}/traces)
+set(replay_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ReplayTrace.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/cmake/TraceTests.cmake)
+")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${trace_tests})
