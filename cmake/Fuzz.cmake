@@ -20,9 +20,9 @@ function(hexcrate_fuzzer name)
   target_link_libraries(${program} PRIVATE fuzzing)
 endfunction()
 
-hexcrate_fuzzer(Save frontend/PlayerSaveFormat.cpp)
+hexcrate_fuzzer(Save framework/PlayerSaveFormat.cpp)
 hexcrate_fuzzer(Keyframes framework/AnimationSystem.cpp framework/AnimationWriter.cpp)
-hexcrate_fuzzer(Language frontend/Localization.cpp engine/ui/TextLayout.cpp engine/ui/Fonts.cpp engine/core/Files.cpp)
+hexcrate_fuzzer(Language framework/Localization.cpp engine/ui/TextLayout.cpp engine/ui/Fonts.cpp engine/core/Files.cpp)
 hexcrate_fuzzer(Hints framework/walkthrough/HintBundle.cpp framework/walkthrough/Nrbf.cpp
   framework/walkthrough/RecordingStream.cpp framework/walkthrough/RecordingPoses.cpp engine/scene/SceneObject.cpp
   engine/scene/Component.cpp engine/core/Ref.cpp)

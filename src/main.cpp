@@ -12,8 +12,8 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneLibrary.h"
 #include "engine/scene/Scenes.h"
-#include "frontend/Localization.h"
-#include "frontend/PlayerSave.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/Process.h"
 #include "network/TarnAR.h"
 

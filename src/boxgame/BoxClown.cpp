@@ -9,6 +9,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/FadeScreen.h"
 #include "game/Game.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boxgame/AudioLibHexcrate.h"
+#include "framework/AudioLibHexcrate.h"
 #include "framework/MixerGroup.h"
 
 namespace hx {

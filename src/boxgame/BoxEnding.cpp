@@ -7,6 +7,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "frontend/Services.h"
 #include "game/Game.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
+#include "framework/PlayerSave.h"
 #include "frontend/FadeScreen.h"
-#include "frontend/PlayerSave.h"
 #include "frontend/Services.h"
 #include "game/Game.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "frontend/PlayerSave.h"
+#include "framework/SaveTypes.h"
 
 namespace hx {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "frontend/NotesScreen.h"
-#include "frontend/PlayerSave.h"
 #include "frontend/Services.h"
 #include "game/Game.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 #include "game/GameMusic.h"
 
 namespace hx {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-#include "frontend/PlayerSave.h"
+#include "framework/SaveTypes.h"
 #include "network/NetRecords.h"
 
 namespace hx {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "framework/Element.h"
+#include "framework/FingerState.h"
+#include "framework/GestureType.h"
 #include "framework/SceneComponents.h"
 #include "framework/walkthrough/HintBundle.h"
 #include "framework/walkthrough/Recording.h"
-#include "game/FingerState.h"
-#include "game/GestureType.h"
 
 namespace hx {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Files.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Actions.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization.h"
 #include "frontend/AchievementBook.h"
-#include "frontend/Localization.h"
 #include "frontend/Services.h"
 
 namespace hx {

@@ -10,7 +10,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "frontend/TextTags.h"
 #include "game/Game.h"
 

@@ -9,10 +9,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "frontend/AchievementBook.h"
 #include "frontend/AchievementsScreen.h"
-#include "frontend/Localization.h"
-#include "frontend/PlayerSave.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -3,7 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/Light.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
+#include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
-#include "frontend/PlayerSave.h"
 #include "game/Game.h"
 #include "network/TarnAR.h"
 

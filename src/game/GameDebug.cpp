@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Actions.h"
 #include "engine/ui/Text.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "game/debug/FpsDisplay.h"
 

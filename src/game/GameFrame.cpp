@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/Services.h"

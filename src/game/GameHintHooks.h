@@ -5,8 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "framework/FingerState.h"
 #include "game/Declarations.h"
-#include "game/FingerState.h"
 
 namespace hx {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
-#include "frontend/Localization.h"
-#include "frontend/PlayerSave.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 
 namespace hx {

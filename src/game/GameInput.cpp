@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "frontend/behaviours/AndroidBackButton.h"
 #include "game/CustomSizeRenderTarget.h"

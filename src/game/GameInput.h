@@ -4,7 +4,7 @@
 
 #include "engine/scene/Collider.h"
 #include "framework/Element.h"
-#include "game/FingerState.h"
+#include "framework/FingerState.h"
 
 namespace hx {
 

@@ -1,7 +1,7 @@
 #include "game/GameMusic.h"
 
-#include "boxgame/AudioLibHexcrate.h"
 #include "engine/core/Random.h"
+#include "framework/AudioLibHexcrate.h"
 
 namespace hx {
 

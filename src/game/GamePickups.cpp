@@ -7,8 +7,8 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
-#include "frontend/PlayerSave.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 
 namespace hx {

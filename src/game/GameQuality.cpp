@@ -8,7 +8,8 @@
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/CustomSizeRenderTarget.h"
 
 namespace hx {

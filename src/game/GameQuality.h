@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "frontend/PlayerSave.h"
+#include "framework/SaveTypes.h"
 #include "game/Declarations.h"
 
 namespace hx {

@@ -5,9 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Curve.h"
+#include "framework/FingerState.h"
+#include "framework/GestureType.h"
 #include "game/Declarations.h"
-#include "game/FingerState.h"
-#include "game/GestureType.h"
 
 namespace hx {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/AchievementBook.h"
 #include "frontend/FadeScreen.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Texture.h"
+#include "framework/PlayerSave.h"
 #include "support/BoxGame.h"
 
 namespace hx {

@@ -2,6 +2,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "framework/PlayerSave.h"
 #include "framework/Rig.h"
 
 namespace hx {

@@ -1,3 +1,4 @@
+#include "framework/PlayerSave.h"
 #include "framework/Rig.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/Services.h"

@@ -1,3 +1,4 @@
+#include "framework/PlayerSave.h"
 #include "framework/Rig.h"
 
 namespace hx {

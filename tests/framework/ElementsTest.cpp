@@ -1,4 +1,5 @@
 #include "framework/Audio.h"
+#include "framework/PlayerSave.h"
 #include "framework/Rig.h"
 #include "framework/SceneComponents.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "framework/PlayerSave.h"
 #include "framework/Rig.h"
 #include "frontend/NotesScreen.h"
 

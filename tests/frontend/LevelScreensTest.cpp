@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/FadeScreen.h"
-#include "frontend/Localization.h"
 #include "playtest/Sight.h"
 #include "support/BoxGame.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Audio.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "frontend/MenuSecret.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/menu/Menu.h"

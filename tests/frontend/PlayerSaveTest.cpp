@@ -1,4 +1,4 @@
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

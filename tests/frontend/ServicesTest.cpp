@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
+#include "framework/PlayerSave.h"
 #include "frontend/AchievementBook.h"
 #include "frontend/AchievementsScreen.h"
 #include "game/Game.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "frontend/Services.h"
 #include "support/BoxGame.h"
 

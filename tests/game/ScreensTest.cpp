@@ -5,8 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "frontend/FadeScreen.h"
-#include "frontend/Localization.h"
 #include "game/Bench.h"
 
 namespace hx {

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/Audio.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 

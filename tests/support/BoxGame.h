@@ -4,6 +4,7 @@
 
 #include "boxgame/HexcrateUtils.h"
 #include "engine/core/Time.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "playtest/Player.h"
 

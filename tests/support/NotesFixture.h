@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "frontend/NotesScreen.h"
-#include "frontend/PlayerSave.h"
 #include "support/InterfaceFixture.h"
 
 namespace hx {

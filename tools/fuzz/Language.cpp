@@ -1,5 +1,5 @@
 #include "engine/ui/TextLayout.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "fuzz/Target.h"
 
 namespace hx::fuzz {

@@ -4,6 +4,7 @@
 #include "boxgame/JigsawScreen.h"
 #include "boxgame/JigsawShapes.h"
 #include "engine/scene/Scenes.h"
+#include "framework/PlayerSave.h"
 #include "frontend/FadeScreen.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "game/GestureType.h"
+#include "framework/GestureType.h"
 #include "playtest/Finger.h"
 #include "playtest/Part.h"
 

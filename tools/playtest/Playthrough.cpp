@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "game/Process.h"
 #include "playtest/Ear.h"
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
+#include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "game/Game.h"
 #include "playtest/Playthrough.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/level/DragGeometry.h"
 
 namespace hx {

@@ -7,6 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
+#include "framework/PlayerSave.h"
 #include "framework/level/LevelPointer.h"
 #include "game/Game.h"
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "framework/level/ClipSounds.h"
 #include "game/Game.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/Haptics.h"
+#include "framework/PlayerSave.h"
 #include "framework/level/DragGeometry.h"
 #include "framework/level/Hotspots.h"
 

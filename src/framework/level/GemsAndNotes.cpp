@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tween.h"
+#include "framework/PlayerSave.h"
 #include "framework/level/DragGeometry.h"
 #include "framework/level/ElementRegistry.h"
 #include "game/Game.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Audio.h"
+#include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/Services.h"

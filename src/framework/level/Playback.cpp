@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "framework/PlayerSave.h"
 #include "framework/level/ClipSounds.h"
 #include "framework/level/DragGeometry.h"
 #include "framework/level/LevelPointer.h"

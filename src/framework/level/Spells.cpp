@@ -13,7 +13,8 @@
 #include "engine/ui/Tweens.h"
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/Element.h"
-#include "frontend/PlayerSave.h"
-#include "game/GestureType.h"
+#include "framework/GestureType.h"
+#include "framework/SaveTypes.h"
 
 namespace hx {
 

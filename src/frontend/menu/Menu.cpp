@@ -1,6 +1,5 @@
 #include "frontend/menu/Menu.h"
 
-#include "boxgame/AudioLibHexcrate.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,8 +9,9 @@
 #include "engine/ui/Actions.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
+#include "framework/AudioLibHexcrate.h"
+#include "framework/Localization.h"
 #include "frontend/FadeScreen.h"
-#include "frontend/Localization.h"
 #include "frontend/MenuSecret.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/Services.h"

@@ -1,7 +1,7 @@
 #include "frontend/menu/MenuDebug.h"
 
 #include "engine/ui/Actions.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 #include "frontend/menu/Menu.h"
 #include "frontend/scenes/LevelSelectTemp.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 #include "game/Declarations.h"
 
 namespace hx {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Haptics.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "frontend/Services.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"

@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/Audio.h"
-#include "frontend/Localization.h"
-#include "frontend/PlayerSave.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 namespace {

@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Actions.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 #include "game/GameQuality.h"
 #include "game/LevelRegistry.h"
 

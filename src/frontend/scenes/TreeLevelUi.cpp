@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Actions.h"
 #include "framework/Audio.h"
-#include "frontend/Localization.h"
+#include "framework/Localization.h"
 #include "game/LevelRegistry.h"
 
 namespace hx {

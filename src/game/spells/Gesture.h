@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/GestureType.h"
+#include "framework/GestureType.h"
 
 namespace hx {
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "game/GestureType.h"
+#include "framework/GestureType.h"
 
 namespace hx {
 

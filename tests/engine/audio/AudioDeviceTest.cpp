@@ -1,8 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
-#include "boxgame/AudioLibHexcrate.h"
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/scene/Scenes.h"
+#include "framework/AudioLibHexcrate.h"
 #include "support/AudioFixture.h"
 
 namespace hx {

@@ -1,4 +1,5 @@
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "playtest/Solution.h"
 #include "support/WrongMoves.h"
 

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "support/WrongMoves.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Group.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "frontend/AchievementBook.h"
 #include "frontend/Services.h"
 #include "game/Game.h"

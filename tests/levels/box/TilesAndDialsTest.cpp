@@ -2,6 +2,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
 #include "support/WrongMoves.h"

@@ -1,3 +1,4 @@
+#include "framework/PlayerSave.h"
 #include "levels/cage/CageBench.h"
 #include "levels/cage/frame/GemLock.h"
 #include "levels/cage/frame/SecretNiche.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "framework/PlayerSave.h"
 #include "levels/cage/CageBench.h"
 #include "levels/cage/frame/FaceHelpers.h"
 #include "levels/cage/puzzles/ArrowBoxPuzzle.h"

@@ -1,4 +1,5 @@
 #include "LevelBase914.h"
+#include "framework/PlayerSave.h"
 #include "levels/cage/frame/CageShell.h"
 #include "levels/cage/frame/GemLock.h"
 #include "playtest/Player.h"

@@ -4,10 +4,10 @@
 
 #include "bake/sound/Mastering.h"
 #include "bake/sound/Synthesiser.h"
-#include "boxgame/AudioLibHexcrate.h"
 #include "engine/audio/AudioTable.h"
 #include "engine/core/Files.h"
 #include "framework/AudioLib.h"
+#include "framework/AudioLibHexcrate.h"
 #include "support/ScratchFolder.h"
 
 namespace hx::sound {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "boxgame/HexcrateUtils.h"
+#include "framework/FingerState.h"
+#include "framework/PlayerSave.h"
 #include "framework/walkthrough/RecordingStream.h"
-#include "game/FingerState.h"
 #include "playtest/Solution.h"
 
 namespace hx {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/scene/Scenes.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "playtest/Album.h"
 #include "playtest/Allocations.h"

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "framework/PlayerSave.h"
 #include "playtest/Command.h"
 
 namespace hx {

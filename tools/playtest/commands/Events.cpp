@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "playtest/Album.h"
 #include "playtest/Command.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "playtest/Command.h"
 

@@ -2,6 +2,7 @@
 
 #include "boxgame/HexcrateUtils.h"
 #include "engine/core/Time.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 namespace {

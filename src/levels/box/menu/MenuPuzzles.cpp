@@ -1,6 +1,7 @@
 #include "levels/box/menu/MenuPuzzles.h"
 
 #include "engine/core/Time.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 namespace {

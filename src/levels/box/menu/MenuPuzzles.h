@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LevelBase47.h"
+#include "framework/PlayerSave.h"
 #include "levels/box/mechanics/SwapTiles.h"
 
 namespace hx {

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
+#include "framework/Localization.h"
 #include "frontend/FadeScreen.h"
-#include "frontend/Localization.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -1,5 +1,6 @@
 #include "levels/cage/frame/SecretNiche.h"
 
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "levels/cage/frame/CageSteps.h"
 

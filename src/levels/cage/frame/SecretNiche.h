@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Element.h"
-#include "game/GestureType.h"
+#include "framework/GestureType.h"
 
 namespace hx {
 

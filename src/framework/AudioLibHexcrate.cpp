@@ -1,4 +1,4 @@
-#include "boxgame/AudioLibHexcrate.h"
+#include "framework/AudioLibHexcrate.h"
 
 #include "engine/audio/AudioTable.h"
 

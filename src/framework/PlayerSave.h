@@ -6,15 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "framework/SaveTypes.h"
+
 namespace hx {
-
-enum class GameMode : std::uint8_t { Any, Normal, AR, None };
-
-enum class GraphicsQualityLevel : std::int16_t { Low, Medium, High };
-
-enum class GameServicesState : std::uint32_t { Undefined, GoolgePlayHasLoggedIn, GoolgePlayDeclinedToLogin };
-
-enum class SecretIngredient { ButterlyWings, SalamanderSkin, FrogTears, DragonTooth, MermaidScales, GriffinQuill };
 
 /// How much of a save file could be used.
 enum class SaveReadResult { Complete, CutShort, NewerVersion };

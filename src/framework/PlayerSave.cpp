@@ -1,4 +1,4 @@
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 #include <algorithm>
 #include <utility>

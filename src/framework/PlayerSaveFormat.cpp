@@ -4,7 +4,7 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Log.h"
-#include "frontend/PlayerSave.h"
+#include "framework/PlayerSave.h"
 
 namespace hx {
 namespace {
