@@ -1,7 +1,5 @@
 #include "playtest/Finger.h"
 
-#include <utility>
-
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "playtest/Sight.h"
@@ -17,15 +15,8 @@ int Finger::stepsIn(float seconds) {
     return std::max(1, roundToInt(seconds * Time::stepsPerSecond));
 }
 
-void Finger::react() {
-    const auto seen = std::exchange(seenIn_, std::nullopt);
-    if (!seen || reaction <= 0) return;
-    while (game.frames() < *seen + stepsIn(reaction)) game.step();
-}
-
 void Finger::fingerDown(Vec2 pixel) {
     if (!sight::isOnScreen(pixel)) throw PlayFailure(fmt::format("({:.0f}, {:.0f}) is off screen", pixel.x, pixel.y));
-    react();
     position_ = pixel;
     down_ = true;
     game.post({InputEvent::Type::Down, position_});
@@ -33,7 +24,6 @@ void Finger::fingerDown(Vec2 pixel) {
 }
 
 void Finger::fingerMove(Vec2 pixel) {
-    react();
     position_ = glm::clamp(pixel, Vec2(0), Screen::size() - 1.0f);
     game.post({InputEvent::Type::Move, position_});
     game.step();
@@ -46,7 +36,6 @@ void Finger::fingerGlide(Vec2 pixel, float seconds) {
 }
 
 void Finger::fingerUp() {
-    react();
     down_ = false;
     game.post({InputEvent::Type::Up, position_});
     game.step();
@@ -68,7 +57,6 @@ void Finger::draw(std::span<const Vec2> pixels, float seconds) {
 }
 
 void Finger::pressBackKey() {
-    react();
     game.post({.type = InputEvent::Type::KeyDown, .key = Key::Escape});
     game.step();
     game.post({.type = InputEvent::Type::KeyUp, .key = Key::Escape});
@@ -80,11 +68,13 @@ void Finger::wait(float seconds) {
 }
 
 void Finger::waitUntil(std::string_view what, const std::function<bool()>& condition, float timeout) {
+    bool waited = false;
     for (int left = stepsIn(timeout); !condition(); --left) {
         if (left == 0) throw PlayFailure(fmt::format("waited {} s in vain for {}", timeout, what));
         game.step();
-        seenIn_ = game.frames();
+        waited = true;
     }
+    if (waited && reaction > 0) wait(reaction);
 }
 
 }  // namespace hx

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 
 #include "playtest/Playthrough.h"
@@ -27,28 +26,23 @@ public:
 
     void wait(float seconds);
     void waitFrame() { game.step(); }
-    /// Throws PlayFailure, naming `what` it waited for, when the time runs out.
+    /// Throws PlayFailure, naming `what` it waited for, when the time runs out. Where it had to wait, the reaction
+    /// passes before it returns, so that the move that follows answers what it saw a person's moment later.
     void waitUntil(std::string_view what, const std::function<bool()>& condition, float timeout = 20);
 
     Vec2 fingerPosition() const { return position_; }
     bool isFingerDown() const { return down_; }
 
     Playthrough& game;
-    /// Seconds that a person takes to answer what they have waited for: no move (a press, a drag, a release or the
-    /// back key) comes sooner after a wait that had to wait.
+    /// Seconds that a person takes to answer what they have waited for.
     float reaction = 0;
 
 protected:
     static int stepsIn(float seconds);
 
 private:
-    /// Sits out what is left of the reaction to the last wait.
-    void react();
-
     Vec2 position_;
     bool down_ = false;
-    /// The step in which the last wait that had to wait ended, until a move has answered it.
-    std::optional<int> seenIn_;
 };
 
 }  // namespace hx
