@@ -3,6 +3,7 @@
 #include "bake/scene/BindingWriter.h"
 #include "bake/scene/Expression.h"
 #include "bake/scene/ScriptCheck.h"
+#include "bake/scene/TreeView.h"
 #include "engine/Engine.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/MeshRenderer.h"
@@ -77,6 +78,9 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A: {part: loop}", "kit.yaml:13: the part is built on itself"},
         {"- A: {side: E}", ":4: the shell has no side 'E'"},
         {"- A: {turn: $hlf * 2}", ":4: unknown variable 'hlf' (did you mean 'half'?)"},
+        {"- A: {turn: $half * hlf}", ":4: unknown variable 'hlf' (did you mean 'half'?), and no text is expected here"},
+        {"- A: {turn: \"=sin(hlf)\"}", ":4: unknown variable 'hlf'"},
+        {"- A: {turn: \"=hlf ? 1 : 2\"}", ":4: unknown variable 'hlf'"},
         {"- A: {turn: =1 / 0}", ":4: the result is not a number"},
         {"- A: {turn: \"=[1, 2][2]\"}", ":4: no entry 2 in a list of 2"},
         {"- A:\n    shapes:\n      - {box: 1, finish: gold}", ":6: unknown finish 'gold'"},
@@ -85,6 +89,9 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A: {shapes: [{box: 1, finish: {texture: none/such}}]}", ":4: unknown picture 'none/such'"},
         {"- A:\n    light:\n      intensty: 2", ":6: unknown key 'intensty'"},
         {"- A: {boundAfter: B}", ":4: no other bound object is named 'B'"},
+        {"- A: {lights: [B]}", ":4: no bound object is named 'B'"},
+        {"- A: {lights: [B]}\n- C: {children: [B]}\n- B", ":4: more than one bound object is named 'B'"},
+        {"- ~A: {usable: false}", ":4: only a bound object can be made unusable"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
@@ -110,6 +117,7 @@ TEST_F(SceneCompilerTest, ComputesExpressions) {
         {"-1 % 4", "3"},
         {"4..2 + 0", "[4, 3, 2]"},
         {"k > 9 && [0][k] || k == 3 ? yes : [0][k]", "'yes'"},
+        {"k != three ? [red, k] : no", "['red', 3]"},
         {"[1, 2, 3] * 2 + [1, 1]", "[3, 5, 6]"},
         {"[a * 10 + b for a in 0..2 if a != 1 for b in [$k, 4]]", "[3, 4, 23, 24]"},
         {"'a♠c'[-2] + pad(k, 2) + roman(14)", "'♠03XIV'"},
@@ -166,6 +174,63 @@ children:
         EXPECT_THAT(header, HasSubstr(line));
     }
     EXPECT_THAT(header, Not(HasSubstr("FillList")));
+}
+
+TEST_F(SceneCompilerTest, MakesAGroupOfEachButtonAndTheLightsThatItNames) {
+    const bake::CompiledScene compiled = source.compile(R"(
+root: Cage_13
+children:
+  - Key{1,0}#collisionBox: {part: button, light: "Glow{n}", lights: ["Glow{n}", "Ring{n}"]}
+  - Ring{0,1}
+  - Half{0,1}: {lights: "=n == 0 ? 'Ring0' : null"}
+  - Cutter#area: {usable: false}
+)");
+    const std::string header = bake::writeBinding(compiled.binding);
+    for (const char* line : {
+             "Key1Group = {Key1, {Glow1, Ring1}};",
+             "KeyGroups = {Key0Group, Key1Group};",
+             "Half0Group = {Half0, {Ring0}};",
+             "Cutter->usable = false;",
+         }) {
+        EXPECT_THAT(header, HasSubstr(line));
+    }
+    EXPECT_THAT(header, Not(HasSubstr("HalfGroups")));
+    EXPECT_THAT(header, Not(HasSubstr("Ring0->usable")));
+    // Only the binding knows of groups and flags: the cutter still has no collider to stop a touch with.
+    EXPECT_EQ(compiled.scene.objects.back().collider.kind, SceneFile::ColliderKind::None);
+}
+
+TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {
+    source.write("kit/more.yaml", R"(
+parts:
+  inner: {shapes: [{box: 1, finish: gold}]}
+  outer:
+    children:
+      - Pin: {part: inner}
+)");
+    const std::string level = "root: Cage_1\nshell: box\nP/Box:\n  - A:\n      children:\n        - B: {part: outer}\n";
+    try {
+        source.compile(level);
+        FAIL() << "the mistake went unnoticed";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::MatchesRegex(".*more.yaml:3: unknown finish 'gold'\n"
+                                                        "    in 'Pin' \\(part 'inner'\\) at .*more.yaml:6\n"
+                                                        "    in 'B' \\(part 'outer'\\) at .*Test.scene.yaml:6"));
+    }
+}
+
+TEST_F(SceneCompilerTest, ExpandsToATreeOfObjects) {
+    const std::string tree = bake::describeTree(source
+                                                    .compile(R"(
+root: Cage_2
+shell: box
+P/Box:
+  - Key{0,1}#collisionBox: {part: button, at: [0.25, 0], active: false}
+)")
+                                                    .scene);
+    EXPECT_THAT(tree, HasSubstr("Room\nCage_2: LevelContainer\n  CSide#area #0\n"));
+    EXPECT_THAT(tree, HasSubstr("\n    Box #4\n      Key0#collisionBox #5 at [-0.25, 0, 0]: inactive, mesh, collider\n"
+                                "        Light\n        Label\n      Key1#collisionBox #6"));
 }
 
 // Seen from side A the player's right is -x, and from side D it is +z.

@@ -28,7 +28,8 @@ std::vector<std::string> fieldNames(const Binding& binding) {
     std::map<std::string_view, int> uses;
     for (const Binding::Object& object : binding.objects) ++uses[withoutTag(localName(object.path))];
     std::vector<std::string> fields;
-    for (const auto& [path, source] : binding.objects) {
+    for (const Binding::Object& object : binding.objects) {
+        const std::string& path = object.path;
         const std::string_view name = withoutTag(localName(path));
         const std::string prefix = uses[name] > 1 ? path.substr(0, path.rfind('/') + 1) : "";
         fields.push_back(toIdentifier(prefix + std::string(name)));
@@ -86,7 +87,55 @@ std::string literalOf(const Data& value, bool floats) {
     return fmt::format("{{{{{}}}}}", fmt::join(items, ", "));
 }
 
-void rejectSharedNames(const Binding& binding, const std::vector<std::string>& fields, const Families& families) {
+/// The group of each object that names its lights, and a list of them for each family whose members all do.
+struct Groups {
+    std::string members, setUp;
+    std::vector<std::pair<std::string, Data::Source>> names;
+};
+
+Groups groupsOf(const Binding& binding, const std::vector<std::string>& fields, const Families& families) {
+    std::map<std::string_view, std::vector<size_t>> byName;
+    for (size_t k = 0; k < fields.size(); ++k) byName[withoutTag(localName(binding.objects[k].path))].push_back(k);
+    const auto fieldOf = [&](const std::string& light, const Binding::Object& owner) -> const std::string& {
+        const auto found = byName.find(light);
+        if (found == byName.end()) {
+            failAt(owner.lightsSource, fmt::format("no bound object is named '{}'", light));
+        }
+        if (found->second.size() > 1) {
+            failAt(owner.lightsSource, fmt::format("more than one bound object is named '{}'", light));
+        }
+        return fields[found->second[0]];
+    };
+
+    Groups groups;
+    std::map<std::string, Data::Source> grouped;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const Binding::Object& owner = binding.objects[k];
+        if (owner.lights.empty()) continue;
+        std::vector<std::string> lights;
+        for (const std::string& light : owner.lights) lights.push_back(fieldOf(light, owner));
+        const std::string name = fields[k] + "Group";
+        groups.members += fmt::format("    static inline ButtonGroup {};\n", name);
+        groups.setUp += fmt::format("        {} = {{{}, {{{}}}}};\n", name, fields[k], fmt::join(lights, ", "));
+        groups.names.emplace_back(name, owner.lightsSource);
+        grouped.emplace(fields[k], owner.lightsSource);
+    }
+    for (const auto& [list, numbered] : families) {
+        std::vector<std::string> members;
+        for (const auto& member : numbered) {
+            if (grouped.contains(member.second)) members.push_back(member.second + "Group");
+        }
+        if (members.empty() || members.size() != numbered.size()) continue;
+        const std::string name = list.substr(0, list.size() - std::string_view("List").size()) + "Groups";
+        groups.members += fmt::format("    static inline ButtonGroups {};\n", name);
+        groups.setUp += fmt::format("        {} = {{{}}};\n", name, fmt::join(members, ", "));
+        groups.names.emplace_back(name, grouped.at(numbered.begin()->second));
+    }
+    return groups;
+}
+
+void rejectSharedNames(const Binding& binding, const std::vector<std::string>& fields, const Families& families,
+                       const Groups& groups) {
     std::set<std::string> taken;
     for (const auto& family : families) taken.insert(family.first);
     const auto claim = [&](const std::string& name, Data::Source source) {
@@ -94,6 +143,7 @@ void rejectSharedNames(const Binding& binding, const std::vector<std::string>& f
     };
     for (size_t k = 0; k < fields.size(); ++k) claim(fields[k], binding.objects[k].source);
     for (const Binding::Table& table : binding.tables) claim(table.name, table.value.source);
+    for (const auto& [name, source] : groups.names) claim(name, source);
 }
 
 }  // namespace
@@ -101,7 +151,8 @@ void rejectSharedNames(const Binding& binding, const std::vector<std::string>& f
 std::string writeBinding(const Binding& binding) {
     const std::vector<std::string> fields = fieldNames(binding);
     const Families families = familiesOf(fields);
-    rejectSharedNames(binding, fields, families);
+    const Groups groups = groupsOf(binding, fields, families);
+    rejectSharedNames(binding, fields, families, groups);
 
     std::string members, setUp;
     for (const auto& [name, value, hasPoint] : binding.tables) {
@@ -112,6 +163,7 @@ std::string writeBinding(const Binding& binding) {
     for (size_t k = 0; k < fields.size(); ++k) {
         members += fmt::format("    static inline Ref<Element> {};\n", fields[k]);
         setUp += fmt::format("        {} = registerElement({});\n", fields[k], stringLiteral(binding.objects[k].path));
+        if (!binding.objects[k].usable) setUp += fmt::format("        {}->usable = false;\n", fields[k]);
     }
     for (const auto& [list, numbered] : families) {
         std::vector<std::string_view> names;
@@ -119,12 +171,15 @@ std::string writeBinding(const Binding& binding) {
         members += fmt::format("    static inline ElementList {};\n", list);
         setUp += fmt::format("        {} = gatherFamily({{{}}});\n", list, fmt::join(names, ", "));
     }
+    members += groups.members;
+    setUp += groups.setUp;
     return fmt::format(R"(// Written by the build from the level's scene file.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "framework/ButtonGroup.h"
 #include "framework/LevelBase.h"
 
 namespace hx {{

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numbers>
 
 namespace hx::bake {
@@ -23,12 +24,19 @@ Formula constant(Data value) {
     return [value](const Context&) { return value; };
 }
 
-Formula variable(std::string name, bool bare) {
+/// Whether a bare word may stand for a text where it is written. Its place is settled by the nearest operation around
+/// it that cares: a comparison of equality expects texts, arithmetic and the arguments of functions do not.
+enum class WordPlace { Open, Text, NoText };
+using Place = std::shared_ptr<WordPlace>;
+
+Formula variable(std::string name, Place place) {
     return [=](const Context& context) -> Data {
         if (const Data* value = context.scope.value(name)) return *value;
-        if (bare && name == "pi") return std::numbers::pi;
-        if (bare && context.bareWords == BareWords::MayBeTexts) return name;
-        throw ExpressionError(fmt::format("unknown variable '{}'{}", name, suggestion(name, context.scope.names())));
+        if (place && name == "pi") return std::numbers::pi;
+        if (place && *place == WordPlace::Text && context.bareWords == BareWords::MayBeTexts) return name;
+        const std::string_view hint = place && *place == WordPlace::NoText ? ", and no text is expected here" : "";
+        throw ExpressionError(
+            fmt::format("unknown variable '{}'{}{}", name, suggestion(name, context.scope.names()), hint));
     };
 }
 
@@ -54,13 +62,16 @@ public:
     Formula whole() {
         Formula formula = choice();
         if (!peek().empty()) throw ExpressionError(fmt::format("unexpected '{}'", rest));
+        settle(0, WordPlace::Text);
         return formula;
     }
 
 private:
     Formula choice() {
+        const size_t first = words.size();
         Formula condition = either();
         if (!accept("?")) return condition;
+        settle(first, WordPlace::NoText);
         Formula yes = choice();
         expect(":");
         return [=, no = choice()](const Context& c) { return isTrue(condition(c)) ? yes(c) : no(c); };
@@ -82,41 +93,58 @@ private:
     }
 
     Formula comparison() {
+        const size_t first = words.size();
         Formula left = span();
         for (std::string_view relation : {"==", "!=", "<=", ">=", "<", ">"}) {
             if (!accept(relation)) continue;
-            return [=, right = span()](const Context& c) { return Data(compare(relation, left(c), right(c))); };
+            Formula right = span();
+            settle(first, relation.size() == 2 && relation[1] == '=' && relation[0] != '<' && relation[0] != '>'
+                              ? WordPlace::Text
+                              : WordPlace::NoText);
+            return [=](const Context& c) { return Data(compare(relation, left(c), right(c))); };
         }
         return left;
     }
 
     Formula span() {
+        const size_t first = words.size();
         Formula from = sum();
         if (!accept("..")) return from;
-        return [=, to = sum()](const Context& c) { return range(from(c), to(c)); };
+        Formula to = sum();
+        settle(first, WordPlace::NoText);
+        return [=](const Context& c) { return range(from(c), to(c)); };
     }
 
     Formula sum() { return chain("+-", &Parser::product); }
     Formula product() { return chain("*/%", &Parser::negation); }
 
     Formula chain(std::string_view operations, Formula (Parser::*operand)()) {
+        const size_t first = words.size();
         Formula left = (this->*operand)();
         while (!peek().empty() && operations.find(rest[0]) != operations.npos) {
             const char operation = take(1)[0];
             left = [=, right = (this->*operand)()](const Context& c) {
                 return arithmetic(operation, left(c), right(c));
             };
+            settle(first, WordPlace::NoText);
         }
         return left;
     }
 
     Formula negation() {
-        if (accept("-")) return [value = negation()](const Context& c) { return arithmetic('-', 0, value(c)); };
+        const size_t first = words.size();
+        if (accept("-")) {
+            Formula value = negation();
+            settle(first, WordPlace::NoText);
+            return [value](const Context& c) { return arithmetic('-', 0, value(c)); };
+        }
         if (accept("!")) return [value = negation()](const Context& c) { return Data(!isTrue(value(c))); };
         accept("+");
         Formula base = access();
         if (!accept("^")) return base;
-        return [=, exponent = negation()](const Context& c) { return arithmetic('^', base(c), exponent(c)); };
+        Formula exponent = negation();
+        settle(first, WordPlace::NoText);
+        return [=](const Context& c) { return arithmetic('^', base(c), exponent(c)); };
     }
 
     Formula access() {
@@ -124,8 +152,10 @@ private:
         while (true) {
             Formula key;
             if (accept("[")) {
+                const size_t first = words.size();
                 key = choice();
                 expect("]");
+                settle(first, WordPlace::NoText);
             } else if (!peek().starts_with("..") && accept(".")) {
                 key = constant(word());
             } else {
@@ -136,7 +166,7 @@ private:
     }
 
     Formula atom() {
-        if (accept("$")) return variable(word(), false);
+        if (accept("$")) return variable(word(), nullptr);
         if (accept("[")) return list();
         if (accept("(")) {
             Formula inner = choice();
@@ -152,10 +182,12 @@ private:
         const std::string name = word();
         if (name == "true" || name == "false") return constant(name == "true");
         if (name == "null") return constant({});
-        if (!accept("(")) return variable(name, true);
+        if (!accept("(")) return variable(name, words.emplace_back(std::make_shared<WordPlace>(WordPlace::Open)));
+        const size_t first = words.size();
         std::vector<Formula> arguments;
         if (!peek().starts_with(')')) arguments.push_back(choice());
         finishSequence(arguments, ")");
+        settle(first, WordPlace::NoText);
         return [=](const Context& c) { return callFunction(name, evaluateAll(arguments, c)); };
     }
 
@@ -188,6 +220,13 @@ private:
             }
             return result;
         };
+    }
+
+    /// Gives the bare words from `first` on that are still open this place.
+    void settle(size_t first, WordPlace place) {
+        for (size_t k = first; k < words.size(); ++k) {
+            if (*words[k] == WordPlace::Open) *words[k] = place;
+        }
     }
 
     void finishSequence(std::vector<Formula>& items, std::string_view close) {
@@ -237,6 +276,8 @@ private:
     }
 
     std::string_view rest;
+    /// Every bare word so far, in order.
+    std::vector<Place> words;
 };
 
 }  // namespace

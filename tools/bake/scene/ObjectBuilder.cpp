@@ -13,8 +13,8 @@ namespace hx::bake {
 namespace {
 
 constexpr int deepestObject = 64;
-constexpr std::string_view objectKeys[] = {"active", "boundAfter", "children", "clips",    "collider",
-                                           "finish", "name",       "scripts",  "material", "shapes"};
+constexpr std::string_view objectKeys[] = {"active", "boundAfter", "children", "clips",   "collider", "finish",
+                                           "lights", "name",       "usable",   "scripts", "material", "shapes"};
 
 std::vector<Instance> layersOf(const Entry& entry) {
     std::vector<Instance> layers;
@@ -89,6 +89,19 @@ SceneFile::ColliderShape colliderOf(const BuiltObject& built, const Setting* set
     return kind == SceneFile::ColliderKind::Box ? boxCollider(built, fitted) : SceneFile::ColliderShape{kind};
 }
 
+/// The names in every `lights` of the object and its parts, each a name or a list of them; nulls are left out.
+void addLights(BuiltObject& built, const Settings& settings) {
+    for (const Setting& setting : settings.additions("lights")) {
+        const Data value = setting.evaluate();
+        built.lightsSource = value.source;
+        for (const Data& name : value.isList() ? value.items() : std::vector<Data>{value}) {
+            if (name.isNull()) continue;
+            if (!name.isText()) name.fail("expected the name of a bound object");
+            built.lights.push_back(name.as<std::string>());
+        }
+    }
+}
+
 void addTimeline(BuiltObject& built, const Setting* clips) {
     if (!clips) return;
     TimelineBuilder builder(built.object.pose, built.space);
@@ -102,6 +115,23 @@ void addTimeline(BuiltObject& built, const Setting* clips) {
 }  // namespace
 
 BuiltObject ObjectBuilder::build(const Entry& entry, int depth) {
+    try {
+        return buildObject(entry, depth);
+    } catch (const DataError& error) {
+        const Node& place = *entry.layers.back().node;
+        const std::string message = error.what();
+        const std::string here = fmt::format("{}:{}", place.file, place.line);
+        const std::string_view last = std::string_view(message).substr(message.rfind('\n') + 1);
+        if (last.find(fmt::format("{}:", sceneFile)) != std::string_view::npos || message.starts_with(here + ":")) {
+            throw;
+        }
+        const Node* part = place.isMap() ? place.find("part") : nullptr;
+        const std::string used = part && part->isScalar() ? fmt::format(" (part '{}')", part->text) : "";
+        throw DataError(fmt::format("{}\n    in '{}'{} at {}", message, entry.name, used, here));
+    }
+}
+
+BuiltObject ObjectBuilder::buildObject(const Entry& entry, int depth) {
     const Node& place = *entry.layers.back().node;
     if (depth == deepestObject) place.fail("the part holds itself");
     const Settings settings(layersOf(entry), library);
@@ -111,6 +141,11 @@ BuiltObject ObjectBuilder::build(const Entry& entry, int depth) {
     BuiltObject built{.bound = entry.bound, .space = spaceOf(settings), .source = {place.file, place.line}};
     built.object.name = name.isNull() ? entry.name : name.as<std::string>();
     built.boundAfter = settings.value("boundAfter");
+    addLights(built, settings);
+    if (const Data usable = settings.value("usable"); !usable.isNull()) {
+        built.usable = usable.as<bool>();
+        if (!built.usable && !entry.bound) usable.fail("only a bound object can be made unusable");
+    }
     built.object.active = active.isNull() || active.as<bool>();
     built.object.pose = poseOf(settings, built.space, sides);
     built.object.mesh = meshes.build(settings, built.space);

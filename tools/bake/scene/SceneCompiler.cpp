@@ -51,7 +51,7 @@ Data mapOf(std::string_view key, int value) {
 class SceneCompiler {
 public:
     SceneCompiler(const std::filesystem::path& path, const std::filesystem::path& assets)
-        : library(assets), file(library.addScene(path)), builder(library, sides) {}
+        : library(assets), file(library.addScene(path)), builder(library, sides, file.file) {}
 
     CompiledScene compileScene() {
         openShells();
@@ -175,7 +175,7 @@ private:
         if (built.bound) {
             const int id = static_cast<int>(result.binding.objects.size());
             built.object.scripts.push_back({"LevelObjectId", mapOf("id", id)});
-            result.binding.objects.push_back({path, built.source});
+            result.binding.objects.push_back({path, built.source, built.lights, built.lightsSource, built.usable});
             if (const auto [known, added] = boundByName.emplace(built.object.name, &built); !added) {
                 rejectSharedTimeline(*known->second, built);
             }
@@ -187,14 +187,16 @@ private:
 
     void moveInBinding(const std::string& path, const BuiltObject& built) {
         auto& objects = result.binding.objects;
-        objects.erase(std::ranges::find(objects, path, &Binding::Object::path));
+        const auto moved = std::ranges::find(objects, path, &Binding::Object::path);
+        const Binding::Object moving = *moved;
+        objects.erase(moved);
         const auto leader = built.boundAfter.as<std::string>();
         const auto place = std::ranges::find_if(objects, [&](const Binding::Object& object) {
             const std::string name = object.path.substr(object.path.rfind('/') + 1);
             return name.substr(0, name.find('#')) == leader;
         });
         if (place == objects.end()) failAt(built.source, fmt::format("no other bound object is named '{}'", leader));
-        objects.insert(place + 1, {path, built.source});
+        objects.insert(place + 1, moving);
     }
 
     static void rejectSharedTimeline(const BuiltObject& first, const BuiltObject& second) {

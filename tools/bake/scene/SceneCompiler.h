@@ -14,6 +14,9 @@ struct Binding {
     struct Object {
         std::string path;  ///< under the puzzle root
         Data::Source source;
+        std::vector<std::string> lights;  ///< the names of the bound objects that glow as deep as it is in
+        Data::Source lightsSource;
+        bool usable = true;
     };
     struct Table {
         std::string name;

@@ -10,13 +10,12 @@ constexpr float beaconSpeed = 5;
 
 }  // namespace
 
-BeaconButtons::BeaconButtons(Parts given) : parts(std::move(given)) {
-    glow(parts.lights);
-    glow(parts.baseLights);
+BeaconButtons::BeaconButtons(ButtonGroups given) : groups(std::move(given)), buttons(buttonsOf(groups)) {
+    glow(groups);
 }
 
 bool BeaconButtons::stroke(int index, bool takesPresses) const {
-    Element* button = parts.buttons[index];
+    Element* button = groups[index].button;
     if (pressed(button) && isAtStart(button) && takesPresses) play(button, {.speed = pressSpeed});
     if (!isAtEnd(button) || !isUpdate()) return false;
     play(button, {.speed = pressSpeed, .target = 0});
@@ -24,14 +23,14 @@ bool BeaconButtons::stroke(int index, bool takesPresses) const {
 }
 
 void BeaconButtons::light(int index, bool isBeacon) const {
-    for (Element* lamp : {parts.lights[index], parts.baseLights[index]}) {
+    for (Element* lamp : groups[index].lights) {
         lamp->current =
-            isBeacon ? moveTowards(lamp->current, 1.0f, beaconSpeed * Time::deltaTime) : parts.buttons[index]->current;
+            isBeacon ? moveTowards(lamp->current, 1.0f, beaconSpeed * Time::deltaTime) : groups[index].button->current;
     }
 }
 
 GuidedPresses::GuidedPresses(Setup setup)
-    : puzzle(setup.puzzle), buttons(std::move(setup.parts)), order(std::move(setup.order)) {}
+    : puzzle(setup.puzzle), buttons(std::move(setup.buttons)), order(std::move(setup.order)) {}
 
 PuzzleState GuidedPresses::process() {
     const PuzzleState before = order.state();
@@ -43,7 +42,7 @@ PuzzleState GuidedPresses::process() {
     return before;
 }
 
-PhaseCode::PhaseCode(Setup setup) : buttons(std::move(setup.parts)), beacons(std::move(setup.beacons)) {
+PhaseCode::PhaseCode(Setup setup) : buttons(std::move(setup.buttons)), beacons(std::move(setup.beacons)) {
     beginPhase();
 }
 

@@ -7,20 +7,17 @@ namespace hx {
 /// Sprung buttons of which one, the beacon, is kept alight. A press counts when its button is all the way in.
 class BeaconButtons : Mechanic {
 public:
-    struct Parts {
-        ElementList buttons, lights, baseLights;
-    };
+    explicit BeaconButtons(ButtonGroups buttons);
 
-    explicit BeaconButtons(Parts parts);
-
-    int count() const { return static_cast<int>(parts.buttons.size()); }
-    void lockAll() const { lock(parts.buttons); }
+    int count() const { return static_cast<int>(groups.size()); }
+    void lockAll() const { lock(buttons); }
     /// Moves one button, and answers whether a press of it counts now.
     bool stroke(int index, bool takesPresses) const;
     void light(int index, bool isBeacon) const;
 
 private:
-    const Parts parts;
+    const ButtonGroups groups;
+    const ElementList buttons;
 };
 
 /// Follow the light: the beacon is the button that comes next in a fixed order.
@@ -28,7 +25,7 @@ class GuidedPresses : Mechanic {
 public:
     struct Setup {
         int puzzle;
-        BeaconButtons::Parts parts;
+        ButtonGroups buttons;
         Table<int> order;
     };
 
@@ -46,7 +43,7 @@ private:
 class PhaseCode : Mechanic {
 public:
     struct Setup {
-        BeaconButtons::Parts parts;
+        ButtonGroups buttons;
         /// The beacon of each phase.
         Table<int> beacons;
     };

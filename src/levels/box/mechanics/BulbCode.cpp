@@ -13,9 +13,9 @@ constexpr int phaseButton = 0;
 }  // namespace
 
 BulbCode::BulbCode(Setup given) : setup(std::move(given)) {
-    glow(setup.lights);
+    glow(setup.buttons);
     glow(setup.bulbs);
-    for (Element* button : std::span(setup.buttons).last(setup.tiles.size())) button->visible = false;
+    for (const ButtonGroup& back : std::span(setup.buttons).last(setup.tiles.size())) back.button->visible = false;
 }
 
 PuzzleState BulbCode::process() {
@@ -27,17 +27,15 @@ PuzzleState BulbCode::process() {
 }
 
 void BulbCode::processButton(int index, bool solved) {
-    Element* button = setup.buttons[index];
+    Element* button = setup.buttons[index].button;
     if (index != phaseButton && index <= std::ssize(setup.tiles)) button->visible = phase <= 1 || isLastPhase();
     // No phase follows the last.
     const bool ignored = solved || (index == phaseButton && isLastPhase());
-    if (pressed(button) && isAtStart(button) && !ignored) {
-        play(button, {.speed = pressSpeed});
+    if (spring(button, pressSpeed, isAtStart(button) && !ignored)) {
         if (index == phaseButton) ++phase;
         order.judge(index);
     }
-    if (isAtEnd(button)) play(button, {.speed = pressSpeed, .target = 0});
-    setup.lights[index]->current = button->current;
+    follow(setup.buttons[index]);
     float& bulb = setup.bulbs[index]->current;
     bulb = moveTowards(bulb, setup.phaseBulbs.at(phase) == index ? 1.0f : 0.0f, bulbSpeed * Time::deltaTime);
 }

@@ -11,7 +11,9 @@ public:
     struct Setup {
         ElementList tiles;
         /// Button 0, then one for each tile's front, then one for each back, which never shows.
-        ElementList buttons, lights, bulbs;
+        ButtonGroups buttons;
+        /// One for each button.
+        ElementList bulbs;
         /// The bulb of each phase, or -1. The last phase goes over into the first by itself.
         Table<int> phaseBulbs;
         Table<int> order;

@@ -12,31 +12,29 @@ constexpr PlayOptions off{.speed = 20, .target = 0};
 
 }  // namespace
 
-ButtonPath::ButtonPath(Setup given) : setup(std::move(given)) {
-    glow(setup.lights);
-    glow(setup.baseLights);
+ButtonPath::ButtonPath(Setup given) : setup(std::move(given)), buttons(buttonsOf(setup.buttons)) {
+    glow(setup.buttons);
     glow(setup.paths);
 }
 
 PuzzleState ButtonPath::process() {
     const auto state = PuzzleState::counting(setup.paths.size(), [&](int i) { return isAtEnd(setup.paths[i]); });
-    for (int i = 0; i < std::ssize(setup.buttons); ++i) {
-        if (pressed(setup.buttons[i]) && isAtStart(setup.buttons[i]) && !state.solved) moveTo(i);
+    for (int i = 0; i < std::ssize(buttons); ++i) {
+        if (pressed(buttons[i]) && isAtStart(buttons[i]) && !state.solved) moveTo(i);
     }
-    follow(setup.lights, setup.buttons);
-    follow(setup.baseLights, setup.buttons);
+    follow(setup.buttons);
     return state;
 }
 
 void ButtonPath::moveTo(int index) {
-    play(setup.buttons[index], on);
+    play(buttons[index], on);
     const int last = std::exchange(currentButtonIndex, index);
     if (last < 0) return;
-    play(setup.buttons[last], off);
+    play(buttons[last], off);
     if (Element* path = pathBetween(last, index); path && isAtStart(path)) return play(path, on);
 
     currentButtonIndex = -1;
-    for (Element* button : setup.buttons) play(button, off);
+    for (Element* button : buttons) play(button, off);
     for (Element* path : setup.paths) play(path, off);
     BoxAudio::PlayErrorSound();
 }

@@ -9,7 +9,8 @@ namespace hx {
 class ButtonPath : Mechanic {
 public:
     struct Setup {
-        ElementList buttons, lights, baseLights, paths;
+        ButtonGroups buttons;
+        ElementList paths;
         /// The two buttons that each path joins.
         Table<std::array<int, 2>> joins;
     };
@@ -23,6 +24,7 @@ private:
     Element* pathBetween(int first, int second) const;
 
     const Setup setup;
+    const ElementList buttons;
     /// The button that is down and ends the trail, or -1.
     int currentButtonIndex = -1;
 };

@@ -3,12 +3,12 @@
 namespace hx {
 
 HoldButton::HoldButton(Setup given) : setup(std::move(given)) {
-    glow({setup.light, setup.baseLight});
+    glow(setup.button);
 }
 
 HoldButton::Move HoldButton::process(bool live) {
-    Element* button = setup.button;
-    setup.light->current = setup.baseLight->current = button->current;
+    Element* button = setup.button.button;
+    follow(setup.button);
     if (button->focused) {
         if (!live || !isAtStart(button) || button->animating) return Move::None;
         play(button, {.speed = setup.speed});
@@ -21,8 +21,8 @@ HoldButton::Move HoldButton::process(bool live) {
 }
 
 void HoldButton::throwOut() const {
-    play(setup.button, {.speed = setup.speed, .target = 0});
-    setup.button->focused = false;
+    play(setup.button.button, {.speed = setup.speed, .target = 0});
+    setup.button.button->focused = false;
 }
 
 }  // namespace hx

@@ -8,7 +8,7 @@ namespace hx {
 class HoldButton : Mechanic {
 public:
     struct Setup {
-        Ref<Element> button, light, baseLight;
+        ButtonGroup button;
         float speed = 20;
         /// Let go on its way down, it turns back at once instead of going all the way first.
         bool turnsBack = false;
@@ -23,10 +23,10 @@ public:
     void throwOut() const;
 
     /// The finger is on it, whether it gave way or not.
-    bool isTouched() const { return setup.button->focused; }
+    bool isTouched() const { return setup.button.button->focused; }
     /// The finger is on it, and it is in or on its way there.
-    bool isHeld() const { return isTouched() && setup.button->animTargetHotspot == 1; }
-    bool isFullyIn() const { return isAtEnd(setup.button); }
+    bool isHeld() const { return isTouched() && setup.button.button->animTargetHotspot == 1; }
+    bool isFullyIn() const { return isAtEnd(setup.button.button); }
 
 private:
     const Setup setup;

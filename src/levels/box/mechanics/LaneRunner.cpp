@@ -20,8 +20,7 @@ constexpr float reach = 0.03f;
 
 LaneRunner::LaneRunner(Setup given)
     : setup(std::move(given)),
-      buttons{SpringButton({setup.buttons[0], setup.lights[0], setup.baseLights[0]}),
-              SpringButton({setup.buttons[1], setup.lights[1], setup.baseLights[1]})},
+      buttons{SpringButton({setup.buttons.at(0)}), SpringButton({setup.buttons.at(1)})},
       traffic(setup.killers) {
     traffic.insert(traffic.end(), setup.finish.begin(), setup.finish.end());
     for (Element* part : traffic) setHotspots(part, positions, {.snapSpeed = 0.1f});

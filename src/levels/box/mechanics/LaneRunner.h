@@ -13,8 +13,8 @@ public:
         /// Where the player stands in each lane.
         ElementList lanes;
         ElementList killers, finish;
-        /// Two of each: for the lane before, then for the lane after.
-        ElementList buttons, lights, baseLights;
+        /// For the lane before, then for the lane after.
+        ButtonGroups buttons;
     };
 
     explicit LaneRunner(Setup setup);

@@ -10,23 +10,20 @@ constexpr int leadersOut = 0, followersOut = 1;
 }  // namespace
 
 LeaderGroups::LeaderGroups(Setup given) : setup(std::move(given)), counts(setup.sequences.size()) {
-    glow(setup.lights);
-    glow(setup.baseLights);
+    glow(setup.buttons);
 }
 
 PuzzleState LeaderGroups::process() {
     const auto state = PuzzleState::counting(counts.size(), [&](int group) { return counts[group] == groupSize; });
     const int active = activeGroup();
     for (int i = 0; i < std::ssize(setup.buttons); ++i) {
-        Element* button = setup.buttons[i];
+        Element* button = setup.buttons[i].button;
         const bool isLeader = i % groupSize == 0;
         button->visible = isLeader || (active >= 0 && std::ranges::count(setup.sequences[active], i) > 0);
-        if (pressed(button) && isAtStart(button) && !state.solved && isLeader == (active < 0)) {
-            play(button, {.speed = pressSpeed});
+        if (spring(button, pressSpeed, isAtStart(button) && !state.solved && isLeader == (active < 0))) {
             isLeader ? lead(i / groupSize) : answer(active, i);
         }
-        if (isAtEnd(button)) play(button, {.speed = pressSpeed, .target = 0});
-        for (Element* light : {setup.lights[i], setup.baseLights[i]}) {
+        for (Element* light : setup.buttons[i].lights) {
             light->visible = button->visible;
             light->current = isLeader && counts[i / groupSize] == groupSize ? 1 : button->current;
         }

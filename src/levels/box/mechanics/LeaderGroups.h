@@ -13,7 +13,7 @@ public:
     struct Setup {
         ElementList tiles;
         /// Every fourth button is a leader.
-        ElementList buttons, lights, baseLights;
+        ButtonGroups buttons;
         /// The buttons of each group in their order, the leader first.
         Table<std::array<int, groupSize>> sequences;
     };

@@ -12,13 +12,13 @@ constexpr float fadeSpeed = 4;
 }  // namespace
 
 LightShow::LightShow(Setup given) : setup(std::move(given)) {
-    glow({setup.light, setup.baseLight});
+    glow(setup.button);
     glow(setup.lamps);
 }
 
 void LightShow::process() {
     runClock();
-    setup.light->current = setup.baseLight->current = setup.button->current;
+    follow(setup.button);
 
     const auto beat = static_cast<size_t>(counter);
     const Element* lit = counter > 0 && beat < setup.order.size() ? setup.lamps[setup.order[beat]].get() : nullptr;
@@ -28,7 +28,7 @@ void LightShow::process() {
 }
 
 void LightShow::runClock() {
-    Element* button = setup.button;
+    Element* button = setup.button.button;
     if (pressed(button) && isAtStart(button)) {
         play(button, {.speed = buttonSpeed});
         counter = 0;

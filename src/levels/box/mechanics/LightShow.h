@@ -8,7 +8,7 @@ namespace hx {
 class LightShow : Mechanic {
 public:
     struct Setup {
-        Ref<Element> button, light, baseLight;
+        ButtonGroup button;
         ElementList lamps;
         /// The lamp of each beat.
         Table<int> order;

@@ -7,15 +7,12 @@ constexpr float pressSpeed = 20;
 
 }  // namespace
 
-LitButtons::LitButtons(Setup given) : setup(std::move(given)) {
-    glow(setup.lights);
-    glow(setup.baseLights);
+LitButtons::LitButtons(Setup given) : setup(std::move(given)), buttons(buttonsOf(setup.buttons)) {
+    glow(setup.buttons);
 }
 
 PuzzleState LitButtons::process() {
-    const ElementList& buttons = setup.buttons;
-    follow(setup.lights, buttons);
-    follow(setup.baseLights, buttons);
+    follow(setup.buttons);
     int progress = 0;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (pressed(buttons[i])) play(buttons[i], {.speed = pressSpeed});

@@ -8,9 +8,7 @@ namespace hx {
 class LitButtons : Mechanic {
 public:
     struct Setup {
-        ElementList buttons;
-        /// One of each for every button: on the button, and on its base.
-        ElementList lights, baseLights;
+        ButtonGroups buttons;
         /// A button that is in before the next in the list sends them all back out.
         bool lastFirst = false;
     };
@@ -20,6 +18,7 @@ public:
 
 private:
     const Setup setup;
+    const ElementList buttons;
 };
 
 }  // namespace hx

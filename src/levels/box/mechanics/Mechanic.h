@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/ButtonGroup.h"
 #include "framework/LevelBase.h"
 #include "levels/box/frame/PuzzleState.h"
 
@@ -33,6 +34,16 @@ struct Mechanic : protected LevelBase {
     static void glow(const ElementList& parts, float factor = 1);
     /// Gives each follower the position of the leader with the same index.
     static void follow(const ElementList& followers, const ElementList& leaders);
+
+    /// Makes the lights of a group glow as deep as its button is in; `follow` keeps them there.
+    static void glow(const ButtonGroup& group);
+    static void glow(std::span<const ButtonGroup> groups);
+    static void follow(const ButtonGroup& group);
+    static void follow(std::span<const ButtonGroup> groups);
+    static ElementList buttonsOf(std::span<const ButtonGroup> groups);
+    /// A sprung button: a press sends it in where `takes` allows, and once all the way in it comes back out. Answers
+    /// whether a press sent it in during this event.
+    static bool spring(Element* button, float speed, bool takes);
 };
 
 }  // namespace hx

@@ -14,14 +14,14 @@ constexpr Vec3 panelNormal{0, 0, 1};
 }  // namespace
 
 PlateNetwork::PlateNetwork(Setup given) : setup(std::move(given)) {
-    glow(setup.lights);
+    glow(setup.button);
     const ElementList slots(setup.points.begin(), setup.points.end() - 1);
     tracks[home[0]] = slots;
     for (Element* slot : slots) tracks[slot] = home;
 }
 
 PuzzleState PlateNetwork::process() {
-    Element* button = setup.button;
+    Element* button = setup.button.button;
     const PuzzleState state{isAtEnd(button) ? armed() + countRight() : countPlaced(),
                             armed() + static_cast<int>(setup.plates.size())};
     if (pressed(button) && isAtStart(button) && !state.solved) {
@@ -30,7 +30,7 @@ PuzzleState PlateNetwork::process() {
     }
     moveCylinders(state.progress);
     movePlates(state.solved);
-    for (Element* light : setup.lights) light->current = button->current;
+    follow(setup.button);
     if (state.solved && isAtStart(setup.shard)) {
         for (Element* plate : setup.plates) plate->focused = false;
     }
@@ -59,7 +59,7 @@ int PlateNetwork::countRight() {
 
 void PlateNetwork::moveCylinders(int progress) const {
     for (int i = 0; i < std::ssize(setup.cylinders); ++i) {
-        const bool raised = !isAtStart(setup.button) && progress <= armed() + i;
+        const bool raised = !isAtStart(setup.button.button) && progress <= armed() + i;
         play(setup.cylinders[setup.cylinderOrder[i]], {.speed = cylinderSpeed, .target = raised ? 1 : 0});
     }
 }

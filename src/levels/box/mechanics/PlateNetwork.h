@@ -17,9 +17,7 @@ public:
         ElementList cylinders;
         /// The order in which they sink.
         Table<int> cylinderOrder;
-        Ref<Element> button;
-        /// All follow the button.
-        ElementList lights;
+        ButtonGroup button;
         /// The puzzle's gem shard: the solved plates let go of the finger until it flies.
         Ref<Element> shard;
     };

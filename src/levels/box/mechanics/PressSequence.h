@@ -8,9 +8,7 @@ namespace hx {
 class PressSequence : Mechanic {
 public:
     struct Setup {
-        ElementList buttons;
-        /// They glow as deep as the button of their index is in. Either list may be empty.
-        ElementList lights, baseLights;
+        ButtonGroups buttons;
         Table<int> order;
         float speed = 20;
         /// With a puzzle's number, the buttons move until the box rules mark it finished; without, until it is solved.
@@ -28,6 +26,7 @@ public:
 
 private:
     const Setup setup;
+    const ElementList buttons;
     PressOrder order{setup.order};
 };
 

@@ -12,26 +12,23 @@ constexpr float pushSpeed = 5, pressSpeed = 20;
 PushTiles::PushTiles(Setup given)
     : setup(std::move(given)),
       levers{setup.columnLever, setup.rowLever},
-      trigger(
-          {.button = setup.buttons[0], .light = setup.lights[0], .baseLight = setup.baseLights[0], .growsInAr = true}) {
+      trigger({.button = setup.buttons[0], .growsInAr = true}) {
     for (Element* lever : levers) setHotspots(lever, columns, {.snapSpeed = 1});
     for (Element* tile : setup.tiles) setHotspots(tile, 3);
-    glow(setup.lights);
-    glow(setup.baseLights);
+    glow(setup.buttons);
 }
 
 PuzzleState PushTiles::process() {
     if (isFinished(setup.puzzle)) lock(levers);
     for (Element* lever : levers) dragLinear(lever);
     if (trigger.process()) pushAimedTile();
-    follow(setup.lights, setup.buttons);
-    follow(setup.baseLights, setup.buttons);
+    follow(setup.buttons);
 
     const auto hidden = std::span(setup.buttons).subspan(1);
-    for (Element* button : hidden) {
-        if (pressed(button) && isAtStart(button)) play(button, {.speed = pressSpeed});
+    for (const ButtonGroup& group : hidden) {
+        if (pressed(group.button) && isAtStart(group.button)) play(group.button, {.speed = pressSpeed});
     }
-    return PuzzleState::counting(hidden.size(), [&](int i) { return isAtEnd(hidden[i]); });
+    return PuzzleState::counting(hidden.size(), [&](int i) { return isAtEnd(hidden[i].button); });
 }
 
 void PushTiles::pushAimedTile() const {

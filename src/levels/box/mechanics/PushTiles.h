@@ -13,8 +13,8 @@ public:
         /// Row by row. A tile's clip has it pushed at 0.5, and its collider shields its button until then.
         ElementList tiles;
         Ref<Element> columnLever, rowLever;
-        /// One of each for the trigger, then for every hidden button.
-        ElementList buttons, lights, baseLights;
+        /// The trigger, then every hidden button.
+        ButtonGroups buttons;
     };
 
     explicit PushTiles(Setup setup);

@@ -14,9 +14,7 @@ constexpr float faceGlow = 0.3f, symbolGlow = 3;
 }  // namespace
 
 SelectDials::SelectDials(Setup given)
-    : setup(std::move(given)),
-      selectButton({setup.buttons[0], setup.lights[0], setup.baseLights[0]}),
-      turnButton({setup.buttons[1], setup.lights[1], setup.baseLights[1]}) {
+    : setup(std::move(given)), selectButton({setup.buttons.at(0)}), turnButton({setup.buttons.at(1)}) {
     for (size_t i = 0; i < setup.rotators.size(); ++i) {
         setHotspots(setup.rotators[i], setup.stops[i], {.circular = true});
         setToHotspot(setup.rotators[i], setup.start[i]);

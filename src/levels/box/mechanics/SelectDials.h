@@ -11,8 +11,8 @@ public:
     struct Setup {
         /// One of each for every dial: the part that turns, and the two on it that light up.
         ElementList rotators, faces, symbols;
-        /// Two of each: for selecting, then for turning.
-        ElementList buttons, lights, baseLights;
+        /// For selecting, then for turning.
+        ButtonGroups buttons;
         /// For every dial, how many stops it has and on which it starts.
         Table<int> stops, start;
     };

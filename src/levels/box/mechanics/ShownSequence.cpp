@@ -9,7 +9,7 @@ constexpr float pressSpeed = 20;
 constexpr float stepsPerSecond = 2;
 constexpr float lightSpeed = 4;
 
-ElementList withoutLast(const ElementList& list) {
+ButtonGroups withoutLast(const ButtonGroups& list) {
     return {list.begin(), list.end() - 1};
 }
 
@@ -18,13 +18,11 @@ ElementList withoutLast(const ElementList& list) {
 ShownSequence::ShownSequence(Setup given)
     : setup(std::move(given)),
       sequence({.buttons = withoutLast(setup.buttons),
-                .lights = withoutLast(setup.lights),
-                .baseLights = {},
                 .order = setup.order,
                 .puzzle = setup.puzzle,
                 .takesMovingButtons = true}) {
-    glow(setup.lights);
-    glow(setup.baseLights);
+    glow(setup.buttons);
+    glow(setup.bulbs);
 }
 
 PuzzleState ShownSequence::process() {
@@ -35,7 +33,7 @@ PuzzleState ShownSequence::process() {
 }
 
 void ShownSequence::processShowButton() {
-    Element* button = setup.buttons.back();
+    Element* button = setup.buttons.back().button;
     if (pressed(button) && isAtStart(button) && !isFinished(setup.puzzle)) {
         play(button, {.speed = pressSpeed});
         lightsCounter = 0;
@@ -48,14 +46,14 @@ void ShownSequence::processShowButton() {
             lightsCounter = 0;
         }
     }
-    setup.lights.back()->current = setup.baseLights.back()->current = button->current;
+    follow(setup.buttons.back());
 }
 
 void ShownSequence::showStep() const {
     const auto step = static_cast<size_t>(lightsCounter);
     const int lit = lightsCounter > 0 && step < setup.order.size() ? setup.order[step] : -1;
-    for (int i = 0; i + 1 < std::ssize(setup.baseLights); ++i) {
-        float& brightness = setup.baseLights[i]->current;
+    for (int i = 0; i + 1 < std::ssize(setup.buttons); ++i) {
+        float& brightness = setup.bulbs[i]->current;
         brightness = moveTowards(brightness, i == lit ? 1.0f : 0.0f, lightSpeed * Time::deltaTime);
     }
 }

@@ -4,13 +4,15 @@
 
 namespace hx {
 
-/// A press sequence that one more button plays to the player, on the base lights of the others.
+/// A press sequence that one more button plays to the player, on the bulbs of the others.
 class ShownSequence : Mechanic {
 public:
     struct Setup {
         int puzzle;
-        /// The last of each list belongs to the button that starts the show.
-        ElementList buttons, lights, baseLights;
+        /// The last starts the show.
+        ButtonGroups buttons;
+        /// One for each of the others, in their order; a list may hold more.
+        ElementList bulbs;
         Table<int> order;
     };
 

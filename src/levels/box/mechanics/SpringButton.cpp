@@ -12,18 +12,16 @@ constexpr float arGrowth = 1.7f;
 }  // namespace
 
 SpringButton::SpringButton(Setup given) : setup(std::move(given)) {
-    glow({setup.light, setup.baseLight});
+    glow(setup.button);
     if (setup.growsInAr && PlayerSave::current->gameMode == GameMode::AR) {
-        setup.button->gameObject->get<Collider>()->size *= arGrowth;
+        setup.button.button->gameObject->get<Collider>()->size *= arGrowth;
     }
 }
 
 bool SpringButton::process(bool live) {
-    Element* button = setup.button;
-    const bool tapped = live && pressed(button) && isAtStart(button);
-    if (tapped) play(button, {.speed = setup.speed});
-    if (isAtEnd(button)) play(button, {.speed = setup.speed, .target = 0});
-    setup.light->current = setup.baseLight->current = button->current;
+    Element* button = setup.button.button;
+    const bool tapped = spring(button, setup.speed, live && isAtStart(button));
+    follow(setup.button);
     return tapped;
 }
 

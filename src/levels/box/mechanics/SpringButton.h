@@ -8,7 +8,7 @@ namespace hx {
 class SpringButton : Mechanic {
 public:
     struct Setup {
-        Ref<Element> button, light, baseLight;
+        ButtonGroup button;
         float speed = 20;
         /// On a real table, where it is small, it takes touches well beyond its cap.
         bool growsInAr = false;
@@ -19,7 +19,7 @@ public:
     /// True in the event in which a tap sends it in. It ignores taps while it moves, and while it is not `live`.
     bool process(bool live = true);
     /// The finger is over it.
-    bool isHit() const { return setup.button->hit; }
+    bool isHit() const { return setup.button.button->hit; }
 
 private:
     const Setup setup;

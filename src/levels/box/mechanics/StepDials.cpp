@@ -11,16 +11,14 @@ constexpr float turnSpeed = 2;
 StepDials::StepDials(Setup given) : setup(std::move(given)) {
     for (size_t i = 0; i < setup.dials.size(); ++i) {
         setHotspots(setup.dials[i], setup.stops, {.circular = true, .snapSpeed = 1});
-        buttons.push_back(SpringButton({.button = setup.buttons[i],
-                                        .light = setup.lights[i],
-                                        .baseLight = setup.baseLights[i],
-                                        .speed = buttonSpeed,
-                                        .growsInAr = true}));
+        buttons.push_back(SpringButton({.button = setup.buttons[i], .speed = buttonSpeed, .growsInAr = true}));
     }
 }
 
 PuzzleState StepDials::process() {
-    if (isFinished(setup.puzzle)) lock(setup.buttons);
+    if (isFinished(setup.puzzle)) {
+        for (const ButtonGroup& group : setup.buttons) lock(group.button);
+    }
     for (size_t i = 0; i < buttons.size(); ++i) {
         Element* dial = setup.dials[i];
         // Counted from where it was last sent, so that no press is lost while it turns.

@@ -10,7 +10,8 @@ public:
     struct Setup {
         int puzzle;
         /// One of each for every dial.
-        ElementList dials, buttons, lights, baseLights;
+        ElementList dials;
+        ButtonGroups buttons;
         int stops;
         /// The stop of each dial.
         Table<int> targets;

@@ -7,7 +7,7 @@
 namespace hx {
 
 TrackerRun::TrackerRun(Setup given) : setup(std::move(given)) {
-    expandButtonCollision(setup.button.button);
+    expandButtonCollision(setup.button.button.button);
 }
 
 PuzzleState TrackerRun::process() {

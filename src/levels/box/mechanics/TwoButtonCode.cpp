@@ -8,22 +8,15 @@ constexpr float pressSpeed = 20;
 }  // namespace
 
 TwoButtonCode::TwoButtonCode(Setup given) : setup(std::move(given)) {
-    glow(setup.lights);
-    glow(setup.baseLights);
+    glow(setup.buttons);
 }
 
 PuzzleState TwoButtonCode::process() {
     const PuzzleState state{entered, static_cast<int>(setup.code.size())};
     for (int i = 0; i < std::ssize(setup.buttons); ++i) {
-        Element* button = setup.buttons[i];
-        if (pressed(button) && !state.solved) {
-            play(button, {.speed = pressSpeed});
-            enter(i);
-        }
-        if (isAtEnd(button)) play(button, {.speed = pressSpeed, .target = 0});
+        if (spring(setup.buttons[i].button, pressSpeed, !state.solved)) enter(i);
     }
-    follow(setup.lights, setup.buttons);
-    follow(setup.baseLights, setup.buttons);
+    follow(setup.buttons);
     return state;
 }
 

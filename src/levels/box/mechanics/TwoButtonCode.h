@@ -9,7 +9,7 @@ namespace hx {
 class TwoButtonCode : Mechanic {
 public:
     struct Setup {
-        ElementList buttons, lights, baseLights;
+        ButtonGroups buttons;
         Table<int> code;
     };
 

@@ -9,12 +9,10 @@ namespace hx {
 /// The first box: press every button, push both levers home, and put four cards in their places.
 class Level51 : public BoxLevel<Level51, LevelBase51> {
 public:
-    Level51() { p1ButtonCutter0->usable = false; }
-
     BoxPuzzles processPuzzles() { return {buttons.process(), levers.process(), cards.process()}; }
 
 private:
-    LitButtons buttons{{.buttons = p1ButtonList, .lights = p1ButtLightList, .baseLights = p1ButtBLightList}};
+    LitButtons buttons{{.buttons = p1ButtonGroups}};
     LeverStops levers{{.puzzle = 1, .levers = p2LeverList, .stops = 2, .targets = {1, 1}, .countsWhileHeld = true}};
     SwapTiles cards{{.tiles = p3TileList, .start = p3Current}};
 };

@@ -12,10 +12,7 @@ public:
     BoxPuzzles processPuzzles() { return {tower.process(), levers.process(), poster.process()}; }
 
 private:
-    LitButtons tower{{.buttons = p4ButtonFrontList,
-                      .lights = p4ButtLightFrontList,
-                      .baseLights = p4ButtBLightFrontList,
-                      .lastFirst = true}};
+    LitButtons tower{{.buttons = p4ButtonFrontGroups, .lastFirst = true}};
     LeverStops levers{{.puzzle = 1, .levers = p5LeverList, .stops = 5, .targets = leversCorrect}};
     SwapTiles poster{{.tiles = p6TileList, .start = p6Current}};
 };

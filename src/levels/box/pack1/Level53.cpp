@@ -9,8 +9,6 @@ namespace hx {
 /// Raise steam for the organ, set four dials to the signs on the cross, and carry a mended heart to the top row.
 class Level53 : public BoxLevel<Level53, LevelBase53> {
 public:
-    Level53() { p12SwapperCutterSecret->usable = false; }
-
     BoxPuzzles processPuzzles() { return {valves.process(), dials.process(), heart.process()}; }
 
 private:
@@ -20,20 +18,14 @@ private:
                         .targets = {3, 5, 4},
                         .gauge = p7GaugeSlider,
                         .shard = GemShard0}};
-    StepDials dials{{.puzzle = 1,
-                     .dials = p8DialList,
-                     .buttons = p8ButtonList,
-                     .lights = p8ButtLightList,
-                     .baseLights = p8ButtBLightList,
-                     .stops = 8,
-                     .targets = dialsCorrect}};
+    StepDials dials{{.puzzle = 1, .dials = p8DialList, .buttons = p8ButtonGroups, .stops = 8, .targets = dialsCorrect}};
     ConnectedTiles heart{{.tiles = p12TileSecretList,
                           .columns = 2,
                           .movable = {1, 2},
                           .leader = 1,
                           .goals = {0, 1},
                           .camera = camCSide,
-                          .reset = {p12ResButton0, p12ResButtLight0, p12ResBLight0}}};
+                          .reset = {p12ResButton0Group}}};
 };
 
 HX_LEVEL(Level53)

@@ -10,11 +10,6 @@ namespace hx {
 /// Shoot the two targets, read three cut-up cards and set the wheels by them, and find three pairs.
 class Level54 : public BoxLevel<Level54, LevelBase54> {
 public:
-    Level54() {
-        Mechanic::lock(p10ButtonCutterList);
-        p10SwaperCutter->usable = p36Cutter->usable = false;
-    }
-
     BoxPuzzles processPuzzles() { return {gallery.process(), processFortune(), pairs.process()}; }
 
 private:
@@ -32,9 +27,7 @@ private:
                        .tiles = p10TileList,
                        .columnLever = p10Lever0,
                        .rowLever = p10Lever1,
-                       .buttons = p10ButtonList,
-                       .lights = p10ButtLightList,
-                       .baseLights = p10ButtBLightList}};
+                       .buttons = p10ButtonGroups}};
     CardWheels wheels{{.puzzle = 1,
                        .wheels = p11CardWheelList,
                        .stops = 5,

@@ -9,10 +9,7 @@ namespace hx {
 /// Steer a dodgem through the traffic, press the buttons that four cards name, and bring two stars to the top.
 class Level55 : public BoxLevel<Level55, LevelBase55> {
 public:
-    Level55() {
-        p63_SecretDoor0->animateMaterialTo = p63_Symbol0->animateMaterialTo;
-        p63_FrameCutter->usable = false;
-    }
+    Level55() { p63_SecretDoor0->animateMaterialTo = p63_Symbol0->animateMaterialTo; }
 
     BoxPuzzles processPuzzles() {
         const BoxPuzzles puzzles{runner.process(), grid.process(), dials.process()};
@@ -25,21 +22,12 @@ private:
                        .lanes = p121_PlayerLocList,
                        .killers = p_121_KillerList,
                        .finish = p_121_FinishList,
-                       .buttons = p121_ButtonList,
-                       .lights = p121_ButtLightList,
-                       .baseLights = p121_ButtBLightList}};
-    PressSequence grid{{.buttons = p14ButtonList,
-                        .lights = p14ButtLightList,
-                        .baseLights = p14ButtBLightList,
-                        .order = p14Correct,
-                        .puzzle = 1,
-                        .locks = true}};
+                       .buttons = p121_ButtonGroups}};
+    PressSequence grid{{.buttons = p14ButtonGroups, .order = p14Correct, .puzzle = 1, .locks = true}};
     SelectDials dials{{.rotators = p63_RotatorList,
                        .faces = p63_DialList,
                        .symbols = p63_SymbolList,
-                       .buttons = p63_ButtonList,
-                       .lights = p63_ButtLightList,
-                       .baseLights = p63_ButtBLightList,
+                       .buttons = p63_ButtonGroups,
                        .stops = p63Hotspots,
                        .start = p63StartHotspot}};
 };

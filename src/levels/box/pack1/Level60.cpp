@@ -9,8 +9,6 @@ namespace hx {
 /// Lay the steam organ's pipe, drive the ghost train past three killers, and stop the fortune wheel on four signs.
 class Level60 : public BoxLevel<Level60, LevelBase60> {
 public:
-    Level60() { p40Cutter->usable = false; }
-
     BoxPuzzles processPuzzles() { return {pipes.process(), train.process(), mask.process()}; }
 
 private:
@@ -21,16 +19,13 @@ private:
                      .columns = 2,
                      .pieces = p25Values,
                      .total = 9}};
-    TrackerRun train{{.button = {p85_Button0, p85_Light0, p85_ButtBLight0},
+    TrackerRun train{{.button = {p85_Button0Group},
                       .tracker = p85_Tracker,
                       .marker = p85_TrackerPos,
                       .speed = 0.3f,
                       .loops = {{p85_KillerList, 0.1f}},
                       .killers = {p85_KillerList}}};
-    MaskStops mask{{.button = {p40PnHButton0, p40PnHLight0, p40PnHBLight0},
-                    .mask = p40MaskRotator,
-                    .stops = 8,
-                    .order = p40Correct}};
+    MaskStops mask{{.button = {p40PnHButton0Group}, .mask = p40MaskRotator, .stops = 8, .order = p40Correct}};
 };
 
 HX_LEVEL(Level60)

@@ -9,13 +9,10 @@ namespace hx {
 /// Press the juggler's balls as they light up, pump the tower up to its bell, and turn the cards as their hands point.
 class Level64 : public BoxLevel<Level64, LevelBase64> {
 public:
-    Level64() { p93Cutter->usable = false; }
-
     BoxPuzzles processPuzzles() { return {balls.process(), tower.process(), cards.process()}; }
 
 private:
-    GuidedPresses balls{
-        {.puzzle = 0, .parts = {p16RndButtonList, p16RndLightList, p16RndBLightList}, .order = p16Correct}};
+    GuidedPresses balls{{.puzzle = 0, .buttons = p16RndButtonGroups, .order = p16Correct}};
     PumpGauge tower{{.puzzle = 1, .lever = p27Lever0, .meter = p27GaugeMeter, .shard = GemShard1, .gain = 0.3f}};
     FlipOrder cards{
         {.tiles = p93TileList, .rightFaces = p93TileSList, .wrongFaces = p93TileXList, .order = p93Correct}};

@@ -12,14 +12,10 @@ public:
     BoxPuzzles processPuzzles() { return {wheel.process(), omens.process(), crown.process()}; }
 
 private:
-    PhaseCode wheel{{.parts = {p22RndButtonList, p22RndLightList, p22RndBLightList}, .beacons = p22Correct}};
+    PhaseCode wheel{{.buttons = p22RndButtonGroups, .beacons = p22Correct}};
     DwellStops omens{
         {.puzzle = 1, .lever = p31Lever0, .meter = p31GaugeMeter, .stops = 8, .targets = p31Correct, .limit = 0.34f}};
-    ButtonPath crown{{.buttons = p153ButtonList,
-                      .lights = p153ButtLightList,
-                      .baseLights = p153ButtBLightList,
-                      .paths = p153PathList,
-                      .joins = p153Joins}};
+    ButtonPath crown{{.buttons = p153ButtonGroups, .paths = p153PathList, .joins = p153Joins}};
 };
 
 HX_LEVEL(Level65)

@@ -16,11 +16,8 @@ public:
     }
 
 private:
-    LiveStops ghosts{{.puzzle = 0,
-                      .lever = p19Lever0,
-                      .lamp = p19Led0,
-                      .button = {p19Button0, p19ButtLight0, p19ButtBLight0},
-                      .live = p19Current}};
+    LiveStops ghosts{
+        {.puzzle = 0, .lever = p19Lever0, .lamp = p19Led0, .button = {p19Button0Group}, .live = p19Current}};
     CardWheels wheels{{.puzzle = 1,
                        .wheels = p29CardWheelList,
                        .stops = 9,
@@ -28,11 +25,7 @@ private:
                        .axle = axis::back,
                        .arAxle = CardWheels::viewersLeft,
                        .countsWhenNearest = true}};
-    LightShow show{{.button = p26Button,
-                    .light = p26ButtLight,
-                    .baseLight = p26ButtBLight,
-                    .lamps = p26TileLightList,
-                    .order = tileHomes}};
+    LightShow show{{.button = p26ButtonGroup, .lamps = p26TileLightList, .order = tileHomes}};
     SwapTiles numbers{{.tiles = p26TileList,
                        .start = p26Current,
                        .homes = tileHomes,

@@ -9,10 +9,7 @@ namespace hx {
 /// Put a poster together, hop a lever along four routes, and join a sea serpent's tail to its head.
 class Level62 : public BoxLevel<Level62, LevelBase62> {
 public:
-    Level62() {
-        Mechanic::lock(p107ColList);
-        p50Cutter->usable = p107Cutter->usable = false;
-    }
+    Level62() { Mechanic::lock(p107ColList); }
 
     BoxPuzzles processPuzzles() { return {poster.process(), hops.process(), serpent.process()}; }
 

@@ -11,16 +11,9 @@ public:
     BoxPuzzles processPuzzles() { return {organ.process(), marquee.process(), carousel.process()}; }
 
 private:
-    PressSequence organ{{.buttons = p52ButtonList,
-                         .lights = p52ButtLightList,
-                         .baseLights = p52ButtBLightList,
-                         .order = p52PuzzleCorrect,
-                         .speed = 30}};
-    ShownSequence marquee{{.puzzle = 1,
-                           .buttons = p53ButtonList,
-                           .lights = p53ButtLightList,
-                           .baseLights = p53ButtBLightList,
-                           .order = p53PuzzleCorrect}};
+    PressSequence organ{{.buttons = p52ButtonGroups, .order = p52PuzzleCorrect, .speed = 30}};
+    ShownSequence marquee{
+        {.puzzle = 1, .buttons = p53ButtonGroups, .bulbs = p53ButtBLightList, .order = p53PuzzleCorrect}};
     LeverPatterns carousel{{.levers = p41LeverList, .leds = p41LedList, .atStart = p41AtStart, .atEnd = p41AtEnd}};
 };
 

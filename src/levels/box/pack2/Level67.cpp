@@ -10,8 +10,6 @@ namespace hx {
 /// Light three strings of lanterns, skate over every cell of a rink, and answer a lighthouse with its own signal.
 class Level67 : public BoxLevel<Level67, LevelBase67> {
 public:
-    Level67() { p76_cutter->usable = p60DialCutter->usable = false; }
-
     BoxPuzzles processPuzzles() {
         const PuzzleState lanternState = lanterns.process();
         const PuzzleState rinkState = rink.process();
@@ -24,14 +22,10 @@ private:
     SlideMaze rink{{.maze = {camDSide, p76_Player, p76_PlayerLocList, {.columns = 5, .walls = walls}},
                     .caps = p76_LightCapList,
                     .total = 30,
-                    .reset = {p76_ResButton0, p76_ResButtLight0, p76_ResBLight0}}};
-    CodeBeacon lighthouse{{.puzzle = 2,
-                           .button = {p60RndButton0, p60RndLight0, p60RndBLight0},
-                           .dial = p60DialRotator,
-                           .leds = p60LedList,
-                           .code = p60Correct}};
-    TwoButtonCode signal{
-        {.buttons = p60ButtonList, .lights = p60ButtLightList, .baseLights = p60ButtBLightList, .code = p60Correct}};
+                    .reset = {p76_ResButton0Group}}};
+    CodeBeacon lighthouse{
+        {.puzzle = 2, .button = {p60RndButton0Group}, .dial = p60DialRotator, .leds = p60LedList, .code = p60Correct}};
+    TwoButtonCode signal{{.buttons = p60ButtonGroups, .code = p60Correct}};
 };
 
 HX_LEVEL(Level67)

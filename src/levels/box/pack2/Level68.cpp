@@ -9,13 +9,10 @@ namespace hx {
 /// Press what the crystal ball foretells, fill a gauge with two valves, and chain three magnets between two terminals.
 class Level68 : public BoxLevel<Level68, LevelBase68> {
 public:
-    Level68() { p15Cutter->usable = false; }
-
     BoxPuzzles processPuzzles() { return {fortune.process(), pump.process(), chain.process()}; }
 
 private:
-    PressSequence fortune{
-        {.buttons = p17ButtonList, .lights = p17ButtLightList, .baseLights = p17ButtBLightList, .order = p17Correct}};
+    PressSequence fortune{{.buttons = p17ButtonGroups, .order = p17Correct}};
     RelayValves pump{{.puzzle = 1, .valves = p32ValveList, .gauge = p32GaugeMeter}};
     ConnectedTiles chain{{.tiles = p15TileList,
                           .columns = 3,
@@ -23,7 +20,7 @@ private:
                           .leader = 4,
                           .goals = goalCells,
                           .camera = camCSide,
-                          .reset = {p15ResButton0, p15ResButtLight0, p15ResBLight0}}};
+                          .reset = {p15ResButton0Group}}};
 };
 
 HX_LEVEL(Level68)

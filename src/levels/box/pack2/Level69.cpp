@@ -10,8 +10,6 @@ namespace hx {
 /// Spin a wheel until its column reaches the bell, fly a rocket past the killers, and find six pairs.
 class Level69 : public BoxLevel<Level69, LevelBase69> {
 public:
-    Level69() { p39Cutter->usable = false; }
-
     BoxPuzzles processPuzzles() { return {processStriker(), rocket.process(), pairs.process()}; }
 
 private:
@@ -27,12 +25,11 @@ private:
     }
 
     Flywheel wheel{p151_Valve0};
-    TrackerRun rocket{
-        {.button = {.button = p97Button0, .light = p97Light0, .baseLight = p97ButtBLight0, .turnsBack = true},
-         .tracker = p97Tracker,
-         .speed = 0.25f,
-         .loops = {{p97KillerList, 0.2f}, {p97KillerRoundList, 0.2f}},
-         .killers = {p97KillerList, p97KillerHiddenList}}};
+    TrackerRun rocket{{.button = {.button = p97Button0Group, .turnsBack = true},
+                       .tracker = p97Tracker,
+                       .speed = 0.25f,
+                       .loops = {{p97KillerList, 0.2f}, {p97KillerRoundList, 0.2f}},
+                       .killers = {p97KillerList, p97KillerHiddenList}}};
     Pairs pairs{{.tiles = p39TileList, .values = p39Current}};
 };
 

@@ -11,8 +11,6 @@ class Level70 : public BoxLevel<Level70, LevelBase70> {
 public:
     static constexpr BoxOptions options{.remembersPlate = false};
 
-    Level70() { p66_Cutter->usable = p125_cutter->usable = false; }
-
     BoxPuzzles processPuzzles() { return {chase.process(), processSun(), horses.process()}; }
 
 private:
@@ -32,9 +30,7 @@ private:
     SelectDials horses{{.rotators = p66_RotatorList,
                         .faces = p66_SecretDialList,
                         .symbols = p66_SymbolList,
-                        .buttons = p66_ButtonList,
-                        .lights = p66_ButtLightList,
-                        .baseLights = p66_ButtBLightList,
+                        .buttons = p66_ButtonGroups,
                         .stops = p66Hotspots,
                         .start = p66StartHotspot}};
 };

@@ -11,10 +11,7 @@ class Level71 : public BoxLevel<Level71, LevelBase71> {
 public:
     static constexpr BoxOptions options{.frameLightsGlow = false};
 
-    Level71() {
-        p71_cutter->visible = false;
-        p96Cutter->usable = false;
-    }
+    Level71() { p71_cutter->visible = false; }
 
     BoxPuzzles processPuzzles() { return {quarters.process(), doors.process(), cards.process()}; }
 
@@ -24,12 +21,10 @@ private:
                            .targets = p71Correct,
                            .cylinders = p71_CylinderList,
                            .cylinderOrder = p71CylinderOrder,
-                           .button = p71_Button0,
-                           .lights = {p71_ButtBLight0, p71_ButtLight0},
+                           .button = p71_Button0Group,
                            .shard = GemShard0}};
     BulbCode doors{{.tiles = p61_TileList,
-                    .buttons = p61ButtonList,
-                    .lights = p61ButtonLightList,
+                    .buttons = p61ButtonGroups,
                     .bulbs = p61ButtBLightList,
                     .phaseBulbs = {-1, 5, 1, 6, -1},
                     .order = p61Correct}};

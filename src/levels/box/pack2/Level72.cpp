@@ -11,8 +11,6 @@ class Level72 : public BoxLevel<Level72, LevelBase72> {
 public:
     static constexpr BoxOptions options{.remembersPlate = false};
 
-    Level72() { p126_cutter->usable = p134Cutter->usable = false; }
-
     BoxPuzzles processPuzzles() { return {acrobats.process(), parade.process(), maze.process()}; }
 
 private:
@@ -26,7 +24,7 @@ private:
     LightAllMaze maze{{.maze = {camCSide, p126_Player, p126_PlayerLocList, {.columns = 3, .walls = walls}},
                        .caps = p126_LightCapList,
                        .visits = visits,
-                       .reset = {p126_ResButton0, p126_ResButtLight0, p126_ResBLight0}}};
+                       .reset = {p126_ResButton0Group}}};
 };
 
 HX_LEVEL(Level72)

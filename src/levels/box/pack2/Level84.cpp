@@ -10,7 +10,6 @@ class Level84 : public BoxLevel<Level84, LevelBase84> {
 public:
     Level84() {
         for (Element* horse : p49TileList) setHotspots(horse, 4, {.snapSpeed = 1});
-        p51Cutter0->usable = false;
     }
 
     BoxPuzzles processPuzzles() { return {processHorses(), ring.process(), pump.process()}; }
@@ -24,13 +23,12 @@ private:
                                      [](int k) { return getHotspot(p49TileList[k]) == k && !p49TileList[k]->focused; });
     }
 
-    TickingRing ring{
-        {.rotators = p86RotatorList,
-         .wheels = p86_WheelList,
-         .start = {2, 1, 2, 1, 3, 0, 0, 0},
-         .order = ringOrder,
-         .stopButton = {.button = p86_Button0, .light = p86_ButtLight0, .baseLight = p86_ButtBLight0, .speed = 40},
-         .resetButton = {.button = p86ResetButton, .light = p86ResButtLight0, .baseLight = p86ResBLight0}}};
+    TickingRing ring{{.rotators = p86RotatorList,
+                      .wheels = p86_WheelList,
+                      .start = {2, 1, 2, 1, 3, 0, 0, 0},
+                      .order = ringOrder,
+                      .stopButton = {.button = p86_Button0Group, .speed = 40},
+                      .resetButton = {p86ResetButtonGroup}}};
     PumpedDial pump{{.puzzle = 2, .lever = p51Lever, .dial = p51DialRotator, .shard = GemShard2}};
 };
 

@@ -25,7 +25,7 @@ TutorialPuzzles::TutorialPuzzles()
              .motion = {.speed = 3, .firstLift = 0.04f, .secondLift = 0.02f}}),
       t03StartPos(t03_Player->gameObject->localPosition()) {
     setHotspots(t01_Lever0, 2, {.snapSpeed = 1});
-    Mechanic::glow({t01_ButtBLight0, t01_ButtLight0});
+    Mechanic::glow(t01_Button0Group);
     Mechanic::lock({t01_ButtonCutter0, t01_Lever0});
     Mechanic::lock(t02_TileList);
 }
@@ -41,7 +41,7 @@ PuzzleState TutorialPuzzles::processDoor() {
     if (isAtEnd(t01_Lever0)) play(t01_Door, {.speed = 2});
     t01_Button0->usable = isAtEnd(t01_Door);
     if (pressed(t01_Button0) && isAtStart(t01_Button0)) play(t01_Button0, {.speed = 20});
-    t01_ButtBLight0->current = t01_ButtLight0->current = t01_Button0->current;
+    Mechanic::follow(t01_Button0Group);
     return state;
 }
 
