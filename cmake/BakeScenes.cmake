@@ -20,7 +20,7 @@ function(bake_scene source output)
   set(baked_scenes ${baked_scenes} ${output} PARENT_SCOPE)
 endfunction()
 
-# The header that the compiler will write for a scene, if any.
+# The header that the compiler will write for a scene, if any; the one for its solution adds "Parts" to the name.
 function(binding_header source result)
   file(STRINGS ${source} lines REGEX "^(root|binding):")
   set(class "")
@@ -44,9 +44,16 @@ file(GLOB_RECURSE test_scenes CONFIGURE_DEPENDS tests/*.scene.yaml)
 foreach(source ${game_scenes} ${test_scenes})
   get_filename_component(name ${source} NAME_WE)
   binding_header(${source} header)
+  if(header)
+    string(REGEX REPLACE "\\.h$" "Parts.h" parts ${header})
+    list(APPEND header ${parts})
+  endif()
   set(keyframes ${ASSET_DIR}/keyframes/${name}.taf)
+  # What the scene draws on its objects, which the scripted player reads its answers from; not installed.
+  set(clues ${ASSET_DIR}/clues/${name}.clues)
   bake_scene(${source} ${ASSET_DIR}/scenes/${name}.scene
-    OPTIONS --keyframes ${keyframes} --headers ${GENERATED_DIR} PRODUCTS ${keyframes} ${header})
+    OPTIONS --keyframes ${keyframes} --headers ${GENERATED_DIR} --clues ${clues}
+    PRODUCTS ${keyframes} ${clues} ${header})
   if(source IN_LIST game_scenes)
     list(APPEND build_order ${name})
   else()

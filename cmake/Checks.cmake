@@ -15,7 +15,7 @@ function(add_playtest name)
   set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "warnings=[1-9]")
 endfunction()
 
-foreach(size 720x1280 1080x2340 768x1024)
+foreach(size 720x1280 1080x2340 768x1024 1600x900)
   add_playtest(solve-${size} solve --all --size ${size})
 endforeach()
 # As slow to answer what it sees as a person.
@@ -31,6 +31,7 @@ foreach(source ${language_sources})
   cmake_path(GET source STEM language)
   add_playtest(screens-${language} screens --language ${language})
 endforeach()
+add_playtest(screens-wide screens --size 1600x900)
 add_playtest(hints hints --all)
 
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.

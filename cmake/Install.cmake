@@ -1,6 +1,6 @@
 # The game looks for its assets in share/hexcrate, beside the folder that it is run from.
 
-set(not_installed "")
+set(not_installed PATTERN clues EXCLUDE)
 foreach(fixture ${FIXTURE_SCENES})
   list(APPEND not_installed PATTERN ${fixture}.scene EXCLUDE PATTERN ${fixture}.taf EXCLUDE)
 endforeach()

@@ -22,8 +22,10 @@ namespace {
 using namespace hx;
 
 constexpr int USAGE_ERROR = 2;
-constexpr int SMALLEST_SIDE = 64;
-constexpr int LARGEST_SIDE = 8192;
+constexpr int SMALLEST_SIDE = WindowSettings::smallestSide;
+constexpr int LARGEST_SIDE = WindowSettings::largestSide;
+/// Beside the save, and not in it, so that every version of the game still reads the save.
+constexpr std::string_view WINDOW_FILE = "window.txt";
 
 struct Language {
     std::string_view code;
@@ -118,12 +120,21 @@ void play(const Options& options) {
     if (!options.debug) Log::setSink(printTroublesOnly);
     checkAssets();
     if (!Scenes::exists(options.scene)) throw std::runtime_error("there is no scene called " + options.scene);
-    PlayerSave::setDataFolder(makeDataFolder(options.dataDir));
+    const std::filesystem::path dataFolder = makeDataFolder(options.dataDir);
+    PlayerSave::setDataFolder(dataFolder);
     Localization::systemLanguage = options.language.empty() ? systemLanguage() : options.language;
     resetProcess(std::random_device{}());
     Engine::debug = options.debug;
 
-    Window window({.title = "Hexcrate", .size = options.window, .icon = "hud/icon", .allowKeys = options.debug});
+    const std::filesystem::path windowFile = dataFolder.empty() ? "" : dataFolder / WINDOW_FILE;
+    const WindowSettings kept = windowFile.empty() ? WindowSettings{} : WindowSettings::read(windowFile);
+    const glm::ivec2 size = options.window != glm::ivec2(0) ? options.window : kept.size.value_or(glm::ivec2(0));
+    Window window({.title = "Hexcrate",
+                   .size = size,
+                   // A size that is asked for is a window's.
+                   .fullscreen = kept.fullscreen && options.window == glm::ivec2(0),
+                   .icon = "hud/icon",
+                   .allowKeys = options.debug});
     const std::unique_ptr<AudioDevice> audio = AudioDevice::open();
     LoopHooks hooks;
     if (audio) {
@@ -133,6 +144,7 @@ void play(const Options& options) {
     dropUnsupportedMode();
     Scenes::load(options.scene);
     window.run(hooks);
+    if (!windowFile.empty()) (void)window.settings().write(windowFile);
 }
 
 int fail(const char* reason, int status) {

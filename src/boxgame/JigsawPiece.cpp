@@ -79,7 +79,7 @@ void JigsawPiece::show(bool shown, bool draggable) {
 }
 
 void JigsawPiece::onDrag(const ui::Pointer& pointer) {
-    rect().anchoredPosition += pointer.delta * screenInGridUnits / Screen::size();
+    rect().anchoredPosition += pointer.delta * screenInGridUnits / Screen::columnSize();
     // The piece in the hand lies over the others.
     const int last = object().parent()->childCount() - 1;
     if (object().siblingIndex() != last) object().setSiblingIndex(last);

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -22,15 +23,21 @@ void notify(void (Component::*call)(bool), bool value) {
 void Engine::step(double inputUntil) {
     ++Time::frameCount;
     Input::beginStep(inputUntil);
-    Scenes::advanceLoads();
-    Scheduler::start();
-    ui::Touches::update();
-    Scheduler::update();
-    Scheduler::resumeRoutines();
-    Tween::update();
-    // What woke during the step starts before it is first drawn.
-    Scheduler::start();
-    Scheduler::lateUpdate();
+    try {
+        Scenes::advanceLoads();
+        Scheduler::start();
+        ui::Touches::update();
+        Scheduler::update();
+        Scheduler::resumeRoutines();
+        Tween::update();
+        // What woke during the step starts before it is first drawn.
+        Scheduler::start();
+        Scheduler::lateUpdate();
+    } catch (const AssetError& error) {
+        const std::string scene = Scenes::arriving().empty() ? Scenes::activeName() : Scenes::arriving();
+        Scenes::stopArriving();
+        if (!onBrokenAsset || !onBrokenAsset(scene, error)) throw;
+    }
     Scenes::destroyDue();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <string_view>
 
 namespace hx {
 
@@ -23,6 +25,9 @@ public:
     static inline bool quitRequested = false;
     /// The developer's tools are on show, and keys reach the game.
     static inline bool debug = false;
+    /// Told of an asset that turned out missing or damaged in the middle of a step, with the scene that it belongs to;
+    /// the step ends there. Returns false when the game cannot go on, and the error is thrown on.
+    static inline bool (*onBrokenAsset)(std::string_view scene, const std::exception& error) = nullptr;
 };
 
 }  // namespace hx

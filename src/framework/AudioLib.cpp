@@ -5,8 +5,7 @@
 namespace hx {
 namespace {
 
-AudioLib load() {
-    const Data table = readAudioTable("library");
+AudioLib load(const Data& table) {
     const auto one = [&](const char* key) { return LoadedAudioClip::from(table.require(key)); };
     const auto many = [&](const char* key) { return LoadedAudioClip::listFrom(table.require(key)); };
     return {
@@ -33,7 +32,7 @@ AudioLib load() {
 }  // namespace
 
 const AudioLib* AudioLib::shared() {
-    static const AudioLib library = load();
+    static const AudioLib library = buildFromAudioTable<AudioLib>("library", load);
     return &library;
 }
 

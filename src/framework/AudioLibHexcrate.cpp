@@ -5,8 +5,7 @@
 namespace hx {
 namespace {
 
-AudioLibHexcrate load() {
-    const Data table = readAudioTable("box");
+AudioLibHexcrate load(const Data& table) {
     const auto one = [&](const char* key) { return LoadedAudioClip::from(table.require(key)); };
     const auto many = [&](const char* key) { return LoadedAudioClip::listFrom(table.require(key)); };
     return {
@@ -56,7 +55,7 @@ AudioLibHexcrate load() {
 }  // namespace
 
 const AudioLibHexcrate* AudioLibHexcrate::shared() {
-    static const AudioLibHexcrate library = load();
+    static const AudioLibHexcrate library = buildFromAudioTable<AudioLibHexcrate>("box", load);
     return &library;
 }
 

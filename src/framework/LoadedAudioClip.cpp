@@ -40,7 +40,7 @@ void append(AudioClips& clips, const Data& entry) {
         for (const std::string& variant : variantsOf(name.as<std::string>())) {
             clips.push_back(settings);
             clips.back().clip = AudioClip::named(variant);
-            // Reports a missing file or a misspelt name now, not when the sound is first due.
+            // Logs a missing file or a misspelt name now, not when the sound is first due; the clip stays silent.
             clips.back().clip->format();
         }
     }

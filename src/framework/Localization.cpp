@@ -99,12 +99,28 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// A language that has no file, an empty one or a broken one leaves its texts to the backup, and the log says so.
+Localization::Dictionary loadOrWarn(std::string_view language) {
+    auto texts = Localization::loadLanguage(language);
+    if (texts && !texts->empty()) return std::move(*texts);
+    const std::string path = Assets::path(fmt::format("Languages/{}.txt", language)).string();
+    if (language == Localization::DEFAULT_LANGUAGE) {
+        Log::error("The texts in {} cannot be used: the game has no words", path);
+    } else {
+        Log::warning("The texts in {} cannot be used: they are shown in {}", path, Localization::DEFAULT_LANGUAGE);
+    }
+    return {};
+}
+
+}  // namespace
+
 void Localization::init() {
     if (systemLanguage == currentLanguage) return;
     currentLanguage = systemLanguage;
-    dictionary = loadLanguage(currentLanguage).value_or(Dictionary{});
-    backupDictionary =
-        currentLanguage == DEFAULT_LANGUAGE ? dictionary : loadLanguage(DEFAULT_LANGUAGE).value_or(Dictionary{});
+    dictionary = loadOrWarn(currentLanguage);
+    backupDictionary = currentLanguage == DEFAULT_LANGUAGE ? dictionary : loadOrWarn(DEFAULT_LANGUAGE);
 }
 
 std::optional<Localization::Dictionary> Localization::loadLanguage(std::string_view language) {

@@ -1,10 +1,15 @@
 #include "framework/PlayerSave.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "framework/Notices.h"
 
 namespace hx {
 namespace fs = std::filesystem;
@@ -15,6 +20,33 @@ fs::path folder;
 /// The file holds something that the record does not, so it may not simply be overwritten.
 bool fileMustBeKept = false;
 bool hasWarnedOfLoss = false;
+/// What the player is told once the file is kept aside.
+std::string_view keptNotice = Notices::saveKeptAside;
+
+/// Holds the data folder for this copy of the game, against other copies, for as long as the record lives.
+class FolderLock {
+public:
+    /// False when another copy holds the folder. A folder that cannot be opened is not shared, and saving there fails
+    /// on its own.
+    bool take(const fs::path& path) {
+        release();
+        descriptor_ = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor_ < 0) return true;
+        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
+        release();
+        return false;
+    }
+    void release() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+private:
+    int descriptor_ = -1;
+};
+
+FolderLock lock;
+bool folderShared = false;
 
 fs::path savePath() {
     return folder / PlayerSave::SAVE_FILE_NAME;
@@ -33,10 +65,20 @@ fs::path unusedKeepingPath() {
     }
 }
 
+bool isTooLarge(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return !error && size > PlayerSave::LARGEST_FILE;
+}
+
 bool keepFileAside() {
     if (isAbsent(savePath())) return true;
     const fs::path kept = unusedKeepingPath();
-    if (const auto content = readFile(savePath())) {
+    if (isTooLarge(savePath())) {
+        std::error_code error;
+        fs::rename(savePath(), kept, error);
+        if (error) return false;
+    } else if (const auto content = readFile(savePath())) {
         if (!writeFileSafely(kept, *content)) return false;
     } else {
         // What cannot be read cannot be copied either.
@@ -45,6 +87,7 @@ bool keepFileAside() {
         if (error) return false;
     }
     Log::warning("The save file that could not be used is kept as {}", kept.string());
+    Notices::post(keptNotice);
     return true;
 }
 
@@ -78,23 +121,45 @@ void PlayerSave::init() {
     fileMustBeKept = hasWarnedOfLoss = false;
     if (folder.empty()) return;
 
+    folderShared = !lock.take(folder);
+    if (folderShared) {
+        Log::warning("Another copy of the game is using {}: this one will not save", folder.string());
+        Notices::post(Notices::saveInUse);
+    }
     if (isAbsent(savePath())) {
         Log::message("Save file not found: {}", savePath().string());
         return;
     }
-    const auto content = readFile(savePath());
-    if (!content) Log::message("Save file cannot be read: {}", savePath().string());
-    fileMustBeKept = !content || readSave(*content) != SaveReadResult::Complete;
-    if (fileMustBeKept) Log::warning("{} cannot be read in full: some progress may be missing", savePath().string());
+    std::optional<Bytes> content;
+    if (isTooLarge(savePath())) {
+        Log::warning("{} is far larger than a save, and is not read", savePath().string());
+    } else {
+        content = readFile(savePath());
+        if (!content) Log::message("Save file cannot be read: {}", savePath().string());
+    }
+    const SaveReadResult result = content ? readSave(*content) : SaveReadResult::Damaged;
+    keptNotice = result == SaveReadResult::NewerVersion ? Notices::saveFromNewerGame : Notices::saveKeptAside;
+    fileMustBeKept = result != SaveReadResult::Complete;
+    if (!fileMustBeKept) return;
+    Log::warning("{} cannot be read in full: some progress may be missing", savePath().string());
+    // Kept at once, so that the player hears of it now and not at the first change.
+    if (!folderShared && keepFileAside()) fileMustBeKept = false;
 }
 
 void PlayerSave::flush() {
-    if (!current || folder.empty()) return;
+    if (!current || folder.empty() || folderShared) return;
     if (fileMustBeKept && keepFileAside()) fileMustBeKept = false;
     if (fileMustBeKept || !writeFileSafely(savePath(), writeSave())) {
         Log::message("Saving file failed: {}", savePath().string());
-        if (!std::exchange(hasWarnedOfLoss, true)) Log::warning("Progress cannot be saved in {}", folder.string());
+        if (!std::exchange(hasWarnedOfLoss, true)) {
+            Log::warning("Progress cannot be saved in {}", folder.string());
+            Notices::post(Notices::saveFailed);
+        }
     }
+}
+
+bool PlayerSave::sharesFolder() {
+    return current && folderShared;
 }
 
 void PlayerSave::setDataFolder(fs::path dataFolder) {
@@ -107,6 +172,8 @@ const fs::path& PlayerSave::dataFolder() {
 
 void PlayerSave::forget() {
     current = nullptr;
+    lock.release();
+    folderShared = false;
 }
 
 int PlayerSave::getCollectedGemCount() {
@@ -144,7 +211,7 @@ void PlayerSave::finishAllProgress() {
 
 void PlayerSave::unlockAllLevels() {
     current->playTime = 0;
-    current->levelsFinished.fill(1);
+    for (int slot = 0; slot < MAX_LEVELS; ++slot) current->levelsFinished[slot] = isLevelSlotInUse(slot) ? 1 : 0;
     setTutorialsAndSecret(*current, true);
 }
 

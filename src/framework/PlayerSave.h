@@ -10,8 +10,9 @@
 
 namespace hx {
 
-/// How much of a save file could be used.
-enum class SaveReadResult { Complete, CutShort, NewerVersion };
+/// How much of a save file could be used. `Damaged`: a value out of its range, a version below 1 or bytes past the end;
+/// the record keeps every field that was sound.
+enum class SaveReadResult { Complete, CutShort, NewerVersion, Damaged };
 
 /// Everything the game remembers between runs. Change the fields of `current`, then call `flush`.
 class PlayerSave {
@@ -21,6 +22,10 @@ public:
     static constexpr int MAX_LEVELS = 900;
     static constexpr int JIGSAW_COUNT = 120;
     static constexpr int SAVE_OFFSET_FOR_FACE_LEVELS = 200;
+    /// A save is 6138 bytes: a larger file than this is damaged, and is not read at all.
+    static constexpr std::uintmax_t LARGEST_FILE = 64 * 1024;
+    /// The clown's longest wait, which the file can only shorten.
+    static constexpr std::uint32_t LONGEST_CLOWN_TIMER = 6;
 
     template <std::size_t Count>
     using ByteArray = std::array<std::uint8_t, Count>;
@@ -70,8 +75,11 @@ public:
 
     /// Loads the record, the first time it is called.
     static void init();
-    /// Replaces the save file with the record, all or nothing. A failure is only logged.
+    /// Replaces the save file with the record, all or nothing. A failure is logged and told to the player, once.
+    /// While another copy of the game holds the data folder, nothing is written.
     static void flush();
+    /// Another copy of the game holds the data folder, so this one leaves the save alone.
+    static bool sharesFolder();
 
     /// Where the save file lives. While it is empty, as it is at first, the record is kept in memory only.
     static void setDataFolder(std::filesystem::path folder);
@@ -79,7 +87,8 @@ public:
     /// Drops the record, so that the next `init` reads the file again as a new process would.
     static void forget();
 
-    /// Fills `record` from the bytes of a save file, as far as they and their version go.
+    /// Fills `record` from the bytes of a save file, as far as they and their version go. A field out of its range
+    /// keeps its new-record value.
     static SaveReadResult readSave(std::span<const std::uint8_t> bytes, PlayerSave& record = *current);
     static std::vector<std::uint8_t> writeSave(const PlayerSave& record = *current);
 
@@ -91,6 +100,8 @@ public:
     static constexpr bool isEpilogueLevelUnlocked() { return true; }
     static void saveFaceLevel(int levelIndex);
     static bool isFaceLevelFinished(int levelIndex);
+    /// Whether a level can ever finish in that slot of `levelsFinished`; the others stay 0.
+    static bool isLevelSlotInUse(int slot);
 
     // Debug operations; none of them writes the file.
     static void clearAllProgress();

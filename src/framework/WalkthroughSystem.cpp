@@ -82,7 +82,7 @@ void WalkthroughSystem::init(LevelContainer* containerObject, SceneObject* hidde
     try {
         if (const std::optional<Bytes> bytes = Assets::tryRead(path)) hintsAssets = HintBundle::read(*bytes);
     } catch (const FormatError& error) {
-        Log::error("Cannot read {}: {}", path, error.what());
+        Log::error("Cannot read {}: {}", Assets::path(path).string(), error.what());
     }
 }
 

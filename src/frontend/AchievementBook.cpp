@@ -18,7 +18,8 @@ AchievementBook::Names& AchievementBook::earned() {
 
 bool AchievementBook::add(std::string_view achievement) {
     const auto [entry, isNew] = earned().emplace(achievement);
-    if (!isNew || PlayerSave::dataFolder().empty()) return true;
+    // A second copy of the game on the same folder keeps what it earns to itself, as it does its save.
+    if (!isNew || PlayerSave::dataFolder().empty() || PlayerSave::sharesFolder()) return true;
 
     Bytes content;
     for (const std::string& name : names) {

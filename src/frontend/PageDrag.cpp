@@ -23,7 +23,7 @@ void PageDrag::begin(float position, float pageCount) {
 }
 
 float PageDrag::drag(float pixels, float pageCount) {
-    lastChange = pixels / Screen::size().x / pageCount;
+    lastChange = pixels / Screen::columnSize().x / pageCount;
     velocity += lastChange;
     dragChanged += lastChange;
     dragging = true;

@@ -122,6 +122,10 @@ bool Services::hasStoreLink2() {
     return !address("storeLink2").empty();
 }
 
+bool Services::hasGameService() {
+    return !address("gameService").empty();
+}
+
 void Services::openStoreLink1() {
     firstUse();
     openLink(address("storeLink1"));

@@ -66,6 +66,8 @@ struct Services {
     /// A store link whose address is not set has no button.
     static bool hasStoreLink1();
     static bool hasStoreLink2();
+    /// An account service is set in assets/links.txt; without one the local record needs no signing in or out.
+    static bool hasGameService();
     static void openStoreLink1();
     static void openStoreLink2();
 

@@ -130,9 +130,10 @@ void Game::loadKeyframes() {
     // A level that was loaded on top of a base scene is not the active scene.
     const std::string scene =
         currentEnvironment ? "Level" + cage->name.substr(ROOT_PREFIX.size()) : Scenes::activeName();
-    const Bytes bytes = Assets::read("keyframes/" + (cageAnimation.empty() ? scene : cageAnimation) + ".taf");
+    const std::string name = "keyframes/" + (cageAnimation.empty() ? scene : cageAnimation) + ".taf";
+    const Bytes bytes = Assets::read(name);
     ByteReader reader(bytes);
-    levelAnimation = AnimationSystem::loadAnimationFromStream(reader, "asset");
+    levelAnimation = AnimationSystem::loadAnimationFromStream(reader, Assets::path(name).string());
 }
 
 void Game::startLevel() {
@@ -165,7 +166,7 @@ void Game::forget() {
     forgetCamera();
     forgetPlacement();
     forgetDebugFlags();
-    storeReviewRequested = hideHud = false;
+    storeReviewRequested = hideHud = pinchWentIn = false;
     ambientSoundId = soundtrackSoundId = Audio::INVALID_SOUND_ID;
     notifications.clear();
     playingPlacedGems.clear();

@@ -22,8 +22,9 @@ constexpr float INTRO_PITCH_EXPONENT = 1.5f;
 constexpr float SNAP_RANGE = 0.25f;
 /// Radians by which the camera lags its target while the orbit sound plays.
 constexpr float AUDIBLE_LAG = 0.05f;
-/// tan 20 degrees: the view is 40 degrees wide on every screen.
-constexpr float HALF_VIEW_WIDTH = 0.36397022f;
+constexpr float HALF_VIEW_WIDTH = GameCamera::halfViewWidth;
+/// The shape up to which a close-up keeps its width: beyond it, the side fills the height.
+constexpr float CLOSE_UP_WIDEST = 1;
 
 /// Faces the puzzle's vertical axis.
 Quat orbitRotation(float angle, float height, float pitchExponent = 1) {
@@ -230,7 +231,11 @@ void GameCamera::poseCamera(float pitchExponent) {
 
 void GameCamera::fitFieldOfView() {
     if (Game::VELDAN_MODE || !(Game::isNormalMode() || Game::isMenuScene())) return;
-    sceneCamera->fieldOfView = degrees(2 * std::atan(HALF_VIEW_WIDTH / Screen::aspect()));
+    closeUpShare = moveTowards(closeUpShare, cameraZoomed ? 1.0f : 0.0f, Time::deltaTime / cameraZoomTime);
+    // Up to the widest column the view is as wide as ever. Beyond, the room goes on beside the box, and a close-up
+    // grows until its side fills the height.
+    const float shape = std::min(Screen::aspect(), lerp(Screen::widestColumn, CLOSE_UP_WIDEST, closeUpShare));
+    sceneCamera->fieldOfView = degrees(2 * std::atan(HALF_VIEW_WIDTH / shape));
 }
 
 void GameCamera::updateOrbitSound() {
@@ -250,6 +255,7 @@ void GameCamera::forgetCamera() {
     unzoomRotation = zoomCameraTargetRotation = Quat();
     currentZoomCamera = currentZoomElement = nullptr;
     cameraRestrictions = {};
+    closeUpShare = 0;
 }
 
 }  // namespace hx

@@ -41,6 +41,8 @@ struct GameCamera {
     static constexpr float cameraUnzoomSmooth = 1;
     static constexpr float cameraUnzoomSmoothDecay = 2;
     static constexpr float cameraInIntroModeTime = 5;
+    /// tan 20 degrees: the view is 40 degrees wide on every screen up to the widest column.
+    static constexpr float halfViewWidth = 0.36397022f;
 
     static inline float normalCameraAngle = 0;
     static inline float normalCameraHeight = 0;
@@ -50,6 +52,9 @@ struct GameCamera {
     static inline float normalCameraDistanceTarget = 0;
 
     static inline bool cameraZoomed = false;
+    /// How far the view has gone from the orbit's framing to a close-up's, from 0 to 1, on a screen wider than its
+    /// column.
+    static inline float closeUpShare = 0;
     static inline Ref<Element> currentZoomCamera;
     /// The area of the zoom camera, which cannot be tapped meanwhile.
     static inline Ref<Element> currentZoomElement;

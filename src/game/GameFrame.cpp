@@ -99,6 +99,7 @@ FingerReport Game::followFinger() {
         dragOrbit();
     }
     if (finger.goBack && cameraZoomed) UnzoomCamera();
+    pinchWentIn = finger.pinchWentIn;
     pointerPositionLast = finger.position;
     return report;
 }

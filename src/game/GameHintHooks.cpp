@@ -16,9 +16,14 @@ namespace {
 constexpr float POINTER_FADE_SPEED = 10;
 constexpr float POINTER_MIN_ALPHA = 0.01f;
 
-/// The view is equally wide on every screen, so only heights differ from the recording's.
+/// The view is equally wide on every screen as tall as its column, so there only heights differ from the
+/// recording's. A wider screen sees more beside the box.
 Vec2 toPixels(Vec2 recorded, float recordingFov) {
-    recorded.y = (recorded.y - 0.5f) * recordingFov / Game::instance->sceneCamera->fieldOfView + 0.5f;
+    const float liveFov = Game::instance->sceneCamera->fieldOfView;
+    recorded.y = (recorded.y - 0.5f) * recordingFov / liveFov + 0.5f;
+    const float liveHalfWidth = std::tan(radians(liveFov) / 2) * Screen::aspect();
+    if (Screen::aspect() > Screen::widestColumn)
+        recorded.x = (recorded.x - 0.5f) * GameCamera::halfViewWidth / liveHalfWidth + 0.5f;
     return recorded * Screen::size();
 }
 

@@ -1,5 +1,7 @@
 #include "game/GameInput.h"
 
+#include <utility>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
@@ -87,9 +89,11 @@ GameInput::Finger GameInput::sampleTouches() {
         const float spread = distance(touches[0].position, touches[1].position);
         if (touches[1].phase == TouchPhase::Began) pinchDistanceLast = spread;
         wasMultiTouched = true;
-        finger.goBack |= spread - pinchDistanceLast < -PINCH_TRAVEL;
+        const bool pinchedIn = spread - pinchDistanceLast < -PINCH_TRAVEL;
+        finger.goBack |= pinchedIn;
+        finger.pinchWentIn = pinchedIn && !std::exchange(wasPinchedIn, pinchedIn);
     } else if (touches.empty()) {
-        wasMultiTouched = false;
+        wasMultiTouched = wasPinchedIn = false;
     } else if (!wasMultiTouched) {
         finger.state = stateOf(touches[0].phase);
         finger.position = touches[0].position;
@@ -138,7 +142,7 @@ void GameInput::sendDrag(Vec2 position) const {
     const float roll = eulerAngles(game.sceneCamera->object().localRotation()).z;
     LevelBase::changeInPixels = position - pointerPositionLast;
     LevelBase::changeRelative =
-        rotatePoint(LevelBase::changeInPixels, roll) / Screen::size() / game.cage->localScale().x;
+        rotatePoint(LevelBase::changeInPixels, roll) / Screen::columnSize() / game.cage->localScale().x;
     if (isSetUp()) game.sendEvent(InteractionEvent::Drag);
 }
 

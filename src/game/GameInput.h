@@ -28,6 +28,9 @@ struct GameInput {
     /// Pixels that two fingers must close by to unzoom.
     static constexpr float PINCH_TRAVEL = 50;
 
+    /// A pinch closed far enough in the last step: for what steps back where there is no close-up to leave.
+    static inline bool pinchWentIn = false;
+
     static inline std::array<RaycastHit, 100> sharedHits;
     static inline RaycastHitComparer raycastHitComparer;
 
@@ -35,6 +38,7 @@ struct GameInput {
     float pinchDistanceLast = 0;
     /// A second finger has been down since the screen was last empty.
     bool wasMultiTouched = false;
+    bool wasPinchedIn = false;
 
     static bool isDraggingItem();
     /// Turns counter-clockwise.
@@ -50,6 +54,8 @@ protected:
         Vec2 position{0};
         /// The back key, or a pinch.
         bool goBack = false;
+        /// Only in the step in which a pinch closed far enough.
+        bool pinchWentIn = false;
     };
 
     /// The nearest item and the nearest element under the finger. Neither hides the other.

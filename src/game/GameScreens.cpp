@@ -83,8 +83,8 @@ void GameScreens::startScreens() {
 
 void GameScreens::showServiceButtons() {
     const bool signedIn = PlayerSave::current->useGameServices == GameServicesState::GoolgePlayHasLoggedIn;
-    gpLogin->setActive(!signedIn);
-    gpLogout->setActive(signedIn);
+    gpLogin->setActive(Services::hasGameService() && !signedIn);
+    gpLogout->setActive(Services::hasGameService() && signedIn);
     achievement->setActive(signedIn);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/RenderSettings.h"
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
+#include "framework/Notices.h"
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/Services.h"
@@ -29,6 +30,7 @@ void resetProcess(uint64_t seed) {
     Services::forget();
     Menu::forget();
     PlayerSave::forget();
+    Notices::forget();
 }
 
 }  // namespace hx

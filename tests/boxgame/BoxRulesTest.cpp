@@ -14,7 +14,7 @@
 #include "frontend/FadeScreen.h"
 #include "frontend/Services.h"
 #include "playtest/Allocations.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/BoxGame.h"
 
 namespace hx {

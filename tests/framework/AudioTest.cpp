@@ -148,8 +148,12 @@ TEST_F(AudioTest, ATagIsReadFromASceneFile) {
     EXPECT_EQ(Audio::sounds.size(), 3u);
 }
 
-TEST_F(AudioTest, AClipWithoutAFileIsRefusedWhenItIsNamed) {
-    EXPECT_THROW(LoadedAudioClip::from(Data("noSuchClip")), AssetError);
+TEST_F(AudioTest, AClipWithoutAFileIsSilentAndLoggedWhenItIsNamed) {
+    LogCapture log;
+    const LoadedAudioClip silent = LoadedAudioClip::from(Data("noSuchClip"));
+    EXPECT_EQ(silent.clip->length(), 0);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(Assets::path("sounds/noSuchClip.wav").string()));
 }
 
 }  // namespace

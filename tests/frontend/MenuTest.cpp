@@ -20,7 +20,7 @@
 #include "playtest/Allocations.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {
@@ -258,7 +258,9 @@ TEST(Menu, TheDebugButtonsChangeTheSaveFile) {
     EXPECT_EQ(std::ranges::count(savedAfter(1).levelsFinished, 1), 59);
     EXPECT_EQ(std::ranges::count(savedAfter(2).gemsCollected, 1), 119);
     EXPECT_EQ(std::ranges::count(savedAfter(3).secretIngredientsCollected, 0), 0);
-    EXPECT_EQ(std::ranges::count(savedAfter(0).levelsFinished, 0), 0);
+    int slotsInUse = 0;
+    for (int slot = 0; slot < PlayerSave::MAX_LEVELS; ++slot) slotsInUse += PlayerSave::isLevelSlotInUse(slot);
+    EXPECT_EQ(std::ranges::count(savedAfter(0).levelsFinished, 1), slotsInUse);
     EXPECT_EQ(std::ranges::count(savedAfter(4).jigsawCollected, 0), 0);
     EXPECT_EQ(std::ranges::count(savedAfter(5).levelsFinished, 1), 0);
     Engine::debug = false;

@@ -1,14 +1,21 @@
 #include "framework/PlayerSave.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "framework/Notices.h"
+#include "game/LevelRegistry.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {
@@ -18,10 +25,18 @@ namespace fs = std::filesystem;
 
 constexpr size_t FullSize = 6138;
 
-/// A file of that version in which every other byte is 1.
+/// A file of that version in which every byte that can be 1 is, and all others hold 1 as a number.
 Bytes fileOfOnes(int32_t version, size_t size) {
     Bytes bytes(size, 1);
-    std::memcpy(bytes.data(), &version, sizeof version);
+    const auto put = [&](size_t offset, auto value) {
+        if (offset + sizeof value <= size) std::memcpy(&bytes[offset], &value, sizeof value);
+    };
+    put(0, version);
+    put(6, int16_t{1});
+    put(4519, uint32_t{1});
+    put(6129, uint32_t{1});
+    for (int slot = 0; slot < PlayerSave::MAX_LEVELS; ++slot)
+        if (!PlayerSave::isLevelSlotInUse(slot) && 16u + slot < size) bytes[16 + slot] = 0;
     return bytes;
 }
 
@@ -45,6 +60,7 @@ void limitFileSize(rlim_t bytes) {
 
 struct PlayerSaveTest : testing::Test {
     void SetUp() override {
+        Notices::forget();
         fs::permissions(folder.path, fs::perms::all);
         PlayerSave::setDataFolder(folder.path);
     }
@@ -123,16 +139,152 @@ TEST_F(PlayerSaveTest, EveryFieldLiesAtItsOffset) {
 }
 
 TEST_F(PlayerSaveTest, EachVersionIsReadToItsOwnEnd) {
-    const std::pair<int, size_t> sizes[] = {{-1, 5630}, {0, 5630}, {1, 5535}, {2, 5630}, {3, 5754},
-                                            {4, 5766},  {5, 5769}, {6, 6129}, {7, 6133}, {8, 6138}};
+    const std::pair<int, size_t> sizes[] = {{1, 5535}, {2, 5630}, {3, 5754}, {4, 5766},
+                                            {5, 5769}, {6, 6129}, {7, 6133}, {8, 6138}};
     for (const auto& [version, size] : sizes) {
         PlayerSave exact, padded, cut;
         EXPECT_EQ(PlayerSave::readSave(fileOfOnes(version, size), exact), SaveReadResult::Complete) << version;
         EXPECT_EQ(PlayerSave::readSave(fileOfOnes(version, size - 1), cut), SaveReadResult::CutShort) << version;
-        PlayerSave::readSave(fileOfOnes(version, FullSize + 50), padded);
+        EXPECT_EQ(PlayerSave::readSave(fileOfOnes(version, FullSize + 50), padded), SaveReadResult::Damaged);
         EXPECT_TRUE(padded == exact) << version;
         EXPECT_EQ(exact.secretIngredientsCollected[5], version == 1 ? 0 : 1);
     }
+}
+
+TEST_F(PlayerSaveTest, ADamagedFileKeepsWhatIsSoundInIt) {
+    const auto withBytes = [](Bytes bytes, size_t offset, auto value) {
+        std::memcpy(&bytes[offset], &value, sizeof value);
+        return bytes;
+    };
+    const Bytes whole = fileOfOnes(8, FullSize);
+    PlayerSave sound;
+    ASSERT_EQ(PlayerSave::readSave(whole, sound), SaveReadResult::Complete);
+    const auto allLevels = [&] {
+        Bytes bytes = whole;
+        std::fill_n(bytes.begin() + 16, PlayerSave::MAX_LEVELS, 1);
+        return bytes;
+    };
+    const auto soundBut = [&](auto change) {
+        PlayerSave expected = sound;
+        change(expected);
+        return expected;
+    };
+    const struct {
+        const char* what;
+        Bytes bytes;
+        PlayerSave expected;
+    } cases[] = {
+        {"version 0, told by its size", withBytes(whole, 0, int32_t{0}), sound},
+        {"a negative version, of a version 2 size", withBytes(fileOfOnes(2, 5630), 0, int32_t{-7}),
+         soundBut([](PlayerSave& s) { s = PlayerSave{}, PlayerSave::readSave(fileOfOnes(2, 5630), s); })},
+        {"a play time that is not a number", withBytes(whole, 8, std::numeric_limits<double>::quiet_NaN()),
+         soundBut([](PlayerSave& s) { s.playTime = 0; })},
+        {"a negative play time", withBytes(whole, 8, -1.0), soundBut([](PlayerSave& s) { s.playTime = 0; })},
+        {"a flag of 2", withBytes(whole, 4, uint8_t{2}), soundBut([](PlayerSave& s) { s.musicEnabled = true; })},
+        {"a quality of 3", withBytes(whole, 6, int16_t{3}), soundBut([](PlayerSave& s) { s.qualityLevel = 1; })},
+        {"an unknown mode", withBytes(whole, 4627, uint8_t{4}),
+         soundBut([](PlayerSave& s) { s.gameMode = GameMode::None; })},
+        {"a piece far from its cell", withBytes(whole, 5889, uint8_t{11}),
+         soundBut([](PlayerSave& s) { s.jigsawPiecePosY[0] = 0; })},
+        {"a clown that waits a week", withBytes(whole, 6129, uint32_t{10080}),
+         soundBut([](PlayerSave& s) { s.clownTimer = 0; })},
+        {"every one of 900 levels finished", allLevels(), sound},
+        {"bytes past its end",
+         [&] {
+             Bytes bytes = whole;
+             bytes.resize(FullSize + 3, 0);
+             return bytes;
+         }(),
+         sound},
+    };
+    for (const auto& [what, bytes, expected] : cases) {
+        PlayerSave read;
+        EXPECT_EQ(PlayerSave::readSave(bytes, read), SaveReadResult::Damaged) << what;
+        EXPECT_TRUE(read == expected) << what;
+    }
+    EXPECT_TRUE(log.contains("The save is damaged: version 0"));
+}
+
+TEST_F(PlayerSaveTest, TheSlotsInUseAreThoseOfTheLevelsThatExist) {
+    for (int slot = 0; slot < PlayerSave::MAX_LEVELS; ++slot) {
+        const bool exists = slot <= LevelRegistry::TutorialLevelIndex || LevelRegistry::isMultiplayerLevel(slot) ||
+                            slot == LevelRegistry::potLevelIndex ||
+                            LevelRegistry::isFaceLevel(slot + PlayerSave::SAVE_OFFSET_FOR_FACE_LEVELS);
+        EXPECT_EQ(PlayerSave::isLevelSlotInUse(slot), exists) << slot;
+    }
+}
+
+TEST_F(PlayerSaveTest, NoiseReadsAsNoProgress) {
+    std::mt19937 random(5);
+    Bytes noise(FullSize);
+    for (uint8_t& byte : noise) byte = static_cast<uint8_t>(random());
+    const Bytes full(FullSize, 0xff);
+    for (const Bytes& bytes : {noise, full}) {
+        // Whatever the version says, the record holds no value out of its range, and so nothing finished.
+        for (const int32_t version : {-1, 8}) {
+            Bytes file = bytes;
+            std::memcpy(file.data(), &version, sizeof version);
+            PlayerSave read;
+            EXPECT_EQ(PlayerSave::readSave(file, read), SaveReadResult::Damaged);
+            EXPECT_EQ(PlayerSave::readSave(PlayerSave::writeSave(read), read), SaveReadResult::Complete);
+            if (&bytes == &noise) continue;
+            EXPECT_EQ(read.playTime, 0);
+            EXPECT_EQ(std::ranges::count(read.levelsFinished, 1), 0);
+        }
+    }
+}
+
+TEST_F(PlayerSaveTest, ADamagedFileIsKeptAsideAtStartAndThePlayerIsTold) {
+    Bytes damaged = fileOfOnes(8, FullSize);
+    damaged[16 + 700] = 1;
+    writeFileIfChanged(file, damaged);
+    EXPECT_EQ(restart().jigsawCollected[0], 1);
+    EXPECT_EQ(readFile(file.string() + ".kept1"), damaged);
+    EXPECT_EQ(Notices::next(), Notices::saveKeptAside);
+    PlayerSave::flush();
+    EXPECT_EQ(restart().levelsFinished[700], 0);
+    EXPECT_EQ(PlayerSave::current->levelsFinished[3], 1);
+    EXPECT_FALSE(fs::exists(file.string() + ".kept2"));
+}
+
+TEST_F(PlayerSaveTest, AHugeFileIsMovedAsideUnread) {
+    {
+        std::ofstream sparse(file, std::ios::binary);
+        sparse.seekp((int64_t{64} << 30) - 1);
+        sparse.put(1);
+    }
+    ASSERT_EQ(fs::file_size(file), int64_t{64} << 30);
+    EXPECT_TRUE(restart() == PlayerSave{});
+    EXPECT_EQ(fs::file_size(file.string() + ".kept1"), int64_t{64} << 30);
+    EXPECT_FALSE(fs::exists(file));
+    PlayerSave::flush();
+    EXPECT_EQ(fs::file_size(file), FullSize);
+    fs::remove(file.string() + ".kept1");
+}
+
+TEST_F(PlayerSaveTest, ASecondCopyOfTheGameLeavesTheSaveAlone) {
+    saveSomeProgress();
+    PlayerSave::forget();
+    const int otherCopy = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    Notices::forget();
+    EXPECT_EQ(restart().levelsFinished[3], 1);
+    EXPECT_TRUE(PlayerSave::sharesFolder());
+    EXPECT_EQ(Notices::next(), Notices::saveInUse);
+    PlayerSave::current->levelsFinished[4] = 1;
+    PlayerSave::flush();
+    expectEarlierProgressWhole();
+    ::close(otherCopy);
+    restart();
+    EXPECT_FALSE(PlayerSave::sharesFolder());
+}
+
+TEST_F(PlayerSaveTest, EachWriterHasATemporaryFileOfItsOwn) {
+    const fs::path plainTemporary = file.string() + ".tmp";
+    writeFileIfChanged(plainTemporary, asBytes("another writer's"));
+    saveSomeProgress();
+    EXPECT_EQ(readFile(plainTemporary), Bytes(asBytes("another writer's").begin(), asBytes("another writer's").end()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
 }
 
 TEST_F(PlayerSaveTest, ACutFileGivesWhatItHoldsWhole) {
@@ -170,6 +322,7 @@ TEST_F(PlayerSaveTest, ANewerOrCutFileIsKeptAsideBeforeItIsReplaced) {
         EXPECT_EQ(fs::file_size(file), FullSize);
     }
     EXPECT_TRUE(log.contains("Save file version mismatch disk: v9 engine v8"));
+    EXPECT_EQ(Notices::next(), Notices::saveFromNewerGame);
 }
 
 TEST_F(PlayerSaveTest, AnUnreadableFileIsKeptAside) {
@@ -188,9 +341,9 @@ TEST_F(PlayerSaveTest, AnUnreadableFileIsKeptAside) {
 TEST_F(PlayerSaveTest, AFileThatCannotBeKeptAsideIsNotReplaced) {
     const Bytes newer = fileOfOnes(9, 2 * FullSize);
     writeFileIfChanged(file, newer);
-    restart();
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     limitFileSize(FullSize);
+    restart();
     PlayerSave::flush();
     limitFileSize(RLIM_INFINITY);
     std::signal(SIGXFSZ, handler);
@@ -218,6 +371,7 @@ TEST_F(PlayerSaveTest, AFullDiskCostsNothing) {
     limitFileSize(RLIM_INFINITY);
     std::signal(SIGXFSZ, handler);
     EXPECT_TRUE(log.contains("Saving file failed: " + file.string()));
+    EXPECT_EQ(Notices::next(), Notices::saveFailed);
     expectEarlierProgressWhole();
 }
 

@@ -64,8 +64,8 @@ bool anyDownload() {
 }
 
 // The game names no store, and opens no connection, until a build gives it the addresses.
-TEST(Services, WithoutAddressesTheStoreButtonsAreHiddenAndNothingDownloads) {
-    ASSERT_FALSE(Services::hasStoreLink1() || Services::hasStoreLink2());
+TEST(Services, WithoutAddressesTheStoreAndAccountButtonsAreHiddenAndNothingDownloads) {
+    ASSERT_FALSE(Services::hasStoreLink1() || Services::hasStoreLink2() || Services::hasGameService());
     {
         Playthrough game({"LevelSelect"}, {}, [] { Game::gameToMenu = {.gameFinishDialog = true}; });
         MenuVisitor player(game);
@@ -82,6 +82,7 @@ TEST(Services, WithoutAddressesTheStoreButtonsAreHiddenAndNothingDownloads) {
     ASSERT_TRUE(sight::findShown("SettingsScreen"));
     EXPECT_FALSE(sight::findShown("MoreGames1"));
     EXPECT_FALSE(sight::findShown("MoreGames2"));
+    EXPECT_FALSE(sight::findShown("SignIn") || sight::findShown("SignOut"));
     EXPECT_FALSE(anyDownload());
 }
 

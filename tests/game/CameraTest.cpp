@@ -126,5 +126,29 @@ TEST_F(OrbitCamera, TheViewIsFortyDegreesWideOnEveryScreen) {
     }
 }
 
+TEST_F(OrbitCamera, OnAWideScreenTheRoomGoesOnBesideTheBoxAndACloseUpFillsTheHeight) {
+    const auto verticalView = [] {
+        const Ray bottom = Game::pointerRay({Screen::width / 2, 0});
+        const Ray top = Game::pointerRay({Screen::width / 2, Screen::height});
+        return angleBetween(bottom.direction, top.direction);
+    };
+    load({.scene = "Bench", .size = {1600, 900}});
+    finger().waitUntil("the end of the intro", [] { return !Game::isCamInIntroMode(); });
+    // As tall as in a column of 3:4, forty degrees wide.
+    EXPECT_NEAR(verticalView(), degrees(2 * std::atan(std::tan(radians(20.0f)) * 4 / 3)), 0.1f);
+
+    Game::switchZoomCamera(Parts::camClose);
+    step();
+    const float between = verticalView();
+    wait(1);
+    EXPECT_NEAR(verticalView(), 40, 0.1f) << "the side fills the height as it fills the width of a phone";
+    EXPECT_LT(between, verticalView() + 13) << "the view narrows with the flight, and does not jump";
+    EXPECT_GT(between, 40.5f);
+
+    Game::UnzoomCamera();
+    wait(1);
+    EXPECT_NEAR(verticalView(), degrees(2 * std::atan(std::tan(radians(20.0f)) * 4 / 3)), 0.1f);
+}
+
 }  // namespace
 }  // namespace hx

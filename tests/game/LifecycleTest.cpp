@@ -27,6 +27,16 @@ TEST_F(Lifecycle, ASetUpThatBindsNothingInheritsNothing) {
     EXPECT_FALSE(Game::cameraZoomed);
 }
 
+TEST_F(Lifecycle, ALevelThatLacksAnObjectIsClosedWithTheLoadersTicket) {
+    onInit = [] { Scenes::world().require("NoSuchObject"); };
+    load({"Bench"});
+    step(3);
+    const SceneObject* ticket = Scenes::find("Loader/ErrorScreen");
+    ASSERT_TRUE(ticket);
+    EXPECT_TRUE(ticket->activeInHierarchy());
+    EXPECT_TRUE(log().contains("The scene Bench is closed: there is no object 'NoSuchObject'"));
+}
+
 TEST_F(Lifecycle, TheAmbientLoopRunsOnThroughScenesAndAMissingModeBecomesNormal) {
     prepare = [] { PlayerSave::current->gameMode = GameMode::None; };
     start();

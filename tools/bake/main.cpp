@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view usage =
     "usage: bake --source FILE --assets FOLDER --scene FILE [--keyframes FILE] [--headers FOLDER] [--depfile FILE]\n"
-    "            [--project FOLDER]\n"
+    "            [--clues FILE] [--project FOLDER]\n"
     "       bake --expand (FILE | SCENE) [--assets FOLDER] [--project FOLDER]\n";
 
 /// The file itself, or the one that defines the scene of that name under the project's sources.
@@ -44,7 +44,7 @@ int main(int count, char** arguments) {
     const std::map<std::string_view, fs::path*> options = {
         {"--source", &job.source},       {"--assets", &job.assetSources},  {"--scene", &job.scene},
         {"--keyframes", &job.keyframes}, {"--headers", &job.headerFolder}, {"--depfile", &job.depfile},
-        {"--project", &job.project},     {"--expand", &expanded}};
+        {"--clues", &job.clues},         {"--project", &job.project},      {"--expand", &expanded}};
     int next = 1;
     for (; next + 1 < count && options.contains(arguments[next]); next += 2) {
         *options.at(arguments[next]) = arguments[next + 1];

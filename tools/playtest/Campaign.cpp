@@ -8,7 +8,7 @@
 #include "frontend/FadeScreen.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {

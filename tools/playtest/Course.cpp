@@ -37,6 +37,10 @@ std::map<std::string, Course::Plan>& Course::plans() {
     return plans;
 }
 
+bool play::registerCourse(std::string scene, CoursePlan plan) {
+    return Course::plans().emplace(std::move(scene), std::move(plan)).second;
+}
+
 Course::Course(const std::string& scene, Player& player)
     : plan(plans().at(scene)), player_(player), button_(plan.button), tracker_(plan.tracker) {
     for (const Element* mover : killersOn(tracker_->gameObject->parent())) {

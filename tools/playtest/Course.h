@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/Player.h"
+#include "playtest/Solution.h"
 
 namespace hx {
 
@@ -11,14 +12,7 @@ namespace hx {
 /// in their names.
 class Course {
 public:
-    struct Plan {
-        const char* button;
-        const char* tracker;
-        /// The tracker's, in clips per second.
-        float speed;
-        /// Places between 0 and 1 that no killer reaches.
-        std::vector<float> rests;
-    };
+    using Plan = play::CoursePlan;
 
     /// Every scene that has a course.
     static std::map<std::string, Plan>& plans();
@@ -56,8 +50,3 @@ private:
 };
 
 }  // namespace hx
-
-/// Gives the fields of a scene's `Course::Plan`. Every such course is also tested for fairness.
-#define HX_COURSE(Scene, ...)                           \
-    [[maybe_unused]] static const bool planned##Scene = \
-        hx::Course::plans().emplace(#Scene, hx::Course::Plan{__VA_ARGS__}).second;

@@ -9,7 +9,7 @@
 #include "playtest/Album.h"
 #include "playtest/HintRecorder.h"
 #include "playtest/Sight.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {

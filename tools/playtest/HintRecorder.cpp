@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "boxgame/BoxClown.h"
+#include "boxgame/HexcrateUtils.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
@@ -111,6 +112,7 @@ HintRecorder::HintRecorder(Player& player) : player_(player) {
     keepCalm(player.game);
     player.observer.onPuzzleBegin = [this](int puzzle) { begin(puzzle); };
     player.observer.onPuzzleEnd = [this](int) { end(); };
+    player.observer.onCloseUp = [this](const Element&) { arrive(); };
     player.game.afterStep = [this] { afterStep(); };
 }
 
@@ -122,15 +124,29 @@ HintRecorder::~HintRecorder() {
 void HintRecorder::begin(int puzzle) {
     if (objects_.empty()) objects_ = hintedObjects();
     // A puzzle that the solution comes back to goes on where it stopped.
+    puzzle_ = puzzle;
     take_ = &recordings_[puzzle];
     take_->data.resize(objects_.size());
+    beforeTake_ = *take_;
+    start();
+}
+
+void HintRecorder::start() {
     take_->fieldOfView = Game::instance->sceneCamera->fieldOfView;
     lastSampleTime_ = now();
     steps_ = 0;
     fingerWasDown_ = false;
+    pressedInCloseUp_ = false;
     sampleScene();
     take_->duration += pauseAtStart;
     lastSampleTime_ = now();
+}
+
+void HintRecorder::arrive() {
+    // The hint is asked for from the close-up, so the flight there would only repeat what the viewer just did.
+    if (!take_ || pressedInCloseUp_) return;
+    *take_ = beforeTake_;
+    start();
 }
 
 void HintRecorder::end() {
@@ -157,7 +173,9 @@ bool HintRecorder::sampleScene() {
     }
     std::vector<CameraDataCompressed>& camera = take_->camera;
     const Vec3 cameraBefore = camera.empty() ? Vec3(0) : camera.back().position;
-    sampleCamera(camera, timestamp, WalkthroughSystem::timestampToUShort(lastSampleTime_));
+    // A solved side sends the camera back into the orbit. The hint stays where the viewer watches, on the solved side.
+    if (camera.empty() || !HexcrateUtils::puzzleFinished.at(puzzle_))
+        sampleCamera(camera, timestamp, WalkthroughSystem::timestampToUShort(lastSampleTime_));
     lastSampleTime_ = now();
     return changed || distance(cameraBefore, camera.back().position) > restingCameraTravel;
 }
@@ -172,6 +190,8 @@ void HintRecorder::sampleFinger() {
     };
 
     if (isDown && !wasDown) {
+        // In the orbit a tap can only choose a side, and the box is left as it was.
+        pressedInCloseUp_ |= Game::cameraZoomed;
         if (sceneRests_) {
             take_->duration += pauseBeforePress;
             lastSampleTime_ += pauseBeforePress;

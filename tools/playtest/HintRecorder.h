@@ -34,6 +34,10 @@ public:
 
 private:
     void begin(int puzzle);
+    /// Films from here on, dropping what the take has of this puzzle so far.
+    void start();
+    /// The camera has come to rest in a close-up.
+    void arrive();
     void end();
     void afterStep();
     /// Adds keys for what differs from the last sample. False when nothing does.
@@ -46,6 +50,11 @@ private:
     std::map<int, RecordingCompressed> recordings_;
     /// The one being filmed. Its duration is the clock.
     RecordingCompressed* take_ = nullptr;
+    /// The take as it was before the puzzle began, for a start again.
+    RecordingCompressed beforeTake_;
+    int puzzle_ = 0;
+    /// Whether the take holds a press in a close-up, which a new start would lose.
+    bool pressedInCloseUp_ = false;
     int steps_ = 0;
     float lastSampleTime_ = 0;
     bool sceneRests_ = false;

@@ -7,6 +7,7 @@
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {
@@ -14,6 +15,10 @@ namespace {
 bool isFading() {
     if (Menu::instance) return Menu::instance->nextScreenIndex != Menu::NoScreen || sight::findShown("FadeOverlay");
     return Game::instance && Game::instance->fadeScreenRefrence->state != FadeState::Idle;
+}
+
+bool isInMenu() {
+    return Scenes::activeName() == Game::MenuSceneName;
 }
 
 }  // namespace
@@ -71,6 +76,25 @@ void MenuVisitor::examine(char face) {
         waitUntil("the close-up", [] { return !Part("ASide")->usable; });
         waitForCamera();
     });
+}
+
+void MenuVisitor::goToPuzzle(int number) {
+    if (!isInMenu()) return Player::goToPuzzle(number);
+    constexpr std::string_view faces = "ADC";
+    examine(faces.at(number));
+    look(fmt::format("box-{}", faces[number]));
+}
+
+void MenuVisitor::openBox() {
+    if (!isInMenu()) return Player::openBox();
+    examine('B');
+    look("box-crank");
+    turnTo("HandleCtrl", 1);
+    waitUntil("the lid to lift", [] { return Part("top")->current > 0; });
+}
+
+void MenuVisitor::solveBox() {
+    Solutions::follow(std::string(Game::MenuSceneName), *this);
 }
 
 }  // namespace hx

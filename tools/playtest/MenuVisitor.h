@@ -22,14 +22,16 @@ public:
     void approachBox();
     /// Backs out if need be, drags the table until that face is in front, and taps it.
     void examine(char face);
-    /// From the overview through the six secrets to the crank. They must all be uncovered.
+    /// From the overview through the six secrets to the crank, as the menu box's solution says. They must all be
+    /// uncovered.
     void solveBox();
+    /// The menu box's puzzles are on the faces A, D and C.
+    void goToPuzzle(int number) override;
+    /// In the menu, winds the crank on face B and waits until the lid lifts.
+    void openBox() override;
 
 private:
     void turnTable(int quarter);
-    void solveCards();
-    void solveGauges();
-    void solveGrin();
 };
 
 }  // namespace hx

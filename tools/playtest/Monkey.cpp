@@ -92,10 +92,10 @@ void Monkey::useSecondFinger() {
     if (!firstLiftsFirst) fingerUp();
 }
 
-// From a narrow phone to the 3:4 beyond which the window gets side bars.
+// From a narrow phone to a wide desktop window.
 void Monkey::resize() {
     Screen::height = random_.range(320, 2400);
-    Screen::width = roundToInt(static_cast<float>(Screen::height) * random_.range(0.4f, 0.75f));
+    Screen::width = roundToInt(static_cast<float>(Screen::height) * random_.range(0.4f, 2.2f));
     waitFrame();
 }
 

@@ -1,17 +1,24 @@
 #include "playtest/Player.h"
 
-#include "boxgame/HexcrateUtils.h"
-#include "engine/scene/Scenes.h"
+#include <utility>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
+#include "game/Game.h"
 #include "playtest/Sight.h"
 
 namespace hx {
 namespace {
 
 constexpr float pauseSeconds = 0.35f;
+constexpr std::array<std::string_view, 3> puzzleSides{"ASide", "DSide", "CSide"};
+/// The lid or the camera has moved by this much once the ending has begun.
+constexpr float endingTravel = 0.002f;
 
-bool isBox() {
-    return HexcrateUtils::boxElement != nullptr;
+/// A box's solved puzzle sends its shard flying home, to the socket beside the crank.
+const Element* shardOf(int puzzle) {
+    return Part::find(fmt::format("GemShard{}", puzzle));
 }
 
 }  // namespace
@@ -37,15 +44,20 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
         if (hesitation > 0) wait(hesitation);
         waitUntilFree();
         if (observer.onPuzzleBegin) observer.onPuzzleBegin(number);
+        goToPuzzle(number);
         moves();
-        if (isBox()) {
-            waitUntil("it to be solved", [&] { return HexcrateUtils::puzzleFinished.at(number); });
+        if (const Element* shard = shardOf(number)) {
+            waitUntil("its shard to fly", [&] { return shard->current > 0; });
             closeUp_ = nullptr;
         }
         wait(1);
         waitUntilFree();
         if (observer.onPuzzleEnd) observer.onPuzzleEnd(number);
     });
+}
+
+void Player::goToPuzzle(int number) {
+    if (shardOf(number) && number < std::ssize(puzzleSides)) zoomTo(puzzleSides[number]);
 }
 
 void Player::takePlate() {
@@ -67,15 +79,25 @@ void Player::openBox() {
         zoomTo("BSide");
         look("crank");
         turnTo("HandleCtrl", 1);
-        waitUntil("the ending", [] { return HexcrateUtils::endingStarted; });
+        // The lid lifts, or the box shakes, and the camera draws back.
+        waitForEnding(Part("top")->gameObject.get());
         wait(3);
         look("ending");
         waitUntilFinished();
     });
 }
 
+void Player::waitForEnding(const SceneObject* moving) {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    const Vec3 cameraAt = camera.position(), movingAt = moving ? moving->position() : Vec3(0);
+    waitUntil("the ending", [&] {
+        const bool moved = moving && distance(moving->position(), movingAt) > endingTravel;
+        return moved || distance(camera.position(), cameraAt) > endingTravel;
+    });
+}
+
 void Player::waitUntilFinished() {
-    waitUntil("the level to finish", [] { return LevelBase::levelCompleted; });
+    waitUntil("the curtain to fall", [] { return sight::shownAlpha("FadeScreen/background") > 0; });
 }
 
 Vec2 Player::waitForWidget(std::string_view name) {

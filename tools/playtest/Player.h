@@ -23,15 +23,22 @@ public:
     };
 
     using Finger::Finger;
+    virtual ~Player() = default;
 
     // The course of a level.
 
-    /// The moves that solve one puzzle, which are also its hint. In a box it waits until the puzzle is finished.
+    /// The moves that solve one puzzle, which are also its hint. In a box it goes to the puzzle's side first, and
+    /// afterwards waits until the puzzle's shard flies home.
     void puzzle(int number, const std::function<void()>& moves);
+    /// Brings the puzzle into view: a box's puzzles 0, 1 and 2 are on sides A, D and C.
+    virtual void goToPuzzle(int number);
     /// Goes to the side that has the jigsaw plate, and takes it.
     void takePlate();
     /// Takes the plate if it is still there, winds the crank and watches the ending.
-    void openBox();
+    virtual void openBox();
+    /// Until the camera draws back, or the thing given moves, as they do when a level ends.
+    void waitForEnding(const SceneObject* moving = nullptr);
+    /// Until the curtain falls.
     void waitUntilFinished();
     /// Marks a moment of which `--shots` takes a picture.
     void look(std::string_view label);
@@ -62,6 +69,7 @@ public:
     void grab(Part part);
     void release();
     void hold(Part part, float seconds);
+    /// Lets go when it is time, or when the part slips from the finger.
     void holdUntil(Part part, const std::function<bool()>& isTime);
     /// One swipe for each of the letters L, R, U and D, each followed by the pause.
     void swipe(std::string_view directions, float pause = 0.6f);
@@ -80,7 +88,10 @@ public:
     /// Spins a wheel clockwise, and lets go at that speed.
     void flick(Part part, float turnsPerSecond);
     /// Drags the part over these others, one after the other.
-    void dragThrough(Part part, std::initializer_list<Part> stations);
+    void dragThrough(Part part, std::span<const Part> stations);
+    void dragThrough(Part part, std::initializer_list<Part> stations) {
+        dragThrough(part, std::span(stations.begin(), stations.size()));
+    }
     void waitUntilStill(Part part);
 
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

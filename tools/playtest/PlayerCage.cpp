@@ -78,7 +78,9 @@ void Player::castSpell(Part target, std::span<const Vec2> figure) {
 
 void Player::drawFigure(std::span<const Vec2> figure) {
     if (figure.size() < 2) throw PlayFailure("there is no figure to draw");
-    const auto pixelOf = [](Vec2 corner) { return Screen::size() / 2.0f + corner * figureScale * Screen::size().x; };
+    const auto pixelOf = [](Vec2 corner) {
+        return Screen::size() / 2.0f + corner * figureScale * Screen::columnSize().x;
+    };
     fingerDown(pixelOf(figure.front()));
     for (const Vec2& corner : figure.subspan(1)) fingerGlide(pixelOf(corner), drawSeconds / figure.size());
     look("spell-drawn");
@@ -103,7 +105,7 @@ void Player::lead(Part slider, const std::vector<Part>& points) {
         const Vec3 grip = LevelBase::pointerDownPositionWorldSpace - slider.position();
         for (const Part& point : points) {
             const Vec2 goal = sight::pixelOf(point.position() + grip);
-            fingerGlide(goal, distance(goal, fingerPosition()) / (leadPace * Screen::size().x));
+            fingerGlide(goal, distance(goal, fingerPosition()) / (leadPace * Screen::columnSize().x));
             waitUntil(
                 fmt::format("it to reach {}", point.name()), [&] { return isAt(slider, point, reachedGap); }, 2);
         }
@@ -155,7 +157,8 @@ void Player::openCage() {
         wait(1);
         look("key-in-lock");
         turnTo(key, 1);
-        waitUntil("the door to open", [] { return LevelBase::levelCompleted; });
+        // The door opens, and the camera draws back to the whole cage.
+        waitForEnding();
         for (int picture = 0; picture < 3 && observer.onSight; ++picture) {
             wait(0.2f);
             look("ending");

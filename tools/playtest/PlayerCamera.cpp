@@ -21,11 +21,17 @@ bool isDirty() {
     return HexcrateUtils::sanityEventPlaying && sight::findShown("sanityGrungeMask");
 }
 
+/// The clown is out of the box.
+bool clownIsOut() {
+    const SceneObject* clown = HexcrateUtils::clown.get();
+    return clown && clown->activeInHierarchy();
+}
+
 bool isInterrupted() {
     if (Game::isMenuScene()) return false;
     if (Game::isCamInIntroMode()) return true;
     if (!HexcrateUtils::boxElement) return false;
-    return HexcrateUtils::clownPlayTime != 0 || HexcrateUtils::sanityEventPlaying;
+    return clownIsOut() || HexcrateUtils::sanityEventPlaying;
 }
 
 const Element* cameraOf(const Element* area) {
@@ -91,7 +97,8 @@ void Player::orbitTo(float angle, std::optional<float> height) {
             if (strokes == mostStrokes) throw PlayFailure("the camera does not follow");
             const Vec2 stroke(turn / Game::cameraAngleDragSpeed, -climb / Game::cameraHeightDragSpeed);
             fingerDown(sight::freePixel());
-            fingerGlide(fingerPosition() + glm::clamp(stroke, -longestStroke, longestStroke) * Screen::size(), 0.3f);
+            fingerGlide(fingerPosition() + glm::clamp(stroke, -longestStroke, longestStroke) * Screen::columnSize(),
+                        0.3f);
             fingerUp();
         }
         waitForCamera();

@@ -12,7 +12,7 @@
 namespace hx {
 namespace {
 
-// Lengths on the screen are in screen widths.
+// Lengths on the screen are in widths of its column, which the view of the box fills as a phone's screen does.
 constexpr float dragPace = 0.011f;  ///< In one step.
 constexpr float swipeLength = 0.2f;
 constexpr float circleRadius = 0.17f;
@@ -23,7 +23,7 @@ constexpr float closeEnough = 0.002f;
 constexpr int mostDragSteps = 900;
 
 float pixels(float widths) {
-    return widths * Screen::size().x;
+    return widths * Screen::columnSize().x;
 }
 
 float shortWay(Part part, float from, float to) {
@@ -95,7 +95,8 @@ void Player::hold(Part part, float seconds) {
 
 void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
     grab(part);
-    waitUntil(fmt::format("the moment to let go of {}", part.name()), isTime);
+    // A finger feels it when the part no longer follows.
+    waitUntil(fmt::format("the moment to let go of {}", part.name()), [&] { return isTime() || !part->focused; });
     release();
 }
 
@@ -182,6 +183,8 @@ void Player::roll(Part part, float value, Vec2 direction) {
     step(fmt::format("roll {}", part.name()), [&] {
         for (int strokes = 0; strokes < 8; ++strokes) {
             waitUntilStill(part);
+            // A wheel that has come to rest where it should, as one that snaps to its stop may, is left alone.
+            if (strokes > 0 && std::abs(shortWay(part, part->current, value)) < closeEnough) return;
             grab(part);
             const Vec2 start = fingerPosition();
             const auto path = [&](float travelled) { return start + normalized(direction) * travelled; };
@@ -208,7 +211,7 @@ void Player::flick(Part part, float turnsPerSecond) {
     fingerUp();
 }
 
-void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
+void Player::dragThrough(Part part, std::span<const Part> stations) {
     grab(part);
     const Vec2 grip = fingerPosition() - sight::pixelOf(part.position());
     for (const Part& station : stations) {
@@ -221,6 +224,7 @@ void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
 
 void Player::waitUntilStill(Part part) {
     waitUntilFree();
+    // A clip that is to start after a delay counts as moving, as its part may set off at any moment.
     waitUntil(fmt::format("{} to stop", part.name()), [&] {
         const Element* box = BoxFrame::boxElement;
         return !part->animating && !(box && box->animating);

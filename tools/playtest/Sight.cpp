@@ -4,8 +4,10 @@
 #include "engine/scene/Collider.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "game/Game.h"
@@ -127,7 +129,7 @@ Vec2 aimAt(const Element& element) {
     if (bounds.empty()) throw PlayFailure("it has no collider");
     const auto pixels = touchablePixels(element, 1);
     if (pixels.empty()) throw PlayFailure(obstacle(element, bounds.center()).value_or("it cannot be reached"));
-    const float side = std::min(bounds.size().x, bounds.size().y) * referenceWidth / Screen::size().x;
+    const float side = std::min(bounds.size().x, bounds.size().y) * referenceWidth / Screen::columnSize().x;
     if (side < smallestTarget) throw PlayFailure(fmt::format("it is only {:.0f} pixels across", side));
     return pixels.front();
 }
@@ -150,6 +152,20 @@ SceneObject* findShown(std::string_view name) {
         if (wanted && wanted->activeInHierarchy()) found = wanted;
     });
     return found;
+}
+
+float shownAlpha(std::string_view name) {
+    const SceneObject* widget = findShown(name);
+    if (!widget) return 0;
+    if (const auto* graphic = widget->get<ui::Image>()) return graphic->color.a;
+    if (const auto* graphic = widget->get<ui::Text>()) return graphic->color.a;
+    return 1;
+}
+
+std::optional<std::string> shownText(std::string_view name) {
+    const SceneObject* widget = findShown(name);
+    const auto* text = widget ? widget->get<ui::Text>() : nullptr;
+    return text && text->color.a > 0 ? std::optional(text->text) : std::nullopt;
 }
 
 std::optional<Vec2> pixelOn(SceneObject& widget) {

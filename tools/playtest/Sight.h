@@ -41,6 +41,10 @@ Vec2 freePixel();
 
 /// The shown interface object of that name or path, or null.
 SceneObject* findShown(std::string_view name);
+/// How opaque the shown interface object's picture or text is; 0 when it is not shown.
+float shownAlpha(std::string_view name);
+/// The text of the shown interface object, or nothing.
+std::optional<std::string> shownText(std::string_view name);
 /// A pixel at which a press reaches the interface object, or nothing.
 std::optional<Vec2> pixelOn(SceneObject& widget);
 

@@ -1,28 +1,230 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "playtest/Player.h"
+#include "engine/math/Math.h"
+#include "framework/GestureType.h"
+
+// All that a solution is given: a player who can point, press the back key and wait, and who sees what a person sees:
+// where things are on the screen, how they stand and how they are lit, and the clues that the level drew on them. A
+// solution includes this header and its level's parts header (`LevelBase52Parts.h`, the names of the objects), and
+// nothing else; the build refuses any other include. It learns its answers from what it sees, so that a clue drawn
+// wrong fails its level's solve.
 
 namespace hx {
 
-/// How a player wins each scene.
-struct Solutions {
-    using Solution = void (*)(Player&);
+class Player;
 
-    static bool add(std::string scene, Solution solution);
-    /// In the order of their numbers.
-    static std::vector<std::string> scenes();
-    /// Plays the running scene to its end, and checks that nothing was left behind. Throws PlayFailure.
-    static void play(const std::string& scene, Player& player);
+namespace play {
+
+using hx::GestureType;
+using hx::Vec2;
+using hx::Vec3;
+
+/// An object of the level, by its name: "p3Tile4", or {"p3Tile", 4}.
+class Part {
+public:
+    Part(std::string_view name) : name_(name) {}
+    Part(const char* name) : name_(name) {}
+    Part(const std::string& name) : name_(name) {}
+    Part(std::string_view family, int number) : name_(std::string(family) + std::to_string(number)) {}
+
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
 };
 
+/// What the eye tells of an object at this moment.
+struct Seen {
+    /// Drawn, and on the screen. An object that is not tells nothing else.
+    bool shown = false;
+    /// How far it stands along its motion, or how brightly it is lit, from 0 to 1.
+    float pose = 0;
+    /// Where its middle is on the screen.
+    Vec2 pixel{0};
+};
+
+/// A symbol, numeral or mark that the level drew on an object.
+struct Drawn {
+    /// "symbol" for a character, else what the scene calls the mark: "mark", "pips", "target", "wall", "piece"...
+    std::string kind;
+    /// The character, or the number as written; a wall names its two cells.
+    std::string value;
+    /// Where it is on the screen now.
+    Vec2 pixel{0};
+    /// A character's height, as drawn.
+    float size = 0;
+    /// The name of the object that bears it: the one asked about, or one that it carries.
+    std::string on;
+
+    /// The value as a number; throws PlayFailure when it is none.
+    float number() const;
+};
+
+/// A person at the screen, as a solution sees it. Each move waits until the game lets the player move, and a move
+/// that fails throws PlayFailure with what stood in the way.
+class Player {
+public:
+    explicit Player(hx::Player& player) : player_(player) {}
+
+    // The course of a level.
+
+    /// The moves that solve one puzzle, which are also its hint. In a box it first goes to the puzzle's side, and
+    /// afterwards waits until the puzzle's shard flies home.
+    void puzzle(int number, const std::function<void()>& moves);
+    /// Takes the plate if it is still there, winds the crank and watches the ending.
+    void openBox();
+    /// Marks a moment of which `--shots` takes a picture.
+    void look(std::string_view label);
+    /// Runs moves under a name, which a failure among them carries.
+    void step(std::string_view name, const std::function<void()>& moves);
+    void wait(float seconds);
+    /// Throws PlayFailure, naming `what` it waited for, when the time runs out.
+    void waitUntil(std::string_view what, const std::function<bool()>& condition, float timeout = 20);
+    /// Gives up, with the reason.
+    [[noreturn]] void fail(std::string_view why) const;
+
+    // What the player sees.
+
+    Seen see(Part part) const;
+    /// What the level drew on the object and on what it carries, in the order in which it was drawn, less what is not
+    /// shown or lies off the screen.
+    std::vector<Drawn> drawn(Part part) const;
+    /// Those of one kind.
+    std::vector<Drawn> drawn(Part part, std::string_view kind) const;
+    /// A numbered list drawn on the object: the symbol nearest to each numeral, in the order of the numerals.
+    std::vector<std::string> numberedList(Part part) const;
+    /// The first of the parts that bears the symbol. Throws PlayFailure when none does.
+    std::string_view bearerOf(std::span<const std::string_view> parts, std::string_view symbol) const;
+    Vec2 screenSize() const;
+    /// The text of an interface object on show ("Screen/Name"), or nothing.
+    std::optional<std::string> shownText(std::string_view widget) const;
+    bool isShown(std::string_view widget) const;
+
+    // The camera.
+
+    /// Backs out and orbits as far as needed, and taps the zoom area.
+    void zoomTo(Part area);
+    void backOut();
+    void waitForCamera();
+    /// Waits while the clown, a horror event or the intro keeps the player away, and returns to the close-up.
+    void waitUntilFree();
+
+    // Parts.
+
+    void tap(Part part);
+    /// With no pause after it, for when time runs.
+    void tapQuickly(Part part);
+    void tapEach(std::initializer_list<Part> parts);
+    /// Members of a numbered family.
+    void tapEach(std::string_view family, std::span<const int> numbers);
+    void tapEach(std::string_view family, std::initializer_list<int> numbers) { tapEach(family, std::span(numbers)); }
+    /// Taps both and waits while they change places.
+    void swap(Part first, Part second);
+    /// Puts the finger on the part and leaves it there, until `release`.
+    void grab(Part part);
+    void release();
+    void hold(Part part, float seconds);
+    /// Lets go when it is time, or when the part slips from the finger.
+    void holdUntil(Part part, const std::function<bool()>& isTime);
+    /// One swipe for each of the letters L, R, U and D, each followed by the pause.
+    void swipe(std::string_view directions, float pause = 0.6f);
+    /// Drags a part along the line of its motion until it stands at that value.
+    void slide(Part part, float value) { slideThrough(part, {value}); }
+    void slideThrough(Part part, std::initializer_list<float> values);
+    /// Circles the finger around a dial. A circular part goes the short way.
+    void turnTo(Part part, float value);
+    void turnBy(Part part, float change);
+    /// Rolls a wheel that is seen edge-on, by strokes along a direction of the screen.
+    void roll(Part part, float value, Vec2 direction = {0, 1});
+    /// Circles the grabbed part blindly: clockwise turns, in that time.
+    void circle(Part part, float turns, float seconds);
+    /// Spins a wheel clockwise, and lets go at that speed.
+    void flick(Part part, float turnsPerSecond);
+    /// Drags the part over these others, one after the other.
+    void dragThrough(Part part, std::initializer_list<Part> stations);
+    /// Swaps tiles that show pieces of a picture until piece k lies in place k, counting the places that the tiles
+    /// take on the screen row by row from the top left.
+    void assemble(std::span<const std::string_view> tiles);
+    /// Waits until the part, and the box, stand still.
+    void waitUntilStill(Part part);
+    /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.
+    void watch(Part part);
+    /// Plays the course that HX_COURSE gives for the scene, as a person does: watches the killers, sets off when the
+    /// way is clear, and lets go at the next resting place.
+    void runCourse(std::string_view scene);
+
+    // The finger itself, in pixels from the bottom left.
+
+    void draw(std::span<const Vec2> pixels, float seconds);
+    void fingerGlide(Vec2 pixel, float seconds);
+    Vec2 fingerPosition() const;
+
+    // Cages.
+
+    /// Waits until the thing is free, and taps it into the inventory.
+    void take(Part pickup);
+    /// Carries an item from its slot and lets it go over the place.
+    void useItem(Part item, Part place);
+    /// Uses the wand on the target, draws the spell by hand and waits for its effect.
+    void castSpell(Part target, GestureType spell);
+    /// Waits for the notice of a new spell, and dismisses it.
+    void learnSpell();
+    /// Drags a slider of a network from point to point, and fails where it does not follow.
+    void lead(Part slider, const std::vector<Part>& points);
+    void lead(Part slider, std::string_view family, std::initializer_list<int> numbers);
+    /// Goes round the cage to the gem if need be, taps it and waits until it has landed. Skips one that is gone.
+    void takeGem(Part gem);
+    /// Takes the secret note, if it is still there, and closes it again.
+    void readNote();
+    /// Turns the key in the door and watches the ending.
+    void openCage();
+
+    // The interface. An object is given by name, or as "Screen/Name".
+
+    /// Waits until the object can be reached, and taps it.
+    void press(std::string_view widget);
+    void pressBackKey();
+
+private:
+    hx::Player& player_;
+};
+
+using Solution = void (*)(Player&);
+bool registerSolution(std::string scene, Solution solution);
+
+/// A tracker's course, which a tracker's button drives past killers: the elements beside the tracker, or on a carrier
+/// beside it, that have "Killer" in their names.
+struct CoursePlan {
+    const char* button;
+    const char* tracker;
+    /// The tracker's, in clips per second.
+    float speed;
+    /// Places between 0 and 1 that no killer reaches.
+    std::vector<float> rests;
+};
+bool registerCourse(std::string scene, CoursePlan plan);
+
+}  // namespace play
 }  // namespace hx
 
 /// Opens the body of a scene's solution, in which `player` is the Player.
-#define HX_SOLUTION(Scene)                                                                        \
-    using namespace hx;                                                                           \
-    static void solve##Scene(Player& player);                                                     \
-    [[maybe_unused]] static const bool registered##Scene = Solutions::add(#Scene, &solve##Scene); \
+#define HX_SOLUTION(Scene)                                                                          \
+    using namespace hx::play;                                                                       \
+    static void solve##Scene(Player& player);                                                       \
+    [[maybe_unused]] static const bool registered##Scene = registerSolution(#Scene, &solve##Scene); \
     static void solve##Scene(Player& player)
+
+/// Gives the fields of a scene's CoursePlan. Every such course is also tested for fairness.
+#define HX_COURSE(Scene, ...)                           \
+    [[maybe_unused]] static const bool planned##Scene = \
+        hx::play::registerCourse(#Scene, hx::play::CoursePlan{__VA_ARGS__});

@@ -46,7 +46,8 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--time", staging.seconds, "Seconds that pass before the picture");
     app.add_option("--quality", staging.quality, "0 Low, 1 Medium, 2 High")->check(CLI::Range(0, 2));
     app.add_option("--size", options.size, "WxH of each view");
-    app.add_option("--fov", options.viewWidth, "Degrees across the view")->check(CLI::Range(1, 170));
+    app.add_option("--fov", options.viewWidth, "Degrees across the view, or across its middle 3:4 when it is wider")
+        ->check(CLI::Range(1, 170));
     app.add_option("--bench", options.benchFrames, "Draws each view that often, and prints the median time");
     app.add_option("--out", options.out, "The PNG to write");
 }
@@ -98,7 +99,8 @@ void run(const Options& options) {
     }
     stage(options.staging);
     Camera* camera = Scenes::create("Viewer")->add<Camera>();
-    camera->fieldOfView = degrees(2 * std::atan(std::tan(radians(options.viewWidth) / 2) / Screen::aspect()));
+    // As the game frames its orbit: a wider view shows more beside the box, not less above it.
+    camera->fieldOfView = degrees(2 * std::atan(std::tan(radians(options.viewWidth) / 2) / Screen::columnAspect()));
 
     const std::vector<Viewpoint> views = viewpoints(options);
     Screenshot screenshot;

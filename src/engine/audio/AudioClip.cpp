@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace hx {
 namespace {
@@ -38,11 +39,18 @@ const AudioClip* AudioClip::named(std::string_view name) {
 }
 
 const WaveFormat& AudioClip::format() const {
-    if (!format_) format_ = readFormat(*this);
+    if (format_) return *format_;
+    try {
+        format_ = readFormat(*this);
+    } catch (const AssetError& error) {
+        Log::error("{}; it stays silent", error.what());
+        format_ = WaveFormat{};
+    }
     return *format_;
 }
 
 Bytes AudioClip::readSamples() const {
+    if (format().frames == 0) return {};
     Bytes content = readFile(pathOf(*this)).value_or(Bytes{});
     try {
         ByteReader reader(content);
@@ -53,7 +61,8 @@ Bytes AudioClip::readSamples() const {
         content.resize(format().dataSize());
         return content;
     } catch (const FormatError& error) {
-        throw unusable(*this, error);
+        Log::error("{}; it stays silent", unusable(*this, error).what());
+        return {};
     }
 }
 

@@ -9,7 +9,7 @@
 namespace hx {
 
 /// A baked sound. Its length comes from its header; only a sound device ever reads the samples. One whose file is
-/// missing or damaged throws AssetError when it is first used.
+/// missing or damaged is silent and of no length, and says so once in the log, with its path.
 class AudioClip {
 public:
     /// The clip that the recipe of that name makes, kept for the whole process. Opens no file.

@@ -25,7 +25,14 @@ AudioMixer::AudioMixer(const Data& groups) {
 }
 
 AudioMixer* AudioMixer::master() {
-    static AudioMixer mixer(readAudioTable("mixer"));
+    static AudioMixer mixer = [] {
+        try {
+            return AudioMixer(readAudioTable("mixer"));
+        } catch (const std::runtime_error& error) {
+            reportBrokenAudioTable("mixer", error);
+            return AudioMixer(Data());
+        }
+    }();
     return &mixer;
 }
 

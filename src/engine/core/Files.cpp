@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 
 namespace hx {
@@ -41,7 +42,9 @@ std::optional<Bytes> readFile(const fs::path& path) {
 }
 
 bool writeFileSafely(const fs::path& path, ByteSpan content) {
-    const fs::path temporary = path.string() + ".tmp";
+    // Each writer has a name of its own, so that two of them never write into one file.
+    static std::atomic<unsigned> writes = 0;
+    const fs::path temporary = fmt::format("{}.{}-{}.tmp", path.string(), ::getpid(), writes++);
     std::error_code error;
     if (write(temporary, content) && syncToDisk(temporary)) {
         fs::rename(temporary, path, error);
@@ -66,6 +69,12 @@ const fs::path& Assets::root() {
         return !fs::exists(programFolder / "assets") && fs::exists(installed) ? installed : programFolder / "assets";
     }();
     return folder;
+}
+
+fs::path Assets::path(std::string_view name) {
+    std::error_code ignored;
+    if (!overlay.empty() && fs::exists(overlay / name, ignored)) return overlay / name;
+    return root() / name;
 }
 
 bool Assets::exists(std::string_view name) {

@@ -24,7 +24,9 @@ struct AssetError : std::runtime_error {
 /// The files that the build baked: `assets` beside the program, or in `share/hexcrate` once installed.
 struct Assets {
     static const std::filesystem::path& root();
-    static std::filesystem::path path(std::string_view name) { return root() / name; }
+    /// Files here stand in for the baked ones of the same name, as a test's damaged copies do.
+    static inline std::filesystem::path overlay;
+    static std::filesystem::path path(std::string_view name);
     static bool exists(std::string_view name);
     /// Nothing when there is no such asset.
     static std::optional<Bytes> tryRead(std::string_view name) { return readFile(path(name)); }

@@ -121,6 +121,7 @@ void Input::beginStep(double until) {
 
 void Input::clear() {
     state = {};
+    hoverPosition.reset();
 }
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/math/Math.h"
@@ -77,6 +78,10 @@ public:
     static bool keyHeld(Key key);
     /// Pixels that the mouse moved in this step, pressed or not. Only when debugging.
     static Vec2 mouseMotion();
+
+    /// Where a mouse rests over the screen with no button down. The window sets it, for the look of what lies under it
+    /// alone: nothing that can change a game reads it, and a finger has none.
+    static inline std::optional<Vec2> hoverPosition;
 
 private:
     friend class Engine;

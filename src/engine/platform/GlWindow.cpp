@@ -82,7 +82,12 @@ GlWindow::GlWindow(Display display, const std::string& title, glm::ivec2 size) {
     }
 
     requestContext();
-    if (size.x <= 0 || size.y <= 0) size = portraitOnDesktop();
+    if (size.x <= 0 || size.y <= 0) {
+        size = portraitOnDesktop();
+    } else if (SDL_Rect desktop; !hidden && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        // A size kept from a larger screen.
+        size = glm::min(size, glm::ivec2(desktop.w, desktop.h));
+    }
     const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | flags);

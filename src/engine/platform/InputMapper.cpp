@@ -41,18 +41,20 @@ constexpr std::pair<SDL_Keycode, Key> keys[] = {
 
 GameArea GameArea::within(glm::ivec2 pixels, glm::ivec2 points) {
     pixels = glm::max(pixels, 1);
-    const int bar = std::max(pixels.x - std::max(pixels.y * 3 / 4, 1) + 1, 0) / 2;
-    return {{bar, 0}, {std::max(pixels.x - 2 * bar, 1), pixels.y}, pixels, glm::max(points, 1)};
+    return {{0, 0}, pixels, pixels, glm::max(points, 1)};
 }
 
 void InputMapper::translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: mouseButton(event); break;
-        case SDL_MOUSEMOTION:
-            point(Type::Move, mouseSource, toScreen((Vec2(event.motion.x, event.motion.y) + 0.5f) / area.windowPoints));
+        case SDL_MOUSEMOTION: {
+            const Vec2 at = toScreen((Vec2(event.motion.x, event.motion.y) + 0.5f) / area.windowPoints);
+            point(Type::Move, mouseSource, at);
+            hover = mouseIsDown() ? std::nullopt : std::optional(at);
             if (allowKeys_) samples.push_back({Type::MouseMotion, Vec2(event.motion.xrel, -event.motion.yrel)});
             break;
+        }
         case SDL_MOUSEWHEEL:
             if (event.wheel.y != 0) pinch(event.wheel.y < 0, event.wheel.timestamp);
             break;
@@ -76,7 +78,19 @@ void InputMapper::translate(const SDL_Event& event) {
     }
 }
 
+bool InputMapper::switchesFullscreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
+bool InputMapper::mouseIsDown() const {
+    return std::ranges::count(fingers_, mouseSource, &Finger::source) > 0;
+}
+
 void InputMapper::releaseAll() {
+    hover.reset();
     for (const Finger& finger : fingers_) samples.push_back({Type::Cancel, finger.position, finger.id});
     fingers_.clear();
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) key(static_cast<Key>(i), false);
@@ -115,8 +129,9 @@ void InputMapper::point(Type type, int64_t source, Vec2 position) {
 void InputMapper::mouseButton(const SDL_Event& event) {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (event.button.button == SDL_BUTTON_LEFT) {
-        point(down ? Type::Down : Type::Up, mouseSource,
-              toScreen((Vec2(event.button.x, event.button.y) + 0.5f) / area.windowPoints));
+        const Vec2 at = toScreen((Vec2(event.button.x, event.button.y) + 0.5f) / area.windowPoints);
+        point(down ? Type::Down : Type::Up, mouseSource, at);
+        hover = mouseIsDown() ? std::nullopt : std::optional(at);
     } else if (event.button.button == SDL_BUTTON_RIGHT) {
         key(Key::Escape, down);
         key(Key::RightMouse, down);

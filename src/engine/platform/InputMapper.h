@@ -9,7 +9,7 @@ union SDL_Event;
 
 namespace hx {
 
-/// Where in its window the game is shown: all of it, but for side bars once it is wider than 3:4.
+/// Where in its window the game is shown: all of it.
 struct GameArea {
     /// `pixels` and `points` are the window's size as it is drawn and as the mouse counts it.
     static GameArea within(glm::ivec2 pixels, glm::ivec2 points);
@@ -27,6 +27,8 @@ public:
     explicit InputMapper(bool allowKeys) : allowKeys_(allowKeys) {}
 
     void translate(const SDL_Event& event);
+    /// F11 or Alt+Enter, which the window takes for itself.
+    static bool switchesFullscreen(const SDL_Event& event);
     /// Cancels every finger and lets go of every key, as when the window loses the focus.
     void releaseAll();
     /// Gives the samples of one frame their times. The system stamps an event when it is fetched, not when it happened:
@@ -36,6 +38,8 @@ public:
     GameArea area;
     /// What has been translated and not yet taken.
     std::vector<InputEvent> samples;
+    /// Where the mouse rests with no button down, while it is over the window.
+    std::optional<Vec2> hover;
 
 private:
     struct Finger {
@@ -49,6 +53,7 @@ private:
     void point(InputEvent::Type type, int64_t source, Vec2 position);
     void mouseButton(const SDL_Event& event);
     void key(Key key, bool down);
+    bool mouseIsDown() const;
     void pinch(bool inwards, uint32_t milliseconds);
 
     bool allowKeys_;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/InputMapper.h"
 #include "engine/render/Renderer.h"
@@ -37,6 +38,8 @@ public:
     explicit Loop(const WindowOptions& options)
         : window_(GlWindow::Display::Desktop, options.title, options.size), input_(options.allowKeys) {
         SDL_SetWindowMinimumSize(window_.handle(), smallestWindow.x, smallestWindow.y);
+        SDL_GetWindowSize(window_.handle(), &windowed_.x, &windowed_.y);
+        if (options.fullscreen) setFullscreen(true);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
         if (!options.icon.empty()) setIcon(window_.handle(), *Texture::load(options.icon));
@@ -53,6 +56,7 @@ public:
             const int steps = awaitSteps();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event, hooks);
             if (minimised_) continue;
+            Input::hoverPosition = input_.hover;
             measure();
             step(steps);
             if (hooks.afterSteps) hooks.afterSteps();
@@ -60,6 +64,8 @@ public:
             SDL_GL_SwapWindow(window_.handle());
         }
     }
+
+    WindowSettings settings() const { return {.size = windowed_, .fullscreen = fullscreen_}; }
 
 private:
     /// Sleeps until a frame is due, and returns how many steps are.
@@ -90,10 +96,24 @@ private:
         Screen::height = input_.area.size.y;
     }
 
+    void setFullscreen(bool fullscreen) {
+        if (SDL_SetWindowFullscreen(window_.handle(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullscreen_ = fullscreen;
+        }
+    }
+
     void handle(const SDL_Event& event, const LoopHooks& hooks) {
         if (event.type == SDL_QUIT) Engine::quitRequested = true;
+        if (InputMapper::switchesFullscreen(event)) return setFullscreen(!fullscreen_);
         if (event.type != SDL_WINDOWEVENT) return input_.translate(event);
         switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // Only a window that is not full screen tells the size to come back to.
+                if (!(SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_FULLSCREEN)) {
+                    SDL_GetWindowSize(window_.handle(), &windowed_.x, &windowed_.y);
+                }
+                break;
+            case SDL_WINDOWEVENT_LEAVE: input_.hover.reset(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::setFocus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 input_.releaseAll();
@@ -118,6 +138,9 @@ private:
     GlWindow window_;
     Renderer renderer_;
     InputMapper input_;
+    /// In points, as it was when last not full screen.
+    glm::ivec2 windowed_{0};
+    bool fullscreen_ = false;
     /// The real time up to which the game has been stepped.
     double stepped_ = 0;
     double lastDue_ = 0;
@@ -130,6 +153,10 @@ Window::~Window() = default;
 
 void Window::run(const LoopHooks& hooks) {
     loop->run(hooks);
+}
+
+WindowSettings Window::settings() const {
+    return loop->settings();
 }
 
 }  // namespace hx

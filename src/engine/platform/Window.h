@@ -5,12 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/WindowSettings.h"
+
 namespace hx {
 
 struct WindowOptions {
     std::string title;
     /// Zero opens the tallest portrait window that fits the desktop.
     glm::ivec2 size{0};
+    bool fullscreen = false;
     /// A picture, as `Texture::load` names it.
     std::string icon;
     /// Lets keys other than the back key through to `Input`.
@@ -25,7 +28,8 @@ struct LoopHooks {
     std::function<void(bool)> onPause;
 };
 
-/// The game's window and its main loop. The game is shown between side bars when the window is wider than 3:4.
+/// The game's window and its main loop. The scene fills the window at any shape. F11 and Alt+Enter switch between the
+/// window and the full screen.
 class Window {
 public:
     /// Opens the window and sets the size of `Screen`. Throws `std::runtime_error` with one clear line when there is
@@ -35,6 +39,8 @@ public:
 
     /// Steps the engine at its fixed rate and draws, until the window is closed or the game asks to quit.
     void run(const LoopHooks& hooks = {});
+    /// How the window stands now, to be opened so the next time.
+    WindowSettings settings() const;
 
 private:
     class Loop;

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLibrary.h"
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Files.h"
@@ -30,7 +31,7 @@ SceneFile load(const std::string& path) {
     try {
         return SceneFile::read(Assets::read(path));
     } catch (const FormatError& error) {
-        throw AssetError(fmt::format("the asset '{}' is damaged: {}", path, error.what()));
+        throw AssetError(fmt::format("the asset {} is damaged: {}", Assets::path(path).string(), error.what()));
     }
 }
 
@@ -85,10 +86,20 @@ SceneObject::Children SceneLibrary::buildScene(std::string_view name) {
 
 std::unique_ptr<SceneObject> SceneLibrary::buildTemplate(std::string_view name) {
     // Templates are copied in the middle of play, and their copies share meshes.
-    static std::map<std::string, SceneFile, std::less<>> loaded;
+    static std::map<std::string, std::optional<SceneFile>, std::less<>> loaded;
     auto file = loaded.find(name);
-    if (file == loaded.end()) file = loaded.emplace(name, load(templatePath(name))).first;
-    SceneObject::Children tops = build(file->second);
+    if (file == loaded.end()) {
+        std::optional<SceneFile> read;
+        try {
+            read = load(templatePath(name));
+        } catch (const AssetError& error) {
+            // What the template adds to the scene is missing, and the game goes on without it.
+            Log::error("{}; an empty object stands in for it", error.what());
+        }
+        file = loaded.emplace(name, std::move(read)).first;
+    }
+    if (!file->second) return std::make_unique<SceneObject>(std::string(name));
+    SceneObject::Children tops = build(*file->second);
     if (tops.size() != 1) throw AssetError(fmt::format("the template '{}' is not one object", name));
     return std::move(tops.front());
 }

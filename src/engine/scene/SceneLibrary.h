@@ -10,7 +10,8 @@ namespace hx {
 
 struct SceneFile;
 
-/// The compiled scenes and templates among the assets. Building one that is missing or damaged throws AssetError.
+/// The compiled scenes and templates among the assets. Building a scene that is missing or damaged throws AssetError;
+/// such a template gives an empty object, and one log line.
 struct SceneLibrary {
     /// A tool that only looks at scenes, and has none of the game's components, switches this off.
     static inline bool attachesScripts = true;

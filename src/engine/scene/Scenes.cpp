@@ -18,6 +18,7 @@ struct Doomed {
 };
 
 std::string activeScene;
+std::string arrivingScene;
 int arrivals = 0;
 std::vector<std::shared_ptr<SceneLoad>> loads;
 std::vector<Doomed> doomed;
@@ -76,6 +77,14 @@ int Scenes::loadCount() {
     return arrivals;
 }
 
+const std::string& Scenes::arriving() {
+    return arrivingScene;
+}
+
+void Scenes::stopArriving() {
+    arrivingScene.clear();
+}
+
 // Never destroyed: at exit its components would outlive the statics that they use.
 SceneObject& Scenes::world() {
     static SceneObject* root = [] {
@@ -115,21 +124,31 @@ void Scenes::keepAcrossScenes(SceneObject& object) {
 void Scenes::advanceLoads() {
     // A scene may ask for another as it wakes; that one waits for the next step.
     const size_t requested = loads.size();
-    for (size_t i = 0; i < requested; ++i) {
-        const auto load = loads[i];
-        if (load->progress < SceneLoad::readyProgress) {
-            load->progress = moveTowards(load->progress, SceneLoad::readyProgress, backgroundProgressPerStep);
-        } else if (load->allowActivation) {
-            activate(*load);
+    const auto dropFinished = [] {
+        std::erase_if(loads,
+                      [](const auto& load) { return load->done || (!load->allowActivation && load.use_count() == 1); });
+    };
+    try {
+        for (size_t i = 0; i < requested; ++i) {
+            const auto load = loads[i];
+            if (load->progress < SceneLoad::readyProgress) {
+                load->progress = moveTowards(load->progress, SceneLoad::readyProgress, backgroundProgressPerStep);
+            } else if (load->allowActivation) {
+                activate(*load);
+            }
         }
+    } catch (...) {
+        // A scene that cannot be built is not tried again.
+        dropFinished();
+        throw;
     }
-    std::erase_if(loads,
-                  [](const auto& load) { return load->done || (!load->allowActivation && load.use_count() == 1); });
+    dropFinished();
 }
 
 void Scenes::activate(SceneLoad& load) {
     load.progress = 1;
     load.done = true;
+    arrivingScene = load.name;
     // Built before the old scene goes, so that the pictures which both use stay loaded.
     SceneObject::Children objects = SceneLibrary::buildScene(load.name);
     if (load.mode == LoadMode::Replace) {
@@ -144,6 +163,7 @@ void Scenes::activate(SceneLoad& load) {
     for (auto& object : objects) added.push_back(world().attachChild(std::move(object)));
     for (SceneObject* object : added) object->propagateActivity();
     for (SceneObject* object : added) object->refreshComponents();
+    arrivingScene.clear();
 }
 
 void Scenes::destroyLater(SceneObject& object, float delay) {
@@ -167,6 +187,7 @@ void Scenes::clear() {
     loads.clear();
     doomed.clear();
     activeScene.clear();
+    arrivingScene.clear();
     arrivals = 0;
 }
 

@@ -39,6 +39,8 @@ public:
     static const std::string& nameAt(int buildIndex);
     /// How many scenes have arrived so far.
     static int loadCount();
+    /// The scene that is being built and woken; empty between arrivals.
+    static const std::string& arriving();
 
     /// The parent of all top-level objects, for lookups that are to find inactive objects too.
     static SceneObject& world();
@@ -58,6 +60,7 @@ private:
     friend class SceneObject;
 
     static void advanceLoads();
+    static void stopArriving();
     static void activate(SceneLoad& load);
     static void destroyLater(SceneObject& object, float delay);
     static void destroyDue();

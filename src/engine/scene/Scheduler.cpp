@@ -45,15 +45,22 @@ void Scheduler::stopRoutines(const Component& owner) {
 }
 
 void Scheduler::start() {
-    for (size_t i = 0; i < unstarted.size(); ++i) {
-        Component* component = unstarted[i];
-        if (!component) continue;
-        // One that was switched off in the meantime queues up again when it next runs.
-        component->scheduled_ = component->isRunning();
-        if (!component->scheduled_) continue;
-        updating.emplace_back(component);
-        lateUpdating.emplace_back(component);
-        component->onStart();
+    size_t i = 0;
+    try {
+        for (; i < unstarted.size(); ++i) {
+            Component* component = unstarted[i];
+            if (!component) continue;
+            // One that was switched off in the meantime queues up again when it next runs.
+            component->scheduled_ = component->isRunning();
+            if (!component->scheduled_) continue;
+            updating.emplace_back(component);
+            lateUpdating.emplace_back(component);
+            component->onStart();
+        }
+    } catch (...) {
+        // A start that failed is not made again, nor are those before it.
+        unstarted.erase(unstarted.begin(), unstarted.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        throw;
     }
     unstarted.clear();
 }

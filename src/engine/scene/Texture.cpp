@@ -6,9 +6,13 @@
 #include <map>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace hx {
 namespace {
+
+/// What a picture that cannot be read shows: the interface's paper, which neither hides nor shouts.
+constexpr Pixel plain{243, 229, 192, 255};
 
 std::string assetName(std::string_view name) {
     return fmt::format("art/{}.png", name);
@@ -49,11 +53,17 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
     auto& entry = loaded[std::string(name)];
     if (auto shared = entry.lock()) return shared;
 
-    const PngFile file(name);
-    auto texture = std::make_shared<Texture>(0, 0);
-    texture->name_ = name;
-    texture->width_ = file.width();
-    texture->height_ = file.height();
+    std::shared_ptr<Texture> texture;
+    try {
+        const PngFile file(name);
+        texture = std::make_shared<Texture>(0, 0);
+        texture->name_ = name;
+        texture->width_ = file.width();
+        texture->height_ = file.height();
+    } catch (const AssetError& error) {
+        Log::error("{}; a plain one stands in for it", error.what());
+        texture = std::make_shared<Texture>(1, 1, plain);
+    }
     entry = texture;
     return texture;
 }
@@ -66,7 +76,14 @@ Texture::Texture(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 const std::vector<Pixel>& Texture::pixels() const {
-    if (pixels_.empty() && !name_.empty()) pixels_ = PngFile(name_).decode();
+    if (!pixels_.empty() || name_.empty() || damaged_) return pixels_;
+    try {
+        pixels_ = PngFile(name_).decode();
+    } catch (const AssetError& error) {
+        Log::error("{}; a plain one stands in for it", error.what());
+        damaged_ = true;
+        pixels_.assign(static_cast<size_t>(width_) * height_, plain);
+    }
     return pixels_;
 }
 
@@ -77,7 +94,7 @@ std::vector<Pixel>& Texture::edit() {
 }
 
 void Texture::releasePixels() const {
-    if (!name_.empty() && version_ == 0) pixels_ = std::vector<Pixel>();
+    if (!name_.empty() && version_ == 0 && !damaged_) pixels_ = std::vector<Pixel>();
 }
 
 void Texture::writePng(const std::string& file) const {

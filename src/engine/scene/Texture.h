@@ -47,6 +47,8 @@ private:
     int height_;
     uint32_t version_ = 0;
     mutable std::vector<Pixel> pixels_;
+    /// Its file could not be decoded, and plain pixels stand in.
+    mutable bool damaged_ = false;
 };
 
 }  // namespace hx

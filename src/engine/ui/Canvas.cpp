@@ -8,12 +8,12 @@ namespace hx::ui {
 HX_COMPONENT("canvas", Canvas);
 
 float Canvas::scaleFactor() const {
-    const Vec2 fit = Screen::size() / reference;
+    const Vec2 fit = Screen::columnSize() / reference;
     return std::min(fit.x, fit.y);
 }
 
 Vec2 Canvas::size() const {
-    return Screen::size() / scaleFactor();
+    return Screen::columnSize() / scaleFactor();
 }
 
 const std::vector<Canvas*>& Canvas::sorted() {

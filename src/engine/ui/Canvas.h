@@ -5,7 +5,7 @@
 
 namespace hx::ui {
 
-/// The root of an interface. It covers the screen and is at least `reference` units wide and high.
+/// The root of an interface. It covers the screen's column and is at least `reference` units wide and high.
 class Canvas : public Listed<Canvas> {
 public:
     Vec2 reference{720, 1280};

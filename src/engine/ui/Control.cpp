@@ -18,6 +18,10 @@ bool Control::isHeld() const {
     return Touches::heldControl() == this;
 }
 
+bool Control::isHovered() const {
+    return Touches::hoveredControl() == this;
+}
+
 void Control::read(const Data& data) {
     data.read("interactable", interactable);
     data.read("sinks", sinks);

@@ -36,6 +36,8 @@ public:
     bool isUsable() const;
     /// A finger that came down on it is still there.
     bool isHeld() const;
+    /// A mouse rests over it.
+    bool isHovered() const;
 
     virtual void onPress(const Pointer&) {}
     /// The finger lifted where it came down.

@@ -14,6 +14,17 @@ namespace {
 constexpr Color heldTint{0.74f, 0.7f, 0.68f, 1};
 constexpr float heldScale = 0.95f;
 constexpr Color idleTint{0.62f, 0.6f, 0.58f, 0.7f};
+/// Under the mouse a button rises a little towards it, in a glow of gaslight.
+constexpr float hoverScale = 1.05f;
+constexpr Color hoverGlow{0.95f, 0.8f, 0.45f, 0.85f};
+constexpr float hoverGlowReach = 0.6f;
+
+void glowBehind(Painter& painter) {
+    static const std::shared_ptr<Texture> glow = Texture::load("ui/glow");
+    const Area area = painter.placement.area;
+    const Vec2 reach = Vec2(std::min(area.size().x, area.size().y) * hoverGlowReach);
+    painter.quad(glow.get(), {area.min - reach, area.max + reach}, unitArea, hoverGlow);
+}
 
 void showState(const Control& control, Painter& painter) {
     if (!control.interactable) {
@@ -23,16 +34,24 @@ void showState(const Control& control, Painter& painter) {
         placement.origin = placement.toScreen(placement.area.center() * (1 - heldScale));
         placement.axes *= heldScale;
         painter.tint *= heldTint;
+    } else if (control.sinks && control.isHovered()) {
+        glowBehind(painter);
+        Placement& placement = painter.placement;
+        placement.origin = placement.toScreen(placement.area.center() * (1 - hoverScale));
+        placement.axes *= hoverScale;
     }
 }
 
 void maskWith(const Image& image, Painter& painter) {
     if (!image.texture()) {
-        painter.clip = painter.clip.overlap(painter.placement.screenBounds());
+        const Placement& placement = painter.placement;
+        painter.clip = painter.clip.overlap(
+            Placement{image.coveredArea(placement), placement.axes, placement.origin}.screenBounds());
         return;
     }
     painter.mask = image.texture().get();
     painter.maskPlacement = painter.placement;
+    painter.maskPlacement.area = image.coveredArea(painter.placement);
 }
 
 void paintTree(const SceneObject& object, Painter painter) {

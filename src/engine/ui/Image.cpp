@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Settings.h"
@@ -41,11 +42,29 @@ const std::shared_ptr<Texture>& Image::texture() const {
     return texture_;
 }
 
+Area Image::coveredArea(const Placement& placement) const {
+    Area area = placement.area;
+    if (!bleeds) return area;
+    // A unit of slack, for the rounding of the layout.
+    constexpr float reach = 1;
+    const float left = Screen::columnLeft(), right = left + Screen::columnSize().x;
+    const Area bounds = placement.screenBounds();
+    const Vec2 screenMin = placement.toLocal({0, 0}), screenMax = placement.toLocal(Screen::size());
+    if (bounds.min.x <= left + reach) area.min.x = std::min(area.min.x, screenMin.x);
+    if (bounds.max.x >= right - reach) area.max.x = std::max(area.max.x, screenMax.x);
+    return area;
+}
+
 void Image::paint(Painter& painter) {
+    const Area area = coveredArea(painter.placement);
     // What is scrolled out of sight does not even load its picture.
-    if (painter.placement.screenBounds().overlap(painter.clip).empty()) return;
+    if (Placement{area, painter.placement.axes, painter.placement.origin}.screenBounds().overlap(painter.clip).empty())
+        return;
+    paintIn(painter, area);
+}
+
+void Image::paintIn(Painter& painter, Area area) const {
     const Texture* shownTexture = overrideTexture ? overrideTexture.get() : texture().get();
-    Area area = painter.placement.area;
     if (keepAspect && shownTexture)
         area = fitted(area, Vec2(shownTexture->width(), shownTexture->height()) * uv.size());
 
@@ -84,6 +103,7 @@ void Image::read(const Data& data) {
     data.read("fill", fill, {"right", "up"});
     data.read("amount", fillAmount);
     data.read("mask", isMask);
+    data.read("bleed", bleeds);
     if (data.has("uv")) {
         uv = readFourNumbers(data["uv"]);
         uv.max += uv.min;

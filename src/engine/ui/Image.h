@@ -35,11 +35,18 @@ public:
     float fillAmount = 1;
     /// A mask is not drawn: the objects below it show only where it is opaque.
     bool isMask = false;
+    /// Where the rectangle reaches an edge of the screen's column, the picture goes on to the edge of the screen, and
+    /// stops touches there too: for veils and backdrops, beside which the scene should not show.
+    bool bleeds = false;
+
+    /// The part of the placement's rectangle that is drawn and touched, in its units.
+    Area coveredArea(const Placement& placement) const;
 
     void paint(Painter& painter) override;
     void read(const Data& data) override;
 
 private:
+    void paintIn(Painter& painter, Area area) const;
     void paintSliced(Painter& painter, const Texture& texture, const Area& area, const Area& shown) const;
 
     std::string picture_;

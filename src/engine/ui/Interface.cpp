@@ -22,14 +22,17 @@ bool stopsTouches(const SceneObject& object) {
 SceneObject* topmostAt(Vec2 pixel, SceneObject& object, const Placement& parent) {
     if (const auto* group = object.get<Group>(); group && group->enabled() && !group->blocks) return nullptr;
     const Placement placement = placementOf(object, parent);
-    const bool inside = placement.area.contains(placement.toLocal(pixel));
+    const Vec2 local = placement.toLocal(pixel);
+    const bool inside = placement.area.contains(local);
     if (!inside && object.get<Clip>()) return nullptr;
     for (int i = object.childCount() - 1; i >= 0; --i) {
         SceneObject& child = *object.child(i);
         if (!child.activeSelf() || child.get<Canvas>()) continue;
         if (SceneObject* hit = topmostAt(pixel, child, placement)) return hit;
     }
-    return inside && stopsTouches(object) ? &object : nullptr;
+    const Image* image = object.get<Image>();
+    const bool covered = inside || (image && image->enabled() && image->coveredArea(placement).contains(local));
+    return covered && stopsTouches(object) ? &object : nullptr;
 }
 
 }  // namespace

@@ -22,20 +22,26 @@ Placement parentPlacement(const Rect& rect) {
     return placementOf(rect.object().parent());
 }
 
-Placement wholeScreen(float scale) {
+Placement wholeScreen() {
     const Vec2 half = Screen::size() / 2.0f;
-    return {{-half / scale, half / scale}, glm::mat2(scale), half};
+    return {{-half, half}, glm::mat2(1), half};
+}
+
+/// A canvas lies in the column, in the middle of the screen.
+Placement column(float scale) {
+    const Vec2 half = Screen::columnSize() / 2.0f;
+    return {{-half / scale, half / scale}, glm::mat2(scale), Screen::size() / 2.0f};
 }
 
 }  // namespace
 
 Placement placementOf(const SceneObject* object) {
-    if (!object) return wholeScreen(1);
+    if (!object) return wholeScreen();
     return placementOf(*object, placementOf(object->parent()));
 }
 
 Placement placementOf(const SceneObject& object, const Placement& parent) {
-    if (const Canvas* canvas = object.get<Canvas>()) return wholeScreen(canvas->scaleFactor());
+    if (const Canvas* canvas = object.get<Canvas>()) return column(canvas->scaleFactor());
     const Rect* rect = object.get<Rect>();
     const Vec2 size = rect ? sizeIn(*rect, parent.area) : parent.area.size();
     const Vec2 pivot = rect ? rect->pivot : Vec2(0.5f);

@@ -22,6 +22,7 @@ struct Press {
 };
 
 std::optional<Press> press;
+Ref<Control> hovered;
 
 Control* controlAt(Vec2 pixel) {
     const SceneObject* hit = raycast(pixel);
@@ -88,6 +89,8 @@ void finish(bool lifted) {
 }  // namespace
 
 void Touches::update() {
+    const std::optional<Vec2> mouse = Input::touchCount() == 0 ? Input::hoverPosition : std::nullopt;
+    hovered = mouse ? controlAt(*mouse) : nullptr;
     const Touch* touch = Input::touchCount() == 1 ? &Input::touches().front() : nullptr;
     if (press && (!touch || touch->id != press->finger || touch->phase == TouchPhase::Cancelled)) finish(false);
     if (!touch) return;
@@ -99,6 +102,11 @@ void Touches::update() {
 
 void Touches::clear() {
     press.reset();
+    hovered = nullptr;
+}
+
+const Control* Touches::hoveredControl() {
+    return hovered.get();
 }
 
 const Control* Touches::heldControl() {

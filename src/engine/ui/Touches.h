@@ -11,6 +11,8 @@ struct Touches {
     static void clear();
     /// The control on which the finger came down, while it is over it.
     static const Control* heldControl();
+    /// The usable control under a resting mouse, while no finger is down.
+    static const Control* hoveredControl();
 };
 
 }  // namespace hx::ui

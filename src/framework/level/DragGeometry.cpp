@@ -71,8 +71,8 @@ Line clipLine(const Element* element) {
 FingerTurn fingerTurn(const Element* element) {
     const Vec2 now = LevelPointer::pointerPosition - Vec2(Game::worldToPixels(element->gameObject->position()));
     const Vec2 before = now - LevelPointer::changeInPixels;
-    const int meanSide = (Screen::width + Screen::height) / 2;
-    return {signedAngle(before, now), distanceFromCamera(element) * length(now) / static_cast<float>(meanSide)};
+    const float meanSide = std::floor((Screen::columnSize().x + Screen::columnSize().y) / 2);
+    return {signedAngle(before, now), distanceFromCamera(element) * length(now) / meanSide};
 }
 
 float wrapUnit(float value) {

@@ -22,7 +22,7 @@ void ScreenSafeAreaScaler::read(const Data& data) {
 
 void ScreenSafeAreaScaler::onUpdate() {
     // Nothing covers a window.
-    ui::Area area{{0, 0}, Screen::size()};
+    ui::Area area{{0, 0}, Screen::columnSize()};
     if (simulateNotch) {
         area.min.y += notchRise;
         area.max.y += notchRise - notchLoss;
@@ -32,7 +32,8 @@ void ScreenSafeAreaScaler::onUpdate() {
 
     ScreenSizedHorizontalLayout::dirty = true;
     const Vec2 reference = canvas->reference;
-    rect().setOffsets(area.min * reference / Screen::size(), area.max * reference / Screen::size() - reference);
+    const Vec2 column = Screen::columnSize();
+    rect().setOffsets(area.min * reference / column, area.max * reference / column - reference);
     lastSafeArea_ = area;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Actions.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "framework/AudioLibHexcrate.h"
@@ -132,6 +133,7 @@ void Menu::onUpdate() {
     updatePackDialog();
     showServiceButtons();
     quitOnBackKey();
+    stepBackOnPinch();
     Audio::update(Vec3(0), Quat());
     followModeToggles(startScreen->activeSelf());
     Services::update();
@@ -139,6 +141,13 @@ void Menu::onUpdate() {
     PlayerSave::current->playTime += Time::deltaTime;
     showArControls();
     fadeAndSwitch();
+}
+
+void Menu::stepBackOnPinch() const {
+    // Over the box, as its back button does. The start screen is left by the back key alone.
+    if (!Game::pinchWentIn || !suitcaseScreen || !suitcaseScreen->activeInHierarchy()) return;
+    SceneObject* back = suitcaseScreen->findDescendant("Back");
+    if (auto* button = back ? back->get<ui::Button>() : nullptr; button && button->isUsable()) button->onTap();
 }
 
 void Menu::quitOnBackKey() const {

@@ -84,6 +84,7 @@ private:
     void chooseFirstScreen();
     void celebrateFind();
     void quitOnBackKey() const;
+    void stepBackOnPinch() const;
     void fadeAndSwitch();
 
     Ref<ui::Image> fadeOverlay;

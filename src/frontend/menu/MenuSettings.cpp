@@ -106,8 +106,8 @@ void MenuSettings::googlePlayServicesLogout() {
 
 void MenuSettings::showServiceButtons() {
     const bool signedIn = PlayerSave::current->useGameServices == GameServicesState::GoolgePlayHasLoggedIn;
-    buttonGooglePlayServicesLogin->setActive(!signedIn);
-    buttonGooglePlayServicesLogout->setActive(signedIn);
+    buttonGooglePlayServicesLogin->setActive(Services::hasGameService() && !signedIn);
+    buttonGooglePlayServicesLogout->setActive(Services::hasGameService() && signedIn);
     buttonAchievements->setActive(signedIn);
 }
 

@@ -1,5 +1,10 @@
 #include "frontend/scenes/LevelLoaders.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Actions.h"
@@ -11,6 +16,12 @@ namespace hx {
 namespace {
 
 constexpr int levelsPerPack = 10;
+
+/// The loader takes over from a level that breaks, from the start of the process.
+const bool closesBrokenLevels = [] {
+    Engine::onBrokenAsset = AdsScreen::closeBrokenLevel;
+    return true;
+}();
 
 void loadLevelOrMenu(std::string_view scene, LoadMode mode) {
     if (!scene.empty() && Scenes::exists(scene)) return Scenes::load(scene, mode);
@@ -29,6 +40,20 @@ void AdsScreen::onAwake() {
     errorScreen = object().require("ErrorScreen");
     Localization::init();
     Localization::translateCurrentScene();
+}
+
+void AdsScreen::onStart() {
+    if (std::exchange(levelWasBroken, false)) return ShowErrorScreen();
+    LoadNextLevel();
+}
+
+bool AdsScreen::closeBrokenLevel(std::string_view scene, const std::exception& error) {
+    constexpr std::array<std::string_view, 3> indispensable{sceneName, Game::MenuSceneName, "Loading"};
+    if (std::ranges::find(indispensable, scene) != indispensable.end()) return false;
+    Log::error("The scene {} is closed: {}", scene, error.what());
+    levelWasBroken = true;
+    Scenes::load(sceneName);
+    return true;
 }
 
 void AdsScreen::LoadNextLevel() {

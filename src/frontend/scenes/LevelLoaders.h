@@ -17,11 +17,18 @@ public:
 
     /// A position without a scene leads to the menu.
     static void LoadNextLevel();
+    /// Closes a level whose scene or assets turned out damaged: the loader comes back with its "Closed" ticket, which
+    /// leads to the menu. False for the scenes that the game cannot go on without.
+    static bool closeBrokenLevel(std::string_view scene, const std::exception& error);
     void ShowErrorScreen();
     void HideErrorScreen();
 
     void onAwake() override;
-    void onStart() override { LoadNextLevel(); }
+    void onStart() override;
+
+private:
+    /// The next start shows the ticket, and loads nothing.
+    static inline bool levelWasBroken = false;
 };
 
 /// Loads the level of the campaign position on top of its own scene, which holds scenery that levels share.

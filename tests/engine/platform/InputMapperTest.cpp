@@ -23,7 +23,7 @@ SDL_Event wheel(int notches, Uint32 milliseconds) {
     return {.wheel = {.type = SDL_MOUSEWHEEL, .timestamp = milliseconds, .y = notches}};
 }
 
-/// A window of 1000 x 400 points at two pixels to a point: the game is 600 x 800, between bars of 700.
+/// A window of 1000 x 400 points at two pixels to a point.
 InputMapper after(std::initializer_list<SDL_Event> events, bool allowKeys = false) {
     InputMapper mapper(allowKeys);
     mapper.area = GameArea::within({2000, 800}, {1000, 400});
@@ -31,10 +31,12 @@ InputMapper after(std::initializer_list<SDL_Event> events, bool allowKeys = fals
     return mapper;
 }
 
-TEST(InputMapper, BarsAppearOnlyBeyondThreeToFour) {
-    EXPECT_EQ(GameArea::within({720, 1280}, {720, 1280}).size, glm::ivec2(720, 1280));
-    EXPECT_EQ(GameArea::within({600, 800}, {600, 800}).origin, glm::ivec2(0));
-    EXPECT_EQ(GameArea::within({1920, 1080}, {1920, 1080}).size, glm::ivec2(810, 1080));
+TEST(InputMapper, TheGameFillsTheWindowAtAnyShape) {
+    for (const glm::ivec2& pixels : {glm::ivec2(720, 1280), glm::ivec2(1920, 1080), glm::ivec2(3000, 400)}) {
+        const GameArea area = GameArea::within(pixels, pixels / 2);
+        EXPECT_EQ(area.origin, glm::ivec2(0));
+        EXPECT_EQ(area.size, pixels);
+    }
 }
 
 TEST(InputMapper, AFlickKeepsItsPaceIntoTheSlowFrameInWhichItEnds) {
@@ -50,17 +52,31 @@ TEST(InputMapper, AFlickKeepsItsPaceIntoTheSlowFrameInWhichItEnds) {
     EXPECT_NEAR(mapper.samples.back().time, 0.12, 1e-6);
 }
 
-TEST(InputMapper, TheLeftButtonIsAFingerThatCannotStartOnABar) {
+TEST(InputMapper, TheLeftButtonIsAFingerThatStaysOnTheScreen) {
     const auto samples = after({motion(400, 100), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100),
-                                button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 100),
-                                button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 100), motion(990, 100),
-                                button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 990, 100)})
+                                motion(1100, 100), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1100, 100)})
                              .samples;
     ASSERT_EQ(samples.size(), 3u);
     EXPECT_EQ(samples[0].type, Type::Down);
-    EXPECT_LT(distance(samples[0].position, Vec2(101, 599)), 0.01f);
-    EXPECT_EQ(samples[1].position.x, 600);
+    EXPECT_LT(distance(samples[0].position, Vec2(201, 599)), 0.01f);
+    EXPECT_EQ(samples[1].position.x, 2000);
     EXPECT_EQ(samples[2].type, Type::Up);
+}
+
+TEST(InputMapper, TheMouseHoversOnlyWithNoButtonDown) {
+    InputMapper mapper = after({motion(400, 100)});
+    ASSERT_TRUE(mapper.hover);
+    EXPECT_LT(distance(*mapper.hover, Vec2(801, 599)), 0.01f);
+    EXPECT_TRUE(mapper.samples.empty()) << "hovering is not a finger";
+
+    mapper.translate(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 100));
+    EXPECT_FALSE(mapper.hover);
+    mapper.translate(motion(410, 100));
+    EXPECT_FALSE(mapper.hover);
+    mapper.translate(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 410, 100));
+    EXPECT_TRUE(mapper.hover);
+    mapper.releaseAll();
+    EXPECT_FALSE(mapper.hover);
 }
 
 TEST(InputMapper, LosingTheFocusCancelsTheFinger) {
@@ -69,6 +85,18 @@ TEST(InputMapper, LosingTheFocusCancelsTheFinger) {
     mapper.translate(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 100));
     EXPECT_EQ(std::ranges::count(mapper.samples, Type::Cancel, &InputEvent::type), 1);
     EXPECT_EQ(std::ranges::count(mapper.samples, Type::Up, &InputEvent::type), 0);
+}
+
+TEST(InputMapper, F11AndAltEnterSwitchTheFullScreenOncePerPress) {
+    const auto key = [](SDL_Keycode code, Uint16 modifiers = 0, Uint8 repeat = 0, Uint32 type = SDL_KEYDOWN) {
+        return SDL_Event{.key = {.type = type, .repeat = repeat, .keysym = {.sym = code, .mod = modifiers}}};
+    };
+    EXPECT_TRUE(InputMapper::switchesFullscreen(key(SDLK_F11)));
+    EXPECT_TRUE(InputMapper::switchesFullscreen(key(SDLK_RETURN, KMOD_LALT)));
+    EXPECT_TRUE(InputMapper::switchesFullscreen(key(SDLK_KP_ENTER, KMOD_RALT)));
+    EXPECT_FALSE(InputMapper::switchesFullscreen(key(SDLK_RETURN)));
+    EXPECT_FALSE(InputMapper::switchesFullscreen(key(SDLK_F11, 0, 1))) << "a key held down repeats";
+    EXPECT_FALSE(InputMapper::switchesFullscreen(key(SDLK_F11, 0, 0, SDL_KEYUP)));
 }
 
 TEST(InputMapper, OnlyTheBackKeyPassesUnlessKeysAreAllowed) {

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Touches.h"
 #include "playtest/Allocations.h"
 #include "support/InterfaceFixture.h"
 
@@ -65,6 +67,50 @@ TEST_F(Interface, AnchorsFollowEveryScreenShape) {
         inner->setScreenPosition({50, 60});
         EXPECT_LT(distance(inner->screenPosition(), Vec2(50, 60)), 0.01f);
     }
+}
+
+TEST_F(Interface, OnAWideScreenItKeepsToItsColumnAndOnlyBackdropsReachTheEdges) {
+    resize({1600, 900});
+    const float scale = 900.0f / 1280, columnRight = 800 + 960 * scale / 2;
+    EXPECT_LT(distance(ui::screenArea(object("Corner")).max, Vec2(columnRight, 900) - 16 * scale), 0.01f);
+    EXPECT_LT(distance(centerOf("Panel"), Vec2(800, 450)), 0.01f);
+
+    // The tent's backdrop bleeds to the edges of the screen, and there it stops touches too.
+    EXPECT_EQ(ui::raycast({5, 450}), object("Tent"));
+    EXPECT_EQ(ui::raycast({1595, 450}), object("Tent"));
+    object("Tent")->setActive(false);
+    EXPECT_EQ(ui::raycast({5, 450}), nullptr) << "beside the column the scene is touched";
+
+    for (const bool bleeds : {false, true}) {
+        const ui::DrawList list = drawAlone([&](ui::Image& image) {
+            image.rect().setOffsets({0, 0}, {0, 0});
+            image.bleeds = bleeds;
+        });
+        const auto [least, most] = std::ranges::minmax(list.vertices, {}, [](const auto& v) { return v.position.x; });
+        EXPECT_NEAR(least.position.x, bleeds ? 0 : 1600 - columnRight, 0.01f) << bleeds;
+        EXPECT_NEAR(most.position.x, bleeds ? 1600 : columnRight, 0.01f) << bleeds;
+    }
+}
+
+TEST_F(Interface, AButtonUnderTheMouseRisesUntilAFingerComesDown) {
+    const auto drawn = [] {
+        ui::DrawList list;
+        ui::buildDrawList(list);
+        return list.vertices.size();
+    };
+    const size_t still = drawn();
+    Input::hoverPosition = centerOf("Play");
+    step();
+    EXPECT_EQ(ui::Touches::hoveredControl(), get<ui::Button>("Play"));
+    EXPECT_GT(drawn(), still) << "it glows";
+
+    finger(Down, centerOf("Play"));
+    EXPECT_EQ(ui::Touches::hoveredControl(), nullptr);
+    finger(Up, centerOf("Play"));
+    Input::hoverPosition = centerOf("Words");
+    step();
+    EXPECT_EQ(ui::Touches::hoveredControl(), nullptr) << "a label is no button";
+    EXPECT_EQ(drawn(), still);
 }
 
 TEST_F(Interface, ControlsRunTheirActionsWithArgumentsOrValues) {

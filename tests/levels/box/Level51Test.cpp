@@ -1,6 +1,6 @@
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/WrongMoves.h"
 
 namespace hx {

@@ -156,5 +156,33 @@ TEST(MenuBox, OnlyALongHoldApproachesItAndOnlyATapZoomsIn) {
     EXPECT_FALSE(Engine::quitRequested);
 }
 
+TEST(MenuBox, APinchStepsBackFromItAsTheBackKeyDoes) {
+    Playthrough game({"LevelSelect"});
+    MenuVisitor player(game);
+    // As the window makes of a turn of the wheel.
+    const auto pinch = [&] {
+        using enum InputEvent::Type;
+        const Vec2 middle = Screen::size() / 2.0f;
+        for (const auto& [type, reach] : {std::pair{Down, 90.0f}, {Move, 20.0f}, {Cancel, 20.0f}}) {
+            game.post({.type = type, .position = middle - Vec2(reach, 0), .finger = 100});
+            game.post({.type = type, .position = middle + Vec2(reach, 0), .finger = 101});
+            game.step();
+        }
+        player.waitForCamera();
+    };
+    player.wait(3);
+    player.approachBox();
+    player.examine('A');
+    ASSERT_FALSE(Part("ASide")->usable);
+    pinch();
+    EXPECT_TRUE(Part("ASide")->usable) << "back from the close-up to the box";
+    EXPECT_TRUE(sight::findShown("SuitcaseScreen"));
+    pinch();
+    EXPECT_FALSE(sight::findShown("SuitcaseScreen")) << "back from the box to the start";
+    pinch();
+    EXPECT_FALSE(Engine::quitRequested);
+    player.open("StartScreen/Play", "LevelSelectScreen");
+}
+
 }  // namespace
 }  // namespace hx

@@ -8,7 +8,7 @@
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "levels/box/tutorial/Level56.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {
@@ -23,8 +23,8 @@ struct Tutorial : testing::Test {
     void playUpTo(int phase) {
         struct Arrived {};
         start();
-        player->observer.onSight = [&](std::string_view label) {
-            if (label == fmt::format("phase{}", phase)) throw Arrived{};
+        player->observer.onSight = [&](std::string_view) {
+            if (Level56::tutorialPhase() == phase) throw Arrived{};
         };
         EXPECT_THROW(Solutions::play("Level56", *player), Arrived);
         player->observer = {};

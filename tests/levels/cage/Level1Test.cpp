@@ -11,7 +11,7 @@
 #include "frontend/FadeScreen.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {

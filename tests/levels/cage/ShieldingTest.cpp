@@ -3,7 +3,7 @@
 
 #include "LevelBase1.h"
 #include "playtest/Leaks.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {

@@ -6,6 +6,7 @@
 #include "bake/scene/TreeView.h"
 #include "engine/Engine.h"
 #include "engine/scene/Collider.h"
+#include "engine/scene/DrawnClues.h"
 #include "engine/scene/MeshRenderer.h"
 #include "framework/AnimationSystem.h"
 #include "framework/AnimationWriter.h"
@@ -174,6 +175,36 @@ children:
         EXPECT_THAT(header, HasSubstr(line));
     }
     EXPECT_THAT(header, Not(HasSubstr("FillList")));
+}
+
+TEST_F(SceneCompilerTest, KeepsWhatItDrawsOnEachObjectAndHandsSolutionsNamesOnly) {
+    const bake::CompiledScene compiled = source.compile(R"(
+root: Cage_12
+tables: {order: [2, 0]}
+children:
+  - Plaque:
+      shapes:
+        - {for: {k: 0..1}, glyph: "=order[k] + 1", size: 0.05, at: [0.1 * $k, 0], finish: brass}
+        - {clue: {mark: 0.5, wall: [[1, 2], [3, 4]]}, at: [0, 0.2]}
+      children:
+        - "Tile#area": {clue: {piece: 'a\tb'}}
+  - Plain: {shapes: [{box: 0.1, finish: brass}]}
+)");
+    const DrawnClues drawn = DrawnClues::read(compiled.clues.write());
+    ASSERT_EQ(drawn.objects.size(), 2);
+    EXPECT_EQ(drawn.objects[0].path, "Plaque");
+    std::vector<std::string> clues;
+    for (const DrawnClues::Clue& clue : drawn.objects[0].clues) clues.push_back(clue.kind + " " + clue.value);
+    EXPECT_THAT(clues, ElementsAre("symbol 3", "symbol 1", "mark 0.5", "wall 1 2", "wall 3 4"));
+    EXPECT_EQ(drawn.objects[0].clues[1].size, 0.05f);
+    EXPECT_THAT(drawn.objects[0].clues[1].at, IsAt(-0.1f, 0, 0));
+    EXPECT_EQ(drawn.objects[1].path, "Plaque/Tile#area");
+    EXPECT_EQ(drawn.objects[1].clues[0].value, R"(a\tb)");
+
+    const std::string parts = bake::writeParts(compiled.binding);
+    EXPECT_THAT(parts, HasSubstr(R"(static constexpr std::string_view Tile = "Tile";)"));
+    EXPECT_THAT(parts, Not(HasSubstr("order")));
+    EXPECT_THROW(DrawnClues::read("Plaque\tsymbol\t1\t0 0\t0\n"), DataError);
 }
 
 TEST_F(SceneCompilerTest, MakesAGroupOfEachButtonAndTheLightsThatItNames) {

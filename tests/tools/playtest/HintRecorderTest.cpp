@@ -6,7 +6,8 @@
 #include "framework/FingerState.h"
 #include "framework/PlayerSave.h"
 #include "framework/walkthrough/RecordingStream.h"
-#include "playtest/Solution.h"
+#include "game/Game.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {
@@ -30,6 +31,15 @@ TEST(HintRecorder, FilmsASlowPlayerUndisturbedAndShowsEveryPressLongEnough) {
     for (size_t i = 1; i < finger.size(); ++i) {
         const bool endsTap = finger[i - 1].state == static_cast<uint8_t>(FingerState::Down);
         EXPECT_GE(finger[i].timestamp - finger[i - 1].timestamp, endsTap ? 0.25f : 0) << i;
+    }
+
+    // A hint is watched from its side, over and over: the flight there and the way back would make it swing in and
+    // out on every round.
+    for (const auto& [name, bytes] : bundle.assets) {
+        const auto camera = readRecording(bytes)->camera;
+        ASSERT_FALSE(camera.empty()) << name;
+        EXPECT_LT(length(camera.front().position), Game::cameraUnzoomedDistance - 0.3f) << name << " starts far off";
+        for (const auto& key : camera) EXPECT_LT(distance(key.position, camera.front().position), 0.01f) << name;
     }
 }
 

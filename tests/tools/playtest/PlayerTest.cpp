@@ -6,7 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {
@@ -17,9 +17,10 @@ using testing::ThrowsMessage;
 TEST(ScriptedPlayer, RefusesWhatAPersonCouldNotTouch) {
     Playthrough game({"Level51"});
     Player player(game);
+    // A puzzle goes to its own side, and a tile of another side is out of reach from there.
+    EXPECT_THAT([&] { player.puzzle(1, [&] { player.tap("p3Tile0"); }); },
+                ThrowsMessage<PlayFailure>(HasSubstr("puzzle 1: tap p3Tile0: under the pointer is ")));
     player.zoomTo("ASide");
-    EXPECT_THAT([&] { player.puzzle(2, [&] { player.tap("p3Tile0"); }); },
-                ThrowsMessage<PlayFailure>(HasSubstr("puzzle 2: tap p3Tile0: under the pointer is ")));
 
     // Scenery stops no touch in the game, but nobody could see through it.
     const SceneObject& button = *Part("p1Button0")->gameObject;

@@ -27,7 +27,10 @@ void bakeScene(const SceneJob& job) {
     if (!job.project.empty()) checkScripts(compiled.scene, std::array{job.project / "src", job.project / "tests"});
     if (const std::string& name = compiled.binding.className; !name.empty()) {
         writeFileIfChanged(job.headerFolder / (name + ".h"), asBytes(writeBinding(compiled.binding)));
+        const std::string parts = partsClassOf(compiled.binding);
+        writeFileIfChanged(job.headerFolder / (parts + ".h"), asBytes(writeParts(compiled.binding)));
     }
+    if (!job.clues.empty()) writeFileIfChanged(job.clues, asBytes(compiled.clues.write()));
     if (!job.keyframes.empty()) writeFileIfChanged(job.keyframes, writeAnimation(compiled.animation));
     writeFileIfChanged(job.scene, compiled.scene.write());
 

@@ -11,6 +11,7 @@ struct SceneJob {
     std::filesystem::path scene;
     std::filesystem::path keyframes;  ///< none is written when this is empty
     std::filesystem::path headerFolder;
+    std::filesystem::path clues;  ///< none is written when this is empty
     std::filesystem::path depfile;
     std::filesystem::path project;  ///< has the code that declares the scripts; they go unchecked when this is empty
 };

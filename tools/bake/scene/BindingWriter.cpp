@@ -148,6 +148,40 @@ void rejectSharedNames(const Binding& binding, const std::vector<std::string>& f
 
 }  // namespace
 
+std::string partsClassOf(const Binding& binding) {
+    return binding.className + "Parts";
+}
+
+std::string writeParts(const Binding& binding) {
+    const std::vector<std::string> fields = fieldNames(binding);
+    const Families families = familiesOf(fields);
+    std::string members;
+    for (const std::string& field : fields) {
+        members += fmt::format("    static constexpr std::string_view {} = {};\n", field, stringLiteral(field));
+    }
+    for (const auto& [list, numbered] : families) {
+        std::vector<std::string> names;
+        for (const auto& member : numbered) names.push_back(stringLiteral(member.second));
+        members += fmt::format("    static constexpr std::array<std::string_view, {}> {}{{{{{}}}}};\n", names.size(),
+                               list, fmt::join(names, ", "));
+    }
+    return fmt::format(
+        R"(// Written by the build from the level's scene file: the names of its objects, for its solution.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace hx {{
+
+struct {} {{
+{}}};
+
+}}  // namespace hx
+)",
+        partsClassOf(binding), members);
+}
+
 std::string writeBinding(const Binding& binding) {
     const std::vector<std::string> fields = fieldNames(binding);
     const Families families = familiesOf(fields);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Expression.h"
 #include "engine/core/Bytes.h"
 
 namespace hx::bake {
@@ -23,7 +24,7 @@ Data solidOf(const Settings& settings, const Node& entry) {
     solid.source = {entry.file, entry.line};
     for (const Setting& setting : settings.all()) {
         const std::string& key = setting.key();
-        if (isPlacementKey(key) || key == "finish" || key == "shapes") continue;
+        if (isPlacementKey(key) || key == "finish" || key == "shapes" || key == "clue") continue;
         if (!isShapeKey(key)) {
             if (!setting.fromPart) setting.node->fail(fmt::format("unknown key '{}' on a shape", key));
         } else if (const Data value = settings.value(key); !value.isNull()) {
@@ -66,6 +67,8 @@ void append(Mesh& mesh, const ShapeMesh& shape, const Mat4& matrix) {
 
 std::shared_ptr<const Mesh> MeshBuilder::build(const Settings& object, Space space) {
     solids.clear();
+    clues_.clear();
+    addClues(object, Data(), Mat4(1));
     addGroup(object, {.space = space, .finish = finishIn(object, {})});
     if (solids.empty()) return nullptr;
     const auto same = [](const Solid& a, const Solid& b) {
@@ -95,14 +98,41 @@ void MeshBuilder::addShape(const Instance& entry, const Group& outer) {
                       .depth = outer.depth + 1};
 
     const Data solid = solidOf(settings, *entry.node);
+    addClues(settings, solid, group.matrix);
     if (!solid.entries().empty()) {
         if (group.finish.isNull()) entry.node->fail("expected a 'finish' on the shape or on its object");
         const ShapeMesh& shape = shapeOf(solid, space);
         if (!shape.indices.empty()) solids.push_back({&shape, group.matrix * shapeAxes(space), finishOf(group.finish)});
-    } else if (!settings.last("shapes")) {
-        entry.node->fail("expected a solid (box, lathe, ...), or a part or group with 'shapes'");
+    } else if (!settings.last("shapes") && !settings.last("clue")) {
+        entry.node->fail("expected a solid (box, lathe, ...), a part or group with 'shapes', or a 'clue'");
     }
     addGroup(settings, group);
+}
+
+void MeshBuilder::addClues(const Settings& settings, const Data& solid, const Mat4& matrix) {
+    const Vec3 at(matrix * Vec4(0, 0, 0, 1));
+    if (solid.has("glyph")) {
+        const Data size = solid["size"];
+        clues_.push_back(
+            {"symbol", toText(solid["glyph"]), at, size.isNull() ? 0 : static_cast<float>(toNumber(size))});
+    }
+    const Data written = settings.value("clue");
+    if (written.isNull()) return;
+    if (!written.isMap()) written.fail("expected a map of clues, as {mark: 0.5}");
+    for (const Data::Entry& clue : written.entries()) {
+        // A row in the list, such as a wall between two cells, is one clue.
+        const auto add = [&](const Data& value) {
+            std::vector<std::string> words;
+            for (const Data& item : value.isList() ? value.items() : std::vector{value}) {
+                if (item.isMap() || item.isList() || item.isNull())
+                    item.fail("expected a number, a text or rows of them");
+                words.push_back(toText(item));
+            }
+            clues_.push_back({clue.key, fmt::format("{}", fmt::join(words, " ")), at});
+        };
+        if (!clue.value.isList()) add(clue.value);
+        for (const Data& item : clue.value.isList() ? clue.value.items() : std::vector<Data>{}) add(item);
+    }
 }
 
 const ShapeMesh& MeshBuilder::shapeOf(const Data& entry, Space space) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Placement.h"
+#include "engine/scene/DrawnClues.h"
 #include "engine/scene/Mesh.h"
 #include "engine/shapes/Shapes.h"
 
@@ -17,6 +18,9 @@ public:
 
     /// Null for an object without shapes.
     std::shared_ptr<const Mesh> build(const Settings& object, Space space);
+    /// What the last `build` drew that can be read: the text of every glyph, and each `clue:` of the object or of a
+    /// shape, in the order of the shapes.
+    const std::vector<DrawnClues::Clue>& clues() const { return clues_; }
 
 private:
     /// What a group hands down to its shapes.
@@ -34,6 +38,7 @@ private:
 
     void addGroup(const Settings& settings, Group group);
     void addShape(const Instance& entry, const Group& outer);
+    void addClues(const Settings& settings, const Data& solid, const Mat4& matrix);
     const ShapeMesh& shapeOf(const Data& entry, Space space);
     Data expandFinish(const Data& written, int depth = 0);
     const Finish& finishOf(const Data& written);
@@ -42,6 +47,7 @@ private:
     Library& library;
     const Data& sides;
     std::vector<Solid> solids;  ///< of the object at hand
+    std::vector<DrawnClues::Clue> clues_;
     std::unordered_map<std::string, ShapeMesh> shapes;
     std::unordered_map<std::string, Finish> finishes;
     std::vector<std::pair<std::vector<Solid>, std::shared_ptr<const Mesh>>> meshes;

@@ -13,8 +13,9 @@ namespace hx::bake {
 namespace {
 
 constexpr int deepestObject = 64;
-constexpr std::string_view objectKeys[] = {"active", "boundAfter", "children", "clips",   "collider", "finish",
-                                           "lights", "name",       "usable",   "scripts", "material", "shapes"};
+constexpr std::string_view objectKeys[] = {"active",   "boundAfter", "children", "clips", "clue",
+                                           "collider", "finish",     "lights",   "name",  "usable",
+                                           "scripts",  "material",   "shapes"};
 
 std::vector<Instance> layersOf(const Entry& entry) {
     std::vector<Instance> layers;
@@ -149,6 +150,7 @@ BuiltObject ObjectBuilder::buildObject(const Entry& entry, int depth) {
     built.object.active = active.isNull() || active.as<bool>();
     built.object.pose = poseOf(settings, built.space, sides);
     built.object.mesh = meshes.build(settings, built.space);
+    built.clues = meshes.clues();
     addTimeline(built, settings.last("clips"));
     for (const Entry& child : childrenOf(entry, settings)) built.children.push_back(build(child, depth + 1));
     built.object.collider = colliderOf(built, settings.last("collider"));

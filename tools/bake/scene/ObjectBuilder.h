@@ -21,6 +21,7 @@ struct BuiltObject {
     bool usable = true;
     Space space;
     std::optional<Timeline> timeline;
+    std::vector<DrawnClues::Clue> clues;
     Data::Source source;
     std::vector<BuiltObject> children;
 };

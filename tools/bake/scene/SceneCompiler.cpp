@@ -172,6 +172,7 @@ private:
 
     void bind(BuiltObject& built, const std::string& prefix) {
         const std::string path = prefix + built.object.name;
+        if (!built.clues.empty()) result.clues.objects.push_back({path, std::move(built.clues)});
         if (built.bound) {
             const int id = static_cast<int>(result.binding.objects.size());
             built.object.scripts.push_back({"LevelObjectId", mapOf("id", id)});

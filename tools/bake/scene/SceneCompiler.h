@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/DrawnClues.h"
 #include "engine/scene/SceneFile.h"
 #include "framework/AnimationFile.h"
 
@@ -33,6 +34,7 @@ struct CompiledScene {
     SceneFile scene;
     AnimationFile animation;
     Binding binding;
+    DrawnClues clues;                  ///< on the objects under the puzzle root
     std::vector<std::string> sources;  ///< the scene's file and the libraries that it drew on
 };
 

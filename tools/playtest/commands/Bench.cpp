@@ -13,7 +13,7 @@
 #include "playtest/Allocations.h"
 #include "playtest/Command.h"
 #include "playtest/MenuVisitor.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {

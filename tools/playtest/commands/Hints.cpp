@@ -4,7 +4,7 @@
 #include "playtest/Command.h"
 #include "playtest/HintCheck.h"
 #include "playtest/HintRecorder.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {

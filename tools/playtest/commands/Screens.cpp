@@ -9,6 +9,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
+#include "framework/Notices.h"
 #include "frontend/FadeScreen.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/Services.h"
@@ -62,7 +63,9 @@ public:
     }
 
     void turnPage() {
-        draw(std::array{Screen::size() * Vec2(0.85f, 0.5f), Screen::size() * Vec2(0.15f, 0.5f)}, 0.25f);
+        // Across most of the column, in which the pages lie.
+        const Vec2 middle = Screen::size() / 2.0f, way(0.35f * Screen::columnSize().x, 0);
+        draw(std::array{middle + way, middle - way}, 0.25f);
         wait(1);
     }
 
@@ -223,6 +226,20 @@ void modeChoice(Tourist& tourist) {
     tourist.see("start-with-modes");
 }
 
+/// What the game tells of trouble out of sight, over the menu, each gone at a tap.
+void notices(Tourist& tourist) {
+    tourist.waitForScene(menuScene);
+    tourist.wait(4);
+    for (const std::string_view key :
+         {Notices::saveKeptAside, Notices::saveFromNewerGame, Notices::saveFailed, Notices::saveInUse}) {
+        Notices::post(key);
+        tourist.wait(1);
+        tourist.see(key);
+        tourist.press("NoticeBoard/Notice");
+        tourist.waitUntil("the notice to go", [] { return Notices::next().empty(); });
+    }
+}
+
 /// The loader is gone with the next step.
 void loaderError(Tourist& tourist) {
     Scenes::world().getInChildren<AdsScreen>()->ShowErrorScreen();
@@ -310,6 +327,7 @@ constexpr Walk walks[]{
     {firstLevel, [] {}, curtains},
     {menuScene, [] {}, modeChoice},
     {AdsScreen::sceneName, [] {}, loaderError},
+    {menuScene, [] {}, notices},
 };
 
 void take(const Walk& walk, const CommandOptions& options, Findings& found) {

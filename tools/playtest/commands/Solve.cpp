@@ -2,7 +2,7 @@
 #include "framework/LevelBase.h"
 #include "playtest/Album.h"
 #include "playtest/Command.h"
-#include "playtest/Solution.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 namespace {

@@ -1,55 +1,62 @@
-#include "boxgame/HexcrateUtils.h"
-#include "engine/core/Screen.h"
-#include "playtest/MenuVisitor.h"
-#include "playtest/Sight.h"
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
-namespace hx {
+#include "LevelBase47Parts.h"
+#include "playtest/Solution.h"
 
-void MenuVisitor::solveCards() {
-    swap("Menup0Tile0", "Menup0Tile3");
-    swap("Menup0Tile1", "Menup0Tile3");
-    swap("Menup0Tile2", "Menup0Tile4");
-    roll("Menup0CardWheel0", 0.25f);
-    roll("Menup0CardWheel1", 0.75f);
-    roll("Menup0CardWheel2", 0.5f);
-    // The last wheel is taken from the finger as soon as its suit comes up.
-    grab("Menup0CardWheel4");
-    fingerGlide(fingerPosition() + Vec2(0, 0.3f * Screen::size().x), 0.5f);
-    release();
+using Box = hx::LevelBase47Parts;
+
+HX_SOLUTION(LevelSelect) {
+    player.puzzle(0, [&] {
+        player.assemble(Box::Menup0TileList);
+        // Each card names a wheel by its pips, as the pips under the wheels do, and shows the suit that it must show.
+        std::vector<Drawn> pips, suits;
+        for (const Drawn& mark : player.drawn("Menup0Frame1")) {
+            if (mark.on == "Menup0Frame1") (mark.kind == "pips" ? pips : suits).push_back(mark);
+        }
+        const auto nearest = [](const std::vector<Drawn>& marks, Vec2 pixel, const Drawn* besides = nullptr) {
+            const Drawn* found = nullptr;
+            for (const Drawn& mark : marks) {
+                if (&mark == besides || (besides && mark.value != besides->value)) continue;
+                if (!found || distance(mark.pixel, pixel) < distance(found->pixel, pixel)) found = &mark;
+            }
+            return found;
+        };
+        std::map<std::string_view, float> settings;
+        for (const Drawn& suit : suits) {
+            const Drawn* card = nearest(pips, suit.pixel);
+            const Drawn* label = card ? nearest(pips, card->pixel, card) : nullptr;
+            if (!label) player.fail(fmt::format("no wheel is named beside {}", suit.value));
+            const std::string_view wheel = *std::ranges::min_element(
+                Box::Menup0CardWheelList, {},
+                [&](std::string_view each) { return distance(player.see(each).pixel, label->pixel); });
+            const std::vector<Drawn> faces = player.drawn(wheel, "symbol");
+            const auto face = std::ranges::find(faces, suit.value, &Drawn::value);
+            if (face == faces.end()) player.fail(fmt::format("{} has no {}", wheel, suit.value));
+            settings[wheel] = static_cast<float>(face - faces.begin()) / static_cast<float>(faces.size());
+        }
+        for (const auto& [wheel, setting] : settings) {
+            if (std::abs(player.see(wheel).pose - setting) > 0.01f) player.roll(wheel, setting);
+        }
+        player.look("box-A-solved");
+    });
+    player.puzzle(1, [&] {
+        player.hold("Menup1Button0", 1.85f);
+        player.hold("Menup1Button1", 0.7f);
+        player.slide("Menup1Lever0", 1);
+        player.slide("Menup1Lever1", 0.25f);
+        player.slide("Menup1Lever2", 0.75f);
+        player.look("box-D-solved");
+    });
+    player.puzzle(2, [&] {
+        player.hold("Menup2Button0", 11.6f);
+        player.grab("Menup2Player");
+        player.fingerGlide(player.see("Menup2Pos1").pixel, 0.5f);
+        player.wait(5.2f);
+        player.release();
+        player.look("box-C-solved");
+    });
+    player.openBox();
 }
-
-void MenuVisitor::solveGauges() {
-    hold("Menup1Button0", 1.85f);
-    hold("Menup1Button1", 0.7f);
-    slide("Menup1Lever0", 1);
-    slide("Menup1Lever1", 0.25f);
-    slide("Menup1Lever2", 0.75f);
-}
-
-void MenuVisitor::solveGrin() {
-    hold("Menup2Button0", 11.6f);
-    grab("Menup2Player");
-    fingerGlide(sight::pixelOf(Part("Menup2Pos1").position()), 0.5f);
-    wait(5.2f);
-    release();
-}
-
-void MenuVisitor::solveBox() {
-    using Moves = void (MenuVisitor::*)();
-    constexpr std::array<std::pair<char, Moves>, 3> faces{
-        {{'A', &MenuVisitor::solveCards}, {'D', &MenuVisitor::solveGauges}, {'C', &MenuVisitor::solveGrin}}};
-    for (int k = 0; const auto& [face, moves] : faces) {
-        examine(face);
-        look(fmt::format("box-{}", face));
-        (this->*moves)();
-        look(fmt::format("box-{}-solved", face));
-        waitUntil("the shard to fly home", [&] { return Part("GemShard", k)->current == 1; });
-        ++k;
-    }
-    examine('B');
-    look("box-crank");
-    turnTo("HandleCtrl", 1);
-    waitUntil("the finale", [] { return HexcrateUtils::endingStarted; });
-}
-
-}  // namespace hx

@@ -13,7 +13,7 @@ public:
 
 private:
     LitButtons buttons{{.buttons = p1ButtonGroups}};
-    LeverStops levers{{.puzzle = 1, .levers = p2LeverList, .stops = 2, .targets = {1, 1}, .countsWhileHeld = true}};
+    LeverStops levers{{.puzzle = 1, .levers = p2LeverList, .stops = 2, .targets = flagTops, .countsWhileHeld = true}};
     SwapTiles cards{{.tiles = p3TileList, .start = p3Current}};
 };
 

@@ -1,25 +1,17 @@
+#include "LevelBase52Parts.h"
 #include "playtest/Solution.h"
 
+using Box = hx::LevelBase52Parts;
+
 HX_SOLUTION(Level52) {
-    player.puzzle(0, [&] {
-        player.zoomTo("ASide");
-        player.tapEach("p4ButtonFront", {2, 1, 0});
-    });
+    player.puzzle(0, [&] { player.tapEach("p4ButtonFront", {2, 1, 0}); });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
-        player.slide("p5Lever0", 0.75f);
-        player.slide("p5Lever1", 0.5f);
-        player.slide("p5Lever2", 0.75f);
-        player.slide("p5Lever3", 0.25f);
+        // The sign over each lever shows as many balloons as the number of its stop, of four.
+        for (int n = 0; n < 4; ++n) {
+            const auto balloons = player.drawn({"p5LeverFrame", n}, "balloon").size();
+            player.slide({"p5Lever", n}, static_cast<float>(balloons) / 4);
+        }
     });
-    player.puzzle(2, [&] {
-        player.zoomTo("CSide");
-        player.swap("p6Tile0", "p6Tile4");
-        player.swap("p6Tile1", "p6Tile6");
-        player.swap("p6Tile2", "p6Tile7");
-        player.swap("p6Tile3", "p6Tile4");
-        player.swap("p6Tile4", "p6Tile5");
-        player.swap("p6Tile5", "p6Tile8");
-    });
+    player.puzzle(2, [&] { player.assemble(Box::p6TileList); });
     player.openBox();
 }

@@ -2,19 +2,12 @@
 
 HX_SOLUTION(Level55) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         for (const int button : {1, 0, 0, 1, 0, 1, 1}) {
             player.waitUntilStill("p_121_Finish0");
             player.tap({"p121_Button", button});
         }
     });
-    player.puzzle(1, [&] {
-        player.zoomTo("DSide");
-        player.tapEach({"p14Button00", "p14Button10", "p14Button11", "p14Button13"});
-    });
-    player.puzzle(2, [&] {
-        player.zoomTo("CSide");
-        player.tapEach("p63_Button", {1, 1, 0, 1});
-    });
+    player.puzzle(1, [&] { player.tapEach({"p14Button00", "p14Button10", "p14Button11", "p14Button13"}); });
+    player.puzzle(2, [&] { player.tapEach("p63_Button", {1, 1, 0, 1}); });
     player.openBox();
 }

@@ -2,7 +2,6 @@
 
 HX_SOLUTION(Level61) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         // Back to just before each pair of suns, and forward over it.
         for (const float lampsBack : {2.5f, 5.0f, 5.0f, 5.0f}) {
             player.turnBy("p65_Valve", -lampsBack / 12);
@@ -10,12 +9,8 @@ HX_SOLUTION(Level61) {
         }
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
         player.tapEach({"p101Tile04", "p101Tile00", "p101Tile09", "p101Tile10", "p101Tile11", "p101Tile07"});
     });
-    player.puzzle(2, [&] {
-        player.zoomTo("CSide");
-        player.swipe("RLDR");
-    });
+    player.puzzle(2, [&] { player.swipe("RLDR"); });
     player.openBox();
 }

@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "playtest/Solution.h"
 
 HX_SOLUTION(Level66) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         for (const float door : {1, 4, 7}) {
             player.slide("p19Lever0", door / 7);
             player.look("ghost");
@@ -10,12 +13,17 @@ HX_SOLUTION(Level66) {
         }
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
-        player.roll("p29CardWheel0", 2 / 9.f);
-        player.roll("p29CardWheel1", 5 / 9.f);
+        // The card above each wheel shows as many pips as the wheel's number, of nine.
+        const std::vector<Drawn> cards = player.drawn("p29TileHint", "pips");
+        for (int n = 0; n < 2; ++n) {
+            const Part wheel("p29CardWheel", n);
+            const float x = player.see(wheel).pixel.x;
+            const Drawn& card =
+                *std::ranges::min_element(cards, {}, [&](const Drawn& pips) { return std::abs(pips.pixel.x - x); });
+            player.roll(wheel, card.number() / 9);
+        }
     });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
         player.tap("p26Button");
         for (int beat = 0; beat < 9; ++beat) {
             player.look("beat");

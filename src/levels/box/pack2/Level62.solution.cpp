@@ -2,7 +2,6 @@
 
 HX_SOLUTION(Level62) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         // In each row one tile steps aside, into an empty place, while its neighbour moves over.
         player.tap("p50Tile4");
         player.look("picked");
@@ -12,11 +11,9 @@ HX_SOLUTION(Level62) {
         for (const int tile : {2, 3, 2}) player.swap({"p50Tile", tile}, "p50Tile0");
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
         for (const float stop : {3, 4, 0, 2, 4, 3, 2, 1, 0}) player.slide("p56Lever", stop / 4);
     });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
         player.tapEach({"p107Tile00", "p107Tile04", "p107Tile01", "p107Tile05", "p107Tile09", "p107Tile10",
                         "p107Tile14", "p107Tile03", "p107Tile07"});
     });

@@ -1,27 +1,44 @@
-#include "LevelBase67.h"
-#include "boxgame/BoxSides.h"
+#include <algorithm>
+#include <array>
+
+#include "LevelBase67Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase67Parts;
 
 HX_SOLUTION(Level67) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         const std::array<Part, 3> lastLanterns{"p23Led2", "p23Led4", "p23Led7"};
+        const auto allLit = [&] {
+            return std::ranges::all_of(lastLanterns, [&](const Part& last) { return player.see(last).pose == 1; });
+        };
         // A string that went out again while the player was kept away takes another round.
-        for (int visit = 0; visit < 9 && !BoxSides::puzzleFinished[0]; ++visit) {
+        for (int visit = 0; visit < 9 && !allLit(); ++visit) {
             const Part last = lastLanterns[visit % 3];
-            if (last->current == 1) continue;
+            if (player.see(last).pose == 1) continue;
             player.slide("p23Lever0", static_cast<float>(visit % 3 + 1) / 3);
-            player.waitUntil("the string to fill", [&] { return last->current == 1; });
+            player.waitUntil("the string to fill", [&] { return player.see(last).pose == 1; });
         }
     });
-    player.puzzle(1, [&] {
-        player.zoomTo("DSide");
-        player.swipe("DRDRUDLURDLDLUD");
-    });
+    player.puzzle(1, [&] { player.swipe("DRDRUDLURDLDLUD"); });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
-        player.hold("p60RndButton0", 5);
-        player.tapEach("p60Button", LevelBase67::p60Correct);
+        // While the button is held the beam goes round once, and each numbered lamp flashes or stays dark.
+        std::array<bool, Box::p60LedList.size()> flashed{};
+        float turned = 0;
+        float beam = player.see("p60DialRotator").pose;
+        player.grab("p60RndButton0");
+        player.waitUntil("the beam to go round", [&] {
+            for (size_t lamp = 0; lamp < flashed.size(); ++lamp)
+                flashed[lamp] |= player.see(Box::p60LedList[lamp]).pose > 0.5f;
+            const float now = player.see("p60DialRotator").pose;
+            turned += now - beam + (now < beam - 0.5f ? 1 : 0);
+            beam = now;
+            return turned >= 1;
+        });
+        player.release();
+        player.look("signal");
+        // The sun answers a flash, the moon a dark lamp.
+        for (const bool flash : flashed) player.tap(flash ? "p60Button1" : "p60Button0");
     });
     player.openBox();
 }

@@ -1,16 +1,17 @@
-#include "LevelBase68.h"
+#include "LevelBase68Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase68Parts;
 
 HX_SOLUTION(Level68) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
-        player.tapEach("p17Button", LevelBase68::p17Correct);
+        // The crystal ball shows each omen beside its number; the buttons round it bear the omens.
+        for (const std::string& omen : player.numberedList("p17Text"))
+            player.tap(player.bearerOf(Box::p17ButtonList, omen));
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
         // The gauge leaks whenever the player is kept away, so it can take more than the four turns about.
-        const Part gauge("p32GaugeMeter");
-        for (int round = 0; round < 12 && gauge->current < 1; ++round) {
+        for (int round = 0; round < 12 && player.see("p32GaugeMeter").pose < 1; ++round) {
             const Part valve("p32Valve", round % 2);
             player.grab(valve);
             player.circle(valve, 2, 2);
@@ -18,7 +19,6 @@ HX_SOLUTION(Level68) {
         }
     });
     player.puzzle(2, [&] {
-        player.zoomTo("CSide");
         player.swipe("RD");
         player.look("stuck");
         player.swipe("LL");

@@ -1,20 +1,27 @@
+#include <algorithm>
+#include <array>
+
+#include "LevelBase72Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase72Parts;
 
 HX_SOLUTION(Level72) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
         for (const char* tumble : {"RRDU", "RDRDUD", "RDD", "DUD"}) {
             player.swipe(tumble);
             player.wait(0.5f);
         }
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
-        for (const char* lever : {"p35Lever1", "p35Lever2", "p35Lever0"}) player.slide(lever, 1);
+        // The poster numbers the animals in the order in which they enter the ring; each lever bears its animal.
+        std::array<std::string_view, Box::p35LeverList.size()> slots;
+        for (size_t n = 0; n < slots.size(); ++n) slots[n] = Box::p35FrameList.at(n);
+        for (const std::string& animal : player.numberedList("p35Hint")) {
+            const auto lever = std::ranges::find(slots, player.bearerOf(slots, animal)) - slots.begin();
+            player.slide(Box::p35LeverList.at(lever), 1);
+        }
     });
-    player.puzzle(2, [&] {
-        player.zoomTo("CSide");
-        player.swipe("RLDDRUURDD");
-    });
+    player.puzzle(2, [&] { player.swipe("RLDDRUURDD"); });
     player.openBox();
 }

@@ -1,57 +1,105 @@
-#include "LevelBase73.h"
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LevelBase73Parts.h"
 #include "playtest/Solution.h"
 
 namespace {
 
-using Box = hx::LevelBase73;
+using Box = hx::LevelBase73Parts;
 
-/// The first place of the gallery whose last lamp is dark, or -1.
-int firstOpenPosition() {
+/// How many targets each place of the gallery's paper shows, from the place the window starts at.
+std::vector<int> targetsOf(const hx::play::Player& player) {
+    std::vector<int> targets;
+    for (const hx::play::Drawn& target : player.drawn("p80", "target")) {
+        const auto place = static_cast<size_t>(target.number());
+        if (targets.size() <= place) targets.resize(place + 1);
+        ++targets[place];
+    }
+    return targets;
+}
+
+/// The first place of the gallery whose last lamp is dark, or -1. The lamps go round with the places.
+int firstOpenPosition(const hx::play::Player& player, const std::vector<int>& targets) {
     int lamps = 0;
-    for (int position = 1; position < std::ssize(Box::p80Maxima); ++position) {
-        lamps += Box::p80Maxima[position];
-        if (Box::p80_LedList[lamps - 1]->current < 0.5f) return position;
+    for (int position = 1; position < std::ssize(targets); ++position) {
+        lamps += targets[position];
+        if (player.see(Box::p80_LedList.at(lamps - 1)).pose < 0.5f) return position;
     }
     return -1;
+}
+
+/// A button of the card trick: its suit, and how often it bears it; a leader bears it once and large, as 0.
+struct Suit {
+    std::string symbol;
+    int count = 0;
+};
+
+/// Nothing for a button that is not in sight.
+std::optional<Suit> suitOn(const hx::play::Player& player, std::string_view button) {
+    const std::vector<hx::play::Drawn> suits = player.drawn(button, "symbol");
+    if (suits.empty()) return std::nullopt;
+    const bool leader = suits.size() == 1 && suits[0].size > 0.05f;
+    return Suit{suits[0].value, leader ? 0 : static_cast<int>(suits.size())};
+}
+
+/// The buttons in sight that bear the suit, by their counts.
+std::map<int, std::string_view> bearersOf(const hx::play::Player& player, const std::string& symbol) {
+    std::map<int, std::string_view> bearers;
+    for (const std::string_view button : Box::p43ButtonList) {
+        const std::optional<Suit> suit = suitOn(player, button);
+        if (suit && suit->symbol == symbol) bearers[suit->count] = button;
+    }
+    return bearers;
 }
 
 }  // namespace
 
 HX_SOLUTION(Level73) {
     player.puzzle(0, [&] {
-        player.zoomTo("ASide");
-        const hx::Part mask("p80MaskRotator");
+        const std::vector<int> targets = targetsOf(player);
+        const Part mask("p80MaskRotator");
         // A shot that comes late lands on the place before and clears it, so the lamps say what is left to do.
         for (int move = 0; move < 60; ++move) {
             player.waitUntilFree();
-            const int position = firstOpenPosition();
+            const int position = firstOpenPosition(player, targets);
             if (position < 0) break;
-            const float place = static_cast<float>(position) / 5;
-            if (mask->current > place + 0.09f) {
+            const float place = static_cast<float>(position) / static_cast<float>(targets.size());
+            const float window = player.see(mask).pose;
+            if (window > place + 0.09f) {
                 player.wait(0.5f);
-            } else if (mask->current > place - 0.07f) {
+            } else if (window > place - 0.07f) {
                 player.tap("p80RndButton0");
             } else {
                 // The window creeps back, so it is wound a little too far.
-                const hx::Part winder("p80PnHButton0");
-                player.holdUntil(winder, [&] { return mask->current > place + 0.05f || !winder->focused; });
+                player.holdUntil("p80PnHButton0", [&] { return player.see(mask).pose > place + 0.05f; });
                 player.look("window");
             }
         }
     });
     player.puzzle(1, [&] {
-        player.zoomTo("DSide");
-        for (const auto& sequence : Box::p43Sequences) {
-            for (const int button : sequence) {
+        // An ace turns the cards over and brings out the buttons of its suit, which count up from one to three.
+        std::vector<std::string> suits;
+        for (const std::string_view button : Box::p43ButtonList) {
+            const std::optional<Suit> suit = suitOn(player, button);
+            if (suit && suit->count == 0) suits.push_back(suit->symbol);
+        }
+        for (const std::string& suit : suits) {
+            player.waitUntilStill("p43Tile0");
+            player.tap(bearersOf(player, suit).at(0));
+            player.waitUntilStill("p43Tile0");
+            player.look("suit");
+            for (int count = 1; count <= 3; ++count) {
+                const auto bearers = bearersOf(player, suit);
+                if (!bearers.contains(count)) player.fail(fmt::format("no button shows {} {}", count, suit));
                 player.waitUntilStill("p43Tile0");
-                if (button == sequence[1]) player.look("suit");
-                player.tap(Box::p43ButtonList[button]);
+                player.tap(bearers.at(count));
             }
         }
     });
-    player.puzzle(2, [&] {
-        player.zoomTo("CSide");
-        player.tapEach("p156Button", {2, 0, 3, 1, 4, 3, 2, 5, 6, 4});
-    });
+    player.puzzle(2, [&] { player.tapEach("p156Button", {2, 0, 3, 1, 4, 3, 2, 5, 6, 4}); });
     player.openBox();
 }

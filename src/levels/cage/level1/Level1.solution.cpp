@@ -2,8 +2,8 @@
 
 namespace {
 
-using hx::Part;
-using hx::Player;
+using hx::play::Part;
+using hx::play::Player;
 
 void pushArrows(Player& player, std::string_view family, std::initializer_list<int> numbers) {
     for (const int number : numbers) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace hx {
+
+/// What the scene compiler drew on each object of a level that bears a clue: its symbols, numerals and marks, in the
+/// order in which they were drawn. The build writes it beside the compiled scene; the game never reads it, and the
+/// scripted player takes its answers from nothing else.
+struct DrawnClues {
+    struct Clue {
+        std::string kind;   ///< "symbol" for a glyph; otherwise the key of the scene's `clue:` that drew it
+        std::string value;  ///< the text, or the number as the scene wrote it
+        Vec3 at{0};         ///< in the object's own space
+        float size = 0;     ///< of a glyph, as written; 0 for the others
+    };
+    struct Object {
+        std::string path;  ///< under the puzzle root
+        std::vector<Clue> clues;
+    };
+
+    std::vector<Object> objects;
+
+    /// One line for each clue: path, kind, value, place and size, parted by tabs.
+    std::string write() const;
+    /// Throws DataError on a line that it cannot read.
+    static DrawnClues read(std::string_view text);
+};
+
+}  // namespace hx

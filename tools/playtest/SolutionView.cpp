@@ -1,0 +1,363 @@
+#include <charconv>
+
+#include "engine/core/Files.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/DrawnClues.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "framework/LevelBase.h"
+#include "playtest/Course.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "playtest/Solution.h"
+
+namespace hx::play {
+namespace {
+
+hx::Part partOf(const Part& part) {
+    return hx::Part(part.name());
+}
+
+std::vector<hx::Part> partsOf(std::initializer_list<Part> parts) {
+    std::vector<hx::Part> found;
+    for (const Part& part : parts) found.push_back(partOf(part));
+    return found;
+}
+
+bool isVisible(const Element& element) {
+    return element.visible && element.gameObject && element.gameObject->activeInHierarchy();
+}
+
+/// What the build drew on the running scene's objects, read once for each scene.
+const DrawnClues& cluesOfScene() {
+    static std::string scene;
+    static DrawnClues clues;
+    if (const std::string& name = Scenes::activeName(); name != scene) {
+        const std::string file = fmt::format("clues/{}.clues", name);
+        try {
+            clues = DrawnClues::read(asText(Assets::read(file)));
+        } catch (const std::exception& error) {
+            throw PlayFailure(fmt::format("{}: {}", file, error.what()));
+        }
+        scene = name;
+    }
+    return clues;
+}
+
+std::string_view localName(std::string_view path) {
+    const std::string_view last = path.substr(path.rfind('/') + 1);
+    return last.substr(0, last.find('#'));
+}
+
+/// The puzzle root, the ancestor of every bound object whose paths start beneath it.
+const SceneObject* puzzleRoot() {
+    for (const Element* element : LevelBase::elements) {
+        if (!element || !element->gameObject) continue;
+        const SceneObject* root = element->gameObject.get();
+        for (const char letter : element->name) {
+            if (letter == '/') root = root->parent();
+        }
+        return root->parent();
+    }
+    throw PlayFailure("the level has no objects");
+}
+
+}  // namespace
+
+float Drawn::number() const {
+    float number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size())
+        throw PlayFailure(fmt::format("'{}' is not a number", value));
+    return number;
+}
+
+void Player::puzzle(int number, const std::function<void()>& moves) {
+    player_.puzzle(number, moves);
+}
+
+void Player::openBox() {
+    player_.openBox();
+}
+
+void Player::look(std::string_view label) {
+    player_.look(label);
+}
+
+void Player::step(std::string_view name, const std::function<void()>& moves) {
+    player_.step(name, moves);
+}
+
+void Player::wait(float seconds) {
+    player_.wait(seconds);
+}
+
+void Player::waitUntil(std::string_view what, const std::function<bool()>& condition, float timeout) {
+    player_.waitUntil(what, condition, timeout);
+}
+
+void Player::fail(std::string_view why) const {
+    throw PlayFailure(std::string(why));
+}
+
+Seen Player::see(Part part) const {
+    const hx::Part element = partOf(part);
+    const Vec2 pixel = sight::pixelOf(element.position());
+    if (!isVisible(*element.get()) || !sight::isOnScreen(pixel)) return {};
+    return {.shown = true, .pose = element->current, .pixel = pixel};
+}
+
+std::vector<Drawn> Player::drawn(Part part) const {
+    // A bound object is known by its path, any other by its name.
+    const Element* element = hx::Part::find(part.name());
+    std::string path = element ? element->name : "";
+    for (const DrawnClues::Object& each : cluesOfScene().objects) {
+        if (element || localName(each.path) != part.name()) continue;
+        if (!path.empty()) throw PlayFailure(fmt::format("more than one object is named '{}'", part.name()));
+        path = each.path;
+    }
+    std::vector<Drawn> seen;
+    for (const DrawnClues::Object& each : cluesOfScene().objects) {
+        if (path.empty() || (each.path != path && !each.path.starts_with(path + "/"))) continue;
+        const Element* bound = hx::Part::find(each.path);
+        const SceneObject* object = bound ? bound->gameObject.get() : puzzleRoot()->findDescendant(each.path);
+        if ((bound && !isVisible(*bound)) || !object || !object->activeInHierarchy()) continue;
+        for (const DrawnClues::Clue& clue : each.clues) {
+            const Vec2 pixel = sight::pixelOf(object->toWorld(clue.at));
+            if (sight::isOnScreen(pixel))
+                seen.push_back({clue.kind, clue.value, pixel, clue.size, std::string(localName(each.path))});
+        }
+    }
+    return seen;
+}
+
+std::vector<Drawn> Player::drawn(Part part, std::string_view kind) const {
+    std::vector<Drawn> all = drawn(part);
+    std::erase_if(all, [&](const Drawn& clue) { return clue.kind != kind; });
+    return all;
+}
+
+std::vector<std::string> Player::numberedList(Part part) const {
+    std::vector<Drawn> numerals, symbols;
+    for (Drawn& symbol : drawn(part, "symbol")) {
+        const bool isNumeral = !symbol.value.empty() && std::ranges::all_of(symbol.value, ::isdigit);
+        (isNumeral ? numerals : symbols).push_back(std::move(symbol));
+    }
+    std::ranges::sort(numerals, {}, &Drawn::number);
+    std::vector<std::string> list;
+    for (const Drawn& numeral : numerals) {
+        if (symbols.empty()) throw PlayFailure(fmt::format("numeral {} stands beside nothing", numeral.value));
+        list.push_back(std::ranges::min(symbols, {}, [&](const Drawn& symbol) {
+                           return distance(symbol.pixel, numeral.pixel);
+                       }).value);
+    }
+    return list;
+}
+
+std::string_view Player::bearerOf(std::span<const std::string_view> parts, std::string_view symbol) const {
+    for (const std::string_view part : parts) {
+        if (std::ranges::any_of(drawn(part, "symbol"), [&](const Drawn& mark) { return mark.value == symbol; }))
+            return part;
+    }
+    throw PlayFailure(fmt::format("nothing bears {}", symbol));
+}
+
+Vec2 Player::screenSize() const {
+    return Screen::size();
+}
+
+std::optional<std::string> Player::shownText(std::string_view widget) const {
+    return sight::shownText(widget);
+}
+
+bool Player::isShown(std::string_view widget) const {
+    return sight::findShown(widget) != nullptr;
+}
+
+void Player::zoomTo(Part area) {
+    player_.zoomTo(partOf(area));
+}
+
+void Player::backOut() {
+    player_.backOut();
+}
+
+void Player::waitForCamera() {
+    player_.waitForCamera();
+}
+
+void Player::waitUntilFree() {
+    player_.waitUntilFree();
+}
+
+void Player::tap(Part part) {
+    player_.tap(partOf(part));
+}
+
+void Player::tapQuickly(Part part) {
+    player_.tapQuickly(partOf(part));
+}
+
+void Player::tapEach(std::initializer_list<Part> parts) {
+    for (const Part& part : parts) tap(part);
+}
+
+void Player::tapEach(std::string_view family, std::span<const int> numbers) {
+    player_.tapEach(family, numbers);
+}
+
+void Player::swap(Part first, Part second) {
+    player_.swap(partOf(first), partOf(second));
+}
+
+void Player::grab(Part part) {
+    player_.grab(partOf(part));
+}
+
+void Player::release() {
+    player_.release();
+}
+
+void Player::hold(Part part, float seconds) {
+    player_.hold(partOf(part), seconds);
+}
+
+void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
+    player_.holdUntil(partOf(part), isTime);
+}
+
+void Player::swipe(std::string_view directions, float pause) {
+    player_.swipe(directions, pause);
+}
+
+void Player::slideThrough(Part part, std::initializer_list<float> values) {
+    player_.slideThrough(partOf(part), values);
+}
+
+void Player::turnTo(Part part, float value) {
+    player_.turnTo(partOf(part), value);
+}
+
+void Player::turnBy(Part part, float change) {
+    player_.turnBy(partOf(part), change);
+}
+
+void Player::roll(Part part, float value, Vec2 direction) {
+    player_.roll(partOf(part), value, direction);
+}
+
+void Player::circle(Part part, float turns, float seconds) {
+    player_.circle(partOf(part), turns, seconds);
+}
+
+void Player::flick(Part part, float turnsPerSecond) {
+    player_.flick(partOf(part), turnsPerSecond);
+}
+
+void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
+    const std::vector<hx::Part> found = partsOf(stations);
+    player_.dragThrough(partOf(part), found);
+}
+
+void Player::assemble(std::span<const std::string_view> tiles) {
+    std::vector<Vec2> places;
+    for (const std::string_view tile : tiles) places.push_back(see(tile).pixel);
+    // A row is the places that stand level with its first, within a third of the nearest two places' distance.
+    float gap = infinity;
+    for (size_t a = 0; a < places.size(); ++a) {
+        for (size_t b = a + 1; b < places.size(); ++b) gap = std::min(gap, distance(places[a], places[b]));
+    }
+    std::ranges::sort(places, [](Vec2 a, Vec2 b) { return a.y > b.y; });
+    for (auto row = places.begin(); row != places.end();) {
+        const auto end = std::find_if(row, places.end(), [&](Vec2 place) { return row->y - place.y > gap / 3; });
+        std::sort(row, end, [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        row = end;
+    }
+    const auto tileAt = [&](Vec2 place) {
+        return *std::ranges::min_element(tiles, {},
+                                         [&](std::string_view tile) { return distance(see(tile).pixel, place); });
+    };
+    for (size_t piece = 0; piece < places.size(); ++piece) {
+        const auto bearer = std::ranges::find_if(tiles, [&](std::string_view tile) {
+            const std::vector<Drawn> pieces = drawn(tile, "piece");
+            return !pieces.empty() && pieces.front().number() == static_cast<float>(piece);
+        });
+        if (bearer == tiles.end()) throw PlayFailure(fmt::format("no tile shows piece {}", piece));
+        const std::string_view there = tileAt(places[piece]);
+        if (*bearer == there) continue;
+        swap(*bearer, there);
+        waitUntilStill(there);
+    }
+}
+
+void Player::waitUntilStill(Part part) {
+    player_.waitUntilStill(partOf(part));
+}
+
+void Player::watch(Part part) {
+    player_.watch(partOf(part));
+}
+
+void Player::runCourse(std::string_view scene) {
+    Course(std::string(scene), player_).run();
+}
+
+void Player::draw(std::span<const Vec2> pixels, float seconds) {
+    player_.draw(pixels, seconds);
+}
+
+void Player::fingerGlide(Vec2 pixel, float seconds) {
+    player_.fingerGlide(pixel, seconds);
+}
+
+Vec2 Player::fingerPosition() const {
+    return player_.fingerPosition();
+}
+
+void Player::take(Part pickup) {
+    player_.take(partOf(pickup));
+}
+
+void Player::useItem(Part item, Part place) {
+    player_.useItem(partOf(item), partOf(place));
+}
+
+void Player::castSpell(Part target, GestureType spell) {
+    player_.castSpell(partOf(target), spell);
+}
+
+void Player::learnSpell() {
+    player_.learnSpell();
+}
+
+void Player::lead(Part slider, const std::vector<Part>& points) {
+    std::vector<hx::Part> found;
+    for (const Part& point : points) found.push_back(partOf(point));
+    player_.lead(partOf(slider), found);
+}
+
+void Player::lead(Part slider, std::string_view family, std::initializer_list<int> numbers) {
+    player_.lead(partOf(slider), family, numbers);
+}
+
+void Player::takeGem(Part gem) {
+    player_.takeGem(gem.name());
+}
+
+void Player::readNote() {
+    player_.readNote();
+}
+
+void Player::openCage() {
+    player_.openCage();
+}
+
+void Player::press(std::string_view widget) {
+    player_.press(widget);
+}
+
+void Player::pressBackKey() {
+    player_.pressBackKey();
+}
+
+}  // namespace hx::play

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/Player.h"
+
+namespace hx {
+
+/// How a player wins each scene. The solutions themselves see only `playtest/Solution.h`.
+struct Solutions {
+    /// In the order of their numbers. The menu's box is played by MenuVisitor.
+    static std::vector<std::string> scenes();
+    /// Plays the running scene to its end, and checks that nothing was left behind. Throws PlayFailure.
+    static void play(const std::string& scene, Player& player);
+    /// Plays the scene's solution, and does not check the end.
+    static void follow(const std::string& scene, Player& player);
+};
+
+}  // namespace hx
