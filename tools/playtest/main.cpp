@@ -33,6 +33,11 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
         app.add_option("--pairs", options.pairs, "How often to measure, each time after the peer")
             ->check(CLI::Range(1, 100));
     }
+    if (taken & Reaction) {
+        app.add_option("--reaction", options.reaction,
+                       "Seconds between what is waited for and the move that answers it")
+            ->check(CLI::NonNegativeNumber);
+    }
 }
 
 }  // namespace
