@@ -1,0 +1,37 @@
+#pragma once
+
+#include "levels/box/mechanics/Mechanic.h"
+
+namespace hx {
+
+/// Lights that come on one at a time, going round a pattern, and buttons that each answer for some of them. The
+/// player presses the button of the light that is on, and after as many right presses in a row as the pattern has
+/// lights the next pattern begins. A press with no light of its button on starts the count again, silently.
+class LitPresses : Mechanic {
+public:
+    struct Setup {
+        ButtonGroups buttons;
+        ElementList lights;
+        /// The lights of each pattern, in the order in which they come on.
+        std::vector<Table<int>> patterns;
+        /// For each light, the button that answers for it.
+        Table<int> owners;
+    };
+
+    explicit LitPresses(Setup setup);
+    /// The progress counts the patterns done.
+    PuzzleState process();
+
+private:
+    void press(int button);
+    void showPattern();
+    bool isLit(int button) const;
+
+    const Setup setup;
+    int pattern = 0;
+    int hits = 0;
+    /// The place in the pattern of the light that comes on next.
+    size_t next = 0;
+};
+
+}  // namespace hx
