@@ -56,7 +56,8 @@ void Pairs::judge() {
 }
 
 bool Pairs::isNext(int value) const {
-    return !setup.ascending || std::ranges::none_of(setup.values, [&](int other) { return other != found && other < value; });
+    return !setup.ascending ||
+           std::ranges::none_of(setup.values, [&](int other) { return other != found && other < value; });
 }
 
 }  // namespace hx

@@ -19,7 +19,8 @@ private:
                            .lever = p88_Lever0,
                            .cues = p88Starts,
                            .everyButton = true}};
-    HoldDial dial{{.puzzle = 1, .button = {.button = p59RndButton0Group}, .dial = p59DialRotator, .wanted = p59Correct}};
+    HoldDial dial{
+        {.puzzle = 1, .button = {.button = p59RndButton0Group}, .dial = p59DialRotator, .wanted = p59Correct}};
     Pairs dice{{.tiles = p33TileList, .values = p33Current, .match = 3, .ascending = true}};
 };
 

@@ -41,7 +41,9 @@ HX_SOLUTION(Level75) {
             for (int k = 0; k < 4; ++k) {
                 if (k != lit) player.tap({"p88_Button", k});
             }
-            if (round < 2) player.slide("p88_Lever0", 1);
+            if (round == 2) break;
+            player.slide("p88_Lever0", 1);
+            if (round == 1) player.look("last round");
         }
     });
     player.puzzle(1, [&] {
@@ -74,6 +76,7 @@ HX_SOLUTION(Level75) {
                     if (mark.value != "?") faces[std::string(tile)] = mark.value;
                 }
             }
+            if (faces.size() == 3) player.look("three up");
             for (const std::string_view tile : three) player.waitUntilStill(tile);
         };
         const std::vector<std::string_view> tiles(Box::p33TileList.begin(), Box::p33TileList.end());
