@@ -4,22 +4,24 @@ namespace hx {
 namespace {
 
 /// Pulls the lever to its end; it springs back by itself.
-Moves pull(int times = 1) {
+Moves pull(int times = 1, const char* lever = "p88_Lever0") {
     return [=](Player& p) {
         for (int pull = 0; pull < times; ++pull) {
-            p.slide("p88_Lever0", 1);
+            p.slide(lever, 1);
             p.wait(1.2f);
         }
     };
 }
 
-TEST(PhasedButtons, EachRoundWantsEveryButtonOnce) {
-    const auto cueIs = [](int lit) -> Moves {
-        return [=](Player& p) {
-            p.wait(0.5f);
-            for (int k = 0; k < 4; ++k) EXPECT_EQ(Part("p88_ButtBLight", k)->current, k == lit ? 1 : 0) << k;
-        };
+/// Only the ring of that button is lit, or none.
+Moves cueIs(int lit, int buttons = 4, const char* family = "p88_ButtBLight") {
+    return [=](Player& p) {
+        p.wait(0.5f);
+        for (int k = 0; k < buttons; ++k) EXPECT_EQ(Part(family, k)->current, k == lit ? 1 : 0) << k;
     };
+}
+
+TEST(PhasedButtons, EachRoundWantsEveryButtonOnce) {
     const auto round = [](std::vector<int> buttons) { return taps("p88_Button", buttons); };
     checkMoves(
         "Level75", 0,
@@ -32,6 +34,21 @@ TEST(PhasedButtons, EachRoundWantsEveryButtonOnce) {
          {"a skipped round comes round again",
           inTurn({round({0, 2, 3}), pull(2), round({1, 2, 3}), pull(2), round({0, 1, 2})}), 1},
          {"all three in turn", inTurn({round({0, 2, 3}), pull(), round({0, 1, 2}), pull(), round({1, 2, 3})}), 1}});
+}
+
+TEST(PhasedButtons, EachRoundWantsItsLitButton) {
+    const auto press = [](std::vector<int> buttons) { return taps("p90_Button", buttons); };
+    const auto next = [](int times = 1) { return pull(times, "p90_Lever0"); };
+    checkMoves(
+        "Level78", 1,
+        {{"the lit one", inTurn({cueIs(4, 9, "p90_ButtBLight"), press({4}), cueIs(-1, 9, "p90_ButtBLight")}), 1 / 5.f},
+         {"another", press({0}), 0},
+         {"a wrong one undoes every round", inTurn({press({4}), next(), press({2, 0})}), 0},
+         {"the lit one twice", press({4, 4}), 0},
+         {"five pulls come round again", inTurn({next(5), cueIs(4, 9, "p90_ButtBLight"), press({4})}), 1 / 5.f},
+         {"a skipped round after the wrap", inTurn({next(), press({2}), next(4), press({4})}), 2 / 5.f},
+         {"all five",
+          inTurn({press({4}), next(), press({2}), next(), press({8}), next(), press({3}), next(), press({6})}), 1}});
 }
 
 /// Holds the button until the needle stands at the place, and lets go.
