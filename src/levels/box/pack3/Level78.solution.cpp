@@ -15,10 +15,15 @@ HX_SOLUTION(Level78) {
                 return lit >= 0;
             });
             player.tap({"p90_Button", lit});
+            if (round == 0) player.look("first round done");
             if (round < 4) player.slide("p90_Lever0", 1);
         }
     });
     // Down the left and back lights its lamps, then along the top, down the middle and back by the right.
-    player.puzzle(2, [&] { player.swipe("DDUURRLDRLDR"); });
+    player.puzzle(2, [&] {
+        player.swipe("DDU");
+        player.look("a lamp lit twice");
+        player.swipe("URRLDRLDR");
+    });
     player.openBox();
 }
