@@ -27,8 +27,6 @@ public:
     explicit PhasedButtons(Setup setup);
     PuzzleState process();
 
-    int phase() const { return current; }
-
 private:
     int stepsOfAPhase() const;
     void judge(int button);
