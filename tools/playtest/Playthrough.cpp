@@ -49,7 +49,7 @@ void Playthrough::step() {
 
 void Playthrough::replay(const Trace& trace) {
     auto sample = trace.samples.begin();
-    while (!LevelBase::levelCompleted && frames() < trace.frames) {
+    while (frames() < trace.frames) {
         for (; sample != trace.samples.end() && sample->frame <= frames() + 1; ++sample) post(sample->event);
         step();
     }

@@ -26,7 +26,8 @@ public:
     /// The only way into the game. The sample takes effect in the next step.
     void post(const InputEvent& event);
     void step();
-    /// Feeds in the samples until the level or the trace ends.
+    /// Feeds in the samples, and plays on for as long as the trace lasts: a solution may watch the ending after its
+    /// win.
     void replay(const Trace& trace);
 
     int frames() const { return trace_.frames; }

@@ -28,6 +28,16 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
     if (taken & Language) app.add_option("--language", options.language, "The language, as in French");
     if (taken & Frames) app.add_option("--frames", options.frames, "How many steps to play");
     if (taken & Late) app.add_option("--late", options.late, "Seconds to wait before each puzzle");
+    if (taken & Peer) {
+        app.add_option("--peer", options.peer, "A command that prints the peer's median frame in milliseconds");
+        app.add_option("--pairs", options.pairs, "How often to measure, each time after the peer")
+            ->check(CLI::Range(1, 100));
+    }
+    if (taken & Reaction) {
+        app.add_option("--reaction", options.reaction,
+                       "Seconds between what is waited for and the move that answers it")
+            ->check(CLI::NonNegativeNumber);
+    }
 }
 
 }  // namespace
