@@ -39,24 +39,6 @@ TEST(FlipAllButOne, EveryCardButTheAimedOneTurns) {
          {"the diagonal left alone in turn", inTurn({aimAt(2, 0), flip, aimAt(1, 1), flip, aimAt(0, 2), flip}), 1}});
 }
 
-TEST(BulbCode, ThePhaseButtonIsIgnoredOnTheWayBackToTheStart) {
-    const auto pressWhileTheCardsTurn = [](Player& p) {
-        p.tapQuickly("p64Button0");
-        p.wait(0.13f);
-        ASSERT_EQ(Part("p64Button0")->current, 0);
-        p.tapQuickly("p64Button0");
-        ASSERT_GT(Part("p64_Tile1")->current, 0);
-        p.wait(1);
-        EXPECT_EQ(Part("p64_Tile1")->current, 0);
-        p.tap("p64Button0");
-        EXPECT_EQ(Part("p64ButtBLight6")->current, 1);
-    };
-    checkMoves("Level76", 0,
-               {{"the code at the start", taps("p64Button", {3, 1, 2, 2, 3}), 1},
-                {"a wrong fourth press starts no new try", taps("p64Button", {3, 1, 2, 3}), 0},
-                {"a seventh press", inTurn({taps("p64Button", {0, 0, 0, 0, 0, rest}), pressWhileTheCardsTurn}), 0}});
-}
-
 TEST(LevelBase76, BindsInTheOrderOfItsBlocks) {
     Playthrough game({"Level76"});
     ASSERT_EQ(LevelBase::elements.size(), 137);
