@@ -70,13 +70,13 @@ bool MasterLevers::isAt(int combination) const {
 
 void MasterLevers::goHome() {
     bool allHome = true;
-    ElementList all = setup.levers;
-    all.push_back(setup.master);
-    for (Element* lever : all) {
+    const auto lower = [&](Element* lever) {
         lever->focused = false;
         offset(lever, -homeSpeed * Time::deltaTime);
         allHome = allHome && isAtStart(lever);
-    }
+    };
+    for (Element* lever : setup.levers) lower(lever);
+    lower(setup.master);
     if (allHome) stage = Stage::None;
 }
 

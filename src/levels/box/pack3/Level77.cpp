@@ -10,8 +10,6 @@ namespace hx {
 /// press all nine buttons, and find the order in which the cards turn up.
 class Level77 : public BoxLevel<Level77, LevelBase77> {
 public:
-    Level77() { p99Cutter->usable = false; }
-
     BoxPuzzles processPuzzles() { return {levers.process(), buttons.process(), cards.process()}; }
 
 private:
