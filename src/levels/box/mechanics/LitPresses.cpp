@@ -1,9 +1,16 @@
 #include "levels/box/mechanics/LitPresses.h"
 
+#include <numeric>
+
 namespace hx {
 namespace {
 
 constexpr float pressSpeed = 30;
+constexpr float sequencePressSpeed = 20;
+constexpr float cueSpeed = 10;
+/// The cues of a sequence come on this far apart, the first this much later than the tap.
+constexpr float cueGap = 1.1f;
+constexpr float firstCue = 0.6f;
 constexpr float lightingSpeed = 10;
 constexpr float fadingSpeed = 20;
 /// How long a light stays on once it is fully lit.
@@ -67,6 +74,68 @@ void LitPresses::showPattern() {
         return;
     }
     for (Element* light : lights) play(light, {.speed = fadingSpeed, .delay = onSeconds, .target = 0});
+}
+
+LitSequences::LitSequences(Setup given) : setup(std::move(given)), done(setup.sequences.size(), 0) {
+    for (const ButtonGroup& group : setup.buttons) glow(group.lights, 3);
+    glow(setup.cues, 3);
+}
+
+PuzzleState LitSequences::process() {
+    const int steps = std::accumulate(done.begin(), done.end(), 0);
+    const bool all = std::ranges::all_of(done, [&](int each) { return each == std::ssize(setup.sequences[0]); });
+    const PuzzleState state{all ? setup.total : steps, setup.total};
+    for (int k = 0; k < std::ssize(setup.buttons); ++k) {
+        Element* button = setup.buttons[k].button;
+        if (pressed(button) && isAtStart(button) && !state.solved) {
+            play(button, {.speed = sequencePressSpeed});
+            press(k);
+        }
+        if (isAtEnd(button)) play(button, {.speed = sequencePressSpeed, .target = 0});
+        Element* cue = setup.cues[k];
+        if (isAtEnd(cue) && !cue->animating) play(cue, {.speed = cueSpeed, .delay = onSeconds, .target = 0});
+    }
+    follow(setup.buttons);
+    return state;
+}
+
+void LitSequences::press(int button) {
+    const int begun = begunBy(button);
+    const int current = underWay();
+    if (current < 0) {
+        if (begun >= 0) start(begun);
+        return;
+    }
+    int& count = done[current];
+    if (setup.sequences[current][count] == button && !isAtStart(setup.cues[button])) {
+        ++count;
+        return;
+    }
+    count = 0;
+    if (begun >= 0) start(begun);
+}
+
+void LitSequences::start(int sequence) {
+    for (Element* cue : setup.cues) setToHotspot(cue, 0);
+    const Table<int>& buttons = setup.sequences[sequence];
+    for (int step = 1; step < std::ssize(buttons); ++step) {
+        play(setup.cues[buttons[step]], {.speed = cueSpeed, .delay = firstCue + cueGap * (step - 1)});
+    }
+    done[sequence] = 1;
+}
+
+int LitSequences::begunBy(int button) const {
+    for (int s = 0; s < std::ssize(setup.sequences); ++s) {
+        if (setup.sequences[s][0] == button && done[s] < std::ssize(setup.sequences[s])) return s;
+    }
+    return -1;
+}
+
+int LitSequences::underWay() const {
+    for (int s = std::ssize(setup.sequences) - 1; s >= 0; --s) {
+        if (done[s] >= 1 && done[s] < std::ssize(setup.sequences[s])) return s;
+    }
+    return -1;
 }
 
 }  // namespace hx

@@ -34,4 +34,35 @@ private:
     size_t next = 0;
 };
 
+/// Buttons on which sequences are played back: a tap on a sequence's first button lights the others one after another,
+/// and each must be tapped while its light is on. A wrong or late tap loses the sequence under way; one that is done
+/// stays done. Solved when all are done.
+class LitSequences : Mechanic {
+public:
+    struct Setup {
+        /// Each button with the light on it.
+        ButtonGroups buttons;
+        /// The light beside each button, which shows the sequences.
+        ElementList cues;
+        /// The buttons of each sequence, by their place in the list.
+        std::vector<Table<int>> sequences;
+        /// The steps of all that the frame counts.
+        int total;
+    };
+
+    explicit LitSequences(Setup setup);
+    PuzzleState process();
+
+private:
+    void press(int button);
+    void start(int sequence);
+    /// The sequence that the button begins and that is not done, or -1.
+    int begunBy(int button) const;
+    /// The one between its first and last steps, or -1.
+    int underWay() const;
+
+    const Setup setup;
+    std::vector<int> done;
+};
+
 }  // namespace hx
