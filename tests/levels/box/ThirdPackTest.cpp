@@ -1,3 +1,5 @@
+#include <set>
+
 #include "LevelBase83.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -226,6 +228,99 @@ TEST(Level83, EachBeadComesLevelWithTheCupAloneWithinItsReachAndInTime) {
         EXPECT_GT(visits[k].first, visits[k - 1].second) << "two beads in the band at once";
         EXPECT_GT(visits[k].first - visits[k - 1].first, 1.2f) << "too soon after the one before";
     }
+}
+
+/// Taps the first button of a sequence of Level 80, then that many of the buttons that light up, each while lit.
+Moves playBack(int start, int answers) {
+    return [=](Player& p) {
+        const auto button = [](int k) { return fmt::format("p171Button{}", k + 1); };
+        p.tapQuickly(button(start));
+        std::set<int> answered{start};
+        for (int step = 0; step < answers; ++step) {
+            int lit = -1;
+            p.waitUntil("a light", [&] {
+                for (int k = 0; k < 9; ++k) {
+                    if (!answered.contains(k) && Part(fmt::format("p171ButtBlight{}", k + 1))->current > 0.5f) lit = k;
+                }
+                return lit >= 0;
+            });
+            p.tapQuickly(button(lit));
+            answered.insert(lit);
+        }
+    };
+}
+
+TEST(LitSequences, EachTapMustFollowItsLightWhileItIsOn) {
+    const auto tapAt = [](int k) { return [=](Player& p) { p.tapQuickly(fmt::format("p171Button{}", k + 1)); }; };
+    const Moves nothingLights = [](Player& p) {
+        p.wait(5);
+        for (int k = 1; k <= 9; ++k) EXPECT_EQ(Part(fmt::format("p171ButtBlight{}", k))->current, 0) << k;
+    };
+    checkMoves("Level80", 2,
+               {{"a whole sequence", playBack(1, 4), 5 / 18.0f},
+                {"a wrong button loses it", inTurn({playBack(1, 1), tapAt(8)}), 0},
+                {"a tap after its light loses it", inTurn({playBack(1, 0), waits(3), tapAt(3)}), 0},
+                {"another first button begins its own", inTurn({playBack(1, 1), tapAt(4)}), 1 / 18.0f},
+                {"one done does not begin again", inTurn({playBack(1, 4), tapAt(1), nothingLights}), 5 / 18.0f},
+                {"all three", inTurn({playBack(1, 4), playBack(4, 4), playBack(6, 4)}), 1}});
+}
+
+TEST(HeldWheels, StepOnTogetherButTheHeldOne) {
+    Playthrough game({"Level80"});
+    Player player(game);
+    player.zoomTo("ASide");
+    const auto place = [](int wheel) {
+        return static_cast<int>(std::lround(Part("p79_CardWheel", wheel)->current * 4)) % 4;
+    };
+    const auto gap = [&](int wheel) { return (place(wheel) - place(0) + 4) % 4; };
+    const auto nextStep = [&] {
+        const int before = place(0);
+        player.waitUntil("a step", [&] { return place(0) != before; });
+        player.wait(0.2f);
+    };
+    nextStep();
+    // Left alone they keep their distances for ever.
+    for (int step = 0; step < 5; ++step) {
+        EXPECT_EQ(gap(1), 3);
+        EXPECT_EQ(gap(2), 2);
+        nextStep();
+    }
+    // The lever picks the wheel, and the button holds it for as long as it is in.
+    player.slide("p79_Lever0", 0.5f);
+    nextStep();
+    player.tapQuickly("p79_Button0");
+    nextStep();
+    EXPECT_EQ(gap(1), 2);
+    EXPECT_EQ(gap(2), 2);
+    // Moving the lever lets it go.
+    player.slide("p79_Lever0", 1);
+    EXPECT_EQ(Part("p79_Button0")->current, 0);
+    nextStep();
+    EXPECT_EQ(gap(1), 2);
+    // Two more steps of the middle wheel held bring all three alike; they come home together and stay there.
+    player.slide("p79_Lever0", 0.5f);
+    nextStep();
+    player.tapQuickly("p79_Button0");
+    nextStep();
+    nextStep();
+    player.tapQuickly("p79_Button0");
+    EXPECT_EQ(gap(1), 0);
+    EXPECT_EQ(gap(2), 2);
+    player.slide("p79_Lever0", 1);
+    nextStep();
+    player.tapQuickly("p79_Button0");
+    nextStep();
+    nextStep();
+    player.tapQuickly("p79_Button0");
+    EXPECT_EQ(gap(2), 0);
+    player.wait(5);
+    for (int wheel = 0; wheel < 3; ++wheel) EXPECT_EQ(place(wheel), 0) << wheel;
+    EXPECT_TRUE(HexcrateUtils::puzzleFinished[0]);
+    // Once they are home the button no longer goes in.
+    player.zoomTo("ASide");
+    player.tapQuickly("p79_Button0");
+    player.wait(1);
+    EXPECT_EQ(Part("p79_Button0")->current, 0);
 }
 
 TEST(BoxShell, ACrankThatDoesNotSnapStaysWhereItIsLeft) {
