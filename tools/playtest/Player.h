@@ -140,10 +140,15 @@ private:
     Vec2 waitForWidget(std::string_view widget);
     void wipeDirt();
     void pause();
+    /// The clown, a horror event or a shake holds the level: what shows of them, not what the rules know.
+    /// The lid counts as astir when it has moved by more than `lidTravel` since the last look.
+    bool isInterrupted(float lidTravel);
 
     /// The zoom area that the player means to be in.
     Ref<const Element> closeUp_;
     bool hasLookedAround_ = false;
+    /// Where the box's lid was at the last look.
+    std::optional<Vec3> lidAtRest_;
 };
 
 }  // namespace hx

@@ -1,7 +1,10 @@
-#include "boxgame/HexcrateUtils.h"
+#include "boxgame/BoxClown.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/PostProcessVolume.h"
+#include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Player.h"
@@ -16,22 +19,63 @@ constexpr float orbitTolerance = 0.08f;
 /// Half the screen and a little less, so that a stroke from the middle stays on it.
 constexpr float longestStroke = 0.45f;
 constexpr int mostStrokes = 12;
+/// Steps without a sign of trouble after which the game counts as going on.
+constexpr int stepsToCalm = 12;
+/// The box shakes or rises when its lid has left the place where it was last seen at rest by this much, or moves by
+/// the other in a step.
+constexpr float lidShift = 0.01f;
+constexpr float lidStir = 0.0005f;
+
+/// The whole picture is bent or squeezed, as it is while the camera reels.
+bool pictureIsBent() {
+    for (const Ref<PostProcessVolume>& volume : Game::instance->postProcessVolumes) {
+        if (volume && volume->enabled() && volume->lensDistortion() && volume->lensDistortion()->intensity != 0)
+            return true;
+    }
+    return RenderSettings::sceneRect != Vec4(0, 0, 1, 1);
+}
+
+bool isDrawn(std::string_view name) {
+    const SceneObject* object = Scenes::world().findDescendant(name);
+    return object && object->activeInHierarchy();
+}
+
+/// The clown is out of the box, or stands in its place.
+bool clownIsOut() {
+    return std::ranges::any_of(BoxClown::clownPrefabs,
+                               [](std::string_view name) { return isDrawn(fmt::format("{}(Clone)", name)); });
+}
+
+/// Every lamp of the room is out.
+bool roomIsDark() {
+    bool hasLamps = false;
+    for (const std::string_view name :
+         {"spotlightAndBeamLight", "volumetricLightFake", "normalLight", "sanityLights"}) {
+        const SceneObject* lamp = Scenes::world().findDescendant(name);
+        if (!lamp) continue;
+        if (lamp->activeInHierarchy()) return false;
+        hasLamps = true;
+    }
+    return hasLamps;
+}
+
+bool isWhispering() {
+    return std::ranges::any_of(std::array{"sanityTextL1", "sanityTextL2", "sanityTextR1", "sanityTextR2"},
+                               [](std::string_view name) {
+                                   return sight::shownAlpha(name) > 0 && !sight::shownText(name).value_or("").empty();
+                               });
+}
 
 bool isDirty() {
-    return HexcrateUtils::sanityEventPlaying && sight::findShown("sanityGrungeMask");
+    return sight::findShown("sanityGrungeMask") != nullptr;
 }
 
-/// The clown is out of the box.
-bool clownIsOut() {
-    const SceneObject* clown = HexcrateUtils::clown.get();
-    return clown && clown->activeInHierarchy();
+bool isHudShown() {
+    return sight::findShown("NormalModeScreen") || sight::findShown("ArModeScreen");
 }
 
-bool isInterrupted() {
-    if (Game::isMenuScene()) return false;
-    if (Game::isCamInIntroMode()) return true;
-    if (!HexcrateUtils::boxElement) return false;
-    return clownIsOut() || HexcrateUtils::sanityEventPlaying;
+bool isInMenu() {
+    return Scenes::activeName() == Game::MenuSceneName;
 }
 
 const Element* cameraOf(const Element* area) {
@@ -53,10 +97,32 @@ void Player::waitForCamera() {
     });
 }
 
+std::optional<Vec3> lidPlace() {
+    const Element* lid = Part::find("top");
+    return lid ? std::optional(lid->gameObject->position()) : std::nullopt;
+}
+
+bool Player::isInterrupted(float lidTravel) {
+    if (isInMenu()) return false;
+    const std::optional<Vec3> lid = lidPlace();
+    const bool boxIsAstir = lid && lidAtRest_ && distance(*lid, *lidAtRest_) > lidTravel;
+    lidAtRest_ = lid;
+    return clownIsOut() || roomIsDark() || isWhispering() || isDirty() || pictureIsBent() || boxIsAstir;
+}
+
 void Player::waitUntilFree() {
     if (isFingerDown()) return;
-    if (isInterrupted()) {
-        waitUntil("the game to go on", [] { return !isInterrupted() || isDirty(); });
+    if (!hasLookedAround_ && !isInMenu()) {
+        // The level opens as the curtain lifts, with a flight round the box during which the controls are not shown.
+        waitUntil("the intro to end", [] { return isHudShown() && sight::shownAlpha("FadeScreen/background") == 0; });
+    }
+    if (isInterrupted(lidShift)) {
+        // Lamps flicker back for a moment before they go out again.
+        int calmSteps = 0;
+        waitUntil("the game to go on", [&] {
+            calmSteps = isInterrupted(lidStir) ? 0 : calmSteps + 1;
+            return calmSteps > stepsToCalm || isDirty();
+        });
         if (isDirty()) wipeDirt();
         waitForCamera();
         if (closeUp_ && Game::currentZoomElement.get() != closeUp_.get()) zoomTo(closeUp_->name);
@@ -76,7 +142,7 @@ void Player::wipeDirt() {
     }
     zigzag.insert(zigzag.begin(), sight::freePixel());
     draw(zigzag, 4);
-    waitUntil("the dirt to go", [] { return !isInterrupted(); });
+    waitUntil("the dirt to go", [] { return !isDirty(); });
 }
 
 void Player::backOut() {
