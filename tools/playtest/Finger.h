@@ -31,6 +31,8 @@ public:
 
     Vec2 fingerPosition() const { return position_; }
     bool isFingerDown() const { return down_; }
+    /// The step at which the finger was last lifted.
+    int lastLift() const { return lastLift_; }
 
     Playthrough& game;
 
@@ -40,6 +42,7 @@ protected:
 private:
     Vec2 position_;
     bool down_ = false;
+    int lastLift_ = 0;
 };
 
 }  // namespace hx

@@ -36,4 +36,8 @@ Vec3 Part::position() const {
     return element_->gameObject->position();
 }
 
+Mat4 Part::pose() const {
+    return element_->gameObject->worldMatrix();
+}
+
 }  // namespace hx

@@ -140,6 +140,10 @@ private:
     Vec2 waitForWidget(std::string_view widget);
     void wipeDirt();
     void pause();
+    /// Until none of the objects has moved for `stillFor` steps, counting the steps for which they were seen still
+    /// already, and the finger has been off for `sinceLift`.
+    void waitForRest(std::string_view what, std::span<const SceneObject* const> objects, int stillFor, int sinceLift,
+                     int stillAlready);
     /// The clown, a horror event or a shake holds the level: what shows of them, not what the rules know.
     /// The lid counts as astir when it has moved by more than `lidTravel` since the last look.
     bool isInterrupted(float lidTravel);
@@ -147,6 +151,13 @@ private:
     /// The zoom area that the player means to be in.
     Ref<const Element> closeUp_;
     bool hasLookedAround_ = false;
+    /// The part under the finger, and the last one that it let go of: where it stood then, and when.
+    Ref<const Element> held_;
+    struct {
+        Ref<const Element> part;
+        Mat4 pose;
+        int frame = 0;
+    } letGo_;
     /// Where the box's lid was at the last look.
     std::optional<Vec3> lidAtRest_;
 };

@@ -21,6 +21,8 @@ constexpr float leadPace = 0.5f;
 /// World distance within which a slider counts as having reached a point.
 constexpr float reachedGap = 0.004f;
 constexpr float readingSeconds = 1.5f;
+/// A part that has been seen to move counts as stopped after this many steps without a change.
+constexpr int stepsToStop = 4;
 
 bool isAt(Part part, Part point, float gap) {
     return distance(part.position(), point.position()) < gap;
@@ -29,10 +31,10 @@ bool isAt(Part part, Part point, float gap) {
 }  // namespace
 
 void Player::watch(Part part) {
-    const auto isMoving = [&] { return part->animating; };
     step(fmt::format("watch {}", part.name()), [&] {
-        if (part->current < 1) waitUntil("it to start", isMoving);
-        waitUntil("it to stop", std::not_fn(isMoving));
+        const Mat4 before = part.pose();
+        if (part->current < 1) waitUntil("it to start", [&] { return part.pose() != before; });
+        waitForRest("it to stop", std::array{part->gameObject.get()}, stepsToStop, 0, 0);
     });
 }
 

@@ -1,10 +1,12 @@
+#include <utility>
+
 #include <bit>
 
-#include "boxgame/BoxFrame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
+#include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -21,6 +23,10 @@ constexpr float rollStroke = 0.3f;
 constexpr float probePixels = 2;
 constexpr float closeEnough = 0.002f;
 constexpr int mostDragSteps = 900;
+/// Longer than any pause after a touch before what it moves sets off.
+constexpr int stepsToRest = 21;
+/// A clip may hold a pose for a moment on its way, so a part counts as still only after this many steps.
+constexpr int stepsStill = 12;
 
 float pixels(float widths) {
     return widths * Screen::columnSize().x;
@@ -77,6 +83,7 @@ void Player::grab(Part part) {
     step(fmt::format("grab {}", part.name()), [&] {
         waitUntilFree();
         fingerDown(sight::aimAt(*part.get()));
+        held_ = part.get();
         waitFrame();
     });
 }
@@ -84,6 +91,8 @@ void Player::grab(Part part) {
 void Player::release() {
     waitFrame();
     fingerUp();
+    if (held_) letGo_ = {held_, held_->gameObject->worldMatrix(), game.frames()};
+    held_ = nullptr;
     pause();
 }
 
@@ -171,6 +180,7 @@ void Player::turnBy(Part part, float change) {
         const auto grips = sight::touchablePixels(*part.get());
         const float radius = pixels(circleRadius);
         fingerDown(std::ranges::min(grips, {}, [&](Vec2 grip) { return std::abs(distance(grip, hub()) - radius); }));
+        held_ = part.get();
         const float room = std::min(hub().x, Screen::size().x - hub().x);
         const Vec2 arm = normalized(fingerPosition() - hub()) * std::min(radius, room);
         fingerGlide(hub() + arm, 0.1f);
@@ -222,13 +232,36 @@ void Player::dragThrough(Part part, std::span<const Part> stations) {
     release();
 }
 
+void Player::waitForRest(std::string_view what, std::span<const SceneObject* const> objects, int stillFor,
+                         int sinceLift, int stillAlready) {
+    const auto poses = [&] {
+        std::vector<Mat4> all;
+        for (const SceneObject* object : objects) all.push_back(object->worldMatrix());
+        return all;
+    };
+    std::vector<Mat4> last = poses();
+    int stillSteps = stillAlready;
+    waitUntil(what, [&] {
+        std::vector<Mat4> now = poses();
+        stillSteps = now == std::exchange(last, now) ? stillSteps + 1 : 0;
+        return stillSteps >= stillFor && game.frames() - lastLift() >= sinceLift;
+    });
+}
+
 void Player::waitUntilStill(Part part) {
     waitUntilFree();
-    // A clip that is to start after a delay counts as moving, as its part may set off at any moment.
-    waitUntil(fmt::format("{} to stop", part.name()), [&] {
-        const Element* box = BoxFrame::boxElement;
-        return !part->animating && !(box && box->animating);
-    });
+    // What the last touch set going may set off after a delay, in which it shows nothing, so the part must have stood
+    // still for some time since the finger was lifted. It may also hold a pose while the parts beside it move on, as
+    // traffic on a road does, so those are watched too. Poses in the world move with the box, so a shake counts too.
+    std::vector<const SceneObject*> watched;
+    for (const Element* element : LevelBase::elements) {
+        if (element && element->gameObject->parent() == part->gameObject->parent())
+            watched.push_back(element->gameObject.get());
+    }
+    // The part that the finger has just let go of, and which stands as it was left, has been seen still since.
+    const bool asLeft = letGo_.part.get() == part.get() && letGo_.pose == part.pose();
+    waitForRest(fmt::format("{} to stop", part.name()), watched, stepsStill, stepsToRest,
+                asLeft ? game.frames() - letGo_.frame : 0);
     waitUntilFree();
 }
 
