@@ -138,6 +138,9 @@ private:
     /// is taken from the finger. Returns what is left when the finger has gone `reach`.
     float steer(Part part, float change, const std::function<Vec2(float)>& path, float reach = infinity);
     Vec2 waitForWidget(std::string_view widget);
+    void waitForIntro();
+    /// Until the camera has moved less than a trace in each of that many steps.
+    void waitForCamera(std::string_view what, int restingFor);
     void wipeDirt();
     void pause();
     /// Until none of the objects has moved for `stillFor` steps, counting the steps for which they were seen still

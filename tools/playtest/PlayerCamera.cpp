@@ -19,6 +19,9 @@ constexpr float orbitTolerance = 0.08f;
 /// Half the screen and a little less, so that a stroke from the middle stays on it.
 constexpr float longestStroke = 0.45f;
 constexpr int mostStrokes = 12;
+/// The flight that opens a level sets off within this many seconds, and may slow almost to a halt for a few steps.
+constexpr float introStart = 4;
+constexpr int introRest = 30;
 /// Steps without a sign of trouble after which the game counts as going on.
 constexpr int stepsToCalm = 12;
 /// The box shakes or rises when its lid has left the place where it was last seen at rest by this much, or moves by
@@ -70,10 +73,6 @@ bool isDirty() {
     return sight::findShown("sanityGrungeMask") != nullptr;
 }
 
-bool isHudShown() {
-    return sight::findShown("NormalModeScreen") || sight::findShown("ArModeScreen");
-}
-
 bool isInMenu() {
     return Scenes::activeName() == Game::MenuSceneName;
 }
@@ -84,22 +83,26 @@ const Element* cameraOf(const Element* area) {
     return LevelBase::zoomCameras[found - LevelBase::zoomAreas.begin()];
 }
 
-}  // namespace
-
-void Player::waitForCamera() {
-    const SceneObject& camera = Game::instance->sceneCamera->object();
-    Vec3 last(infinity);
-    int restingSteps = 0;
-    waitUntil("the camera to rest", [&] {
-        const bool rests = distance(std::exchange(last, camera.position()), camera.position()) < restingTravel;
-        restingSteps = rests ? restingSteps + 1 : 0;
-        return restingSteps > 3;
-    });
-}
-
 std::optional<Vec3> lidPlace() {
     const Element* lid = Part::find("top");
     return lid ? std::optional(lid->gameObject->position()) : std::nullopt;
+}
+
+}  // namespace
+
+void Player::waitForCamera() {
+    waitForCamera("the camera to rest", 3);
+}
+
+void Player::waitForCamera(std::string_view what, int restingFor) {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    Vec3 last(infinity);
+    int restingSteps = 0;
+    waitUntil(what, [&] {
+        const bool rests = distance(std::exchange(last, camera.position()), camera.position()) < restingTravel;
+        restingSteps = rests ? restingSteps + 1 : 0;
+        return restingSteps > restingFor;
+    });
 }
 
 bool Player::isInterrupted(float lidTravel) {
@@ -110,12 +113,20 @@ bool Player::isInterrupted(float lidTravel) {
     return clownIsOut() || roomIsDark() || isWhispering() || isDirty() || pictureIsBent() || boxIsAstir;
 }
 
+void Player::waitForIntro() {
+    // A level opens as the curtain lifts, and a moment later the camera flies round the box. Until it has come to
+    // rest, a tap does nothing.
+    waitUntil("the curtain to lift", [] { return sight::shownAlpha("FadeScreen/background") == 0; });
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    const Vec3 start = camera.position();
+    for (int steps = 0; steps < stepsIn(introStart) && distance(camera.position(), start) < restingTravel; ++steps)
+        waitFrame();
+    waitForCamera("the flight to end", introRest);
+}
+
 void Player::waitUntilFree() {
     if (isFingerDown()) return;
-    if (!hasLookedAround_ && !isInMenu()) {
-        // The level opens as the curtain lifts, with a flight round the box during which the controls are not shown.
-        waitUntil("the intro to end", [] { return isHudShown() && sight::shownAlpha("FadeScreen/background") == 0; });
-    }
+    if (!hasLookedAround_ && !isInMenu()) waitForIntro();
     if (isInterrupted(lidShift)) {
         // Lamps flicker back for a moment before they go out again.
         int calmSteps = 0;

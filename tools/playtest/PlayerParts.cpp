@@ -150,6 +150,8 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
         // A shake of the box can mislead the feel, so it is taken afresh from every move that is long enough.
         if (std::abs(move) >= std::abs(probe)) gain = moved / move;
     }
+    if (getenv("HXDBG") && !part->focused)
+        fmt::print("SLIP {} arrived={} change={}\n", part.name(), hasArrived(), change);
     return hasArrived() || !part->focused ? 0 : change;
 }
 
