@@ -19,6 +19,10 @@ constexpr float orbitTolerance = 0.08f;
 /// Half the screen and a little less, so that a stroke from the middle stays on it.
 constexpr float longestStroke = 0.45f;
 constexpr int mostStrokes = 12;
+/// A camera at rest this near a close-up's camera shows the close-up.
+constexpr float closeUpGap = 0.05f;
+/// The camera sets off within this many seconds of a tap that zooms.
+constexpr float flightStart = 0.5f;
 /// The flight that opens a level sets off within this many seconds, and may slow almost to a halt for a few steps.
 constexpr float introStart = 4;
 constexpr int introRest = 30;
@@ -77,6 +81,12 @@ bool isInMenu() {
     return Scenes::activeName() == Game::MenuSceneName;
 }
 
+/// Where the camera stands on its orbit: on the cylinder round the box, or above it on the dome over the cage.
+Polar orbitPlace(Vec3 camera) {
+    const Polar flat = Game::cartesianToPolar(camera);
+    return flat.height > Game::cameraHeightTopCageLimit ? Game::topCageToPolar(camera) : flat;
+}
+
 const Element* cameraOf(const Element* area) {
     const auto found = std::ranges::find(LevelBase::zoomAreas, area, [](const Element* each) { return each; });
     if (found == LevelBase::zoomAreas.end()) throw PlayFailure("it is not a zoom area");
@@ -89,6 +99,19 @@ std::optional<Vec3> lidPlace() {
 }
 
 }  // namespace
+
+bool Player::isInCloseUp(const Element& area) const {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    return distance(camera.position(), cameraOf(&area)->gameObject->position()) < closeUpGap;
+}
+
+void Player::waitForFlight(float setsOffWithin, int restingFor) {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    const Vec3 start = camera.position();
+    for (int steps = 0; steps < stepsIn(setsOffWithin) && distance(camera.position(), start) < restingTravel; ++steps)
+        waitFrame();
+    waitForCamera("the camera to rest", restingFor);
+}
 
 void Player::waitForCamera() {
     waitForCamera("the camera to rest", 3);
@@ -105,11 +128,10 @@ void Player::waitForCamera(std::string_view what, int restingFor) {
     });
 }
 
-bool Player::isInterrupted(float lidTravel) {
+bool Player::isInterrupted(std::optional<Vec3> lidSeen, float lidTravel) const {
     if (isInMenu()) return false;
     const std::optional<Vec3> lid = lidPlace();
-    const bool boxIsAstir = lid && lidAtRest_ && distance(*lid, *lidAtRest_) > lidTravel;
-    lidAtRest_ = lid;
+    const bool boxIsAstir = lid && lidSeen && distance(*lid, *lidSeen) > lidTravel;
     return clownIsOut() || roomIsDark() || isWhispering() || isDirty() || pictureIsBent() || boxIsAstir;
 }
 
@@ -117,26 +139,28 @@ void Player::waitForIntro() {
     // A level opens as the curtain lifts, and a moment later the camera flies round the box. Until it has come to
     // rest, a tap does nothing.
     waitUntil("the curtain to lift", [] { return sight::shownAlpha("FadeScreen/background") == 0; });
-    const SceneObject& camera = Game::instance->sceneCamera->object();
-    const Vec3 start = camera.position();
-    for (int steps = 0; steps < stepsIn(introStart) && distance(camera.position(), start) < restingTravel; ++steps)
-        waitFrame();
-    waitForCamera("the flight to end", introRest);
+    waitForFlight(introStart, introRest);
 }
 
 void Player::waitUntilFree() {
     if (isFingerDown()) return;
     if (!hasLookedAround_ && !isInMenu()) waitForIntro();
-    if (isInterrupted(lidShift)) {
+    if (isInterrupted(lidAtRest_, lidShift)) {
         // Lamps flicker back for a moment before they go out again.
         int calmSteps = 0;
+        std::optional<Vec3> lid = lidPlace();
         waitUntil("the game to go on", [&] {
-            calmSteps = isInterrupted(lidStir) ? 0 : calmSteps + 1;
+            calmSteps = isInterrupted(std::exchange(lid, lidPlace()), lidStir) ? 0 : calmSteps + 1;
             return calmSteps > stepsToCalm || isDirty();
         });
         if (isDirty()) wipeDirt();
         waitForCamera();
-        if (closeUp_ && Game::currentZoomElement.get() != closeUp_.get()) zoomTo(closeUp_->name);
+    }
+    lidAtRest_ = lidPlace();
+    // Whatever took the camera from the close-up back to the whole box, the player goes back to it.
+    if (closeUp_ && !isInCloseUp(*closeUp_) && !sight::findShown("UnzoomButton")) {
+        waitForCamera();
+        if (!isInCloseUp(*closeUp_)) zoomTo(closeUp_->name);
     }
     if (!std::exchange(hasLookedAround_, true)) look("overview");
 }
@@ -156,10 +180,16 @@ void Player::wipeDirt() {
     waitUntil("the dirt to go", [] { return !isDirty(); });
 }
 
+void Player::pressBackKey() {
+    closeUp_ = nullptr;
+    Finger::pressBackKey();
+}
+
 void Player::backOut() {
     closeUp_ = nullptr;
     waitUntilFree();
-    if (Game::cameraZoomed) pressBackKey();
+    waitForCamera();
+    if (sight::findShown("UnzoomButton")) pressBackKey();
     waitForCamera();
 }
 
@@ -168,8 +198,10 @@ void Player::orbitTo(float angle, std::optional<float> height) {
         backOut();
         for (int strokes = 0;; ++strokes) {
             waitUntilFree();
-            const float turn = radians(deltaAngle(degrees(Game::normalCameraAngleTarget), degrees(angle)));
-            const float climb = height ? *height - Game::normalCameraHeightTarget : 0;
+            waitForCamera();
+            const Polar place = orbitPlace(Game::instance->sceneCamera->object().position());
+            const float turn = radians(deltaAngle(degrees(place.angle), degrees(angle)));
+            const float climb = height ? *height - place.height : 0;
             if (std::abs(turn) < orbitTolerance && std::abs(climb) < orbitTolerance) break;
             if (strokes == mostStrokes) throw PlayFailure("the camera does not follow");
             const Vec2 stroke(turn / Game::cameraAngleDragSpeed, -climb / Game::cameraHeightDragSpeed);
@@ -187,7 +219,7 @@ void Player::zoomTo(Part area) {
         const Element* camera = cameraOf(area.get());
         closeUp_ = nullptr;
         // The clown can cut in at any moment, so the way is tried more than once.
-        for (int attempts = 0; Game::currentZoomCamera != camera; ++attempts) {
+        for (int attempts = 0; !isInCloseUp(*area.get()); ++attempts) {
             if (attempts == 3) throw PlayFailure("a tap on it does not zoom");
             waitUntilFree();
             waitForCamera();
@@ -198,6 +230,7 @@ void Player::zoomTo(Part area) {
             }
             waitUntilFree();
             tapAt(sight::aimAt(*area.get()));
+            waitForFlight(flightStart, 3);
         }
         closeUp_ = area.get();
         waitForCamera();

@@ -23,6 +23,12 @@ constexpr float rollStroke = 0.3f;
 constexpr float probePixels = 2;
 constexpr float closeEnough = 0.002f;
 constexpr int mostDragSteps = 900;
+/// Blind steps after which a part that followed the finger counts as taken from it: the runs of the search to and fro
+/// have gone out and back several times by then.
+constexpr unsigned slipSteps = 127;
+/// A part that answers a stroke with less than this share of what it did before has gone its own way.
+constexpr float weakAnswer = 0.25f;
+constexpr int weakRun = 10;
 /// Longer than any pause after a touch before what it moves sets off.
 constexpr int stepsToRest = 21;
 /// A clip may hold a pose for a moment on its way, so a part counts as still only after this many steps.
@@ -105,7 +111,8 @@ void Player::hold(Part part, float seconds) {
 void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
     grab(part);
     // A finger feels it when the part no longer follows.
-    waitUntil(fmt::format("the moment to let go of {}", part.name()), [&] { return isTime() || !part->focused; });
+    FeelOfGiving slips(part);
+    waitUntil(fmt::format("the moment to let go of {}", part.name()), [&] { return isTime() || slips(); });
     release();
 }
 
@@ -135,7 +142,12 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
     float gain = 0;  // How far the part moves for a pixel; found by feel, as a person finds it.
     float probe = sign(change) * probePixels;
     unsigned blindSteps = 0;
-    for (int steps = 0; !hasArrived() && part->focused && std::abs(travelled) < reach; ++steps) {
+    // A part that the rules take from the finger follows it no more: no search brings it back, or it answers the same
+    // stroke with a small part of what it did, as it goes its own way.
+    bool hasFollowed = false;
+    int weakSteps = 0;
+    const auto hasSlipped = [&] { return hasFollowed && (blindSteps >= slipSteps || weakSteps >= weakRun); };
+    for (int steps = 0; !hasArrived() && !hasSlipped() && std::abs(travelled) < reach; ++steps) {
         if (steps == mostDragSteps)
             throw PlayFailure(fmt::format("it does not follow, and stands at {}", part->current));
         const float wanted = gain == 0 ? probe : (change + (toEnd ? sign(goal - 0.5f) * closeEnough : 0)) / gain;
@@ -148,11 +160,14 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
         blindSteps = gain == 0 ? blindSteps + 1 : 0;
         if (blindSteps > 0 && std::has_single_bit(blindSteps + 1)) probe = -probe;
         // A shake of the box can mislead the feel, so it is taken afresh from every move that is long enough.
-        if (std::abs(move) >= std::abs(probe)) gain = moved / move;
+        if (std::abs(move) >= std::abs(probe)) {
+            const float felt = moved / move;
+            weakSteps = felt != 0 && std::abs(felt) < std::abs(gain) * weakAnswer ? weakSteps + 1 : 0;
+            if (weakSteps == 0) gain = felt;
+        }
+        hasFollowed |= moved != 0;
     }
-    if (getenv("HXDBG") && !part->focused)
-        fmt::print("SLIP {} arrived={} change={}\n", part.name(), hasArrived(), change);
-    return hasArrived() || !part->focused ? 0 : change;
+    return hasArrived() || hasSlipped() ? 0 : change;
 }
 
 void Player::slideThrough(Part part, std::initializer_list<float> values) {
