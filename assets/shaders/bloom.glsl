@@ -26,6 +26,8 @@ vec3 tap(vec2 offset) {
 void main() {
 #if GATHER
     vec3 sum = 0.25 * (tap(vec2(1, 1)) + tap(vec2(-1, 1)) + tap(vec2(1, -1)) + tap(vec2(-1, -1)));
+    // Counted by the renderer, which blooms nothing when all is dark here.
+    if (sum == vec3(0.0)) discard;
 #else
     vec3 sum = 0.2 * tap(vec2(0.0)) + 0.25 * (tap(vec2(1.4)) + tap(vec2(-1.4))) +
                0.11 * (tap(vec2(3.3)) + tap(vec2(-3.3))) + 0.04 * (tap(vec2(5.3)) + tap(vec2(-5.3)));

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Texture.h"
@@ -82,14 +83,34 @@ std::vector<Viewpoint> viewpoints(Options options) {
     return found;
 }
 
-/// Processor time is given too, since the clock's time depends on what else the machine is doing.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Processor time is given too, since the clock's time depends on what else the machine is doing, and that of this
+/// thread alone, whose serial work the device's other threads wait for.
 void measure(Screenshot& screenshot, int frames) {
     std::vector<double> times;
     const std::clock_t start = std::clock();
+    const double threadStart = threadMilliseconds();
     for (int i = 0; i < frames; ++i) times.push_back(screenshot.draw().milliseconds);
     const double processor = static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC / frames;
+    const double serial = (threadMilliseconds() - threadStart) / frames;
     std::ranges::sort(times);
-    fmt::print("  median {:.1f} ms, best {:.1f} ms, processor {:.1f} ms\n", times[frames / 2], times[0], processor);
+    fmt::print("  median {:.1f} ms, best {:.1f} ms, processor {:.1f} ms, of which this thread {:.1f} ms\n",
+               times[frames / 2], times[0], processor, serial);
+}
+
+/// How much a scene holds, whether seen or not.
+void describeScene() {
+    size_t objects = 0, triangles = 0;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        ++objects;
+        if (renderer->mesh) triangles += renderer->mesh->indices.size() / 3;
+    }
+    fmt::print("scene: {} meshes, {} triangles\n", objects, triangles);
 }
 
 void run(const Options& options) {
@@ -117,6 +138,7 @@ void run(const Options& options) {
         left += Screen::width;
         if (options.benchFrames > 0) measure(screenshot, options.benchFrames);
     }
+    if (options.benchFrames > 0) describeScene();
     sheet.writePng(options.out);
 }
 

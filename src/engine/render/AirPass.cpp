@@ -31,7 +31,13 @@ AirPass::AirPass(TextureCache& textures)
                                        {2, GL_FLOAT, offsetof(BeamVertex, uv)}}),
       spriteStream_(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
                                            {3, GL_FLOAT, offsetof(SpriteVertex, uv)},
-                                           {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {}
+                                           {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {
+    // Room for the fullest system, so that a frame need not allocate when a burst comes.
+    constexpr size_t corners = std::size(spriteOutline);
+    sprites_.reserve(ParticleSystem::mostParticles);
+    spriteVertices_.reserve(ParticleSystem::mostParticles * corners);
+    indices_.reserve(ParticleSystem::mostParticles * 3 * (corners - 2));
+}
 
 void AirPass::drawSky(const RenderFrame& frame, const Sky& sky) {
     const gl::Program& shader = skyShader_.use({});

@@ -37,6 +37,12 @@ void TriangleCuller::begin(const View& view) {
     if (view.drop == Drop::Hidden) cover_.reset(view.size);
 }
 
+void TriangleCuller::reserve(const MeshTotals& totals) {
+    corners_.reserve(totals.vertices);
+    entries_.reserve(totals.meshes);
+    selected_.reserve(totals.triangles);
+}
+
 size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
     entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world)))});
     const Mat4 m = view_.viewProjection * world;

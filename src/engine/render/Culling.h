@@ -8,6 +8,18 @@
 
 namespace hx {
 
+/// How much some meshes hold.
+struct MeshTotals {
+    size_t meshes = 0, sections = 0, vertices = 0, triangles = 0;
+
+    void add(const Mesh& mesh) {
+        ++meshes;
+        sections += mesh.sections.size();
+        vertices += mesh.vertices.size();
+        triangles += mesh.indices.size() / 3;
+    }
+};
+
 /// False when the box lies wholly outside the view that `projection` takes it into.
 bool mayBeSeen(const Bounds& bounds, const Mat4& projection);
 
@@ -41,6 +53,8 @@ public:
     };
 
     void begin(const View& view);
+    /// Makes room for this much, so that a frame need not allocate when more comes into view.
+    void reserve(const MeshTotals& totals);
     /// Projects a mesh's vertices, and returns the number by which to ask for its triangles.
     size_t add(const Mesh& mesh, const Mat4& world);
     Selection select(size_t number, const Mesh::Section& section, Surface surface);

@@ -34,6 +34,7 @@ private:
 
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Query = Name<glGenQueries, glDeleteQueries>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;

@@ -8,6 +8,8 @@ constexpr float pixelSlack = 1.0f / 128;
 constexpr float depthSlack = 1e-5f;
 constexpr float farthest = 1;
 constexpr float smallestCoveringArea = 24;
+/// Pixels across each cell of the cover, which holds one depth for them all.
+constexpr int cellSize = 2;
 /// A triangle whose extent holds more pixels than this is taken to touch one.
 constexpr int mostPixelsTried = 16;
 
@@ -64,7 +66,9 @@ bool ScreenTriangle::mayTouchPixel() const {
 
 void PixelCover::reset(glm::ivec2 size) {
     width_ = size.x;
-    depths_.assign(static_cast<size_t>(size.x) * size.y, farthest);
+    height_ = size.y;
+    columns_ = (size.x + cellSize - 1) / cellSize;
+    depths_.assign(static_cast<size_t>(columns_) * ((size.y + cellSize - 1) / cellSize), farthest);
 }
 
 void PixelCover::add(const ScreenTriangle& triangle) {
@@ -73,31 +77,51 @@ void PixelCover::add(const ScreenTriangle& triangle) {
     const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
     const float depthPerX = (ab.z * ac.y - ac.z * ab.y) / (2 * area);
     const float depthPerY = (ac.z * ab.x - ab.z * ac.x) / (2 * area);
+    // The farthest that the triangle lies within a cell, from its depth at the cell's first pixel.
+    const float acrossCell = (cellSize - 1) * (std::max(depthPerX, 0.0f) + std::max(depthPerY, 0.0f));
 
     Vec3 low = triangle.a, middle = triangle.b, high = triangle.c;
     if (middle.y < low.y) std::swap(low, middle);
     if (high.y < middle.y) std::swap(middle, high);
     if (middle.y < low.y) std::swap(low, middle);
-
-    const int endRow = firstPixel(high.y, triangle.top + 1);
-    for (int row = firstPixel(low.y, endRow); row < endRow; ++row) {
+    // The pixels of a row that lie within the triangle, as [first, end).
+    const auto span = [&](int row) {
         const auto y = static_cast<float>(row);
+        if (y < low.y || y > high.y) return std::pair(0, 0);
         const float one = crossing(low, high, y);
         const float other = y < middle.y ? crossing(low, middle, y) : crossing(middle, high, y);
-        const int first = firstPixel(std::min(one, other), width_), end = firstPixel(std::max(one, other), width_);
-        const float start = low.z + depthPerX * (static_cast<float>(first) - low.x) + depthPerY * (y - low.y);
-        float* depths = depths_.data() + row * width_ + first;
-        for (int i = 0; i < end - first; ++i)
-            depths[i] = std::min(depths[i], start + depthPerX * static_cast<float>(i));
+        return std::pair(firstPixel(std::min(one, other), width_), firstPixel(std::max(one, other), width_));
+    };
+
+    // A cell is covered only when all of its pixels are, so that what it holds is true of each.
+    for (int cellRow = triangle.bottom / cellSize; cellRow <= triangle.top / cellSize; ++cellRow) {
+        const int row = cellRow * cellSize;
+        auto [first, end] = span(row);
+        for (int below = row + 1; below < std::min(row + cellSize, height_); ++below) {
+            const auto [otherFirst, otherEnd] = span(below);
+            first = std::max(first, otherFirst);
+            end = std::min(end, otherEnd);
+        }
+        // The last cell of a screen whose size is not a multiple of the cell's has fewer pixels.
+        const int firstCell = (first + cellSize - 1) / cellSize;
+        const int endCell = end == width_ ? columns_ : end / cellSize;
+        const float start = low.z + depthPerX * (static_cast<float>(firstCell * cellSize) - low.x) +
+                            depthPerY * (static_cast<float>(row) - low.y) + acrossCell;
+        const float step = depthPerX * cellSize;
+        float* depths = depths_.data() + cellRow * columns_ + firstCell;
+        for (int i = 0; i < endCell - firstCell; ++i) {
+            depths[i] = std::min(depths[i], start + step * static_cast<float>(i));
+        }
     }
 }
 
 bool PixelCover::hides(const ScreenTriangle& triangle) const {
     const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
-    for (int row = triangle.bottom; row <= triangle.top; ++row) {
-        const float* depths = depths_.data() + row * width_;
+    const int firstCell = triangle.left / cellSize, lastCell = triangle.right / cellSize;
+    for (int cellRow = triangle.bottom / cellSize; cellRow <= triangle.top / cellSize; ++cellRow) {
+        const float* depths = depths_.data() + cellRow * columns_;
         int open = 0;
-        for (int column = triangle.left; column <= triangle.right; ++column) open |= depths[column] >= nearest;
+        for (int cell = firstCell; cell <= lastCell; ++cell) open |= depths[cell] >= nearest;
         if (open) return false;
     }
     return true;

@@ -20,7 +20,8 @@ struct ScreenTriangle {
     int left, right, bottom, top;
 };
 
-/// The depth of the nearest large triangle at each pixel: enough to tell which triangles nobody will see.
+/// The depth of the nearest large triangle over each small square of pixels, as far as it lies there: enough to tell
+/// which triangles nobody will see, at a quarter of the cost of keeping each pixel's.
 class PixelCover {
 public:
     void reset(glm::ivec2 size);
@@ -29,7 +30,8 @@ public:
     bool hides(const ScreenTriangle& triangle) const;
 
 private:
-    int width_ = 0;
+    int width_ = 0, height_ = 0, columns_ = 0;
+    /// By cell, row by row.
     std::vector<float> depths_;
 };
 

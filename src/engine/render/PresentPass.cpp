@@ -15,10 +15,11 @@ void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl
     gl::setDepth(gl::Depth::Ignore);
     gl::setBlending(gl::Blending::Replace);
     scene.resolve();
-    if (effects.bloom > 0) gl::bind(gl::Unit::glow, blurGlow(scene));
+    const GLuint glow = effects.bloom > 0 ? blurGlow(scene) : 0;
+    gl::bind(gl::Unit::glow, glow);
 
     output.bind();
-    const gl::Program& shader = presentShader_.use({effects.lens != nullptr, effects.smoothEdges, effects.bloom > 0});
+    const gl::Program& shader = presentShader_.use({effects.lens != nullptr, effects.smoothEdges, glow != 0});
     const Vec2 texel = 1.0f / Vec2(scene.format.size);
     glUniform4fv(shader["sceneRect"], 1, &effects.sceneRect.x);
     glUniform2f(shader["texelSize"], texel.x, texel.y);
@@ -42,7 +43,17 @@ GLuint PresentPass::blurGlow(const gl::Target& scene) {
         gl::bind(gl::Unit::picture, from.texture());
         gl::drawViewport();
     };
-    filter(scene, gl::fit(gathered_, {size}), true, texel / 4.0f);
+    // The gathering leaves out what does not glow at all, and counts what is left. Waiting for the count costs next
+    // to nothing, as the scene must be finished before it is read anyway.
+    gl::fit(gathered_, {size}).viewport().bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, glowing_);
+    filter(scene, *gathered_, true, texel / 4.0f);
+    glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+    GLuint anyGlows = 0;
+    glGetQueryObjectuiv(glowing_, GL_QUERY_RESULT, &anyGlows);
+    if (!anyGlows) return 0;
     filter(*gathered_, gl::fit(blurredAcross_, {size}), false, {texel.x, 0});
     filter(*blurredAcross_, gl::fit(blurred_, {size}), false, {0, texel.y});
     return blurred_->texture();

@@ -22,11 +22,13 @@ public:
     void draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output);
 
 private:
+    /// Returns 0 when nothing glows, which spares the screen a fetch for every pixel.
     GLuint blurGlow(const gl::Target& scene);
 
     gl::Variants bloomShader_{"bloom", {"GATHER"}};
     gl::Variants presentShader_{"present", {"LENS", "SMOOTH_EDGES", "BLOOM"}};
     std::optional<gl::Target> gathered_, blurredAcross_, blurred_;
+    gl::Query glowing_;
 };
 
 }  // namespace hx

@@ -118,20 +118,28 @@ void RenderFrame::setFillLight() {
 }
 
 void RenderFrame::setLamps() {
-    std::vector<const Light*> lights;
+    // The strongest few, shadow casters first and then in the scene's order where they tie. Kept in place, as a frame
+    // allocates nothing.
+    using Rank = std::pair<bool, float>;
+    std::array<std::pair<Rank, const Light*>, FrameUniforms::mostLamps> best{};
+    int count = 0;
     for (const Light* light : Light::all()) {
-        if (light->range > 0 && importance(*light) > 0) lights.push_back(light);
+        if (light->range <= 0 || importance(*light) <= 0) continue;
+        const Rank rank(castsShadows(*light), importance(*light));
+        int at = count;
+        while (at > 0 && best[at - 1].first < rank) --at;
+        if (at >= lampCount) continue;
+        count = std::min(count + 1, lampCount);
+        std::move_backward(best.begin() + at, best.begin() + count - 1, best.begin() + count);
+        best[at] = {rank, light};
     }
-    std::ranges::stable_sort(lights, std::greater(),
-                             [](const Light* light) { return std::pair(castsShadows(*light), importance(*light)); });
-    lights.resize(std::min<size_t>(lights.size(), lampCount));
     for (FrameUniforms::Lamp& unused : uniforms.lamps) unused.fromEye = axis::up * directionalDistance;
-    for (int i = 0; const Light* light : lights) uniforms.lamps[i++] = lampOf(*light, eye, uniforms.tint);
+    for (int i = 0; i < count; ++i) uniforms.lamps[i] = lampOf(*best[i].second, eye, uniforms.tint);
 
     // Until there is a map, every point is looked up at depth 0, which nothing can shade.
     uniforms.keyShadowMatrix = composeMatrix(Vec3(0), Quat(), Vec3(0));
-    if (lights.empty() || !castsShadows(*lights[0]) || shadowTaps == 0) return;
-    const Light& key = *lights[0];
+    if (count == 0 || !castsShadows(*best[0].second) || shadowTaps == 0) return;
+    const Light& key = *best[0].second;
     const float angle = radians(std::clamp(key.spotAngle, 1.0f, widestShadowAngle));
     // The near plane leaves out the lamp's own housing.
     keyShadow = {glm::perspective(angle, 1.0f, key.range / 20, key.range) *

@@ -9,47 +9,114 @@ namespace {
 
 constexpr float slopeBias = 1.5f;
 constexpr float constantBias = 8;
+/// A caster that has not moved for this many updates joins the still layer. Most parts move for a moment and then
+/// rest, and each that joins or leaves costs a whole drawing.
+constexpr int settlingUpdates = 20;
 
 bool castsShadow(const MeshRenderer& renderer) {
     const Material& material = renderer.material;
     return renderer.mesh && renderer.castsShadows && material.blend == Blend::Opaque && material.cutoff < 0.5f;
 }
 
+bool isStill(int stillFor) {
+    return stillFor >= settlingUpdates;
+}
+
 }  // namespace
 
 GLuint ShadowMap::update(const Mat4& viewProjection, int size) {
-    candidates_.clear();
+    if (size != size_) resize(size);
+    if (viewProjection != viewProjection_) {
+        viewProjection_ = viewProjection;
+        stillValid_ = false;
+    }
+    findCasters(viewProjection);
+
+    const bool stillRedrawn =
+        takeStock(inStill_, [](const Caster& caster) { return isStill(caster.stillFor); }) || !stillValid_;
+    if (stillRedrawn) {
+        draw(still_, true, [](const Caster& caster) { return isStill(caster.stillFor); });
+        stillValid_ = true;
+    }
+    const auto moving = [](const Caster& caster) { return !isStill(caster.stillFor); };
+    const bool movingChanged = takeStock(inWhole_, moving);
+    if (inWhole_.empty()) return still_.depth;
+    if (!movingChanged && !stillRedrawn) return whole_.depth;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_.framebuffer);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    draw(whole_, false, moving);
+    return whole_.depth;
+}
+
+void ShadowMap::findCasters(const Mat4& viewProjection) {
+    found_.clear();
+    totals_ = {};
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (renderer->mesh) totals_.add(*renderer->mesh);
+    }
+    for (std::vector<Caster>* casters : {&casters_, &found_, &inStill_, &inWhole_}) casters->reserve(totals_.meshes);
+    size_t next = 0;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         const Mat4& world = renderer->object().worldMatrix();
-        if (castsShadow(*renderer) && mayBeSeen(renderer->mesh->bounds, viewProjection * world)) {
-            candidates_.push_back({renderer->mesh.get(), world});
+        if (!castsShadow(*renderer) || !mayBeSeen(renderer->mesh->bounds, viewProjection * world)) continue;
+        Caster caster{renderer, renderer->mesh.get(), world};
+        // Renderers keep their order, so the last frame's caster is found by looking on from the one before.
+        for (size_t i = next; i < casters_.size(); ++i) {
+            if (casters_[i].renderer != renderer) continue;
+            if (casters_[i] == caster) caster.stillFor = std::min(casters_[i].stillFor + 1, settlingUpdates);
+            next = i + 1;
+            break;
         }
+        found_.push_back(caster);
     }
-    if (size != size_ || viewProjection != viewProjection_ || candidates_ != casters_) {
-        if (size != size_) resize(size);
-        viewProjection_ = viewProjection;
-        casters_.swap(candidates_);
-        draw();
+    casters_.swap(found_);
+}
+
+template <class Wanted>
+bool ShadowMap::takeStock(std::vector<Caster>& drawn, Wanted wanted) {
+    auto old = drawn.begin();
+    bool changed = false;
+    for (const Caster& caster : casters_) {
+        if (!wanted(caster)) continue;
+        changed = changed || old == drawn.end() || !(*old == caster);
+        if (old != drawn.end()) ++old;
     }
-    return depth_;
+    changed = changed || old != drawn.end();
+    if (!changed) return false;
+    drawn.clear();
+    for (const Caster& caster : casters_) {
+        if (wanted(caster)) drawn.push_back(caster);
+    }
+    return true;
 }
 
 void ShadowMap::resize(int size) {
     size_ = size;
-    depth_ = gl::makeTexture(GL_DEPTH_COMPONENT32F, {size, size});
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    gl::bind(gl::Unit::picture, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    stillValid_ = false;
+    for (Layer* layer : {&still_, &whole_}) {
+        layer->depth = gl::makeTexture(GL_DEPTH_COMPONENT32F, {size, size});
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        gl::bind(gl::Unit::picture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer->depth, 0);
+    }
 }
 
-void ShadowMap::draw() {
+template <class Wanted>
+void ShadowMap::draw(const Layer& layer, bool clear, Wanted wanted) {
     const auto drop = Platform::graphics.software ? TriangleCuller::Drop::Unsampled : TriangleCuller::Drop::Averted;
     vertices_.clear();
     indices_.clear();
+    vertices_.reserve(totals_.vertices);
+    indices_.reserve(totals_.triangles * 3);
     for (const Caster& caster : casters_) {
+        if (!wanted(caster)) continue;
         // Begun anew for each, as none hides another here and so nothing of it need be kept.
         culler_.begin({viewProjection_, {size_, size_}, drop});
+        culler_.reserve(
+            {.meshes = 1, .vertices = caster.mesh->vertices.size(), .triangles = caster.mesh->indices.size() / 3});
         const size_t number = culler_.add(*caster.mesh, caster.world);
         for (const Mesh::Section& section : caster.mesh->sections) {
             if (section.finish.color.a < 1) continue;
@@ -58,9 +125,10 @@ void ShadowMap::draw() {
         }
     }
 
-    gl::Viewport{framebuffer_, {0, 0}, {size_, size_}}.bind();
+    gl::Viewport{layer.framebuffer, {0, 0}, {size_, size_}}.bind();
     gl::setDepth(gl::Depth::TestAndWrite);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    if (indices_.empty()) return;
     // The rim stays clear, and so everything beyond the map is lit.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, size_ - 2, size_ - 2);

@@ -5,7 +5,10 @@
 
 namespace hx {
 
-/// What one light sees, as depth. It is drawn again only when the light or something in its view has changed.
+class MeshRenderer;
+
+/// What one light sees, as depth. Casters that have stood still for a while are kept in a layer of their own, drawn
+/// again only when one of them moves or the light does; those that move are drawn over a copy of it.
 class ShadowMap {
 public:
     /// Brings the map up to date, and returns its texture.
@@ -13,25 +16,41 @@ public:
 
 private:
     struct Caster {
+        /// Tells the caster from one frame to the next, and is never followed.
+        const MeshRenderer* renderer;
         Ref<const Mesh> mesh;
         Mat4 world;
+        /// Updates since it last moved.
+        int stillFor = 0;
         bool operator==(const Caster& other) const { return mesh.get() == other.mesh.get() && world == other.world; }
     };
+    struct Layer {
+        gl::Texture depth;
+        gl::Framebuffer framebuffer;
+    };
 
+    void findCasters(const Mat4& viewProjection);
     void resize(int size);
-    void draw();
+    /// Draws the casters for which `wanted` holds into `layer`, after clearing it or over what it shows.
+    template <class Wanted>
+    void draw(const Layer& layer, bool clear, Wanted wanted);
+    /// Projects the casters for which `wanted` holds, and returns whether `drawn` differed from them.
+    template <class Wanted>
+    bool takeStock(std::vector<Caster>& drawn, Wanted wanted);
 
-    gl::Texture depth_;
-    gl::Framebuffer framebuffer_;
     gl::Program program_{"shadow"};
     gl::Stream stream_{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
+    Layer still_, whole_;
 
-    // What the map shows.
+    // What the layers show.
     int size_ = 0;
     Mat4 viewProjection_;
-    std::vector<Caster> casters_;
+    bool stillValid_ = false;
+    std::vector<Caster> inStill_, inWhole_;
 
-    std::vector<Caster> candidates_;
+    /// In the order of `MeshRenderer::all`, as last seen.
+    std::vector<Caster> casters_, found_;
+    MeshTotals totals_;
     TriangleCuller culler_;
     std::vector<Vec4> vertices_;
     std::vector<uint32_t> indices_;

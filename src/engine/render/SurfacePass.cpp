@@ -56,10 +56,24 @@ void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& 
     culler_.begin(view);
     vertices_.clear();
     indices_.clear();
+    // Room for all that could come into view, which costs a few megabytes in the largest scenes.
+    MeshTotals totals;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (renderer->mesh) totals.add(*renderer->mesh);
+    }
+    culler_.reserve(totals);
+    vertices_.reserve(totals.vertices);
+    indices_.reserve(totals.triangles * 3);
+    solidPieces_.reserve(totals.sections);
+    blendedPieces_.reserve(totals.sections);
+    solidBatches_.reserve(totals.sections);
+    blendedBatches_.reserve(totals.sections);
     for (const MeshRenderer* renderer : MeshRenderer::all()) collect(*renderer, frame);
 
-    std::ranges::stable_sort(solidPieces_, {}, [](const Piece& piece) { return std::pair(piece.order, piece.state); });
-    std::ranges::stable_sort(blendedPieces_, {}, &Piece::order);
+    // Ties keep the order of collection. A stable sort would do the same, but asks for a buffer on every frame.
+    std::ranges::sort(solidPieces_, {},
+                      [](const Piece& piece) { return std::tie(piece.order, piece.state, piece.collected); });
+    std::ranges::sort(blendedPieces_, {}, [](const Piece& piece) { return std::tie(piece.order, piece.collected); });
     select(solidPieces_);
     select(blendedPieces_);
     write(solidPieces_, solidBatches_);
@@ -81,9 +95,9 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     for (const Mesh::Section& section : mesh.sections) {
         const State state = stateOf(renderer.material, section.finish);
         if (state.blend == Blend::Opaque) {
-            solidPieces_.push_back({&renderer, &section, number, state, slice});
+            solidPieces_.push_back({&renderer, &section, number, state, slice, solidPieces_.size()});
         } else {
-            blendedPieces_.push_back({&renderer, &section, number, state, -away});
+            blendedPieces_.push_back({&renderer, &section, number, state, -away, blendedPieces_.size()});
         }
     }
 }

@@ -38,6 +38,7 @@ private:
         State state;
         /// Pieces are drawn by ascending order.
         float order;
+        size_t collected;
         TriangleCuller::Selection triangles;
     };
     struct Batch {

@@ -10,7 +10,6 @@ HX_COMPONENT("particles", ParticleSystem);
 
 namespace {
 
-constexpr size_t mostParticles = 4000;
 constexpr float colorFollowShare = 5 * Time::deltaTime;
 constexpr float twinkleRadiansPerSecond = 9;
 

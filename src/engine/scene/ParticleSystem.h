@@ -78,6 +78,9 @@ struct Sprite {
 /// and to bury; nothing here draws on the rules' random source.
 class ParticleSystem : public Listed<ParticleSystem> {
 public:
+    /// The most that live at once in one system.
+    static constexpr size_t mostParticles = 4000;
+
     void read(const Data& data) override;
     void onEnable() override;
     void onDisable() override;

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "playtest/Allocations.h"
 
 namespace hx {
 namespace {
@@ -125,8 +126,52 @@ TEST_F(RendererTest, ASpotLightsAndItsShadowFollowsTheCaster) {
     caster.translate({0, 0.35f, 0});
     EXPECT_GT(colorAt({0, 0, 0}).r, bright);
     EXPECT_LT(colorAt({0, 0.7f, 0}).r, dark);
+
+    // Casters that have rested are kept apart from those that move, and either may be the one that moves next.
+    SceneObject& other = square({1, -0.7f, -1}, 0.2f)->object();
+    for (int i = 0; i < 40; ++i) screenshot.draw();
+    EXPECT_LT(colorAt({0, -1.05f, 0}).r, dark) << "under the other";
+    for (int i = 0; i < 5; ++i) {
+        caster.translate({0, -0.07f, 0});
+        screenshot.draw();
+    }
+    EXPECT_LT(colorAt({0, 0, 0}).r, dark) << "back where it began";
+    EXPECT_GT(colorAt({0, 0.7f, 0}).r, bright);
+    EXPECT_LT(colorAt({0, -1.05f, 0}).r, dark) << "the one at rest";
+    for (int i = 0; i < 40; ++i) screenshot.draw();
+    other.setActive(false);
+    EXPECT_GT(colorAt({0, -1.05f, 0}).r, bright) << "gone";
+    EXPECT_LT(colorAt({0, 0, 0}).r, dark);
     spot->shadows = false;
     EXPECT_GT(colorAt({0, 0.7f, 0}).r, bright);
+}
+
+TEST_F(RendererTest, ADrawnFrameAllocatesNothing) {
+    square({0, 0, 0}, 2);
+    SceneObject& caster = square({1, 0, -1}, 0.2f)->object();
+    square({0, 1, -0.5f}, 0.3f)->material = {.color = Color(1, 1, 1, 0.5f), .blend = Blend::Alpha};
+    square({0, -1, -0.5f}, 0.3f)->material.emissionColor = Color(1);
+    for (int i = 0; i < 3; ++i) {
+        Light* lamp = place({2, static_cast<float>(i), -2})->add<Light>();
+        lamp->object().lookAt(Vec3(0));
+        lamp->type = Light::Type::Spot;
+        lamp->shadows = i == 0;
+    }
+    place(Vec3(0))->add<PostProcessVolume>();
+    ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(0.1f), .alphaOverLife = {{{0, 1}}}};
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        particles->emit(1);
+        for (int i = 0; i < 3; ++i) screenshot.draw();
+        caster.translate({0, 0.01f, 0});
+        camera->object().translate({0.01f, 0, 0});
+        particles->emit(500 * (quality + 1));
+        const int64_t before = allocationCount();
+        screenshot.draw();
+        EXPECT_EQ(allocationCount(), before);
+    }
 }
 
 TEST_F(RendererTest, TheFillLightLightsAFaceAlikeFromEverySide) {

@@ -1,5 +1,7 @@
+#include "framework/AnimationSystem.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
+#include "game/Game.h"
 #include "playtest/Solutions.h"
 #include "support/WrongMoves.h"
 
@@ -67,6 +69,37 @@ TEST(BoxShell, APlateThatWasTakenStaysAway) {
     EXPECT_FALSE(Part("ItemPlatePickup")->visible);
 }
 
+TEST(BoxShell, ProgressLightsWholeBulbsFromTheMiddleOut) {
+    // The light behind side A's lock plate, 0.82 wide at its full size, and the bulbs on either side of the shard.
+    constexpr float halfWidth = 0.41f, bulbRadius = 0.0205f;
+    constexpr std::array bulbs{0.155f, 0.213f, 0.271f, 0.329f, 0.387f};
+    Playthrough game({"Level51"});
+    const Part light("FrameLight0");
+    const Timeline& timeline = Game::levelAnimationShared->timelines.at(light->timelineIndex);
+    const auto frameAt = [&](float share) {
+        const float time = timeline.clipStart(0) + timeline.clipLength(0) * share;
+        return AnimationSystem::sampleFrameAtTime(time, timeline, AnimationClamp::Clamp);
+    };
+    const float middle = frameAt(0).position.x;
+    for (int step = 0; step <= 200; ++step) {
+        // Between the steps of the clip, and its end.
+        const float share = step < 200 ? (static_cast<float>(step) + 0.5f) / 200 : 1;
+        const Frame frame = frameAt(share);
+        const float reach = halfWidth * std::abs(frame.scale.x), shift = frame.position.x - middle;
+        std::array<int, 2> lit{};
+        for (const int side : {0, 1}) {
+            const float edge = reach + (side ? shift : -shift);
+            for (const float bulb : bulbs) {
+                EXPECT_FALSE(edge > bulb - bulbRadius && edge < bulb + bulbRadius) << "half a bulb at " << share;
+                lit[side] += edge >= bulb + bulbRadius;
+            }
+        }
+        const int tenths = static_cast<int>(share * 10);
+        EXPECT_EQ(std::max(lit[0], lit[1]), (tenths + 1) / 2) << share;
+        EXPECT_EQ(std::min(lit[0], lit[1]), tenths / 2) << share;
+    }
+}
+
 TEST(BoxShell, TheFirstBoxBindsInItsOrderAndGivesBothPieces) {
     Playthrough game({"Level51"});
     Player player(game);
@@ -76,7 +109,7 @@ TEST(BoxShell, TheFirstBoxBindsInItsOrderAndGivesBothPieces) {
     for (Element* element : LevelBase::elements) {
         if (!element->localName.starts_with("GemLock")) order += std::string(Part(element).name()) + " ";
     }
-    EXPECT_EQ(LevelBase::elementCount, 85);
+    EXPECT_EQ(LevelBase::elementCount, 86);
     EXPECT_EQ(order,
               "CSide camCSide camDSide DSide ASide camASide camBSide camOverview BSide Collider1 Collider2 P Box "
               "p2LeverFrame1 p2LeverCutter1 p2Lever1 HandleFrame HandleCutter HandleFill0L HandleFill0R HandleCtrl "
@@ -84,7 +117,7 @@ TEST(BoxShell, TheFirstBoxBindsInItsOrderAndGivesBothPieces) {
               "p3Tile3 p3CardSymbol2 p3Tile4 p3CardSymbol3 ItemPlatePickup p2LeverFrame0 p2Lever0 p2LeverCutter0 "
               "p1Frame p1Button1 p1ButtLight1 p1Button0 p1ButtLight0 p1ButtBLight1 p1ButtBLight0 p1ButtonCutter0 "
               "p1ButtBLight2 p1ButtBLight3 p1Button2 p1ButtLight2 p1Button3 p1ButtLight3 Frame FrameLight0 FrameLight1 "
-              "FrameLight2 GemShard0 GemShard1 GemShard2 TableTop ");
+              "FrameLight2 GemShard0 GemShard1 GemShard2 ContactShadow TableTop ");
     EXPECT_EQ(PlayerSave::getCollectedGemCount(), 2);
     EXPECT_TRUE(PlayerSave::current->levelsFinished[0]);
 }

@@ -23,7 +23,14 @@ PuzzleState ButtonPath::process() {
         if (pressed(buttons[i]) && isAtStart(buttons[i]) && !state.solved) moveTo(i);
     }
     follow(setup.buttons);
+    lightShared();
     return state;
+}
+
+void ButtonPath::lightShared() const {
+    for (const auto& [segment, one, other] : setup.shared) {
+        setup.paths[segment]->current = setup.paths[one]->current + setup.paths[other]->current;
+    }
 }
 
 void ButtonPath::moveTo(int index) {

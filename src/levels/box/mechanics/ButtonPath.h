@@ -11,8 +11,11 @@ public:
     struct Setup {
         ButtonGroups buttons;
         ElementList paths;
-        /// The two buttons that each path joins.
+        /// The two buttons that each path joins; -1, -1 for a shared segment.
         Table<std::array<int, 2>> joins;
+        /// Segments that lie on two paths at once, and glow with each of them, twice as bright with both: the
+        /// segment, then the two paths.
+        Table<std::array<int, 3>> shared = {};
     };
 
     explicit ButtonPath(Setup setup);
@@ -20,6 +23,7 @@ public:
 
 private:
     void moveTo(int index);
+    void lightShared() const;
     /// Null when no path joins the two.
     Element* pathBetween(int first, int second) const;
 

@@ -23,9 +23,14 @@ PuzzleState DwellCounters::process() {
     dragLinear(setup.lever);
     tick();
     showCounts();
-    const PuzzleState state{std::reduce(counts.begin(), counts.end()), static_cast<int>(setup.leds.size())};
-    if (state.solved) setup.lever->focused = false;
-    return state;
+    const PuzzleState reached = state();
+    if (reached.solved) setup.lever->focused = false;
+    return reached;
+}
+
+PuzzleState DwellCounters::state() const {
+    if (setup.targets.empty()) return {std::reduce(counts.begin(), counts.end()), static_cast<int>(setup.leds.size())};
+    return PuzzleState::counting(counts.size(), [&](int i) { return counts[i] == setup.targets[i]; });
 }
 
 void DwellCounters::tick() {

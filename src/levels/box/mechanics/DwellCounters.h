@@ -5,7 +5,7 @@
 namespace hx {
 
 /// A lever with a counter at each stop but the first. The counter nearest the lever ticks on, and wraps when all its
-/// lamps are lit. Solved when every counter is full.
+/// lamps are lit. Solved when every counter is full, or shows its target.
 class DwellCounters : Mechanic {
 public:
     struct Setup {
@@ -15,6 +15,9 @@ public:
         ElementList leds;
         /// How many lamps each counter has.
         Table<int> sizes;
+        /// The count that each counter must show; empty for all its lamps. With targets, the progress is the number
+        /// of counters that show theirs.
+        Table<int> targets = {};
     };
 
     explicit DwellCounters(Setup setup);
@@ -23,6 +26,7 @@ public:
 private:
     void tick();
     void showCounts() const;
+    PuzzleState state() const;
 
     const Setup setup;
     std::vector<int> counts;

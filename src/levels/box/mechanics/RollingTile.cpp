@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "boxgame/BoxAudio.h"
 #include "engine/scene/SceneObject.h"
 
 namespace hx {
@@ -29,7 +30,20 @@ PuzzleState RollingTile::process() {
     const bool wasMoving = motion.isRunning();
     motion.process();
     if (wasMoving && !motion.isRunning()) arrive(state.progress == state.total - 1);
+    clearDeadEnd();
     return state;
+}
+
+void RollingTile::clearDeadEnd() const {
+    const auto shows = [&](int marker) { return setup.markers[marker]->visible; };
+    const bool stuck = std::ranges::any_of(setup.deadEnds, [&](const DeadEnd& end) {
+        return std::ranges::all_of(end.shown, shows) && !std::ranges::all_of(end.awaited, shows);
+    });
+    if (!stuck) return;
+    for (Element* marker : setup.markers) {
+        marker->visible = false;
+        BoxAudio::PlayErrorSound();
+    }
 }
 
 void RollingTile::roll(Way way) {

@@ -10,6 +10,10 @@ namespace hx {
 /// marker shows.
 class RollingTile : Mechanic {
 public:
+    struct DeadEnd {
+        Table<int> shown, awaited;
+    };
+
     struct Setup {
         Ref<Element> camera;
         /// One for every cell, standing on it. The first rolls; the others only change places with it.
@@ -20,6 +24,9 @@ public:
         ElementList markers;
         /// For each marker its cell, and 1 if the tile must arrive there upside down.
         Table<std::array<int, 2>> finishes;
+        /// Orders of markers that leave a finish cell out of reach: once all of `shown` show while any of `awaited`
+        /// does not, every marker goes out with an error sound, and the tile rolls on from where it is.
+        std::vector<DeadEnd> deadEnds = {};
     };
 
     explicit RollingTile(Setup setup);
@@ -30,6 +37,7 @@ private:
     Quat flipFor(Way way) const;
     void arrive(bool isLastMarker);
     void spawn();
+    void clearDeadEnd() const;
     /// Puts the rolling tile on that cell, and answers the tile that it displaces.
     Element* takeCell(int cell);
     /// -1 for a cell without a marker.

@@ -1,0 +1,29 @@
+#include "playtest/Solution.h"
+
+HX_SOLUTION(Level74) {
+    player.puzzle(0, [&] {
+        // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar. After each pad a
+        // new rocket comes out of the hangar.
+        for (const char* roll : {"RRR", "RRD"}) {
+            player.swipe(roll);
+            player.wait(0.6f);
+        }
+        player.look("two pads");
+        for (const char* roll : {"RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
+            player.swipe(roll);
+            player.wait(0.6f);
+        }
+    });
+    player.puzzle(1, [&] {
+        // The figure keeps off the cell that the killer leaves and the one that it comes to, as each cell numbers them.
+        player.swipe("R");
+        player.look("step");
+        player.swipe("LRDUDL");
+    });
+    player.puzzle(2, [&] {
+        player.swipe("R");
+        player.look("stuck");
+        player.swipe("DLL");
+    });
+    player.openBox();
+}

@@ -1,0 +1,58 @@
+#include "engine/render/PixelCover.h"
+
+#include <gtest/gtest.h>
+
+namespace hx {
+namespace {
+
+/// A screen of odd size, so that the last row and column of squares hold a single pixel.
+constexpr glm::ivec2 screen{9, 7};
+
+ScreenTriangle at(Vec2 a, Vec2 b, Vec2 c, float depth) {
+    return {Vec3(a, depth), Vec3(b, depth), Vec3(c, depth), screen};
+}
+
+/// Two triangles that together cover the screen and a little more, at one depth.
+void cover(PixelCover& pixels, float depth) {
+    pixels.add(at({-1, -1}, {20, -1}, {-1, 20}, depth));
+    pixels.add(at({20, -1}, {20, 20}, {-1, 20}, depth));
+}
+
+TEST(PixelCover, HidesOnlyWhatLiesWhollyBehindAndWithinWhatIsCovered) {
+    PixelCover pixels;
+    pixels.reset(screen);
+    cover(pixels, 0.5f);
+    struct Case {
+        const char* what;
+        ScreenTriangle triangle;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"behind, in the middle", at({3, 3}, {5, 3}, {4, 5}, 0.6f), true},
+        {"behind, on the last row and column", at({7.5f, 5.5f}, {8.4f, 5.5f}, {8.4f, 6.4f}, 0.6f), true},
+        {"in front", at({3, 3}, {5, 3}, {4, 5}, 0.4f), false},
+        {"partly in front", {Vec3(3, 3, 0.6f), Vec3(5, 3, 0.6f), Vec3(4, 5, 0.4f), screen}, false},
+    };
+    for (const Case& test : cases) EXPECT_EQ(pixels.hides(test.triangle), test.hidden) << test.what;
+}
+
+TEST(PixelCover, ASquareIsCoveredOnlyWhereOneTriangleCoversAllOfIt) {
+    PixelCover pixels;
+    pixels.reset(screen);
+    // Covers the pixel centres with x up to 4: the square of x 4 and 5 is only half covered.
+    pixels.add(at({-1, -1}, {4.5f, -1}, {-1, 20}, 0.5f));
+    pixels.add(at({4.5f, -1}, {4.5f, 20}, {-1, 20}, 0.5f));
+    EXPECT_TRUE(pixels.hides(at({1, 1}, {3, 1}, {2, 3}, 0.6f)));
+    EXPECT_FALSE(pixels.hides(at({3.8f, 1}, {4.2f, 1}, {4, 1.4f}, 0.6f))) << "its square is half open";
+
+    // A square holds the farthest depth of a tilted cover within it, here that of x = 3 for the pixel at x = 2.
+    PixelCover tilted;
+    tilted.reset(screen);
+    tilted.add({Vec3(-1, -1, 0), Vec3(20, -1, 0.84f), Vec3(-1, 20, 0), screen});
+    tilted.add({Vec3(20, -1, 0.84f), Vec3(20, 20, 0.84f), Vec3(-1, 20, 0), screen});
+    EXPECT_FALSE(tilted.hides(at({1.8f, 2.8f}, {2.2f, 2.8f}, {2, 3.3f}, 0.14f))) << "nearer than the cover at x = 3";
+    EXPECT_TRUE(tilted.hides(at({1.8f, 2.8f}, {2.2f, 2.8f}, {2, 3.3f}, 0.2f)));
+}
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,85 @@
+#include "framework/LevelBase.h"
+#include "game/Game.h"
+#include "support/WrongMoves.h"
+
+namespace hx {
+namespace {
+
+TEST(RollingTile, AnOrderThatCutsAPadOffClearsThemAll) {
+    const auto rolls = [](std::vector<const char*> all) -> Moves {
+        return [=](Player& p) {
+            for (const char* each : all) {
+                p.swipe(each);
+                p.wait(0.6f);
+            }
+        };
+    };
+    const Moves diagonal = rolls({"RRR", "RRD", "RDD", "DDD"});
+    checkMoves("Level74", 0,
+               {{"the diagonal first", diagonal, 0, 1},
+                {"pads again after a clearing", inTurn({diagonal, rolls({"RRR"})}), 1 / 6.0f, 1},
+                {"the diagonal but one", rolls({"RRR", "RRD", "RDD"}), 3 / 6.0f},
+                {"both far pads first", rolls({"RDUDDRR", "RDUDDRD", "RRR", "RRD", "RDD", "DDD"}), 1}});
+}
+
+TEST(ChaseMaze, TheKillerStepsOnlyWhenTheFigureDoes) {
+    checkMoves("Level74", 1,
+               {{"against the edges", swipes("LU"), 0},
+                {"into the killer's next cell", swipes("D"), 0, 1},
+                {"later, into its next cell", swipes("RLD"), 0, 1},
+                {"five safe steps", swipes("RLRDU"), 5 / 7.0f},
+                {"an edge between them", swipes("RLRUDUDL"), 1}});
+}
+
+TEST(ConnectedTiles, AGroupThatWouldLeaveTheBoardHoldsStill) {
+    checkMoves("Level74", 2,
+               {{"one cell covered", swipes("RDL"), 0.5f},
+                {"the last magnet at the edge", swipes("RDRLL"), 1},
+                {"the reset, and on from the start",
+                 inTurn({swipes("RD"), tap("p18ResButton0"), waits(1), swipes("LL")}), 0.5f}});
+}
+
+TEST(DwellCounters, AimAtTheirOwnCounts) {
+    const auto rest = [](float place, float seconds) {
+        return inTurn({slides("p44Lever", {place}), waits(seconds), slides("p44Lever", {0})});
+    };
+    checkMoves(
+        "Level79", 1,
+        {{"two on the first string", rest(1 / 3.0f, 1.1f), 1 / 3.0f},
+         {"one too many on the second", rest(2 / 3.0f, 1.1f), 0},
+         {"round and back to its count", rest(2 / 3.0f, 2.6f), 1 / 3.0f},
+         {"all three", inTurn({rest(1 / 3.0f, 1.1f), rest(2 / 3.0f, 0.4f), slides("p44Lever", {1}), waits(1)}), 1}});
+}
+
+TEST(ButtonPath, ACrossingGlowsWithEitherOfItsLines) {
+    const auto glows = [](int crossing, float expected) -> Moves {
+        return [=](Player&) { EXPECT_EQ(Part("p159Path", crossing)->current, expected) << crossing; };
+    };
+    checkMoves(
+        "Level79", 2,
+        {{"one line through a crossing", inTurn({taps("p159Button", {0, 3}), glows(5, 1), glows(6, 0)}), 2 / 8.0f},
+         {"the line through both", inTurn({taps("p159Button", {1, 2}), glows(5, 1), glows(6, 1)}), 3 / 8.0f},
+         {"both lines", inTurn({taps("p159Button", {1, 2, 0, 3}), glows(5, 2), glows(6, 1)}), 5 / 8.0f},
+         {"no line joins them", taps("p159Button", {1, 3}), 0, 1},
+         {"the whole star", taps("p159Button", {0, 1, 2, 0, 3, 4, 0}), 1}});
+}
+
+TEST(BoxShell, ACrankThatDoesNotSnapStaysWhereItIsLeft) {
+    for (const auto& [scene, rest] : {std::pair{"Level74", 0.4f}, {"Level79", 0.4f}, {"Level72", 0.0f}}) {
+        SCOPED_TRACE(scene);
+        Playthrough game({scene});
+        Player player(game);
+        player.waitUntilFree();
+        // As if a turn had been given up half-way.
+        const auto crank = std::ranges::find_if(LevelBase::elements, [](const Element* element) {
+            return element && element->localName.starts_with("HandleCtrl");
+        });
+        ASSERT_NE(crank, LevelBase::elements.end());
+        (*crank)->current = 0.4f;
+        player.wait(1);
+        EXPECT_EQ(Part("HandleCtrl")->current, rest);
+    }
+}
+
+}  // namespace
+}  // namespace hx
