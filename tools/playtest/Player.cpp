@@ -11,7 +11,6 @@
 namespace hx {
 namespace {
 
-constexpr float pauseSeconds = 0.35f;
 constexpr std::array<std::string_view, 3> puzzleSides{"ASide", "DSide", "CSide"};
 /// The lid or the camera has moved by this much once the ending has begun.
 constexpr float endingTravel = 0.002f;

@@ -29,6 +29,9 @@ private:
 /// name and what was under the pointer.
 class Player : public Finger {
 public:
+    /// After each move, as a person takes in what it did.
+    static constexpr float pauseSeconds = 0.35f;
+
     /// Follows a solution, to take pictures or to record hints.
     struct Observer {
         std::function<void(int puzzle)> onPuzzleBegin, onPuzzleEnd;
@@ -176,7 +179,7 @@ private:
     /// The zoom area that the player means to be in.
     Ref<const Element> closeUp_;
     bool hasLookedAround_ = false;
-    /// The part under the finger, and the last one that it let go of: where it stood then, and when.
+    /// The part under the finger, and the last one that it let go of: where it was last seen to stand, and since when.
     Ref<const Element> held_;
     struct {
         Ref<const Element> part;

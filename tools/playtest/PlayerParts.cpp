@@ -97,9 +97,15 @@ void Player::grab(Part part) {
 void Player::release() {
     waitFrame();
     fingerUp();
-    if (held_) letGo_ = {held_, held_->gameObject->worldMatrix(), game.frames()};
+    if (!held_) return pause();
+    // The part is watched as it settles, so that it is known for how long it has stood still.
+    letGo_ = {held_, held_->gameObject->worldMatrix(), game.frames()};
     held_ = nullptr;
-    pause();
+    for (int step = stepsIn(pauseSeconds); step > 0 && letGo_.part; --step) {
+        waitFrame();
+        if (const Mat4& pose = letGo_.part->gameObject->worldMatrix(); pose != letGo_.pose)
+            letGo_ = {letGo_.part, pose, game.frames()};
+    }
 }
 
 void Player::hold(Part part, float seconds) {
