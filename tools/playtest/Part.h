@@ -29,6 +29,8 @@ public:
     Vec3 position() const;
     /// Where it is drawn, and how it is turned and sized, in the world.
     Mat4 pose() const;
+    /// The same, on its parent.
+    Mat4 localPose() const;
 
 private:
     const Element* element_;

@@ -67,12 +67,12 @@ void Player::takePlate() {
         const bool onFlank = std::abs(place.x) > std::abs(place.z);
         zoomTo(onFlank ? (place.x > 0 ? "DSide" : "BSide") : (place.z > 0 ? "ASide" : "CSide"));
         tap(plate);
-        waitUntil("it to come off", [&] { return !plate->visible; });
+        waitUntil("it to come off", [&] { return !sight::isDrawn(*plate.get()); });
     });
 }
 
 void Player::openBox() {
-    if (const Element* plate = Part::find("ItemPlatePickup"); plate && plate->visible) takePlate();
+    if (const Element* plate = Part::find("ItemPlatePickup"); plate && sight::isDrawn(*plate)) takePlate();
     step("open the box", [&] {
         waitUntil("the crank", [] { return LevelBase::isAtEnd(Part("handle0").get()); });
         zoomTo("BSide");

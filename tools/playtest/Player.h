@@ -168,10 +168,10 @@ private:
     void waitForCamera(std::string_view what, int restingFor);
     void wipeDirt();
     void pause();
-    /// Until none of the objects has moved for `stillFor` steps, counting the steps for which they were seen still
+    /// Until none of the poses has changed for `stillFor` steps, counting the steps for which they were seen still
     /// already, and the finger has been off for `sinceLift`.
-    void waitForRest(std::string_view what, std::span<const SceneObject* const> objects, int stillFor, int sinceLift,
-                     int stillAlready);
+    void waitForRest(std::string_view what, const std::function<std::vector<Mat4>()>& poses, int stillFor,
+                     int sinceLift, int stillAlready);
     /// The clown, a horror event or a shake holds the level: what shows of them, not what the rules know.
     /// The lid counts as astir when it has moved by more than `lidTravel` from where it was seen.
     bool isInterrupted(std::optional<Vec3> lidSeen, float lidTravel) const;

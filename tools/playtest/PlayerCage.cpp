@@ -21,8 +21,12 @@ constexpr float leadPace = 0.5f;
 /// World distance within which a slider counts as having reached a point.
 constexpr float reachedGap = 0.004f;
 constexpr float readingSeconds = 1.5f;
+/// For so long a person looks for a thing where they are, before they go round the cage to it.
+constexpr float lookSeconds = 1;
+/// A gem that has moved less than this since the tap has not set off.
+constexpr float restingGap = 0.0005f;
 /// A part that has been seen to move counts as stopped after this many steps without a change.
-constexpr int stepsToStop = 4;
+constexpr int stepsToStop = 12;
 
 bool isAt(Part part, Part point, float gap) {
     return distance(part.position(), point.position()) < gap;
@@ -32,18 +36,20 @@ bool isAt(Part part, Part point, float gap) {
 
 void Player::watch(Part part) {
     step(fmt::format("watch {}", part.name()), [&] {
-        const Mat4 before = part.pose();
-        if (part->current < 1) waitUntil("it to start", [&] { return part.pose() != before; });
-        waitForRest("it to stop", std::array{part->gameObject.get()}, stepsToStop, 0, 0);
+        // By its pose on what carries it, which may move on its own account.
+        const Mat4 before = part.localPose();
+        if (part->current < 1) waitUntil("it to start", [&] { return part.localPose() != before; });
+        waitForRest(
+            "it to stop", [&] { return std::vector{part.localPose()}; }, stepsToStop, 0, 0);
     });
 }
 
 void Player::take(Part pickup) {
     step(fmt::format("take {}", pickup.name()), [&] {
-        waitUntil("it to be free", [&] { return pickup->usable; });
+        waitUntil("it to be free", [&] { return !sight::reachablePixels(*pickup.get(), 1).empty(); });
         look(pickup.name());
         tap(pickup);
-        if (pickup->visible) throw PlayFailure("it is still there");
+        if (sight::isDrawn(*pickup.get())) throw PlayFailure("it is still there");
     });
 }
 
@@ -122,23 +128,28 @@ void Player::lead(Part slider, std::string_view family, std::initializer_list<in
 }
 
 void Player::takeGem(Part gem) {
-    if (!gem->visible) return;
+    if (!sight::isDrawn(*gem.get())) return;
     step(fmt::format("take {}", gem.name()), [&] {
-        waitUntil("it to be free", [&] { return gem->usable; });
-        if (sight::touchablePixels(*gem.get(), 1).empty()) orbitTo(Game::cartesianToPolar(gem.position()).angle);
+        const auto isFree = [&] { return !sight::reachablePixels(*gem.get(), 1).empty(); };
+        // It may be out of sight from here, or still be freed, as a door opens before it.
+        for (int steps = stepsIn(lookSeconds); steps > 0 && !isFree(); --steps) waitFrame();
+        if (!isFree()) orbitTo(Game::cartesianToPolar(gem.position()).angle);
+        waitUntil("it to be free", isFree);
         look(gem.name());
+        const Vec3 place = gem.position();
         tap(gem);
-        if (!gem->flyTarget) throw PlayFailure("it stays where it is");
+        if (distance(gem.position(), place) < restingGap) throw PlayFailure("it stays where it is");
         closeUp_ = nullptr;
         wait(1);
         look("gem-flight");
-        waitUntil("it to land", [&] { return !gem->flyTarget; });
+        // In its socket only the socket is drawn.
+        waitUntil("it to land", [&] { return !sight::isDrawn(*gem.get()); });
     });
 }
 
 void Player::readNote() {
     const Part note("noteSecret");
-    if (!note->visible) return;
+    if (!sight::isDrawn(*note.get())) return;
     step("read the note", [&] {
         zoomTo("secretNoteZoom");
         waitUntil("its doors to open", [&] { return !sight::touchablePixels(*note.get(), 1).empty(); });

@@ -255,13 +255,8 @@ void Player::dragThrough(Part part, std::span<const Part> stations) {
     release();
 }
 
-void Player::waitForRest(std::string_view what, std::span<const SceneObject* const> objects, int stillFor,
+void Player::waitForRest(std::string_view what, const std::function<std::vector<Mat4>()>& poses, int stillFor,
                          int sinceLift, int stillAlready) {
-    const auto poses = [&] {
-        std::vector<Mat4> all;
-        for (const SceneObject* object : objects) all.push_back(object->worldMatrix());
-        return all;
-    };
     std::vector<Mat4> last = poses();
     int stillSteps = stillAlready;
     waitUntil(what, [&] {
@@ -281,9 +276,14 @@ void Player::waitUntilStill(Part part) {
         if (element && element->gameObject->parent() == part->gameObject->parent())
             watched.push_back(element->gameObject.get());
     }
+    const auto poses = [&] {
+        std::vector<Mat4> all;
+        for (const SceneObject* object : watched) all.push_back(object->worldMatrix());
+        return all;
+    };
     // The part that the finger has just let go of, and which stands as it was left, has been seen still since.
     const bool asLeft = letGo_.part.get() == part.get() && letGo_.pose == part.pose();
-    waitForRest(fmt::format("{} to stop", part.name()), watched, stepsStill, stepsToRest,
+    waitForRest(fmt::format("{} to stop", part.name()), poses, stepsStill, stepsToRest,
                 asLeft ? game.frames() - letGo_.frame : 0);
     waitUntilFree();
 }

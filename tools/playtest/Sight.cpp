@@ -122,6 +122,39 @@ std::vector<Vec2> touchablePixels(const Element& element, size_t atMost) {
     return pixels;
 }
 
+bool isDrawn(const Element& element) {
+    const SceneObject& object = *element.gameObject;
+    if (!object.activeInHierarchy()) return false;
+    const MeshRenderer* renderer = object.get<MeshRenderer>();
+    return !renderer || renderer->enabled();
+}
+
+std::vector<Vec2> reachablePixels(const Element& element, size_t atMost) {
+    std::vector<Vec2> pixels;
+    // It is touched by its own collider, or by its area's.
+    std::vector<const Collider*> colliders;
+    for (const Element* owner : {&element, static_cast<const Element*>(element.area.get())}) {
+        const Collider* collider = owner ? owner->gameObject->get<Collider>() : nullptr;
+        if (collider && collider->enabled()) colliders.push_back(collider);
+    }
+    const Bounds bounds = screenBounds(element);
+    if (colliders.empty() || bounds.empty() || !isDrawn(element)) return pixels;
+    for (const Vec2& offset : searchPattern()) {
+        const Vec2 pixel = Vec2(bounds.center()) + offset * Vec2(bounds.size());
+        if (!isOnScreen(pixel) || ui::raycast(pixel)) continue;
+        const Ray ray = Game::pointerRay(pixel);
+        float touch = infinity;
+        for (const Collider* collider : colliders) touch = std::min(touch, collider->hit(ray).value_or(infinity));
+        if (touch == infinity) continue;
+        const Pick picked = pick(ray);
+        const bool isOwn = picked.element == &element || (picked.element && picked.element == element.area);
+        const bool inFront = picked.element && !isOwn && picked.distance < touch;
+        if (!inFront && !solidBefore(ray, touch, element)) pixels.push_back(pixel);
+        if (pixels.size() == atMost) break;
+    }
+    return pixels;
+}
+
 Vec2 aimAt(const Element& element) {
     if (!element.visible) throw PlayFailure("it is not visible");
     if (!element.usable) throw PlayFailure("it is not usable");
