@@ -12,9 +12,9 @@
 namespace hx {
 namespace {
 
+/// A curtain over the screen, or the overlay that covers the change of a menu page.
 bool isFading() {
-    if (Menu::instance) return Menu::instance->nextScreenIndex != Menu::NoScreen || sight::findShown("FadeOverlay");
-    return Game::instance && Game::instance->fadeScreenRefrence->state != FadeState::Idle;
+    return sight::findShown("FadeOverlay") || sight::shownAlpha("FadeScreen/background") > 0;
 }
 
 bool isInMenu() {

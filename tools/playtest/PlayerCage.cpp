@@ -97,7 +97,7 @@ void Player::drawFigure(std::span<const Vec2> figure) {
 
 void Player::learnSpell() {
     step("learn the spell", [&] {
-        waitUntil("its notice", [] { return Game::instance->newSpellScreenActive; });
+        waitUntil("its notice", [] { return sight::findShown("NewSpellScreen") != nullptr; });
         wait(readingSeconds);
         look("new-spell");
         tapAt(Screen::size() / 2.0f);
