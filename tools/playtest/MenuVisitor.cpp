@@ -53,7 +53,8 @@ void MenuVisitor::approachBox() {
 void MenuVisitor::turnTable(int quarter) {
     constexpr float stroke = 0.7f;
     const auto stands = [] {
-        return LevelBase::isAtHotspot(Part("Table").get(), roundToInt(Part("Table")->current * 4) % 4);
+        const float quarters = Part("Table")->current * 4;
+        return std::abs(quarters - std::round(quarters)) < 0.001f;
     };
     for (int strokes = 0; strokes < 4; ++strokes) {
         waitUntil("the table to settle", stands);

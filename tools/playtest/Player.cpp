@@ -74,7 +74,8 @@ void Player::takePlate() {
 void Player::openBox() {
     if (const Element* plate = Part::find("ItemPlatePickup"); plate && sight::isDrawn(*plate)) takePlate();
     step("open the box", [&] {
-        waitUntil("the crank", [] { return LevelBase::isAtEnd(Part("handle0").get()); });
+        // Its handle springs out once every shard is home.
+        waitUntil("the crank", [] { return Part("handle0")->current >= 1; });
         zoomTo("BSide");
         look("crank");
         turnTo("HandleCtrl", 1);

@@ -74,12 +74,13 @@ void Player::castSpell(Part target, GestureType spell) {
 void Player::castSpell(Part target, std::span<const Vec2> figure) {
     useItem("itemWand", target);
     step(fmt::format("cast a spell on {}", target.name()), [&] {
-        if (LevelBase::wandElement != target.get()) throw PlayFailure("the wand does nothing there");
+        // While the wand is on a target, the screen shows the way to call the spell off.
+        const auto isCasting = [] { return sight::findShown("CancelSpellButton") != nullptr; };
+        if (!isCasting()) throw PlayFailure("the wand does nothing there");
         drawFigure(figure);
         wait(0.3f);
         look("spell-cast");
-        waitUntil(
-            "it to work", [] { return !LevelBase::wandElement; }, 3);
+        waitUntil("it to work", std::not_fn(isCasting), 5);
         pause();
     });
 }
@@ -110,7 +111,9 @@ void Player::learnSpell() {
 void Player::lead(Part slider, const std::vector<Part>& points) {
     step(fmt::format("lead {}", slider.name()), [&] {
         grab(slider);
-        const Vec3 grip = LevelBase::pointerDownPositionWorldSpace - slider.position();
+        const auto touched = sight::touchPoint(*slider.get(), fingerPosition());
+        if (!touched) throw PlayFailure("the finger is not on it");
+        const Vec3 grip = *touched - slider.position();
         for (const Part& point : points) {
             const Vec2 goal = sight::pixelOf(point.position() + grip);
             fingerGlide(goal, distance(goal, fingerPosition()) / (leadPace * Screen::columnSize().x));
@@ -166,7 +169,8 @@ void Player::openCage() {
         const Part key(Part::find("keySolved") ? "keySolved" : "cageKeySolved");
         zoomTo("doorZoom");
         useItem("itemKey", "keyHole");
-        waitUntil("the key to go in", [&] { return LevelBase::isClip(key.get(), 1); });
+        waitUntil("the key to show", [&] { return sight::isDrawn(*key.get()); });
+        watch(key);
         wait(1);
         look("key-in-lock");
         turnTo(key, 1);

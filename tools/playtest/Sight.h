@@ -43,6 +43,9 @@ bool isDrawn(const Element& element);
 /// nothing that is drawn or takes a touch. Whether the rules let it be touched there is not known from the picture.
 std::vector<Vec2> reachablePixels(const Element& element, size_t atMost = SIZE_MAX);
 
+/// Where in the world a press at the pixel meets the element, or nothing.
+std::optional<Vec3> touchPoint(const Element& element, Vec2 pixel);
+
 /// A pixel at which a press touches no interface and no control. Throws PlayFailure when there is none.
 Vec2 freePixel();
 
