@@ -64,6 +64,45 @@ TEST(ButtonPath, ACrossingGlowsWithEitherOfItsLines) {
          {"the whole star", taps("p159Button", {0, 1, 2, 0, 3, 4, 0}), 1}});
 }
 
+TEST(TrapMaze, ASlideOverATrapdoorEndsInItAndStartsOver) {
+    checkMoves("Level82", 1,
+               {{"stopped by the walls", swipes("RD"), 4 / 10.0f},
+                {"walls in the way at once", swipes("DRR"), 2 / 10.0f},
+                {"into the trapdoor past two cells", swipes("RDR"), 0, 1},
+                {"swipes while it falls", [](Player& p) { p.swipe("RDRL", 0.3f); }, 0, 1},
+                {"round the trapdoors to the star", swipes("RDLDLURDR"), 1}});
+}
+
+TEST(LinkedPlates, APlateCountsOnlyOnItsOwnPoint) {
+    const auto drag = [](const char* plate, std::vector<const char*> points) -> Moves {
+        return [=](Player& p) {
+            for (const char* point : points) {
+                const std::array<Part, 1> way{Part(point)};
+                p.dragThrough(plate, way);
+            }
+        };
+    };
+    checkMoves("Level82", 0,
+               {{"on the other sign's point", drag("p81_BigPlate0", {"p81_PlateLoc2"}), 0},
+                {"the lower of two plates on a point", drag("p81_BigPlate4", {"p81_PlateLoc2"}), 1 / 8.0f},
+                {"along two tracks", drag("p81_BigPlate3", {"p81_PlateLoc5", "p81_PlateLoc2"}), 1 / 8.0f},
+                {"both of one point home",
+                 inTurn({drag("p81_BigPlate1", {"p81_PlateLoc2", "p81_PlateLoc5"}),
+                         drag("p81_BigPlate0", {"p81_PlateLoc2", "p81_PlateLoc5"})}),
+                 2 / 8.0f}});
+}
+
+TEST(DwellCounters, PassesOverAStretchLightItsString) {
+    const float third = 1 / 3.0f;
+    checkMoves("Level82", 2,
+               {{"out and back over the first stretch", slides("p20Lever1", {third, 0}), 2 / 9.0f},
+                {"a pass too many", slides("p20Lever1", {third, 0, third, 0}), 0},
+                {"home again after a pass too many, and counting",
+                 inTurn({slides("p20Lever1", {third, 0, third, 0}), waits(1), slides("p20Lever1", {third})}), 1 / 9.0f},
+                {"each stretch as often as its lamps",
+                 slides("p20Lever1", {third, 2 * third, 1, 2 * third, 1, 2 * third, third, 0, third}), 1}});
+}
+
 TEST(BoxShell, ACrankThatDoesNotSnapStaysWhereItIsLeft) {
     for (const auto& [scene, rest] : {std::pair{"Level74", 0.4f}, {"Level79", 0.4f}, {"Level72", 0.0f}}) {
         SCOPED_TRACE(scene);
