@@ -88,7 +88,8 @@ HX_SOLUTION(Level82) {
             std::vector<Part> way;
             for (int at = target; at != start; at = cameFrom[at]) way.emplace_back(Box::p81_PlateLocList[at]);
             std::ranges::reverse(way);
-            for (const Part& point : way) player.dragThrough(plate, {point});
+            // In one stroke, so that the finger does not let go on a point where other plates lie.
+            if (!way.empty()) player.dragThrough(plate, way);
             if (first && !way.empty()) player.look("first plate");
             first = first && way.empty();
         }
