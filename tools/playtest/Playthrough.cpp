@@ -23,6 +23,7 @@ Playthrough::Playthrough(GameSetup setup, const std::filesystem::path& dataFolde
         // The menu, through which a player would have come, settles the mode.
         PlayerSave::current->gameMode = GameMode::Normal;
     }
+    if (quality) PlayerSave::current->qualityLevel = static_cast<int16_t>(*quality);
     if (prepare) prepare();
     if (Ear::wanted) ear_ = std::make_unique<Ear>();
     Scenes::load(game.scene);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "playtest/Trace.h"
@@ -34,6 +35,9 @@ public:
     const Trace& trace() const { return trace_; }
     /// "Level51 solved frames=2710 elements=85 warnings=0", or "failed" and the reason.
     std::string report(std::string_view failure = {}) const;
+
+    /// The picture quality, 0 Low to 2 High, that the save starts with, in place of its own.
+    static inline std::optional<int> quality;
 
     LogCapture log;
     /// Called before and after every step, for recording and measuring.

@@ -4,6 +4,7 @@
 
 #include "playtest/Command.h"
 #include "playtest/Ear.h"
+#include "playtest/Playthrough.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
         const auto setSize = [&](const std::string& text) { options.size = hx::parseScreenSize(text); };
         app.add_option_function<std::string>("--size", setSize, "The screen, as in 720x1280");
     }
-    if (taken & Shots) app.add_option("--shots", options.shots, "Write pictures into this folder");
+    if (taken & Shots) {
+        app.add_option("--shots", options.shots, "Write pictures into this folder");
+        app.add_option("--quality", hx::Playthrough::quality, "0 Low, 1 Medium, 2 High; by default the save's")
+            ->check(CLI::Range(0, 2));
+    }
     if (taken & TraceFile) app.add_option("--trace", options.trace, "Write the raw input into this file");
     if (taken & Language) app.add_option("--language", options.language, "The language, as in French");
     if (taken & Frames) app.add_option("--frames", options.frames, "How many steps to play");

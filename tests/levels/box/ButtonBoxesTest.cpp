@@ -156,6 +156,26 @@ TEST(LeaderGroups, AWrongButtonClearsEveryGroup) {
                 {"which starts again", inTurn({hearts, taps("p43Button", {0, 9, 6, 15, rest}, 2), hearts}), 0.25f}});
 }
 
+TEST(LeaderGroups, ARightFollowerStaysLitUntilTheGroupEnds) {
+    const auto lit = [](std::vector<int> buttons) -> Moves {
+        return [=](Player& p) {
+            p.wait(0.5f);
+            for (int button = 0; button < 16; ++button) {
+                const bool shouldBe = std::ranges::count(buttons, button) > 0;
+                const std::string number = (button < 10 ? "0" : "") + std::to_string(button);
+                for (const char* light : {"p43ButtLight", "p43ButtBLight"}) {
+                    EXPECT_EQ(Part(light + number)->current, shouldBe ? 1 : 0) << light << number;
+                }
+            }
+        };
+    };
+    checkMoves("Level73", 1,
+               {{"the first two", inTurn({taps("p43Button", {4, 13, 2}, 2), lit({13, 2})}), 0},
+                {"a wrong one puts them out", inTurn({taps("p43Button", {4, 13, 11}, 2), lit({})}), 0},
+                {"a complete group lights its leader alone", inTurn({taps("p43Button", {4, 13, 2, 11}, 2), lit({4})}),
+                 0.25f}});
+}
+
 TEST(PressSequence, AWrongButtonStartsAgain) {
     checkMoves("Level63", 0,
                {{"the first run", taps("p52Button", {0, 0, 0, 2}), 4 / 12.0f},
