@@ -62,15 +62,17 @@ HX_SOLUTION(Level82) {
             return static_cast<int>(std::ranges::find(Box::p81_PlateLocList, nearest) - Box::p81_PlateLocList.begin());
         };
         const std::vector<Drawn> signs = player.drawn("p81", "symbol");
-        bool first = true;
-        for (const std::string_view plate : Box::p81_BigPlateList) {
+        const auto targetOf = [&](std::string_view plate) {
             const std::string sign = player.drawn(plate, "symbol").at(0).value;
             const auto mark = std::ranges::find_if(
                 signs, [&](const Drawn& drawn) { return drawn.on == "p81" && drawn.value == sign; });
             if (mark == signs.end()) player.fail("no point shows the plate's sign");
-            const int target = nearestPoint(mark->pixel);
+            return nearestPoint(mark->pixel);
+        };
+        // The shortest way along the tracks, in one stroke, so that the finger does not let go on a point where
+        // other plates lie.
+        const auto bring = [&](std::string_view plate, int target) {
             const int start = nearestPoint(player.see(plate).pixel);
-            // The shortest way along the tracks.
             std::vector<int> cameFrom(links.size(), -1);
             std::deque<int> open{start};
             cameFrom[start] = start;
@@ -88,10 +90,22 @@ HX_SOLUTION(Level82) {
             std::vector<Part> way;
             for (int at = target; at != start; at = cameFrom[at]) way.emplace_back(Box::p81_PlateLocList[at]);
             std::ranges::reverse(way);
-            // In one stroke, so that the finger does not let go on a point where other plates lie.
-            if (!way.empty()) player.dragThrough(plate, way);
-            if (first && !way.empty()) player.look("first plate");
-            first = first && way.empty();
+            player.dragThrough(plate, way);
+        };
+        std::vector<int> targets;
+        for (const std::string_view plate : Box::p81_BigPlateList) targets.push_back(targetOf(plate));
+        const auto isHome = [&](size_t plate) {
+            return nearestPoint(player.see(Box::p81_BigPlateList[plate]).pixel) == targets[plate];
+        };
+        bool first = true;
+        // A plate that a shake or the dark carried past its point goes round again.
+        for (int round = 0; round < 3; ++round) {
+            for (size_t plate = 0; plate < targets.size(); ++plate) {
+                if (isHome(plate)) continue;
+                bring(Box::p81_BigPlateList[plate], targets[plate]);
+                if (first) player.look("first plate");
+                first = false;
+            }
         }
     });
     player.puzzle(1, [&] {
