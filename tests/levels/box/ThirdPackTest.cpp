@@ -103,6 +103,36 @@ TEST(DwellCounters, PassesOverAStretchLightItsString) {
                  slides("p20Lever1", {third, 2 * third, 1, 2 * third, 1, 2 * third, third, 0, third}), 1}});
 }
 
+TEST(LeaderGroups, InTurnAGroupWaitsForTheOneBefore) {
+    const auto stillFaceUp = [](Player&) { EXPECT_EQ(Part("p46Tile", 0)->current, 0); };
+    const auto group = [](int leader) {
+        return taps("p46Button", {leader, rest, leader + 1, leader + 2, leader + 3, rest}, 2);
+    };
+    checkMoves(
+        "Level81", 0,
+        {{"the first group", group(0), 1 / 4.0f},
+         {"the second leader first", inTurn({taps("p46Button", {4, rest}, 2), stillFaceUp}), 0},
+         {"a complete group's leader again", inTurn({group(0), taps("p46Button", {0, rest}, 2), stillFaceUp}), 0},
+         {"a follower out of its turn", taps("p46Button", {0, rest, 2, rest}, 2), 0},
+         {"the groups in turn", inTurn({group(0), group(4), group(8), group(12)}), 1}});
+}
+
+TEST(LedCharger, LampsChargeWhileHeldAndTurnGreenOneAPress) {
+    const auto charge = [](Player& p) {
+        p.holdUntil("p83_PnHButton0", [] { return Part("p83_LedYellow", 13)->current == 1; });
+    };
+    const auto converts = [](int presses) {
+        return [=](Player& p) {
+            for (int press = 0; press < presses; ++press) p.tap("p83_RndButton0");
+        };
+    };
+    checkMoves("Level81", 1,
+               {{"a press with nothing charged", inTurn({converts(1), charge}), 14 / 35.0f},
+                {"all charged and one green", inTurn({charge, converts(1)}), 15 / 35.0f},
+                {"all but one green", inTurn({charge, converts(13)}), 27 / 35.0f},
+                {"all green", inTurn({charge, converts(14)}), 1}});
+}
+
 TEST(BoxShell, ACrankThatDoesNotSnapStaysWhereItIsLeft) {
     for (const auto& [scene, rest] : {std::pair{"Level74", 0.4f}, {"Level79", 0.4f}, {"Level72", 0.0f}}) {
         SCOPED_TRACE(scene);
