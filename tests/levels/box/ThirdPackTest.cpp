@@ -94,13 +94,20 @@ TEST(LinkedPlates, APlateCountsOnlyOnItsOwnPoint) {
 
 TEST(DwellCounters, PassesOverAStretchLightItsString) {
     const float third = 1 / 3.0f;
-    checkMoves("Level82", 2,
-               {{"out and back over the first stretch", slides("p20Lever1", {third, 0}), 2 / 9.0f},
-                {"a pass too many", slides("p20Lever1", {third, 0, third, 0}), 0},
-                {"home again after a pass too many, and counting",
-                 inTurn({slides("p20Lever1", {third, 0, third, 0}), waits(1), slides("p20Lever1", {third})}), 1 / 9.0f},
-                {"each stretch as often as its lamps",
-                 slides("p20Lever1", {third, 2 * third, 1, 2 * third, 1, 2 * third, third, 0, third}), 1}});
+    const Moves walk = slides("p20Lever1", {third, 2 * third, 1, 2 * third, 1, 2 * third, third, 0, third});
+    const auto lampsOut = [](Player&) {
+        for (int lamp = 0; lamp < 9; ++lamp) EXPECT_EQ(Part("p20Led", lamp)->current, 0) << lamp;
+    };
+    checkMoves(
+        "Level82", 2,
+        {{"out and back over the first stretch", slides("p20Lever1", {third, 0}), 2 / 9.0f},
+         {"a pass too many", slides("p20Lever1", {third, 0, third, 0}), 0},
+         {"home again after a pass too many, and counting",
+          inTurn({slides("p20Lever1", {third, 0, third, 0}), waits(1), slides("p20Lever1", {third})}), 1 / 9.0f},
+         {"each stretch as often as its lamps", walk, 1},
+         {"a pass too many once solved, which the box keeps",
+          inTurn({walk, waits(3), [](Player& p) { p.zoomTo("CSide"); }, slides("p20Lever1", {0}), waits(1), lampsOut}),
+          1}});
 }
 
 TEST(LeaderGroups, InTurnAGroupWaitsForTheOneBefore) {

@@ -22,7 +22,8 @@ DwellCounters::DwellCounters(Setup given) : setup(std::move(given)), counts(setu
 }
 
 PuzzleState DwellCounters::process() {
-    if (isFinished(setup.puzzle)) lock(setup.lever);
+    // Passes go on counting after the box has taken the puzzle as solved, and may still run over.
+    if (isFinished(setup.puzzle) && !setup.passes) lock(setup.lever);
     if (setup.passes) {
         runBack();
         countPass();
@@ -32,7 +33,7 @@ PuzzleState DwellCounters::process() {
     }
     showCounts();
     const PuzzleState reached = state();
-    if (reached.solved) setup.lever->focused = false;
+    if (reached.solved && !setup.passes) setup.lever->focused = false;
     return reached;
 }
 
@@ -55,7 +56,7 @@ void DwellCounters::runBack() const {
         dragLinear(lever);
         return;
     }
-    if (!isUpdate() || isFinished(setup.puzzle)) return;
+    if (!isUpdate()) return;
     lever->current = moveTowards(lever->current, 0.0f, runBackSpeed * Time::deltaTime);
     if (isAtStart(lever)) {
         lever->usable = true;

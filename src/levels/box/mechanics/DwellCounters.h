@@ -8,7 +8,7 @@ namespace hx {
 /// lamps are lit. Solved when every counter is full, or shows its target.
 ///
 /// With `passes`, a counter belongs to each stretch between two stops instead, and counts the times the lever comes
-/// over it. One pass too many clears them all and sends the lever back to its start.
+/// over it. One pass too many clears them all and sends the lever back to its start, even once the puzzle is solved.
 class DwellCounters : Mechanic {
 public:
     struct Setup {
