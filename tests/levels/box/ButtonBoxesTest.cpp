@@ -119,20 +119,33 @@ TEST(BulbCode, AnyOtherButtonClearsTheCount) {
                 {"the phase button", taps("p61Button", {2, 1, 0}), 0}});
 }
 
-TEST(BulbCode, ThePhaseButtonIsIgnoredInTheLastPhase) {
-    const auto pressWhileTheDoorsTurn = [](Player& p) {
-        p.tapQuickly("p61Button0");
+/// Steps into the last phase and presses the phase button again while the tiles turn back, which must not count; the
+/// press after that starts the show again at its first bulb.
+Moves pressWhileTheTilesTurn(std::string prefix, std::string firstBulb) {
+    return [=](Player& p) {
+        const std::string button = prefix + "Button0", tile = prefix + "_Tile1";
+        p.tapQuickly(button);
         p.wait(0.13f);
-        ASSERT_EQ(Part("p61Button0")->current, 0);
-        p.tapQuickly("p61Button0");
-        ASSERT_GT(Part("p61_Tile1")->current, 0);
+        ASSERT_EQ(Part(button)->current, 0);
+        p.tapQuickly(button);
+        ASSERT_GT(Part(tile)->current, 0);
         p.wait(1);
-        EXPECT_EQ(Part("p61_Tile1")->current, 0);
-        p.tap("p61Button0");
-        EXPECT_EQ(Part("p61ButtBLight5")->current, 1);
+        EXPECT_EQ(Part(tile)->current, 0);
+        p.tap(button);
+        EXPECT_EQ(Part(firstBulb)->current, 1);
     };
+}
+
+TEST(BulbCode, ThePhaseButtonIsIgnoredInTheLastPhase) {
     checkMoves("Level71", 1,
-               {{"a fifth press", inTurn({taps("p61Button", {0, 0, 0, rest}), pressWhileTheDoorsTurn}), 0}});
+               {{"a fifth press",
+                 inTurn({taps("p61Button", {0, 0, 0, rest}), pressWhileTheTilesTurn("p61", "p61ButtBLight5")}), 0}});
+    checkMoves(
+        "Level76", 0,
+        {{"the code at the start", taps("p64Button", {3, 1, 2, 2, 3}), 1},
+         {"a wrong fourth press starts no new try", taps("p64Button", {3, 1, 2, 3}), 0},
+         {"a seventh press",
+          inTurn({taps("p64Button", {0, 0, 0, 0, 0, rest}), pressWhileTheTilesTurn("p64", "p64ButtBLight6")}), 0}});
 }
 
 TEST(MaskCounts, OneShotTooManyClearsItsPlace) {

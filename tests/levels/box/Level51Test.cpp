@@ -109,7 +109,7 @@ TEST(BoxShell, TheFirstBoxBindsInItsOrderAndGivesBothPieces) {
     for (Element* element : LevelBase::elements) {
         if (!element->localName.starts_with("GemLock")) order += std::string(Part(element).name()) + " ";
     }
-    EXPECT_EQ(LevelBase::elementCount, 86);
+    EXPECT_EQ(LevelBase::elementCount, 85);
     EXPECT_EQ(order,
               "CSide camCSide camDSide DSide ASide camASide camBSide camOverview BSide Collider1 Collider2 P Box "
               "p2LeverFrame1 p2LeverCutter1 p2Lever1 HandleFrame HandleCutter HandleFill0L HandleFill0R HandleCtrl "
@@ -117,7 +117,7 @@ TEST(BoxShell, TheFirstBoxBindsInItsOrderAndGivesBothPieces) {
               "p3Tile3 p3CardSymbol2 p3Tile4 p3CardSymbol3 ItemPlatePickup p2LeverFrame0 p2Lever0 p2LeverCutter0 "
               "p1Frame p1Button1 p1ButtLight1 p1Button0 p1ButtLight0 p1ButtBLight1 p1ButtBLight0 p1ButtonCutter0 "
               "p1ButtBLight2 p1ButtBLight3 p1Button2 p1ButtLight2 p1Button3 p1ButtLight3 Frame FrameLight0 FrameLight1 "
-              "FrameLight2 GemShard0 GemShard1 GemShard2 ContactShadow TableTop ");
+              "FrameLight2 GemShard0 GemShard1 GemShard2 TableTop ");
     EXPECT_EQ(PlayerSave::getCollectedGemCount(), 2);
     EXPECT_TRUE(PlayerSave::current->levelsFinished[0]);
 }

@@ -31,7 +31,7 @@ TEST(MenuBox, IsSolvedToItsFinaleAndComesBackSolved) {
     {
         Playthrough game({"LevelSelect"}, data.path, assembleAllPictures);
         MenuVisitor player(game);
-        EXPECT_EQ(LevelBase::elementCount, 179);
+        EXPECT_EQ(LevelBase::elementCount, 178);
         player.wait(3);
         player.approachBox();
         player.solveBox();
