@@ -34,6 +34,8 @@ HX_SOLUTION(Level80) {
             if (first) player.look("a wheel held");
             first = false;
             for (int step = 0; step < steps; ++step) waitForStep(0);
+            // Home already: they have stopped, and the box turns away.
+            if (place(0) == 0 && place(1) == 0 && place(2) == 0) break;
             player.tapQuickly(Box::p79_Button0);
         }
     });
