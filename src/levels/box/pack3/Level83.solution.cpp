@@ -58,17 +58,32 @@ HX_SOLUTION(Level83) {
             }
             return -1;
         };
-        player.grab(Box::p106_Lever0);
-        for (size_t caught = 0; caught < rest.size(); ++caught) {
-            int bead = -1;
-            player.waitUntil("a bead to fall", [&] { return (bead = falling()) >= 0; });
-            const float across = player.see(Box::p106_BeadList.at(bead)).pixel.x - player.see(Box::p106_Lever0).pixel.x;
-            const auto finger = player.fingerPosition();
-            player.fingerGlide({finger.x + across, finger.y}, 0.3f);
-            if (caught == 0) player.look("first bead");
-            player.waitUntil("the bead to be caught", [&] { return !player.see(Box::p106_BeadList.at(bead)).shown; });
+        const auto atRest = [&](int n) {
+            const auto bead = player.see(Box::p106_BeadList.at(n));
+            return bead.shown && bead.pixel.y > rest[n] - 1;
+        };
+        // A bead that gets past, while the player was kept away, sends them all back: then they begin again.
+        bool first = true;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            player.grab(Box::p106_Lever0);
+            bool missed = false;
+            for (size_t caught = 0; caught < rest.size() && !missed; ++caught) {
+                int bead = -1;
+                player.waitUntil("a bead to fall", [&] { return (bead = falling()) >= 0; });
+                const float across =
+                    player.see(Box::p106_BeadList.at(bead)).pixel.x - player.see(Box::p106_Lever0).pixel.x;
+                const auto finger = player.fingerPosition();
+                player.fingerGlide({finger.x + across, finger.y}, 0.3f);
+                if (first) player.look("first bead");
+                first = false;
+                player.waitUntil("the bead to be caught",
+                                 [&] { return !player.see(Box::p106_BeadList.at(bead)).shown || atRest(bead); });
+                missed = atRest(bead);
+            }
+            player.release();
+            if (!missed) break;
+            player.wait(0.5f);
         }
-        player.release();
     });
     player.openBox();
 }
