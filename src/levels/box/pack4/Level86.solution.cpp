@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "LevelBase86Parts.h"
 #include "playtest/Solution.h"
@@ -50,7 +51,7 @@ HX_SOLUTION(Level86) {
                 if (stop == 5) player.fail("no stop of the valve shows the sign");
                 player.turnTo(valve, static_cast<float>(stop + 1) / 5);
                 player.waitUntilStill(valve);
-                if (w == 0) player.look("first wheel turned");
+                if (w == 0 && stop == 0) player.look("first valve turned");
             }
         }
         // Then the bolt slides along its track.
@@ -83,6 +84,7 @@ HX_SOLUTION(Level86) {
             player.waitUntilStill(second);
         };
         std::optional<std::string_view> pending;
+        bool firstTurn = true;
         for (const std::string_view card : Box::p42TileList) {
             if (isMatched(card)) continue;
             player.tap(card);
@@ -104,6 +106,7 @@ HX_SOLUTION(Level86) {
             // The second of a turn: a pair, or two faces to remember.
             const std::string_view first = *pending;
             pending.reset();
+            if (std::exchange(firstTurn, false)) player.look("two cards up");
             const auto twin = seen.find(face);
             if (twin != seen.end() && twin->second == first) {
                 matched.insert(matched.end(), {first, card});
