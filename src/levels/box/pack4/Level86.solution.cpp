@@ -39,6 +39,11 @@ std::string faceOf(Player& player, std::string_view card) {
     return {};
 }
 
+/// A card that has turned back. Its face stays in view for a moment as it starts to turn, so stillness tells nothing.
+void waitFaceDown(Player& player, std::string_view card) {
+    player.waitUntil("the card face down", [&] { return player.see(card).pose > 0.49f; });
+}
+
 }  // namespace
 
 HX_SOLUTION(Level86) {
@@ -79,9 +84,12 @@ HX_SOLUTION(Level86) {
             const std::string face = faceOf(player, first);
             player.tap(second);
             const bool same = faceOf(player, second) == face;
-            if (same) matched.insert(matched.end(), {first, second});
-            player.waitUntilStill(first);
-            player.waitUntilStill(second);
+            if (same) {
+                matched.insert(matched.end(), {first, second});
+            } else {
+                waitFaceDown(player, first);
+                waitFaceDown(player, second);
+            }
         };
         std::optional<std::string_view> pending;
         bool firstTurn = true;
@@ -95,8 +103,6 @@ HX_SOLUTION(Level86) {
                     player.tap(known->second);
                     faceOf(player, known->second);
                     matched.insert(matched.end(), {card, known->second});
-                    player.waitUntilStill(card);
-                    player.waitUntilStill(known->second);
                     continue;
                 }
                 seen[face] = card;
@@ -110,11 +116,10 @@ HX_SOLUTION(Level86) {
             const auto twin = seen.find(face);
             if (twin != seen.end() && twin->second == first) {
                 matched.insert(matched.end(), {first, card});
-                player.waitUntilStill(card);
                 continue;
             }
-            player.waitUntilStill(first);
-            player.waitUntilStill(card);
+            waitFaceDown(player, first);
+            waitFaceDown(player, card);
             if (twin == seen.end())
                 seen[face] = card;
             else
