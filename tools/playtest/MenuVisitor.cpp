@@ -12,9 +12,9 @@
 namespace hx {
 namespace {
 
+/// A curtain over the screen, or the overlay that covers the change of a menu page.
 bool isFading() {
-    if (Menu::instance) return Menu::instance->nextScreenIndex != Menu::NoScreen || sight::findShown("FadeOverlay");
-    return Game::instance && Game::instance->fadeScreenRefrence->state != FadeState::Idle;
+    return sight::findShown("FadeOverlay") || sight::shownAlpha("FadeScreen/background") > 0;
 }
 
 bool isInMenu() {
@@ -53,7 +53,8 @@ void MenuVisitor::approachBox() {
 void MenuVisitor::turnTable(int quarter) {
     constexpr float stroke = 0.7f;
     const auto stands = [] {
-        return LevelBase::isAtHotspot(Part("Table").get(), roundToInt(Part("Table")->current * 4) % 4);
+        const float quarters = Part("Table")->current * 4;
+        return std::abs(quarters - std::round(quarters)) < 0.001f;
     };
     for (int strokes = 0; strokes < 4; ++strokes) {
         waitUntil("the table to settle", stands);
