@@ -10,7 +10,6 @@ InterfacePass::InterfacePass(TextureCache& textures)
                                        {4, GL_UNSIGNED_BYTE, offsetof(ui::DrawVertex, color)}}) {}
 
 void InterfacePass::draw(const gl::Viewport& output) {
-    ui::buildDrawList(list_);
     output.bind();
     gl::setDepth(gl::Depth::Ignore);
     gl::setBlending(gl::Blending::Over);

@@ -10,6 +10,10 @@ class InterfacePass {
 public:
     explicit InterfacePass(TextureCache& textures);
 
+    /// Gathers the interface as it is now.
+    void prepare() { ui::buildDrawList(list_); }
+    const ui::DrawList& list() const { return list_; }
+    /// Draws what was last prepared.
     void draw(const gl::Viewport& output);
 
 private:
