@@ -21,6 +21,7 @@ private:
     gl::Variants shaders_{"interface", {"PICTURE", "MASK"}};
     gl::Stream stream_;
     ui::DrawList list_;
+    std::vector<const Texture*> arriving_;
 };
 
 }  // namespace hx
