@@ -76,9 +76,9 @@ void BoxLook::PackColorsInit() {
 void BoxLook::SetQualityLevel(GraphicsQualityLevel qualityLevel) {
     if (!BoxFrame::initDone) return;
 
+    // Every level keeps the two broad layers of mist, which cost little and without which the room is bare.
     const bool aboveLow = qualityLevel != GraphicsQualityLevel::Low;
     if (SceneObject* mist = BoxStage::BoxMistParent) {
-        mist->setActive(aboveLow);
         for (int layer : fineMistLayers) BoxStage::show(mist->child(layer), qualityLevel == GraphicsQualityLevel::High);
     }
     for (const SceneObject* lamp : {Game::instance->normalLight.get(), Game::instance->arLight.get()}) {

@@ -32,7 +32,8 @@ void BoxStage::find() {
 
     // A light that is off in this mode must not come on when the others flicker back.
     sanityLights.clear();
-    for (auto name : {"spotlightAndBeamLight", "volumetricLightFake", "normalLight", "sanityLights"}) {
+    for (auto name : {"spotlightAndBeamLight", "volumetricLightFake", "normalLight", "rimLight", "LanternLight",
+                      "shelfLantern", "sanityLights"}) {
         if (SceneObject* light = named(name); light && light->activeSelf()) sanityLights.push_back(light);
     }
 

@@ -4,7 +4,7 @@ namespace hx {
 namespace {
 
 // Opacities. Mist and beams add to what is behind them, so a little goes far.
-constexpr float mist = 0.16f;
+constexpr float mist = 0.22f;
 constexpr float thickMist = 0.36f;
 constexpr float haze = 0.125f;
 

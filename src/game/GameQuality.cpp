@@ -7,6 +7,7 @@
 #include "engine/scene/PostProcessVolume.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
@@ -27,6 +28,8 @@ void GameQuality::findQualityObjects(SceneObject& controller) {
     controller.require("PostProcessVolumes")->forEach<PostProcessVolume>([this](PostProcessVolume& volume) {
         postProcessVolumes.emplace_back(&volume);
     });
+    aboveLow = Scenes::world().findDescendant("AboveLow");
+    highOnly = Scenes::world().findDescendant("HighOnly");
 }
 
 GraphicsQualityLevel GameQuality::savedQualityLevel() {
@@ -52,6 +55,8 @@ void GameQuality::applyGraphicsQualityLevel() {
     for (int i = 0; i < std::ssize(postProcessVolumes); ++i) {
         if (postProcessVolumes[i]) postProcessVolumes[i]->setEnabled(i == level);
     }
+    if (aboveLow) aboveLow->setActive(level != static_cast<int>(GraphicsQualityLevel::Low));
+    if (highOnly) highOnly->setActive(level == static_cast<int>(GraphicsQualityLevel::High));
     CustomSizeRenderTarget::screenPercentage = CustomSizeRenderTarget::screenScaleForQualityLevel(level);
     HexcrateUtils::SetQualityLevel(savedQualityLevel());
     qualityButton->require<ui::Text>("Label")->text = Localization::lookupInDictionary(LEVEL_LABELS[level]);

@@ -15,6 +15,8 @@ struct GameQuality {
     /// One for each quality level.
     std::vector<Ref<PostProcessVolume>> postProcessVolumes;
     Ref<SceneObject> qualityButton;
+    /// What the room lights and draws above Low, and at High alone. A scene may have neither.
+    Ref<SceneObject> aboveLow, highOnly;
 
     /// The saved level, brought into range.
     static GraphicsQualityLevel savedQualityLevel();

@@ -20,7 +20,8 @@ struct CommandOptions {
         Language = 64,
         Frames = 128,
         Late = 256,
-        Peer = 512
+        Peer = 512,
+        Reaction = 1024
     };
 
     std::vector<std::string> scenes;
@@ -35,6 +36,8 @@ struct CommandOptions {
     /// A command that prints the peer's median frame in milliseconds, and how many times to take turns with it.
     std::string peer;
     int pairs = 3;
+    /// Seconds that the player takes to answer what it has waited for.
+    float reaction = 0;
 
     GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
     /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.

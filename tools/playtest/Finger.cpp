@@ -68,10 +68,13 @@ void Finger::wait(float seconds) {
 }
 
 void Finger::waitUntil(std::string_view what, const std::function<bool()>& condition, float timeout) {
+    bool waited = false;
     for (int left = stepsIn(timeout); !condition(); --left) {
         if (left == 0) throw PlayFailure(fmt::format("waited {} s in vain for {}", timeout, what));
         game.step();
+        waited = true;
     }
+    if (waited && reaction > 0) wait(reaction);
 }
 
 }  // namespace hx

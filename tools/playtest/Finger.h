@@ -26,13 +26,16 @@ public:
 
     void wait(float seconds);
     void waitFrame() { game.step(); }
-    /// Throws PlayFailure, naming `what` it waited for, when the time runs out.
+    /// Throws PlayFailure, naming `what` it waited for, when the time runs out. Where it had to wait, the reaction
+    /// passes before it returns, so that the move that follows answers what it saw a person's moment later.
     void waitUntil(std::string_view what, const std::function<bool()>& condition, float timeout = 20);
 
     Vec2 fingerPosition() const { return position_; }
     bool isFingerDown() const { return down_; }
 
     Playthrough& game;
+    /// Seconds that a person takes to answer what they have waited for.
+    float reaction = 0;
 
 protected:
     static int stepsIn(float seconds);

@@ -23,6 +23,7 @@ Playthrough::Playthrough(GameSetup setup, const std::filesystem::path& dataFolde
         // The menu, through which a player would have come, settles the mode.
         PlayerSave::current->gameMode = GameMode::Normal;
     }
+    if (quality) PlayerSave::current->qualityLevel = static_cast<int16_t>(*quality);
     if (prepare) prepare();
     if (Ear::wanted) ear_ = std::make_unique<Ear>();
     Scenes::load(game.scene);
@@ -49,7 +50,7 @@ void Playthrough::step() {
 
 void Playthrough::replay(const Trace& trace) {
     auto sample = trace.samples.begin();
-    while (!LevelBase::levelCompleted && frames() < trace.frames) {
+    while (frames() < trace.frames) {
         for (; sample != trace.samples.end() && sample->frame <= frames() + 1; ++sample) post(sample->event);
         step();
     }

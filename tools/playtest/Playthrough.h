@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "playtest/Trace.h"
@@ -26,13 +27,17 @@ public:
     /// The only way into the game. The sample takes effect in the next step.
     void post(const InputEvent& event);
     void step();
-    /// Feeds in the samples until the level or the trace ends.
+    /// Feeds in the samples, and plays on for as long as the trace lasts: a solution may watch the ending after its
+    /// win.
     void replay(const Trace& trace);
 
     int frames() const { return trace_.frames; }
     const Trace& trace() const { return trace_; }
     /// "Level51 solved frames=2710 elements=85 warnings=0", or "failed" and the reason.
     std::string report(std::string_view failure = {}) const;
+
+    /// The picture quality, 0 Low to 2 High, that the save starts with, in place of its own.
+    static inline std::optional<int> quality;
 
     LogCapture log;
     /// Called before and after every step, for recording and measuring.

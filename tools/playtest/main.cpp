@@ -4,6 +4,7 @@
 
 #include "playtest/Command.h"
 #include "playtest/Ear.h"
+#include "playtest/Playthrough.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
         const auto setSize = [&](const std::string& text) { options.size = hx::parseScreenSize(text); };
         app.add_option_function<std::string>("--size", setSize, "The screen, as in 720x1280");
     }
-    if (taken & Shots) app.add_option("--shots", options.shots, "Write pictures into this folder");
+    if (taken & Shots) {
+        app.add_option("--shots", options.shots, "Write pictures into this folder");
+        app.add_option("--quality", hx::Playthrough::quality, "0 Low, 1 Medium, 2 High; by default the save's")
+            ->check(CLI::Range(0, 2));
+    }
     if (taken & TraceFile) app.add_option("--trace", options.trace, "Write the raw input into this file");
     if (taken & Language) app.add_option("--language", options.language, "The language, as in French");
     if (taken & Frames) app.add_option("--frames", options.frames, "How many steps to play");
@@ -32,6 +37,11 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
         app.add_option("--peer", options.peer, "A command that prints the peer's median frame in milliseconds");
         app.add_option("--pairs", options.pairs, "How often to measure, each time after the peer")
             ->check(CLI::Range(1, 100));
+    }
+    if (taken & Reaction) {
+        app.add_option("--reaction", options.reaction,
+                       "Seconds between what is waited for and the move that answers it")
+            ->check(CLI::NonNegativeNumber);
     }
 }
 

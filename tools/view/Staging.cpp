@@ -63,9 +63,13 @@ void pose(const AnimationFile& animation, const std::string& entry) {
     }
 }
 
-/// As the game does, keeps the one of the scene's volumes that belongs to the quality.
+/// As the game does, keeps the one of the scene's volumes that belongs to the quality, and the room's lights and motes
+/// that it pays for.
 void applyQuality(int quality) {
     RenderSettings::setQualityPreset(quality);
+    for (const auto& [name, from] : {std::pair("AboveLow", 1), {"HighOnly", 2}}) {
+        if (SceneObject* object = Scenes::world().findDescendant(name)) object->setActive(quality >= from);
+    }
     std::vector<PostProcessVolume*> volumes;
     Scenes::world().forEach<PostProcessVolume>([&](PostProcessVolume& volume) { volumes.push_back(&volume); });
     if (volumes.empty()) Scenes::create("Look")->add<PostProcessVolume>();

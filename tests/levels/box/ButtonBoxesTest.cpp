@@ -119,20 +119,33 @@ TEST(BulbCode, AnyOtherButtonClearsTheCount) {
                 {"the phase button", taps("p61Button", {2, 1, 0}), 0}});
 }
 
-TEST(BulbCode, ThePhaseButtonIsIgnoredInTheLastPhase) {
-    const auto pressWhileTheDoorsTurn = [](Player& p) {
-        p.tapQuickly("p61Button0");
+/// Steps into the last phase and presses the phase button again while the tiles turn back, which must not count; the
+/// press after that starts the show again at its first bulb.
+Moves pressWhileTheTilesTurn(std::string prefix, std::string firstBulb) {
+    return [=](Player& p) {
+        const std::string button = prefix + "Button0", tile = prefix + "_Tile1";
+        p.tapQuickly(button);
         p.wait(0.13f);
-        ASSERT_EQ(Part("p61Button0")->current, 0);
-        p.tapQuickly("p61Button0");
-        ASSERT_GT(Part("p61_Tile1")->current, 0);
+        ASSERT_EQ(Part(button)->current, 0);
+        p.tapQuickly(button);
+        ASSERT_GT(Part(tile)->current, 0);
         p.wait(1);
-        EXPECT_EQ(Part("p61_Tile1")->current, 0);
-        p.tap("p61Button0");
-        EXPECT_EQ(Part("p61ButtBLight5")->current, 1);
+        EXPECT_EQ(Part(tile)->current, 0);
+        p.tap(button);
+        EXPECT_EQ(Part(firstBulb)->current, 1);
     };
+}
+
+TEST(BulbCode, ThePhaseButtonIsIgnoredInTheLastPhase) {
     checkMoves("Level71", 1,
-               {{"a fifth press", inTurn({taps("p61Button", {0, 0, 0, rest}), pressWhileTheDoorsTurn}), 0}});
+               {{"a fifth press",
+                 inTurn({taps("p61Button", {0, 0, 0, rest}), pressWhileTheTilesTurn("p61", "p61ButtBLight5")}), 0}});
+    checkMoves(
+        "Level76", 0,
+        {{"the code at the start", taps("p64Button", {3, 1, 2, 2, 3}), 1},
+         {"a wrong fourth press starts no new try", taps("p64Button", {3, 1, 2, 3}), 0},
+         {"a seventh press",
+          inTurn({taps("p64Button", {0, 0, 0, 0, 0, rest}), pressWhileTheTilesTurn("p64", "p64ButtBLight6")}), 0}});
 }
 
 TEST(MaskCounts, OneShotTooManyClearsItsPlace) {
@@ -154,6 +167,26 @@ TEST(LeaderGroups, AWrongButtonClearsEveryGroup) {
                 {"out of order", inTurn({hearts, taps("p43Button", {0, 6}, 2)}), 0},
                 {"the leader of a complete group", inTurn({hearts, taps("p43Button", {4}, 2)}), 0},
                 {"which starts again", inTurn({hearts, taps("p43Button", {0, 9, 6, 15, rest}, 2), hearts}), 0.25f}});
+}
+
+TEST(LeaderGroups, ARightFollowerStaysLitUntilTheGroupEnds) {
+    const auto lit = [](std::vector<int> buttons) -> Moves {
+        return [=](Player& p) {
+            p.wait(0.5f);
+            for (int button = 0; button < 16; ++button) {
+                const bool shouldBe = std::ranges::count(buttons, button) > 0;
+                const std::string number = (button < 10 ? "0" : "") + std::to_string(button);
+                for (const char* light : {"p43ButtLight", "p43ButtBLight"}) {
+                    EXPECT_EQ(Part(light + number)->current, shouldBe ? 1 : 0) << light << number;
+                }
+            }
+        };
+    };
+    checkMoves("Level73", 1,
+               {{"the first two", inTurn({taps("p43Button", {4, 13, 2}, 2), lit({13, 2})}), 0},
+                {"a wrong one puts them out", inTurn({taps("p43Button", {4, 13, 11}, 2), lit({})}), 0},
+                {"a complete group lights its leader alone", inTurn({taps("p43Button", {4, 13, 2, 11}, 2), lit({4})}),
+                 0.25f}});
 }
 
 TEST(PressSequence, AWrongButtonStartsAgain) {

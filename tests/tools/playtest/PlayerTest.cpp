@@ -61,15 +61,24 @@ TEST(ScriptedPlayer, SitsOutTheClownAndEveryHorrorEventAndFindsItsWayBack) {
 }
 
 TEST(ScriptedPlayer, ItsTraceAloneWinsInTheSameStep) {
-    const Trace trace = [] {
+    const auto noteTheWin = [](Playthrough& game, int& step) {
+        game.afterStep = [&game, &step] {
+            if (step == 0 && LevelBase::levelCompleted) step = game.frames();
+        };
+    };
+    int solvedIn = 0, replayedIn = 0;
+    const Trace trace = [&] {
         Playthrough game({.scene = "Level51", .seed = 7, .size = {1080, 2340}});
+        noteTheWin(game, solvedIn);
         Player player(game);
         Solutions::play("Level51", player);
         return Trace::fromText(game.trace().toText());
     }();
     Playthrough game(trace.setup);
+    noteTheWin(game, replayedIn);
     game.replay(trace);
-    EXPECT_TRUE(LevelBase::levelCompleted);
+    EXPECT_NE(solvedIn, 0);
+    EXPECT_EQ(replayedIn, solvedIn);
     EXPECT_EQ(game.frames(), trace.frames);
 }
 

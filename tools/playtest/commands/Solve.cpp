@@ -20,6 +20,7 @@ bool solveScene(const std::string& scene, const CommandOptions& options) {
     Playthrough game(options.setup(scene));
     Player player(game);
     player.hesitation = options.late;
+    player.reaction = options.reaction;
     Album album(options.shots, scene);
     album.follow(player);
     std::string failure;
@@ -57,7 +58,8 @@ bool list(const CommandOptions&) {
 
 using enum CommandOptions::Flag;
 const Command listCommand("list", "List the scenes that have a solution", 0, list);
-const Command solveCommand("solve", "Play scenes to their end", Scenes | Seed | Size | Late | TraceFile | Shots, solve);
+const Command solveCommand("solve", "Play scenes to their end",
+                           Scenes | Seed | Size | Late | Reaction | TraceFile | Shots, solve);
 const Command replayCommand("replay", "Feed the game the raw input of a trace", File, replay);
 
 }  // namespace

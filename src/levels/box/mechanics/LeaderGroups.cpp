@@ -23,9 +23,10 @@ PuzzleState LeaderGroups::process() {
         if (spring(button, pressSpeed, isAtStart(button) && !state.solved && isLeader == (active < 0))) {
             isLeader ? lead(i / groupSize) : answer(active, i);
         }
+        const bool stayLit = isLeader ? counts[i / groupSize] == groupSize : answered(active, i);
         for (Element* light : setup.buttons[i].lights) {
             light->visible = button->visible;
-            light->current = isLeader && counts[i / groupSize] == groupSize ? 1 : button->current;
+            light->current = stayLit ? 1 : button->current;
         }
     }
     return state;
@@ -34,6 +35,13 @@ PuzzleState LeaderGroups::process() {
 int LeaderGroups::activeGroup() const {
     const auto found = std::ranges::find_if(counts, [](int count) { return count > 0 && count < groupSize; });
     return found == counts.end() ? -1 : static_cast<int>(found - counts.begin());
+}
+
+bool LeaderGroups::answered(int group, int button) const {
+    if (group < 0) return false;
+    const auto& sequence = setup.sequences[group];
+    const auto place = std::ranges::find(sequence, button) - sequence.begin();
+    return place > 0 && place < counts[group];
 }
 
 void LeaderGroups::lead(int group) {

@@ -5,7 +5,8 @@
 namespace hx {
 
 /// Groups of buttons on tiles that turn over. A group's leader turns the tiles and brings out its followers, which must
-/// be pressed in order. A wrong follower, or the leader of a complete group, clears every group.
+/// be pressed in order, and each stays lit once rightly pressed, until its group is complete. A wrong follower, or the
+/// leader of a complete group, clears every group.
 class LeaderGroups : Mechanic {
 public:
     static constexpr int groupSize = 4;
@@ -24,6 +25,8 @@ public:
 private:
     /// The group that is begun and not complete, or -1.
     int activeGroup() const;
+    /// Whether the button is a follower of the group that has already been pressed in its turn.
+    bool answered(int group, int button) const;
     void lead(int group);
     void answer(int group, int index);
     void turnTiles(int hotspot) const;

@@ -1,5 +1,7 @@
 #include "levels/box/mechanics/Pairs.h"
 
+#include <algorithm>
+
 namespace hx {
 namespace {
 
@@ -17,7 +19,7 @@ Pairs::Pairs(Setup given) : setup(std::move(given)) {
 
 PuzzleState Pairs::process() {
     if (isUpdate() || currentEventType == InteractionEvent::Up) {
-        if (countTurned() > 1) {
+        if (countTurned() >= setup.match) {
             judge();
         } else {
             for (Element* tile : setup.tiles) {
@@ -37,20 +39,25 @@ int Pairs::countTurned() const {
 }
 
 void Pairs::judge() {
-    std::array<size_t, 2> open{};
-    size_t count = 0;
-    for (size_t i = 0; i < setup.tiles.size() && count < open.size(); ++i) {
-        if (setup.values[i] != found && closeEnough(setup.tiles[i]->current, 0)) open[count++] = i;
+    std::vector<size_t> open;
+    for (size_t i = 0; i < setup.tiles.size() && std::ssize(open) < setup.match; ++i) {
+        if (setup.values[i] != found && closeEnough(setup.tiles[i]->current, 0)) open.push_back(i);
     }
-    if (count < open.size()) return;
+    if (std::ssize(open) < setup.match) return;
 
-    const bool match = setup.values[open[0]] == setup.values[open[1]];
+    const int value = setup.values[open[0]];
+    const bool match = isNext(value) && std::ranges::all_of(open, [&](size_t i) { return setup.values[i] == value; });
     for (const size_t i : open) {
         if (match)
             setup.values[i] = found;
         else
             play(setup.tiles[i], {.speed = setup.closeSpeed, .target = faceDown});
     }
+}
+
+bool Pairs::isNext(int value) const {
+    return !setup.ascending ||
+           std::ranges::none_of(setup.values, [&](int other) { return other != found && other < value; });
 }
 
 }  // namespace hx

@@ -4,10 +4,12 @@ HX_SOLUTION(Level74) {
     player.puzzle(0, [&] {
         // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar. After each pad a
         // new rocket comes out of the hangar.
-        for (const char* roll : {"RRR", "RRD"}) {
-            player.swipe(roll);
-            player.wait(0.6f);
-        }
+        player.swipe("RRR");
+        player.wait(0.6f);
+        player.waitUntilFree();
+        player.look("one pad");
+        player.swipe("RRD");
+        player.wait(0.6f);
         player.look("two pads");
         for (const char* roll : {"RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
             player.swipe(roll);

@@ -119,7 +119,7 @@ void takeGems(Player& player) {
 
     player.zoomTo("gem2Zoom");
     player.look("gem2");
-    player.turnTo("secretRotator", 0.55f);
+    player.turnTo("secretRotator", 1);
     player.watch("diamondDoor2");
     player.takeGem("gem2");
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "levels/box/mechanics/SpringButton.h"
+
+namespace hx {
+
+/// Two levers aim at a tile of a square field, and a button turns over every tile but that one. Solved when each
+/// shows its face of the pattern. A reset button, where there is one, turns them all back to the start.
+class FlipAllButOne : Mechanic {
+public:
+    struct Setup {
+        int puzzle;
+        /// Row by row. A tile shows its front at 0 and its back at 0.5.
+        ElementList tiles;
+        Ref<Element> columnLever, rowLever;
+        ButtonGroup flip;
+        std::optional<ButtonGroup> reset;
+        /// For every tile, 0 for the front and 1 for the back.
+        Table<int> pattern;
+        /// The face that all tiles show at the start and after a reset.
+        int start = 1;
+    };
+
+    explicit FlipAllButOne(Setup setup);
+    PuzzleState process();
+
+private:
+    void flipAllButAimed() const;
+    void resetAll() const;
+
+    const Setup setup;
+    const ElementList levers;
+    SpringButton flipButton;
+    std::optional<SpringButton> resetButton;
+};
+
+}  // namespace hx
