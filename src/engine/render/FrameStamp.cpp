@@ -147,6 +147,7 @@ void addParticles(Stamp& stamp) {
     for (const ParticleSystem* system : ParticleSystem::all()) {
         stamp.add(system);
         stamp.add(system->settings.additive);
+        stamp.add(system->settings.aspect);
         stamp.add(std::hash<std::string>()(system->settings.picture));
     }
 }

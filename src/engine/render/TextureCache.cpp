@@ -49,21 +49,24 @@ void slopeRow(const uint8_t* below, const uint8_t* row, const uint8_t* above, in
     }
 }
 
-/// Averages each square of four texels. An odd last row or column is left out, as the sizes of the levels drop it.
+/// Averages each pair of texels across the two rows. An odd last texel is left out, as the sizes of the levels drop it.
+template <class Texel>
+void halveRow(const Texel* low, const Texel* high, int width, Texel* to) {
+    using Sum = glm::vec<Texel::length(), unsigned>;
+    const int step = std::min(width - 1, 1);
+    for (int x = 0; x < std::max(width / 2, 1); ++x) {
+        const int left = 2 * x, right = left + step;
+        to[x] = Texel((Sum(low[left]) + Sum(low[right]) + Sum(high[left]) + Sum(high[right]) + 2u) / 4u);
+    }
+}
+
 template <class Texel>
 void halve(const std::vector<Texel>& from, glm::ivec2 size, std::vector<Texel>& to) {
     const glm::ivec2 half = glm::max(size / 2, 1);
-    const glm::ivec2 step = glm::min(size - 1, 1);
     to.resize(static_cast<size_t>(half.x) * half.y);
-    using Sum = glm::vec<Texel::length(), unsigned>;
     for (int y = 0; y < half.y; ++y) {
         const Texel* low = &from[static_cast<size_t>(2 * y) * size.x];
-        const Texel* high = low + step.y * size.x;
-        for (int x = 0; x < half.x; ++x) {
-            const int left = 2 * x, right = left + step.x;
-            const Sum sum = Sum(low[left]) + Sum(low[right]) + Sum(high[left]) + Sum(high[right]) + 2u;
-            to[static_cast<size_t>(y) * half.x + x] = Texel(sum / 4u);
-        }
+        halveRow(low, low + std::min(size.y - 1, 1) * size.x, size.x, &to[static_cast<size_t>(y) * half.x]);
     }
 }
 
@@ -72,23 +75,27 @@ void halve(const std::vector<Texel>& from, glm::ivec2 size, std::vector<Texel>& 
 template <class Texel, class MakeRow>
 void fill(const Texture& source, GLenum layout, int levels, MakeRow makeRow) {
     glm::ivec2 size{source.width(), source.height()};
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    std::vector<Texel> strip(static_cast<size_t>(size.x) * stripRows), level, smaller;
+    if (levels > 1) level.resize(static_cast<size_t>(half.x) * half.y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
-    if (levels == 1) {
-        std::vector<Texel> strip(static_cast<size_t>(size.x) * stripRows);
-        for (int first = 0; first < size.y; first += stripRows) {
-            const int rows = std::min(stripRows, size.y - first);
-            for (int row = 0; row < rows; ++row) makeRow(first + row, &strip[row * size.x]);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, rows, layout, GL_UNSIGNED_BYTE, strip.data());
+    // Strips start on even rows, so that the two rows that make one of the next level lie in the same strip.
+    for (int first = 0; first < size.y; first += stripRows) {
+        const int rows = std::min(stripRows, size.y - first);
+        for (int row = 0; row < rows; ++row) makeRow(first + row, &strip[row * size.x]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, rows, layout, GL_UNSIGNED_BYTE, strip.data());
+        for (int row = 0; levels > 1 && row < rows && (first + row) / 2 < half.y; row += 2) {
+            halveRow(&strip[row * size.x], &strip[std::min(row + 1, rows - 1) * size.x], size.x,
+                     &level[static_cast<size_t>((first + row) / 2) * half.x]);
         }
-        return;
     }
-    std::vector<Texel> level(static_cast<size_t>(size.x) * size.y), smaller;
-    for (int y = 0; y < size.y; ++y) makeRow(y, &level[static_cast<size_t>(y) * size.x]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, level.data());
+    size = half;
     for (int index = 1; index < levels; ++index) {
-        halve(level, size, smaller);
-        size = glm::max(size / 2, 1);
-        level.swap(smaller);
+        if (index > 1) {
+            halve(level, size, smaller);
+            size = glm::max(size / 2, 1);
+            level.swap(smaller);
+        }
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, level.data());
     }
 }
