@@ -71,8 +71,8 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
 }
 
 void Texture::decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use) {
-    // Decoding is most of the work of bringing a picture to the device, and each is decoded on a thread of its own.
-    constexpr size_t ahead = 2;
+    // Decoding is most of the work of bringing a picture to the device.
+    constexpr size_t ahead = 1;
     std::deque<std::future<void>> decoding;
     size_t next = 0;
     const auto start = [&] {
