@@ -35,12 +35,23 @@ HX_SOLUTION(Level91) {
             return std::ranges::count_if(lamps, [&](auto lamp) { return player.see(lamp).pose > 0.5f; }) == wanted;
         };
         const auto allShow = [&] { return shows(0) && shows(1) && shows(2); };
+        const auto stars = [&] {
+            std::vector<std::string_view> shown;
+            for (const auto star : Box::p47LedGreenList) {
+                if (player.see(star).shown) shown.push_back(star);
+            }
+            return shown;
+        };
+        const auto firstStars = stars();
+        bool starsMoved = false;
         for (int visit = 0; visit < 30 && !allShow(); ++visit) {
             const size_t string = visit % strings;
             if (shows(string)) continue;
             player.slide("p47Lever", static_cast<float>(string + 1) / strings);
             player.waitUntil("the string to burn up to its star", [&] { return shows(string); });
             if (visit == 0) player.look("first string");
+            if (!starsMoved && stars() != firstStars) player.look("stars moved on");
+            starsMoved = stars() != firstStars;
         }
     });
     player.puzzle(1, [&] {
