@@ -7,6 +7,9 @@ namespace hx {
 /// A lever with a counter at each stop but the first. The counter nearest the lever ticks on, and wraps when all its
 /// lamps are lit. Solved when every counter is full, or shows its target; with phases, when every counter shows its
 /// target of the last phase, each phase beginning once all show those of the one before.
+///
+/// With `passes`, a counter belongs to each stretch between two stops instead, and counts the times the lever comes
+/// over it. One pass too many clears them all and sends the lever back to its start, even once the puzzle is solved.
 class DwellCounters : Mechanic {
 public:
     struct Setup {
@@ -25,6 +28,7 @@ public:
         /// One for each counter in each phase, counter after counter: a lamp of another kind that stands in, during
         /// its phase, for the lamp that its counter's target lights last, and glows as that one would.
         ElementList marks = {};
+        bool passes = false;
     };
 
     explicit DwellCounters(Setup setup);
@@ -32,6 +36,8 @@ public:
 
 private:
     void tick();
+    void countPass();
+    void runBack() const;
     void showCounts() const;
     void showMarks() const;
     int target(size_t counter) const { return setup.targets[phase * counts.size() + counter]; }
