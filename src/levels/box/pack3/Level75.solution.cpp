@@ -47,9 +47,24 @@ HX_SOLUTION(Level75) {
         }
     });
     player.puzzle(1, [&] {
-        // The pips beside each stop of the dial, left to right, say how often the needle is let go there. It climbs
-        // while the button is held, a stop a second.
-        const auto counts = leftToRight(player, "p59DialBase", "pips");
+        // The stops are numbered I to IV on the dial, and the die beside each numeral says how often the needle is
+        // let go there. It climbs while the button is held, a stop a second.
+        const std::map<std::string, size_t> numerals{{"I", 1}, {"II", 2}, {"III", 3}, {"IV", 4}};
+        std::vector<Drawn> counts(numerals.size());
+        for (const Drawn& die : leftToRight(player, "p59DialBase", "pips")) {
+            float nearest = 1e9f;
+            size_t stop = 0;
+            for (const Drawn& numeral : leftToRight(player, "p59DialBase", "symbol")) {
+                const auto found = numerals.find(numeral.value);
+                const float away = distance(numeral.pixel, die.pixel);
+                if (found != numerals.end() && away < nearest) {
+                    nearest = away;
+                    stop = found->second;
+                }
+            }
+            if (stop == 0) player.fail("a die without a numeral");
+            counts[stop - 1] = die;
+        }
         for (size_t stop = 1; stop <= counts.size(); ++stop) {
             for (int release = 0; release < static_cast<int>(counts[stop - 1].number()); ++release) {
                 player.waitUntil("the needle back", [&] { return player.see("p59DialRotator").pose < 0.01f; });
@@ -59,7 +74,7 @@ HX_SOLUTION(Level75) {
         }
     });
     player.puzzle(2, [&] {
-        // The sign ranks the dice from one pip to four: three alike stay up only when no lower die is still hidden.
+        // The sign ranks triples from one pip to four: three alike stay up only when no lower die is still hidden.
         // First turn them up three at a time and remember them.
         std::map<std::string, std::string> faces;
         const auto turnUp = [&](std::span<const std::string_view> three) {
@@ -82,10 +97,14 @@ HX_SOLUTION(Level75) {
         const std::vector<std::string_view> tiles(Box::p33TileList.begin(), Box::p33TileList.end());
         for (size_t first = 0; first < tiles.size(); first += 3) turnUp(std::span(tiles).subspan(first, 3));
 
+        std::vector<std::string> ranks;
         for (const Drawn& die : leftToRight(player, "p33Frame", "symbol")) {
+            if (std::ranges::find(ranks, die.value) == ranks.end()) ranks.push_back(die.value);
+        }
+        for (const std::string& rank : ranks) {
             std::vector<std::string_view> alike;
             for (const std::string_view tile : tiles) {
-                if (faces[std::string(tile)] == die.value && player.see(tile).pose > 0.25f) alike.push_back(tile);
+                if (faces[std::string(tile)] == rank && player.see(tile).pose > 0.25f) alike.push_back(tile);
             }
             if (alike.size() == 3) turnUp(alike);
         }
