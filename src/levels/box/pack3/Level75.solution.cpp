@@ -70,6 +70,7 @@ HX_SOLUTION(Level75) {
                 player.waitUntil("the needle back", [&] { return player.see("p59DialRotator").pose < 0.01f; });
                 const float mark = 0.2f * static_cast<float>(stop) - 0.03f;
                 player.holdUntil("p59RndButton0", [&] { return player.see("p59DialRotator").pose >= mark; });
+                if (stop == 1 && release == 0) player.look("first release");
             }
         }
     });
@@ -91,7 +92,12 @@ HX_SOLUTION(Level75) {
                     if (mark.value != "?") faces[std::string(tile)] = mark.value;
                 }
             }
-            if (faces.size() == 3) player.look("three up");
+            if (faces.size() == 3) {
+                // Three that are not alike turn face down again.
+                player.look("three up");
+                player.waitUntil("the first try closing", [&] { return player.see(three[0]).pose > 0.2f; });
+                player.look("turning back");
+            }
             for (const std::string_view tile : three) player.waitUntilStill(tile);
         };
         const std::vector<std::string_view> tiles(Box::p33TileList.begin(), Box::p33TileList.end());
