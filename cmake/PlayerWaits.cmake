@@ -1,8 +1,8 @@
 # The scripted player waits on what a person sees: poses, places on the screen, lights, what is drawn, the interface
 # on show and the camera. This check refuses a read of the rules' or the input's state in its moves and waits. The
 # judgements that may read them (the verdict at the end, the replay's stop, the hint recorder and the hint check, and
-# the refusal of a touch that a person could not make) live in files that it does not look at, and the few reads left
-# in the files that it does look at are listed below with their reasons. As a script:
+# the refusal of a touch that a person could not make) live in files that it does not look at, and any read left
+# in the files that it does look at is listed below with its reason. As a script:
 #   cmake [-DFILES=FILE,...] -P cmake/PlayerWaits.cmake
 
 cmake_policy(SET CMP0007 NEW)
@@ -17,10 +17,7 @@ set(watched_reads
 
 # FILE|TEXT ON THE LINE|WHY
 set(allowed_reads
-  "PlayerCage.cpp|LevelBase::inventory|the slot that holds an item shows only its picture, which names no item"
-  "PlayerCage.cpp|LevelBase::selectedItem|a refusal: the item must come out of its slot under the finger"
-  "MenuVisitor.cpp|Part(\"ASide\")->usable|the menu's box has no zoom camera by which to know its close-up"
-  "Campaign.cpp|curtain->state|the note on the curtain is drawn by the curtain itself, with no object of its own")
+  "PlayerCage.cpp|LevelBase::selectedItem|a refusal: the item must come out of its slot under the finger")
 
 if(FILES)
   string(REPLACE "," ";" FILES "${FILES}")

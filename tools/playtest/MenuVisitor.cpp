@@ -1,6 +1,7 @@
 #include "playtest/MenuVisitor.h"
 
 #include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "frontend/FadeScreen.h"
@@ -19,6 +20,12 @@ bool isFading() {
 
 bool isInMenu() {
     return Scenes::activeName() == Game::MenuSceneName;
+}
+
+/// The camera stands where it shows the box's side close up.
+bool showsSideCloseUp() {
+    constexpr float closeUpGap = 0.05f;
+    return distance(Game::instance->sceneCamera->object().position(), Part("camASide").position()) < closeUpGap;
 }
 
 }  // namespace
@@ -68,13 +75,13 @@ void MenuVisitor::turnTable(int quarter) {
 
 void MenuVisitor::examine(char face) {
     step(fmt::format("examine face {}", face), [&] {
-        if (!Part("ASide")->usable) {
+        if (showsSideCloseUp()) {
             pressBackKey();
             waitForCamera();
         }
         turnTable(face - 'A');
         tapAt(sight::pixelOf(Part("ASide").position()));
-        waitUntil("the close-up", [] { return !Part("ASide")->usable; });
+        waitUntil("the close-up", showsSideCloseUp);
         waitForCamera();
     });
 }

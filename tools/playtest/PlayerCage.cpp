@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
+#include "game/GameInventory.h"
 #include "game/spells/Gesture.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -32,6 +33,17 @@ bool isAt(Part part, Part point, float gap) {
     return distance(part.position(), point.position()) < gap;
 }
 
+/// The slot of the inventory that shows the item's picture, or -1.
+int slotShowing(const Element& item) {
+    const std::string picture = GameInventory::iconPicture(item);
+    const auto& slots = Game::instance->inventorySlots;
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        const SceneObject& frame = slots[slot]->object();
+        if (frame.activeInHierarchy() && sight::showsPicture(ui::screenArea(&frame), picture)) return slot;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void Player::watch(Part part) {
@@ -56,8 +68,10 @@ void Player::take(Part pickup) {
 void Player::useItem(Part item, Part place) {
     step(fmt::format("use {} on {}", item.name(), place.name()), [&] {
         waitUntilFree();
-        const int slot = indexOf(LevelBase::inventory, item.get());
-        if (slot < 0) throw PlayFailure("it is not in the inventory");
+        // An icon that has just been dealt glides into its slot.
+        waitUntil(
+            "a slot to show its picture", [&] { return slotShowing(*item.get()) >= 0; }, 3);
+        const int slot = slotShowing(*item.get());
         const Vec2 goal = sight::aimAt(*place.get());
         fingerDown(Game::instance->inventorySlots[slot]->screenCenter());
         if (LevelBase::selectedItem != item.get()) throw PlayFailure("it does not come out of its slot");

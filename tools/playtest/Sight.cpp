@@ -221,4 +221,15 @@ std::optional<Vec2> pixelOn(SceneObject& widget) {
     return std::nullopt;
 }
 
+bool showsPicture(const ui::Area& area, std::string_view picture) {
+    bool shown = false;
+    Scenes::world().visit([&](SceneObject& object) {
+        const auto* image = shown || !object.activeInHierarchy() ? nullptr : object.get<ui::Image>();
+        if (!image || !image->isRunning() || image->isMask || image->color.a <= 0) return;
+        const Texture* drawn = image->overrideTexture ? image->overrideTexture.get() : image->texture().get();
+        shown = drawn && drawn->name() == picture && area.contains(ui::screenArea(&object).center());
+    });
+    return shown;
+}
+
 }  // namespace hx::sight

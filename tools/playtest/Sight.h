@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/ui/Area.h"
 
 namespace hx {
 
@@ -57,6 +58,8 @@ float shownAlpha(std::string_view name);
 std::optional<std::string> shownText(std::string_view name);
 /// A pixel at which a press reaches the interface object, or nothing.
 std::optional<Vec2> pixelOn(SceneObject& widget);
+/// Whether the interface draws that picture with its middle inside the area, as an icon in its slot.
+bool showsPicture(const ui::Area& area, std::string_view picture);
 
 }  // namespace sight
 }  // namespace hx

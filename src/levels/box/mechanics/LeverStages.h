@@ -13,6 +13,14 @@ public:
         Ref<Element> lever;
         /// For each route a row of all the stops, with 1 for those on which the lever must rest.
         Table<Table<int>> routes;
+        /// In place of the routes, one way through `stops` stops: each in the order in which the lever must rest on
+        /// it, any stop as often as it comes. Each rest counts as a step.
+        Table<int> order;
+        int stops = 0;
+        /// The stop that the lever stands on at first.
+        int start = 0;
+        /// A lamp for each step of the order, alight while it is done.
+        ElementList lamps;
     };
 
     explicit LeverStages(Setup setup);
@@ -28,9 +36,11 @@ private:
         bool isDone() const { return reached == stops.size(); }
     };
 
-    const int puzzle;
-    const Ref<Element> lever;
-    std::vector<std::array<Walk, 2>> stages;
+    void lightSteps() const;
+
+    const Setup setup;
+    /// Each stage is done when one of its walks is.
+    std::vector<std::vector<Walk>> stages;
     int stage = 0;
 };
 
