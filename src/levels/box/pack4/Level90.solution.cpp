@@ -16,7 +16,7 @@ HX_SOLUTION(Level90) {
             player.wait(0.4f);
             for (size_t step = 0; step < route.size(); ++step) {
                 move(route[step]);
-                if (tile == 0 && step == 0) player.look("first move");
+                if (tile == 0 && step == 1) player.look("two moves");
             }
         }
     });
