@@ -2,15 +2,21 @@
 
 namespace hx {
 
-LeverStages::LeverStages(Setup setup) : puzzle(setup.puzzle), lever(setup.lever) {
+LeverStages::LeverStages(Setup setup) : puzzle(setup.puzzle), lever(setup.lever), countsRests(!setup.order.empty()) {
+    if (countsRests) {
+        setHotspots(lever, setup.stops, {.snapSpeed = 1});
+        stages.push_back({Walk{.stops = setup.order}});
+        return;
+    }
     const int stopCount = static_cast<int>(setup.routes.front().size());
     setHotspots(lever, stopCount, {.snapSpeed = 1});
     for (const auto& route : setup.routes) {
-        auto& [there, back] = stages.emplace_back();
+        Walk there;
         for (int stop = 0; stop < stopCount; ++stop) {
             if (route[stop]) there.stops.push_back(stop);
         }
-        back.stops.assign(there.stops.rbegin(), there.stops.rend());
+        Walk back{.stops = {there.stops.rbegin(), there.stops.rend()}};
+        stages.push_back({std::move(there), std::move(back)});
     }
 }
 
@@ -21,6 +27,10 @@ PuzzleState LeverStages::process() {
     if (!lever->focused && stage < total) {
         for (Walk& walk : stages[stage]) walk.restOn(getHotspot(lever));
         if (std::ranges::any_of(stages[stage], &Walk::isDone)) ++stage;
+    }
+    if (countsRests) {
+        const Walk& route = stages.front().front();
+        return {static_cast<int>(route.reached), static_cast<int>(route.stops.size())};
     }
     return {stage, total};
 }

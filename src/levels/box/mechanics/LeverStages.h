@@ -12,7 +12,11 @@ public:
         int puzzle;
         Ref<Element> lever;
         /// For each route a row of all the stops, with 1 for those on which the lever must rest.
-        Table<Table<int>> routes;
+        Table<Table<int>> routes{};
+        /// In place of routes: one route, to be rested on in this order and only this way round. Each rest on it is a
+        /// step of the puzzle, and the lever has `stops` stops.
+        Table<int> order{};
+        int stops = 0;
     };
 
     explicit LeverStages(Setup setup);
@@ -30,8 +34,11 @@ private:
 
     const int puzzle;
     const Ref<Element> lever;
-    std::vector<std::array<Walk, 2>> stages;
+    /// The ways that each route may be walked.
+    std::vector<std::vector<Walk>> stages;
     int stage = 0;
+    /// Steps are rests, not routes.
+    const bool countsRests;
 };
 
 }  // namespace hx
