@@ -43,3 +43,10 @@ set(replay_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ReplayTrace.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/cmake/TraceTests.cmake)
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${trace_tests})
+
+# The scripted player waits on what shows, and the check catches a wait on a flag.
+add_test(NAME player-waits COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)
+add_test(NAME player-waits-refuses COMMAND ${CMAKE_COMMAND}
+  -DFILES=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/FlagWait.fixture
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)
+set_tests_properties(player-waits-refuses PROPERTIES PASS_REGULAR_EXPRESSION "FlagWait.fixture:3: ")

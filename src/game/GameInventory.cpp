@@ -22,16 +22,6 @@ constexpr float ICON_SIZE = 75;
 constexpr float BASE_FIELD_OF_VIEW = 50;
 constexpr float RESTING_GAP = 0.001f;
 
-/// All cages run at one position, so a picture in the scene's own folder comes before the one of that position.
-/// The wand and the key of the door are the same everywhere.
-std::string iconPictureOf(const Element& item) {
-    const std::string& name = item.gameObject->name;
-    if (name == "itemWand") return "Items/Item_Wand";
-    std::string own = fmt::format("Items/{}/{}", Scenes::activeName(), name);
-    if (Texture::exists(own)) return own;
-    return name == "itemKey" ? "Items/Item_Key" : fmt::format("Items/Item_{}_{}", Game::currentSelectedLevel, name);
-}
-
 ui::Rect* createIcon(const Element& item, SceneObject& canvas) {
     SceneObject* const icon = canvas.createChild(item.gameObject->name);
     icon->setActive(false);
@@ -41,7 +31,7 @@ ui::Rect* createIcon(const Element& item, SceneObject& canvas) {
 
     auto* const image = icon->add<ui::Image>();
     image->blocks = false;
-    std::string picture = iconPictureOf(item);
+    std::string picture = GameInventory::iconPicture(item);
     if (!Texture::exists(picture)) {
         Log::warning("No icon {}", picture);
         picture = "Items/Item_Unknown";
@@ -51,6 +41,16 @@ ui::Rect* createIcon(const Element& item, SceneObject& canvas) {
 }
 
 }  // namespace
+
+// All cages run at one position, so a picture in the scene's own folder comes before the one of that position.
+// The wand and the key of the door are the same everywhere.
+std::string GameInventory::iconPicture(const Element& item) {
+    const std::string& name = item.gameObject->name;
+    if (name == "itemWand") return "Items/Item_Wand";
+    std::string own = fmt::format("Items/{}/{}", Scenes::activeName(), name);
+    if (Texture::exists(own)) return own;
+    return name == "itemKey" ? "Items/Item_Key" : fmt::format("Items/Item_{}_{}", Game::currentSelectedLevel, name);
+}
 
 void GameInventory::findInventoryBar(SceneObject& canvas) {
     inventoryBar = canvas.require<ui::Rect>("InventoryBar");

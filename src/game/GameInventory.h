@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,6 +31,9 @@ struct GameInventory {
     PerSlot<Vec2> item2dCurrentVelocity{};
     float inventroyCurrentHidePos = 0;
     float inventroyCurrentHideVelocity = 0;
+
+    /// The picture by which the inventory shows an item.
+    static std::string iconPicture(const Element& item);
 
 protected:
     void findInventoryBar(SceneObject& canvas);

@@ -4,6 +4,7 @@
 #include "boxgame/JigsawScreen.h"
 #include "boxgame/JigsawShapes.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Group.h"
 #include "framework/PlayerSave.h"
 #include "frontend/FadeScreen.h"
 #include "game/Game.h"
@@ -25,6 +26,14 @@ bool exists(int position) {
 
 void expect(bool holds, std::string_view complaint) {
     if (!holds) throw PlayFailure(std::string(complaint));
+}
+
+/// The story's note lies over the curtain: its page is drawn, with its picture and its words.
+bool noteIsShown() {
+    const SceneObject* page = sight::findShown("FadeScreen/notePanel");
+    const auto* group = page ? page->get<ui::Group>() : nullptr;
+    return group && group->enabled() && group->alpha > 0 && sight::shownAlpha("FadeScreen/notePanel/noteImage") > 0 &&
+           !sight::shownText("FadeScreen/notePanel/noteText").value_or("").empty();
 }
 
 }  // namespace
@@ -93,7 +102,7 @@ void Campaign::playLevel(int position) {
 void Campaign::watchCurtainFall(const std::string& scene) {
     const Ref<FadeScreen> curtain = Game::instance->fadeScreenRefrence;
     if (curtain->fadeTo == FadeTo::NextLevel) look(scene + "-complete", 5);
-    player.waitUntil("the curtain", [&] { return !curtain || curtain->state == FadeState::ShowingNote; });
+    player.waitUntil("the curtain", [&] { return !curtain || noteIsShown(); });
     if (!curtain) return;
     look(scene + "-note", 4);
     player.press("notePanel/Continue");

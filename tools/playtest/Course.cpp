@@ -91,7 +91,8 @@ bool Course::runLeg(float goal, float pressError, float releaseError) {
     }
     const float stop = goal < 1 ? goal + releaseError * plan.speed : 1;
     player_.fingerDown(sight::aimAt(*button_.get()));
-    player_.waitUntil("the tracker", [&] { return tracker_->current >= stop || !button_->focused; });
+    FeelOfGiving slips(button_);
+    player_.waitUntil("the tracker", [&] { return tracker_->current >= stop || slips(); });
     player_.fingerUp();
     return tracker_->current >= stop;
 }

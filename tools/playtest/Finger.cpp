@@ -39,6 +39,7 @@ void Finger::fingerUp() {
     down_ = false;
     game.post({InputEvent::Type::Up, position_});
     game.step();
+    lastLift_ = game.frames();
 }
 
 void Finger::tapAt(Vec2 pixel) {

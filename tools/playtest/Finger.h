@@ -32,6 +32,8 @@ public:
 
     Vec2 fingerPosition() const { return position_; }
     bool isFingerDown() const { return down_; }
+    /// The step at which the finger was last lifted.
+    int lastLift() const { return lastLift_; }
 
     Playthrough& game;
     /// Seconds that a person takes to answer what they have waited for.
@@ -43,6 +45,7 @@ protected:
 private:
     Vec2 position_;
     bool down_ = false;
+    int lastLift_ = 0;
 };
 
 }  // namespace hx

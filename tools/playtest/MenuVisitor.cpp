@@ -1,6 +1,7 @@
 #include "playtest/MenuVisitor.h"
 
 #include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "frontend/FadeScreen.h"
@@ -12,13 +13,19 @@
 namespace hx {
 namespace {
 
+/// A curtain over the screen, or the overlay that covers the change of a menu page.
 bool isFading() {
-    if (Menu::instance) return Menu::instance->nextScreenIndex != Menu::NoScreen || sight::findShown("FadeOverlay");
-    return Game::instance && Game::instance->fadeScreenRefrence->state != FadeState::Idle;
+    return sight::findShown("FadeOverlay") || sight::shownAlpha("FadeScreen/background") > 0;
 }
 
 bool isInMenu() {
     return Scenes::activeName() == Game::MenuSceneName;
+}
+
+/// The camera stands where it shows the box's side close up.
+bool showsSideCloseUp() {
+    constexpr float closeUpGap = 0.05f;
+    return distance(Game::instance->sceneCamera->object().position(), Part("camASide").position()) < closeUpGap;
 }
 
 }  // namespace
@@ -53,7 +60,8 @@ void MenuVisitor::approachBox() {
 void MenuVisitor::turnTable(int quarter) {
     constexpr float stroke = 0.7f;
     const auto stands = [] {
-        return LevelBase::isAtHotspot(Part("Table").get(), roundToInt(Part("Table")->current * 4) % 4);
+        const float quarters = Part("Table")->current * 4;
+        return std::abs(quarters - std::round(quarters)) < 0.001f;
     };
     for (int strokes = 0; strokes < 4; ++strokes) {
         waitUntil("the table to settle", stands);
@@ -67,13 +75,13 @@ void MenuVisitor::turnTable(int quarter) {
 
 void MenuVisitor::examine(char face) {
     step(fmt::format("examine face {}", face), [&] {
-        if (!Part("ASide")->usable) {
+        if (showsSideCloseUp()) {
             pressBackKey();
             waitForCamera();
         }
         turnTable(face - 'A');
         tapAt(sight::pixelOf(Part("ASide").position()));
-        waitUntil("the close-up", [] { return !Part("ASide")->usable; });
+        waitUntil("the close-up", showsSideCloseUp);
         waitForCamera();
     });
 }

@@ -36,4 +36,14 @@ Vec3 Part::position() const {
     return element_->gameObject->position();
 }
 
+Mat4 Part::pose() const {
+    return element_->gameObject->worldMatrix();
+}
+
+Mat4 Part::localPose() const {
+    const SceneObject& object = *element_->gameObject;
+    return glm::scale(glm::translate(Mat4(1), object.localPosition()) * glm::mat4_cast(object.localRotation()),
+                      object.localScale());
+}
+
 }  // namespace hx

@@ -27,6 +27,10 @@ public:
     const Element* get() const { return element_; }
     std::string_view name() const;
     Vec3 position() const;
+    /// Where it is drawn, and how it is turned and sized, in the world.
+    Mat4 pose() const;
+    /// The same, on its parent.
+    Mat4 localPose() const;
 
 private:
     const Element* element_;

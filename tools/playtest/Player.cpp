@@ -11,7 +11,6 @@
 namespace hx {
 namespace {
 
-constexpr float pauseSeconds = 0.35f;
 constexpr std::array<std::string_view, 3> puzzleSides{"ASide", "DSide", "CSide"};
 /// The lid or the camera has moved by this much once the ending has begun.
 constexpr float endingTravel = 0.002f;
@@ -68,14 +67,15 @@ void Player::takePlate() {
         const bool onFlank = std::abs(place.x) > std::abs(place.z);
         zoomTo(onFlank ? (place.x > 0 ? "DSide" : "BSide") : (place.z > 0 ? "ASide" : "CSide"));
         tap(plate);
-        waitUntil("it to come off", [&] { return !plate->visible; });
+        waitUntil("it to come off", [&] { return !sight::isDrawn(*plate.get()); });
     });
 }
 
 void Player::openBox() {
-    if (const Element* plate = Part::find("ItemPlatePickup"); plate && plate->visible) takePlate();
+    if (const Element* plate = Part::find("ItemPlatePickup"); plate && sight::isDrawn(*plate)) takePlate();
     step("open the box", [&] {
-        waitUntil("the crank", [] { return LevelBase::isAtEnd(Part("handle0").get()); });
+        // Its handle springs out once every shard is home.
+        waitUntil("the crank", [] { return Part("handle0")->current >= 1; });
         zoomTo("BSide");
         look("crank");
         turnTo("HandleCtrl", 1);

@@ -8,11 +8,30 @@
 
 namespace hx {
 
+/// How a finger that holds a part still feels it give way: the part moves back from the furthest that it had gone.
+class FeelOfGiving {
+public:
+    explicit FeelOfGiving(Part part) : part_(part), start_(part->current) {}
+    bool operator()() {
+        const float away = std::abs(part_->current - start_);
+        furthest_ = std::max(furthest_, away);
+        return away < furthest_ - giving;
+    }
+
+private:
+    static constexpr float giving = 0.05f;
+    Part part_;
+    float start_, furthest_ = 0;
+};
+
 /// A person at the screen, at a pace that another could follow. It may look at anything and can only point. Before each
 /// move it sits out the intro and the clown, and wipes off dirt. A move that fails throws PlayFailure with the step's
 /// name and what was under the pointer.
 class Player : public Finger {
 public:
+    /// After each move, as a person takes in what it did.
+    static constexpr float pauseSeconds = 0.35f;
+
     /// Follows a solution, to take pictures or to record hints.
     struct Observer {
         std::function<void(int puzzle)> onPuzzleBegin, onPuzzleEnd;
@@ -48,6 +67,8 @@ public:
     /// Backs out and orbits as far as needed, and taps the zoom area.
     void zoomTo(Part area);
     void backOut();
+    /// Leaves the close-up, or whatever the key does there, and does not go back to it.
+    void pressBackKey();
     /// The angle is in radians, 0 in front of side A.
     void orbitTo(float angle, std::optional<float> height = {});
     void waitForCamera();
@@ -138,12 +159,35 @@ private:
     /// is taken from the finger. Returns what is left when the finger has gone `reach`.
     float steer(Part part, float change, const std::function<Vec2(float)>& path, float reach = infinity);
     Vec2 waitForWidget(std::string_view widget);
+    void waitForIntro();
+    /// Until the camera sets off, or the time is past, and then until it rests for that many steps.
+    void waitForFlight(float setsOffWithin, int restingFor);
+    /// The camera rests where the zoom area's camera is.
+    bool isInCloseUp(const Element& area) const;
+    /// Until the camera has moved less than a trace in each of that many steps.
+    void waitForCamera(std::string_view what, int restingFor);
     void wipeDirt();
     void pause();
+    /// Until none of the poses has changed for `stillFor` steps, counting the steps for which they were seen still
+    /// already, and the finger has been off for `sinceLift`.
+    void waitForRest(std::string_view what, const std::function<std::vector<Mat4>()>& poses, int stillFor,
+                     int sinceLift, int stillAlready);
+    /// The clown, a horror event or a shake holds the level: what shows of them, not what the rules know.
+    /// The lid counts as astir when it has moved by more than `lidTravel` from where it was seen.
+    bool isInterrupted(std::optional<Vec3> lidSeen, float lidTravel) const;
 
     /// The zoom area that the player means to be in.
     Ref<const Element> closeUp_;
     bool hasLookedAround_ = false;
+    /// The part under the finger, and the last one that it let go of: where it was last seen to stand, and since when.
+    Ref<const Element> held_;
+    struct {
+        Ref<const Element> part;
+        Mat4 pose;
+        int frame = 0;
+    } letGo_;
+    /// Where the box's lid was when the game last went on undisturbed.
+    std::optional<Vec3> lidAtRest_;
 };
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
+#include "game/GameInventory.h"
 #include "game/spells/Gesture.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -21,35 +22,56 @@ constexpr float leadPace = 0.5f;
 /// World distance within which a slider counts as having reached a point.
 constexpr float reachedGap = 0.004f;
 constexpr float readingSeconds = 1.5f;
+/// For so long a person looks for a thing where they are, before they go round the cage to it.
+constexpr float lookSeconds = 1;
+/// A gem that has moved less than this since the tap has not set off.
+constexpr float restingGap = 0.0005f;
+/// A part that has been seen to move counts as stopped after this many steps without a change.
+constexpr int stepsToStop = 12;
 
 bool isAt(Part part, Part point, float gap) {
     return distance(part.position(), point.position()) < gap;
 }
 
+/// The slot of the inventory that shows the item's picture, or -1.
+int slotShowing(const Element& item) {
+    const std::string picture = GameInventory::iconPicture(item);
+    const auto& slots = Game::instance->inventorySlots;
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        const SceneObject& frame = slots[slot]->object();
+        if (frame.activeInHierarchy() && sight::showsPicture(ui::screenArea(&frame), picture)) return slot;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void Player::watch(Part part) {
-    const auto isMoving = [&] { return part->animating; };
     step(fmt::format("watch {}", part.name()), [&] {
-        if (part->current < 1) waitUntil("it to start", isMoving);
-        waitUntil("it to stop", std::not_fn(isMoving));
+        // By its pose on what carries it, which may move on its own account.
+        const Mat4 before = part.localPose();
+        if (part->current < 1) waitUntil("it to start", [&] { return part.localPose() != before; });
+        waitForRest(
+            "it to stop", [&] { return std::vector{part.localPose()}; }, stepsToStop, 0, 0);
     });
 }
 
 void Player::take(Part pickup) {
     step(fmt::format("take {}", pickup.name()), [&] {
-        waitUntil("it to be free", [&] { return pickup->usable; });
+        waitUntil("it to be free", [&] { return !sight::reachablePixels(*pickup.get(), 1).empty(); });
         look(pickup.name());
         tap(pickup);
-        if (pickup->visible) throw PlayFailure("it is still there");
+        if (sight::isDrawn(*pickup.get())) throw PlayFailure("it is still there");
     });
 }
 
 void Player::useItem(Part item, Part place) {
     step(fmt::format("use {} on {}", item.name(), place.name()), [&] {
         waitUntilFree();
-        const int slot = indexOf(LevelBase::inventory, item.get());
-        if (slot < 0) throw PlayFailure("it is not in the inventory");
+        // An icon that has just been dealt glides into its slot.
+        waitUntil(
+            "a slot to show its picture", [&] { return slotShowing(*item.get()) >= 0; }, 3);
+        const int slot = slotShowing(*item.get());
         const Vec2 goal = sight::aimAt(*place.get());
         fingerDown(Game::instance->inventorySlots[slot]->screenCenter());
         if (LevelBase::selectedItem != item.get()) throw PlayFailure("it does not come out of its slot");
@@ -66,12 +88,13 @@ void Player::castSpell(Part target, GestureType spell) {
 void Player::castSpell(Part target, std::span<const Vec2> figure) {
     useItem("itemWand", target);
     step(fmt::format("cast a spell on {}", target.name()), [&] {
-        if (LevelBase::wandElement != target.get()) throw PlayFailure("the wand does nothing there");
+        // While the wand is on a target, the screen shows the way to call the spell off.
+        const auto isCasting = [] { return sight::findShown("CancelSpellButton") != nullptr; };
+        if (!isCasting()) throw PlayFailure("the wand does nothing there");
         drawFigure(figure);
         wait(0.3f);
         look("spell-cast");
-        waitUntil(
-            "it to work", [] { return !LevelBase::wandElement; }, 3);
+        waitUntil("it to work", std::not_fn(isCasting), 5);
         pause();
     });
 }
@@ -89,7 +112,7 @@ void Player::drawFigure(std::span<const Vec2> figure) {
 
 void Player::learnSpell() {
     step("learn the spell", [&] {
-        waitUntil("its notice", [] { return Game::instance->newSpellScreenActive; });
+        waitUntil("its notice", [] { return sight::findShown("NewSpellScreen") != nullptr; });
         wait(readingSeconds);
         look("new-spell");
         tapAt(Screen::size() / 2.0f);
@@ -102,7 +125,9 @@ void Player::learnSpell() {
 void Player::lead(Part slider, const std::vector<Part>& points) {
     step(fmt::format("lead {}", slider.name()), [&] {
         grab(slider);
-        const Vec3 grip = LevelBase::pointerDownPositionWorldSpace - slider.position();
+        const auto touched = sight::touchPoint(*slider.get(), fingerPosition());
+        if (!touched) throw PlayFailure("the finger is not on it");
+        const Vec3 grip = *touched - slider.position();
         for (const Part& point : points) {
             const Vec2 goal = sight::pixelOf(point.position() + grip);
             fingerGlide(goal, distance(goal, fingerPosition()) / (leadPace * Screen::columnSize().x));
@@ -120,23 +145,28 @@ void Player::lead(Part slider, std::string_view family, std::initializer_list<in
 }
 
 void Player::takeGem(Part gem) {
-    if (!gem->visible) return;
+    if (!sight::isDrawn(*gem.get())) return;
     step(fmt::format("take {}", gem.name()), [&] {
-        waitUntil("it to be free", [&] { return gem->usable; });
-        if (sight::touchablePixels(*gem.get(), 1).empty()) orbitTo(Game::cartesianToPolar(gem.position()).angle);
+        const auto isFree = [&] { return !sight::reachablePixels(*gem.get(), 1).empty(); };
+        // It may be out of sight from here, or still be freed, as a door opens before it.
+        for (int steps = stepsIn(lookSeconds); steps > 0 && !isFree(); --steps) waitFrame();
+        if (!isFree()) orbitTo(Game::cartesianToPolar(gem.position()).angle);
+        waitUntil("it to be free", isFree);
         look(gem.name());
+        const Vec3 place = gem.position();
         tap(gem);
-        if (!gem->flyTarget) throw PlayFailure("it stays where it is");
+        if (distance(gem.position(), place) < restingGap) throw PlayFailure("it stays where it is");
         closeUp_ = nullptr;
         wait(1);
         look("gem-flight");
-        waitUntil("it to land", [&] { return !gem->flyTarget; });
+        // In its socket only the socket is drawn.
+        waitUntil("it to land", [&] { return !sight::isDrawn(*gem.get()); });
     });
 }
 
 void Player::readNote() {
     const Part note("noteSecret");
-    if (!note->visible) return;
+    if (!sight::isDrawn(*note.get())) return;
     step("read the note", [&] {
         zoomTo("secretNoteZoom");
         waitUntil("its doors to open", [&] { return !sight::touchablePixels(*note.get(), 1).empty(); });
@@ -153,7 +183,8 @@ void Player::openCage() {
         const Part key(Part::find("keySolved") ? "keySolved" : "cageKeySolved");
         zoomTo("doorZoom");
         useItem("itemKey", "keyHole");
-        waitUntil("the key to go in", [&] { return LevelBase::isClip(key.get(), 1); });
+        waitUntil("the key to show", [&] { return sight::isDrawn(*key.get()); });
+        watch(key);
         wait(1);
         look("key-in-lock");
         turnTo(key, 1);

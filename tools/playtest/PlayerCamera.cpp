@@ -1,7 +1,10 @@
-#include "boxgame/HexcrateUtils.h"
+#include "boxgame/BoxClown.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/PostProcessVolume.h"
+#include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Player.h"
@@ -16,22 +19,72 @@ constexpr float orbitTolerance = 0.08f;
 /// Half the screen and a little less, so that a stroke from the middle stays on it.
 constexpr float longestStroke = 0.45f;
 constexpr int mostStrokes = 12;
+/// A camera at rest this near a close-up's camera shows the close-up.
+constexpr float closeUpGap = 0.05f;
+/// The camera sets off within this many seconds of a tap that zooms.
+constexpr float flightStart = 0.5f;
+/// The flight that opens a level sets off within this many seconds, and may slow almost to a halt for a few steps.
+constexpr float introStart = 4;
+constexpr int introRest = 30;
+/// Steps without a sign of trouble after which the game counts as going on.
+constexpr int stepsToCalm = 12;
+/// The box shakes or rises when its lid has left the place where it was last seen at rest by this much, or moves by
+/// the other in a step.
+constexpr float lidShift = 0.01f;
+constexpr float lidStir = 0.0005f;
+
+/// The whole picture is bent or squeezed, as it is while the camera reels.
+bool pictureIsBent() {
+    for (const Ref<PostProcessVolume>& volume : Game::instance->postProcessVolumes) {
+        if (volume && volume->enabled() && volume->lensDistortion() && volume->lensDistortion()->intensity != 0)
+            return true;
+    }
+    return RenderSettings::sceneRect != Vec4(0, 0, 1, 1);
+}
+
+bool isDrawn(std::string_view name) {
+    const SceneObject* object = Scenes::world().findDescendant(name);
+    return object && object->activeInHierarchy();
+}
+
+/// The clown is out of the box, or stands in its place.
+bool clownIsOut() {
+    return std::ranges::any_of(BoxClown::clownPrefabs,
+                               [](std::string_view name) { return isDrawn(fmt::format("{}(Clone)", name)); });
+}
+
+/// Every lamp of the room is out.
+bool roomIsDark() {
+    bool hasLamps = false;
+    for (const std::string_view name :
+         {"spotlightAndBeamLight", "volumetricLightFake", "normalLight", "sanityLights"}) {
+        const SceneObject* lamp = Scenes::world().findDescendant(name);
+        if (!lamp) continue;
+        if (lamp->activeInHierarchy()) return false;
+        hasLamps = true;
+    }
+    return hasLamps;
+}
+
+bool isWhispering() {
+    return std::ranges::any_of(std::array{"sanityTextL1", "sanityTextL2", "sanityTextR1", "sanityTextR2"},
+                               [](std::string_view name) {
+                                   return sight::shownAlpha(name) > 0 && !sight::shownText(name).value_or("").empty();
+                               });
+}
 
 bool isDirty() {
-    return HexcrateUtils::sanityEventPlaying && sight::findShown("sanityGrungeMask");
+    return sight::findShown("sanityGrungeMask") != nullptr;
 }
 
-/// The clown is out of the box.
-bool clownIsOut() {
-    const SceneObject* clown = HexcrateUtils::clown.get();
-    return clown && clown->activeInHierarchy();
+bool isInMenu() {
+    return Scenes::activeName() == Game::MenuSceneName;
 }
 
-bool isInterrupted() {
-    if (Game::isMenuScene()) return false;
-    if (Game::isCamInIntroMode()) return true;
-    if (!HexcrateUtils::boxElement) return false;
-    return clownIsOut() || HexcrateUtils::sanityEventPlaying;
+/// Where the camera stands on its orbit: on the cylinder round the box, or above it on the dome over the cage.
+Polar orbitPlace(Vec3 camera) {
+    const Polar flat = Game::cartesianToPolar(camera);
+    return flat.height > Game::cameraHeightTopCageLimit ? Game::topCageToPolar(camera) : flat;
 }
 
 const Element* cameraOf(const Element* area) {
@@ -40,26 +93,74 @@ const Element* cameraOf(const Element* area) {
     return LevelBase::zoomCameras[found - LevelBase::zoomAreas.begin()];
 }
 
+std::optional<Vec3> lidPlace() {
+    const Element* lid = Part::find("top");
+    return lid ? std::optional(lid->gameObject->position()) : std::nullopt;
+}
+
 }  // namespace
 
+bool Player::isInCloseUp(const Element& area) const {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    return distance(camera.position(), cameraOf(&area)->gameObject->position()) < closeUpGap;
+}
+
+void Player::waitForFlight(float setsOffWithin, int restingFor) {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    const Vec3 start = camera.position();
+    for (int steps = 0; steps < stepsIn(setsOffWithin) && distance(camera.position(), start) < restingTravel; ++steps)
+        waitFrame();
+    waitForCamera("the camera to rest", restingFor);
+}
+
 void Player::waitForCamera() {
+    waitForCamera("the camera to rest", 3);
+}
+
+void Player::waitForCamera(std::string_view what, int restingFor) {
     const SceneObject& camera = Game::instance->sceneCamera->object();
     Vec3 last(infinity);
     int restingSteps = 0;
-    waitUntil("the camera to rest", [&] {
+    waitUntil(what, [&] {
         const bool rests = distance(std::exchange(last, camera.position()), camera.position()) < restingTravel;
         restingSteps = rests ? restingSteps + 1 : 0;
-        return restingSteps > 3;
+        return restingSteps > restingFor;
     });
+}
+
+bool Player::isInterrupted(std::optional<Vec3> lidSeen, float lidTravel) const {
+    if (isInMenu()) return false;
+    const std::optional<Vec3> lid = lidPlace();
+    const bool boxIsAstir = lid && lidSeen && distance(*lid, *lidSeen) > lidTravel;
+    return clownIsOut() || roomIsDark() || isWhispering() || isDirty() || pictureIsBent() || boxIsAstir;
+}
+
+void Player::waitForIntro() {
+    // A level opens as the curtain lifts, and a moment later the camera flies round the box. Until it has come to
+    // rest, a tap does nothing.
+    waitUntil("the curtain to lift", [] { return sight::shownAlpha("FadeScreen/background") == 0; });
+    waitForFlight(introStart, introRest);
 }
 
 void Player::waitUntilFree() {
     if (isFingerDown()) return;
-    if (isInterrupted()) {
-        waitUntil("the game to go on", [] { return !isInterrupted() || isDirty(); });
+    if (!hasLookedAround_ && !isInMenu()) waitForIntro();
+    if (isInterrupted(lidAtRest_, lidShift)) {
+        // Lamps flicker back for a moment before they go out again.
+        int calmSteps = 0;
+        std::optional<Vec3> lid = lidPlace();
+        waitUntil("the game to go on", [&] {
+            calmSteps = isInterrupted(std::exchange(lid, lidPlace()), lidStir) ? 0 : calmSteps + 1;
+            return calmSteps > stepsToCalm || isDirty();
+        });
         if (isDirty()) wipeDirt();
         waitForCamera();
-        if (closeUp_ && Game::currentZoomElement.get() != closeUp_.get()) zoomTo(closeUp_->name);
+    }
+    lidAtRest_ = lidPlace();
+    // Whatever took the camera from the close-up back to the whole box, the player goes back to it.
+    if (closeUp_ && !isInCloseUp(*closeUp_) && !sight::findShown("UnzoomButton")) {
+        waitForCamera();
+        if (!isInCloseUp(*closeUp_)) zoomTo(closeUp_->name);
     }
     if (!std::exchange(hasLookedAround_, true)) look("overview");
 }
@@ -76,13 +177,19 @@ void Player::wipeDirt() {
     }
     zigzag.insert(zigzag.begin(), sight::freePixel());
     draw(zigzag, 4);
-    waitUntil("the dirt to go", [] { return !isInterrupted(); });
+    waitUntil("the dirt to go", [] { return !isDirty(); });
+}
+
+void Player::pressBackKey() {
+    closeUp_ = nullptr;
+    Finger::pressBackKey();
 }
 
 void Player::backOut() {
     closeUp_ = nullptr;
     waitUntilFree();
-    if (Game::cameraZoomed) pressBackKey();
+    waitForCamera();
+    if (sight::findShown("UnzoomButton")) pressBackKey();
     waitForCamera();
 }
 
@@ -91,8 +198,10 @@ void Player::orbitTo(float angle, std::optional<float> height) {
         backOut();
         for (int strokes = 0;; ++strokes) {
             waitUntilFree();
-            const float turn = radians(deltaAngle(degrees(Game::normalCameraAngleTarget), degrees(angle)));
-            const float climb = height ? *height - Game::normalCameraHeightTarget : 0;
+            waitForCamera();
+            const Polar place = orbitPlace(Game::instance->sceneCamera->object().position());
+            const float turn = radians(deltaAngle(degrees(place.angle), degrees(angle)));
+            const float climb = height ? *height - place.height : 0;
             if (std::abs(turn) < orbitTolerance && std::abs(climb) < orbitTolerance) break;
             if (strokes == mostStrokes) throw PlayFailure("the camera does not follow");
             const Vec2 stroke(turn / Game::cameraAngleDragSpeed, -climb / Game::cameraHeightDragSpeed);
@@ -110,7 +219,7 @@ void Player::zoomTo(Part area) {
         const Element* camera = cameraOf(area.get());
         closeUp_ = nullptr;
         // The clown can cut in at any moment, so the way is tried more than once.
-        for (int attempts = 0; Game::currentZoomCamera != camera; ++attempts) {
+        for (int attempts = 0; !isInCloseUp(*area.get()); ++attempts) {
             if (attempts == 3) throw PlayFailure("a tap on it does not zoom");
             waitUntilFree();
             waitForCamera();
@@ -121,6 +230,7 @@ void Player::zoomTo(Part area) {
             }
             waitUntilFree();
             tapAt(sight::aimAt(*area.get()));
+            waitForFlight(flightStart, 3);
         }
         closeUp_ = area.get();
         waitForCamera();

@@ -1,10 +1,12 @@
+#include <utility>
+
 #include <bit>
 
-#include "boxgame/BoxFrame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
+#include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -21,6 +23,16 @@ constexpr float rollStroke = 0.3f;
 constexpr float probePixels = 2;
 constexpr float closeEnough = 0.002f;
 constexpr int mostDragSteps = 900;
+/// Blind steps after which a part that followed the finger counts as taken from it: the runs of the search to and fro
+/// have gone out and back several times by then.
+constexpr unsigned slipSteps = 127;
+/// A part that answers a stroke with less than this share of what it did before has gone its own way.
+constexpr float weakAnswer = 0.25f;
+constexpr int weakRun = 10;
+/// Longer than any pause after a touch before what it moves sets off.
+constexpr int stepsToRest = 21;
+/// A clip may hold a pose for a moment on its way, so a part counts as still only after this many steps.
+constexpr int stepsStill = 12;
 
 float pixels(float widths) {
     return widths * Screen::columnSize().x;
@@ -77,6 +89,7 @@ void Player::grab(Part part) {
     step(fmt::format("grab {}", part.name()), [&] {
         waitUntilFree();
         fingerDown(sight::aimAt(*part.get()));
+        held_ = part.get();
         waitFrame();
     });
 }
@@ -84,7 +97,15 @@ void Player::grab(Part part) {
 void Player::release() {
     waitFrame();
     fingerUp();
-    pause();
+    if (!held_) return pause();
+    // The part is watched as it settles, so that it is known for how long it has stood still.
+    letGo_ = {held_, held_->gameObject->worldMatrix(), game.frames()};
+    held_ = nullptr;
+    for (int step = stepsIn(pauseSeconds); step > 0 && letGo_.part; --step) {
+        waitFrame();
+        if (const Mat4& pose = letGo_.part->gameObject->worldMatrix(); pose != letGo_.pose)
+            letGo_ = {letGo_.part, pose, game.frames()};
+    }
 }
 
 void Player::hold(Part part, float seconds) {
@@ -96,7 +117,8 @@ void Player::hold(Part part, float seconds) {
 void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
     grab(part);
     // A finger feels it when the part no longer follows.
-    waitUntil(fmt::format("the moment to let go of {}", part.name()), [&] { return isTime() || !part->focused; });
+    FeelOfGiving slips(part);
+    waitUntil(fmt::format("the moment to let go of {}", part.name()), [&] { return isTime() || slips(); });
     release();
 }
 
@@ -126,7 +148,12 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
     float gain = 0;  // How far the part moves for a pixel; found by feel, as a person finds it.
     float probe = sign(change) * probePixels;
     unsigned blindSteps = 0;
-    for (int steps = 0; !hasArrived() && part->focused && std::abs(travelled) < reach; ++steps) {
+    // A part that the rules take from the finger follows it no more: no search brings it back, or it answers the same
+    // stroke with a small part of what it did, as it goes its own way.
+    bool hasFollowed = false;
+    int weakSteps = 0;
+    const auto hasSlipped = [&] { return hasFollowed && (blindSteps >= slipSteps || weakSteps >= weakRun); };
+    for (int steps = 0; !hasArrived() && !hasSlipped() && std::abs(travelled) < reach; ++steps) {
         if (steps == mostDragSteps)
             throw PlayFailure(fmt::format("it does not follow, and stands at {}", part->current));
         const float wanted = gain == 0 ? probe : (change + (toEnd ? sign(goal - 0.5f) * closeEnough : 0)) / gain;
@@ -139,9 +166,14 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
         blindSteps = gain == 0 ? blindSteps + 1 : 0;
         if (blindSteps > 0 && std::has_single_bit(blindSteps + 1)) probe = -probe;
         // A shake of the box can mislead the feel, so it is taken afresh from every move that is long enough.
-        if (std::abs(move) >= std::abs(probe)) gain = moved / move;
+        if (std::abs(move) >= std::abs(probe)) {
+            const float felt = moved / move;
+            weakSteps = felt != 0 && std::abs(felt) < std::abs(gain) * weakAnswer ? weakSteps + 1 : 0;
+            if (weakSteps == 0) gain = felt;
+        }
+        hasFollowed |= moved != 0;
     }
-    return hasArrived() || !part->focused ? 0 : change;
+    return hasArrived() || hasSlipped() ? 0 : change;
 }
 
 void Player::slideThrough(Part part, std::initializer_list<float> values) {
@@ -171,6 +203,7 @@ void Player::turnBy(Part part, float change) {
         const auto grips = sight::touchablePixels(*part.get());
         const float radius = pixels(circleRadius);
         fingerDown(std::ranges::min(grips, {}, [&](Vec2 grip) { return std::abs(distance(grip, hub()) - radius); }));
+        held_ = part.get();
         const float room = std::min(hub().x, Screen::size().x - hub().x);
         const Vec2 arm = normalized(fingerPosition() - hub()) * std::min(radius, room);
         fingerGlide(hub() + arm, 0.1f);
@@ -222,13 +255,36 @@ void Player::dragThrough(Part part, std::span<const Part> stations) {
     release();
 }
 
+void Player::waitForRest(std::string_view what, const std::function<std::vector<Mat4>()>& poses, int stillFor,
+                         int sinceLift, int stillAlready) {
+    std::vector<Mat4> last = poses();
+    int stillSteps = stillAlready;
+    waitUntil(what, [&] {
+        std::vector<Mat4> now = poses();
+        stillSteps = now == std::exchange(last, now) ? stillSteps + 1 : 0;
+        return stillSteps >= stillFor && game.frames() - lastLift() >= sinceLift;
+    });
+}
+
 void Player::waitUntilStill(Part part) {
     waitUntilFree();
-    // A clip that is to start after a delay counts as moving, as its part may set off at any moment.
-    waitUntil(fmt::format("{} to stop", part.name()), [&] {
-        const Element* box = BoxFrame::boxElement;
-        return !part->animating && !(box && box->animating);
-    });
+    // What the last touch set going may set off after a delay, in which it shows nothing, so the part must have stood
+    // still for some time since the finger was lifted. It may also hold a pose while the parts beside it move on, as
+    // traffic on a road does, so those are watched too. Poses in the world move with the box, so a shake counts too.
+    std::vector<const SceneObject*> watched;
+    for (const Element* element : LevelBase::elements) {
+        if (element && element->gameObject->parent() == part->gameObject->parent())
+            watched.push_back(element->gameObject.get());
+    }
+    const auto poses = [&] {
+        std::vector<Mat4> all;
+        for (const SceneObject* object : watched) all.push_back(object->worldMatrix());
+        return all;
+    };
+    // The part that the finger has just let go of, and which stands as it was left, has been seen still since.
+    const bool asLeft = letGo_.part.get() == part.get() && letGo_.pose == part.pose();
+    waitForRest(fmt::format("{} to stop", part.name()), poses, stepsStill, stepsToRest,
+                asLeft ? game.frames() - letGo_.frame : 0);
     waitUntilFree();
 }
 

@@ -122,6 +122,49 @@ std::vector<Vec2> touchablePixels(const Element& element, size_t atMost) {
     return pixels;
 }
 
+bool isDrawn(const Element& element) {
+    const SceneObject& object = *element.gameObject;
+    if (!object.activeInHierarchy()) return false;
+    const MeshRenderer* renderer = object.get<MeshRenderer>();
+    return !renderer || renderer->enabled();
+}
+
+/// How far along the ray it meets the collider by which the element is touched, its own or its area's.
+static std::optional<float> touchDistance(const Element& element, const Ray& ray) {
+    std::optional<float> nearest;
+    for (const Element* owner : {&element, static_cast<const Element*>(element.area.get())}) {
+        const Collider* collider = owner ? owner->gameObject->get<Collider>() : nullptr;
+        const auto hit = collider && collider->enabled() ? collider->hit(ray) : std::nullopt;
+        if (hit && (!nearest || *hit < *nearest)) nearest = hit;
+    }
+    return nearest;
+}
+
+std::optional<Vec3> touchPoint(const Element& element, Vec2 pixel) {
+    const Ray ray = Game::pointerRay(pixel);
+    const auto touch = touchDistance(element, ray);
+    return touch ? std::optional(ray.at(*touch)) : std::nullopt;
+}
+
+std::vector<Vec2> reachablePixels(const Element& element, size_t atMost) {
+    std::vector<Vec2> pixels;
+    const Bounds bounds = screenBounds(element);
+    if (bounds.empty() || !isDrawn(element)) return pixels;
+    for (const Vec2& offset : searchPattern()) {
+        const Vec2 pixel = Vec2(bounds.center()) + offset * Vec2(bounds.size());
+        if (!isOnScreen(pixel) || ui::raycast(pixel)) continue;
+        const Ray ray = Game::pointerRay(pixel);
+        const auto touch = touchDistance(element, ray);
+        if (!touch) continue;
+        const Pick picked = pick(ray);
+        const bool isOwn = picked.element == &element || (picked.element && picked.element == element.area);
+        const bool inFront = picked.element && !isOwn && picked.distance < *touch;
+        if (!inFront && !solidBefore(ray, *touch, element)) pixels.push_back(pixel);
+        if (pixels.size() == atMost) break;
+    }
+    return pixels;
+}
+
 Vec2 aimAt(const Element& element) {
     if (!element.visible) throw PlayFailure("it is not visible");
     if (!element.usable) throw PlayFailure("it is not usable");
@@ -176,6 +219,17 @@ std::optional<Vec2> pixelOn(SceneObject& widget) {
         if (hit && hit->isWithin(&widget)) return pixel;
     }
     return std::nullopt;
+}
+
+bool showsPicture(const ui::Area& area, std::string_view picture) {
+    bool shown = false;
+    Scenes::world().visit([&](SceneObject& object) {
+        const auto* image = shown || !object.activeInHierarchy() ? nullptr : object.get<ui::Image>();
+        if (!image || !image->isRunning() || image->isMask || image->color.a <= 0) return;
+        const Texture* drawn = image->overrideTexture ? image->overrideTexture.get() : image->texture().get();
+        shown = drawn && drawn->name() == picture && area.contains(ui::screenArea(&object).center());
+    });
+    return shown;
 }
 
 }  // namespace hx::sight

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/ui/Area.h"
 
 namespace hx {
 
@@ -36,6 +37,16 @@ std::vector<Vec2> touchablePixels(const Element& element, size_t atMost = SIZE_M
 /// The most central of them. Throws PlayFailure, saying what is in the way, when there is none or the target is tiny.
 Vec2 aimAt(const Element& element);
 
+/// Whether the element is drawn: its object is active and its picture, if it has one, is on.
+bool isDrawn(const Element& element);
+
+/// The pixels at which a person would see the element within reach: drawn, on screen, under no interface, and behind
+/// nothing that is drawn or takes a touch. Whether the rules let it be touched there is not known from the picture.
+std::vector<Vec2> reachablePixels(const Element& element, size_t atMost = SIZE_MAX);
+
+/// Where in the world a press at the pixel meets the element, or nothing.
+std::optional<Vec3> touchPoint(const Element& element, Vec2 pixel);
+
 /// A pixel at which a press touches no interface and no control. Throws PlayFailure when there is none.
 Vec2 freePixel();
 
@@ -47,6 +58,8 @@ float shownAlpha(std::string_view name);
 std::optional<std::string> shownText(std::string_view name);
 /// A pixel at which a press reaches the interface object, or nothing.
 std::optional<Vec2> pixelOn(SceneObject& widget);
+/// Whether the interface draws that picture with its middle inside the area, as an icon in its slot.
+bool showsPicture(const ui::Area& area, std::string_view picture);
 
 }  // namespace sight
 }  // namespace hx

@@ -152,6 +152,7 @@ public:
     void flick(Part part, float turnsPerSecond);
     /// Drags the part over these others, one after the other.
     void dragThrough(Part part, std::initializer_list<Part> stations);
+    void dragThrough(Part part, std::span<const Part> stations);
     /// Swaps tiles that show pieces of a picture until piece k lies in place k, counting the places that the tiles
     /// take on the screen row by row from the top left.
     void assemble(std::span<const std::string_view> tiles);

@@ -18,7 +18,7 @@ hx::Part partOf(const Part& part) {
     return hx::Part(part.name());
 }
 
-std::vector<hx::Part> partsOf(std::initializer_list<Part> parts) {
+std::vector<hx::Part> partsOf(std::span<const Part> parts) {
     std::vector<hx::Part> found;
     for (const Part& part : parts) found.push_back(partOf(part));
     return found;
@@ -255,6 +255,10 @@ void Player::flick(Part part, float turnsPerSecond) {
 }
 
 void Player::dragThrough(Part part, std::initializer_list<Part> stations) {
+    dragThrough(part, std::span(stations.begin(), stations.size()));
+}
+
+void Player::dragThrough(Part part, std::span<const Part> stations) {
     const std::vector<hx::Part> found = partsOf(stations);
     player_.dragThrough(partOf(part), found);
 }

@@ -60,8 +60,10 @@ public:
             measure();
             step(steps);
             if (hooks.afterSteps) hooks.afterSteps();
-            renderer_.draw({0, input_.area.origin, input_.area.size});
-            SDL_GL_SwapWindow(window_.handle());
+            // A frame like the last one drawn is not drawn again: the last picture stays on the screen.
+            if (renderer_.drawIfChanged({0, input_.area.origin, input_.area.size}, std::exchange(lost_, false))) {
+                SDL_GL_SwapWindow(window_.handle());
+            }
         }
     }
 
@@ -106,6 +108,11 @@ private:
         if (event.type == SDL_QUIT) Engine::quitRequested = true;
         if (InputMapper::switchesFullscreen(event)) return setFullscreen(!fullscreen_);
         if (event.type != SDL_WINDOWEVENT) return input_.translate(event);
+        // Whatever else happens to the window, what it shows may have been lost.
+        if (event.window.event != SDL_WINDOWEVENT_ENTER && event.window.event != SDL_WINDOWEVENT_LEAVE &&
+            event.window.event != SDL_WINDOWEVENT_FOCUS_LOST && event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED) {
+            lost_ = true;
+        }
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 // Only a window that is not full screen tells the size to come back to.
@@ -145,6 +152,8 @@ private:
     double stepped_ = 0;
     double lastDue_ = 0;
     bool minimised_ = false;
+    /// The window's content may be gone, and the next frame is drawn whatever it is like.
+    bool lost_ = true;
 };
 
 Window::Window(const WindowOptions& options) : loop(std::make_unique<Loop>(options)) {}

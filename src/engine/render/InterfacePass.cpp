@@ -10,11 +10,21 @@ InterfacePass::InterfacePass(TextureCache& textures)
                                        {4, GL_UNSIGNED_BYTE, offsetof(ui::DrawVertex, color)}}) {}
 
 void InterfacePass::draw(const gl::Viewport& output) {
-    ui::buildDrawList(list_);
     output.bind();
     gl::setDepth(gl::Depth::Ignore);
     gl::setBlending(gl::Blending::Over);
     stream_.write(list_.vertices);
+    // The pictures that have just come are brought to the device together before any is drawn.
+    arriving_.clear();
+    for (const ui::DrawBatch& batch : list_.batches) {
+        for (const Texture* texture : {batch.texture, batch.mask}) {
+            if (texture && !texture->name().empty() && !textures_.holds(*texture) &&
+                std::ranges::find(arriving_, texture) == arriving_.end()) {
+                arriving_.push_back(texture);
+            }
+        }
+    }
+    if (!arriving_.empty()) Texture::decodeAll(arriving_, [&](const Texture& texture) { textures_.current(texture); });
     glEnable(GL_SCISSOR_TEST);
     const Vec2 screen = output.size;
     for (const ui::DrawBatch& batch : list_.batches) {

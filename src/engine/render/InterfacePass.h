@@ -10,6 +10,10 @@ class InterfacePass {
 public:
     explicit InterfacePass(TextureCache& textures);
 
+    /// Gathers the interface as it is now.
+    void prepare() { ui::buildDrawList(list_); }
+    const ui::DrawList& list() const { return list_; }
+    /// Draws what was last prepared.
     void draw(const gl::Viewport& output);
 
 private:
@@ -17,6 +21,7 @@ private:
     gl::Variants shaders_{"interface", {"PICTURE", "MASK"}};
     gl::Stream stream_;
     ui::DrawList list_;
+    std::vector<const Texture*> arriving_;
 };
 
 }  // namespace hx

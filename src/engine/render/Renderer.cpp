@@ -27,6 +27,22 @@ void clear(const gl::Viewport& viewport, Color color) {
 
 gl::Counters Renderer::draw(const gl::Viewport& output) {
     gl::counters = {};
+    interface_.prepare();
+    drawPrepared(output);
+    watch_.forget();
+    return gl::counters;
+}
+
+bool Renderer::drawIfChanged(const gl::Viewport& output, bool force) {
+    gl::counters = {};
+    interface_.prepare();
+    if (force) watch_.forget();
+    if (!watch_.changed(output, interface_.list())) return false;
+    drawPrepared(output);
+    return true;
+}
+
+void Renderer::drawPrepared(const gl::Viewport& output) {
     textures_.update();
     if (const Camera* camera = Camera::main()) {
         drawView(*camera, output);
@@ -34,7 +50,6 @@ gl::Counters Renderer::draw(const gl::Viewport& output) {
         clear(output, Color(0));
     }
     interface_.draw(output);
-    return gl::counters;
 }
 
 void Renderer::drawView(const Camera& camera, const gl::Viewport& output) {

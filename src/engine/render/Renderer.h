@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/AirPass.h"
+#include "engine/render/FrameStamp.h"
 #include "engine/render/InterfacePass.h"
 #include "engine/render/PresentPass.h"
 #include "engine/render/ShadowMap.h"
@@ -13,8 +14,12 @@ class Renderer {
 public:
     /// `output` is of the size of `Screen` and has a depth buffer. The rest of its framebuffer becomes black.
     gl::Counters draw(const gl::Viewport& output);
+    /// As `draw`, unless nothing that is drawn has changed since the last frame that this drew, whose picture then
+    /// stands. Tells whether it drew. `force` draws anyway, as when the window's content was lost.
+    bool drawIfChanged(const gl::Viewport& output, bool force);
 
 private:
+    void drawPrepared(const gl::Viewport& output);
     void drawView(const Camera& camera, const gl::Viewport& output);
     void updateShadows(const RenderFrame& frame);
     void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport);
@@ -27,6 +32,7 @@ private:
     AirPass air_{textures_};
     PresentPass present_;
     InterfacePass interface_{textures_};
+    FrameWatch watch_;
 };
 
 }  // namespace hx

@@ -49,30 +49,72 @@ void slopeRow(const uint8_t* below, const uint8_t* row, const uint8_t* above, in
     }
 }
 
-/// Fills the bound texture with what `makeRow(y, texels)` writes, from the bottom up.
-template <class Texel, class MakeRow>
-void fill(const Texture& source, GLenum layout, MakeRow makeRow) {
-    const int width = source.width();
-    std::vector<Texel> strip(static_cast<size_t>(width) * stripRows);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
-    for (int first = 0; first < source.height(); first += stripRows) {
-        const int rows = std::min(stripRows, source.height() - first);
-        for (int row = 0; row < rows; ++row) makeRow(first + row, &strip[row * width]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, layout, GL_UNSIGNED_BYTE, strip.data());
+/// Averages each pair of texels across the two rows. An odd last texel is left out, as the sizes of the levels drop it.
+template <class Texel>
+void halveRow(const Texel* low, const Texel* high, int width, Texel* to) {
+    using Sum = glm::vec<Texel::length(), unsigned>;
+    const int step = std::min(width - 1, 1);
+    for (int x = 0; x < std::max(width / 2, 1); ++x) {
+        const int left = 2 * x, right = left + step;
+        to[x] = Texel((Sum(low[left]) + Sum(low[right]) + Sum(high[left]) + Sum(high[right]) + 2u) / 4u);
     }
 }
 
-void fillWithColors(const Texture& source) {
+template <class Texel>
+void halve(const std::vector<Texel>& from, glm::ivec2 size, std::vector<Texel>& to) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    to.resize(static_cast<size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const Texel* low = &from[static_cast<size_t>(2 * y) * size.x];
+        halveRow(low, low + std::min(size.y - 1, 1) * size.x, size.x, &to[static_cast<size_t>(y) * half.x]);
+    }
+}
+
+/// Fills the bound texture with what `makeRow(y, texels)` writes, from the bottom up, and its smaller levels with
+/// halves of it. A software renderer that makes the levels itself compiles a program for each kind of picture.
+template <class Texel, class MakeRow>
+void fill(const Texture& source, GLenum layout, int levels, MakeRow makeRow) {
+    glm::ivec2 size{source.width(), source.height()};
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    std::vector<Texel> strip(static_cast<size_t>(size.x) * stripRows), level, smaller;
+    if (levels > 1) level.resize(static_cast<size_t>(half.x) * half.y);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
+    // Strips start on even rows, so that the two rows that make one of the next level lie in the same strip.
+    for (int first = 0; first < size.y; first += stripRows) {
+        const int rows = std::min(stripRows, size.y - first);
+        for (int row = 0; row < rows; ++row) makeRow(first + row, &strip[row * size.x]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, rows, layout, GL_UNSIGNED_BYTE, strip.data());
+        for (int row = 0; levels > 1 && row < rows && (first + row) / 2 < half.y; row += 2) {
+            halveRow(&strip[row * size.x], &strip[std::min(row + 1, rows - 1) * size.x], size.x,
+                     &level[static_cast<size_t>((first + row) / 2) * half.x]);
+        }
+    }
+    size = half;
+    for (int index = 1; index < levels; ++index) {
+        if (index > 1) {
+            halve(level, size, smaller);
+            size = glm::max(size / 2, 1);
+            level.swap(smaller);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, level.data());
+    }
+}
+
+int levelsOf(const Texture& source, bool mipmaps) {
+    return mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
+}
+
+void fillWithColors(const Texture& source, int levels) {
     const Pixel* pixels = source.pixels().data();
-    fill<Pixel>(source, GL_RGBA,
+    fill<Pixel>(source, GL_RGBA, levels,
                 [&](int y, Pixel* to) { premultiplyRow(pixels + y * source.width(), source.width(), to); });
 }
 
-void fillWithSlopes(const Texture& source) {
+void fillWithSlopes(const Texture& source, int levels) {
     std::array<std::vector<uint8_t>, 3> rows;
     measureRow(source, -1, rows[1]);
     measureRow(source, 0, rows[2]);
-    fill<Slope>(source, GL_RG, [&](int y, Slope* to) {
+    fill<Slope>(source, GL_RG, levels, [&](int y, Slope* to) {
         std::ranges::rotate(rows, rows.begin() + 1);
         measureRow(source, y + 1, rows[2]);
         slopeRow(rows[0].data(), rows[1].data(), rows[2].data(), source.width(), to);
@@ -87,14 +129,13 @@ struct Storage {
 };
 
 gl::Texture upload(const Texture& source, const Storage& storage) {
-    const int levels = storage.mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
+    const int levels = levelsOf(source, storage.mipmaps);
     gl::Texture copy = gl::makeTexture(storage.slopes ? GL_RG8 : GL_RGBA8, {source.width(), source.height()}, levels);
-    (storage.slopes ? fillWithSlopes : fillWithColors)(source);
+    (storage.slopes ? fillWithSlopes : fillWithColors)(source, levels);
     if (storage.repeats) {
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     }
     if (levels == 1) return copy;
-    glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels doubles the cost of a fetch in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     Platform::graphics.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
@@ -128,8 +169,7 @@ GLuint TextureCache::current(const Texture& texture) {
     const bool baked = !texture.name().empty();
     if (held.source) {
         gl::bind(gl::Unit::picture, held.copy);
-        fillWithColors(texture);
-        if (baked) glGenerateMipmap(GL_TEXTURE_2D);
+        fillWithColors(texture, levelsOf(texture, baked));
     } else {
         held.copy = upload(texture, {.repeats = texture.repeats, .mipmaps = baked});
     }
@@ -172,10 +212,31 @@ void TextureCache::takeOnScene() {
     for (Names* names : {&pictures_, &reliefs_}) {
         std::erase_if(*names, [&](const auto& entry) { return !wanted.contains(entry.first); });
     }
+    std::vector<std::pair<std::string, bool>> missing;
+    std::vector<std::shared_ptr<Texture>> loaded;
+    std::vector<const Texture*> sources;
     for (const auto& [name, withRelief] : wanted) {
-        picture(name);
-        if (withRelief) relief(name);
+        if (pictures_.contains(name) && (!withRelief || reliefs_.contains(name))) continue;
+        missing.emplace_back(name, withRelief);
+        loaded.push_back(Texture::load(name));
+        sources.push_back(loaded.back().get());
     }
+    size_t next = 0;
+    Texture::decodeAll(sources, [&](const Texture& source) {
+        const auto& [name, withRelief] = missing[next++];
+        const Storage storage{.repeats = true, .skippedLevels = textureLimit_};
+        if (!pictures_.contains(name)) pictures_.try_emplace(name, upload(source, storage));
+        if (withRelief && !reliefs_.contains(name)) {
+            reliefs_.try_emplace(name,
+                                 upload(source, {.slopes = true, .repeats = true, .skippedLevels = textureLimit_}));
+        }
+        source.releasePixels();
+    });
+}
+
+bool TextureCache::holds(const Texture& texture) const {
+    const auto found = held_.find(&texture);
+    return found != held_.end() && found->second.source && found->second.version == texture.version();
 }
 
 }  // namespace hx

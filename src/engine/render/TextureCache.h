@@ -19,6 +19,8 @@ class TextureCache {
 public:
     /// A texture that somebody else holds, as it is now.
     GLuint current(const Texture& texture);
+    /// Whether `current` has that texture as it is now.
+    bool holds(const Texture& texture) const;
     /// The baked picture of that name, repeating.
     GLuint picture(const std::string& name);
     /// The slopes of that picture's brightness, in red and green about one half.

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <deque>
+#include <future>
 #include <map>
 
 #include "engine/core/Files.h"
@@ -66,6 +68,23 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
     }
     entry = texture;
     return texture;
+}
+
+void Texture::decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use) {
+    // Decoding is most of the work of bringing a picture to the device.
+    constexpr size_t ahead = 1;
+    std::deque<std::future<void>> decoding;
+    size_t next = 0;
+    const auto start = [&] {
+        const Texture* texture = textures[next++];
+        decoding.push_back(std::async(std::launch::async, [texture] { texture->pixels(); }));
+    };
+    for (size_t i = 0; i < textures.size(); ++i) {
+        while (next < textures.size() && next < i + ahead) start();
+        decoding.front().get();
+        decoding.pop_front();
+        use(*textures[i]);
+    }
 }
 
 bool Texture::exists(std::string_view name) {

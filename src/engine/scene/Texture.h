@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ public:
     /// when first asked for. Throws AssetError when it is missing.
     static std::shared_ptr<Texture> load(std::string_view name);
     static bool exists(std::string_view name);
+    /// Decodes the pixels of these pictures that are not in memory and calls `use` with each in turn, after which its
+    /// pixels may be released. The next is decoded on another thread while one is in use; more would raise the peak
+    /// of memory for little.
+    static void decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use);
 
     Texture(int width, int height, Pixel fill = Pixel(0));
 

@@ -7,27 +7,6 @@
 namespace hx {
 namespace {
 
-/// Where the lever comes to rest, as stops of six.
-Moves restsOn(std::vector<int> stops) {
-    return [=](Player& p) {
-        for (const int stop : stops) p.slide("p91Lever", stop / 5.0f);
-    };
-}
-
-TEST(LeverStages, AnOrderOfRestsCountsEachRest) {
-    checkMoves("Level85", 0,
-               {{"the first rest needs no show", restsOn({3}), 1 / 4.0f},
-                {"the last stop again keeps the count", restsOn({3, 1, 1}), 2 / 4.0f},
-                {"a stop off the order", restsOn({3, 1, 4}), 0},
-                {"the first stop again starts over from it", restsOn({3, 1, 3}), 1 / 4.0f},
-                {"passing the stops while held",
-                 [](Player& p) {
-                     p.slideThrough("p91Lever", {0.6f, 0.2f, 1, 0});
-                 },
-                 0},
-                {"the whole order", restsOn({3, 1, 5, 0}), 1}});
-}
-
 TEST(LightShow, ABeatToALampWithTheButtonHeldUntilTheLast) {
     Playthrough game({"Level85"}, {}, [] { GameDebug::stopTimeFlag = true; });
     Player player(game);

@@ -4,6 +4,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Solutions.h"
@@ -58,6 +60,22 @@ TEST(ScriptedPlayer, SitsOutTheClownAndEveryHorrorEventAndFindsItsWayBack) {
         player.puzzle(1, [&] { player.slide("p2Lever1", 1); });
         EXPECT_TRUE(HexcrateUtils::puzzleFinished[1]);
     }
+}
+
+TEST(ScriptedPlayer, KnowsAnItemByThePictureInItsSlot) {
+    Playthrough game({"Level1"});
+    Player player(game);
+    player.zoomTo("jigsawZoom");
+    const Element& wand = *Part("itemWand").get();
+    ui::Image& icon = *Game::items2d[wand.itemId]->object().get<ui::Image>();
+    const std::string picture = icon.picture();
+
+    // The wand's slot shows the key's picture: nothing there looks like the wand.
+    icon.setPicture("Items/Item_Key");
+    EXPECT_THAT([&] { player.useItem("itemWand", "jig1"); },
+                ThrowsMessage<PlayFailure>(HasSubstr("a slot to show its picture")));
+    icon.setPicture(picture);
+    player.useItem("itemWand", "jig1");
 }
 
 TEST(ScriptedPlayer, ItsTraceAloneWinsInTheSameStep) {

@@ -1,5 +1,6 @@
 #include "levels/box/mechanics/DwellCounters.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float tickSeconds = 0.7f;
 constexpr float lampSpeed = 20;
+/// Of a lever that went one pass too far, per second.
+constexpr float runBackSpeed = 2;
 
 }  // namespace
 
@@ -19,12 +22,18 @@ DwellCounters::DwellCounters(Setup given) : setup(std::move(given)), counts(setu
 }
 
 PuzzleState DwellCounters::process() {
-    if (isFinished(setup.puzzle)) lock(setup.lever);
-    dragLinear(setup.lever);
-    tick();
+    // Passes go on counting after the box has taken the puzzle as solved, and may still run over.
+    if (isFinished(setup.puzzle) && !setup.passes) lock(setup.lever);
+    if (setup.passes) {
+        runBack();
+        countPass();
+    } else {
+        dragLinear(setup.lever);
+        tick();
+    }
     showCounts();
     const PuzzleState reached = state();
-    if (reached.solved) setup.lever->focused = false;
+    if (reached.solved && !setup.passes) setup.lever->focused = false;
     return reached;
 }
 
@@ -39,6 +48,34 @@ void DwellCounters::tick() {
     if (stop == 0 || Time::now() - since <= tickSeconds || isFinished(setup.puzzle)) return;
     since = Time::now();
     counts[stop - 1] = (counts[stop - 1] + 1) % (setup.sizes[stop - 1] + 1);
+}
+
+void DwellCounters::runBack() const {
+    Element* lever = setup.lever;
+    if (lever->usable) {
+        dragLinear(lever);
+        return;
+    }
+    if (!isUpdate()) return;
+    lever->current = moveTowards(lever->current, 0.0f, runBackSpeed * Time::deltaTime);
+    if (isAtStart(lever)) {
+        lever->usable = true;
+        lever->hotspotSnapSpeed = 1;
+    }
+}
+
+void DwellCounters::countPass() {
+    Element* lever = setup.lever;
+    const int stop = getHotspot(lever);
+    if (stop == lastStop || !lever->usable) return;
+    // A jump over several stretches in one event counts once: on the stretch next to the stop it came to.
+    const int stretch = stop > lastStop ? stop - 1 : stop;
+    lastStop = stop;
+    if (++counts[stretch] <= setup.sizes[stretch]) return;
+    lock(lever);
+    lever->hotspotSnapSpeed = 0;
+    lastStop = 0;
+    std::ranges::fill(counts, 0);
 }
 
 void DwellCounters::showCounts() const {

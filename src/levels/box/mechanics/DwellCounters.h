@@ -6,6 +6,9 @@ namespace hx {
 
 /// A lever with a counter at each stop but the first. The counter nearest the lever ticks on, and wraps when all its
 /// lamps are lit. Solved when every counter is full, or shows its target.
+///
+/// With `passes`, a counter belongs to each stretch between two stops instead, and counts the times the lever comes
+/// over it. One pass too many clears them all and sends the lever back to its start, even once the puzzle is solved.
 class DwellCounters : Mechanic {
 public:
     struct Setup {
@@ -18,6 +21,7 @@ public:
         /// The count that each counter must show; empty for all its lamps. With targets, the progress is the number
         /// of counters that show theirs.
         Table<int> targets = {};
+        bool passes = false;
     };
 
     explicit DwellCounters(Setup setup);
@@ -25,6 +29,8 @@ public:
 
 private:
     void tick();
+    void countPass();
+    void runBack() const;
     void showCounts() const;
     PuzzleState state() const;
 

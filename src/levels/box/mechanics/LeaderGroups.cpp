@@ -45,7 +45,9 @@ bool LeaderGroups::answered(int group, int button) const {
 }
 
 void LeaderGroups::lead(int group) {
+    const bool outOfTurn = setup.inTurn && (counts[group] != 0 || (group > 0 && counts[group - 1] == 0));
     if (counts[group] != 0) std::ranges::fill(counts, 0);
+    if (outOfTurn) return;
     ++counts[group];
     turnTiles(followersOut);
 }

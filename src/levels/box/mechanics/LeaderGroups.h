@@ -17,6 +17,9 @@ public:
         ButtonGroups buttons;
         /// The buttons of each group in their order, the leader first.
         Table<std::array<int, groupSize>> sequences;
+        /// Groups are done in their order: a leader whose group is complete, or whose group's forerunner is not,
+        /// clears every group and leads none.
+        bool inTurn = false;
     };
 
     explicit LeaderGroups(Setup setup);

@@ -12,11 +12,15 @@ public:
         int puzzle;
         Ref<Element> lever;
         /// For each route a row of all the stops, with 1 for those on which the lever must rest.
-        Table<Table<int>> routes{};
-        /// In place of routes: one route, to be rested on in this order and only this way round. Each rest on it is a
-        /// step of the puzzle, and the lever has `stops` stops.
-        Table<int> order{};
+        Table<Table<int>> routes;
+        /// In place of the routes, one way through `stops` stops: each in the order in which the lever must rest on
+        /// it, any stop as often as it comes. Each rest counts as a step.
+        Table<int> order;
         int stops = 0;
+        /// The stop that the lever stands on at first.
+        int start = 0;
+        /// A lamp for each step of the order, alight while it is done.
+        ElementList lamps;
     };
 
     explicit LeverStages(Setup setup);
@@ -32,13 +36,12 @@ private:
         bool isDone() const { return reached == stops.size(); }
     };
 
-    const int puzzle;
-    const Ref<Element> lever;
-    /// The ways that each route may be walked.
+    void lightSteps() const;
+
+    const Setup setup;
+    /// Each stage is done when one of its walks is.
     std::vector<std::vector<Walk>> stages;
     int stage = 0;
-    /// Steps are rests, not routes.
-    const bool countsRests;
 };
 
 }  // namespace hx

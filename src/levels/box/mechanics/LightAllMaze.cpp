@@ -11,6 +11,7 @@ constexpr float wrongStepDelay = 0.4f;
 
 LightAllMaze::LightAllMaze(Setup setup)
     : exit(static_cast<int>(setup.maze.places.size()) - 1),
+      firstCapCell(setup.firstCapCell),
       figure(std::move(setup.maze)),
       caps(std::move(setup.caps)),
       resetButton(setup.reset) {
@@ -30,7 +31,8 @@ PuzzleState LightAllMaze::process() {
 }
 
 void LightAllMaze::arrive() {
-    Element* cap = figure.cell < std::ssize(caps) ? caps[figure.cell].get() : nullptr;
+    const int capIndex = figure.cell - firstCapCell;
+    Element* cap = capIndex >= 0 && capIndex < std::ssize(caps) ? caps[capIndex].get() : nullptr;
     if (cap && !isAtEnd(cap)) {
         setToHotspot(cap, getHotspot(cap) + 1);
     } else if (litCaps() < std::ssize(caps)) {

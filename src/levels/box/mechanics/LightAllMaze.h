@@ -12,8 +12,9 @@ class LightAllMaze : Mechanic {
 public:
     struct Setup {
         MazeFigure::Setup maze;
-        /// Cap k lies on cell k.
+        /// Cap k lies on cell k, counted from the first cap's cell.
         ElementList caps;
+        int firstCapCell = 0;
         /// How often each cap must be stepped on; once if this is empty.
         Table<int> visits{};
         SpringButton::Setup reset;
@@ -28,6 +29,7 @@ private:
     int litCaps() const;
 
     const int exit;
+    const int firstCapCell;
     MazeFigure figure;
     const ElementList caps;
     SpringButton resetButton;

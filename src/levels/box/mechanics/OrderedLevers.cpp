@@ -24,9 +24,9 @@ PuzzleState OrderedLevers::process() {
 void OrderedLevers::followFinger() {
     for (int i = 0; i < std::ssize(setup.levers); ++i) {
         Element* lever = setup.levers[i];
-        lever->usable = !isAtEnd(lever);
+        lever->usable = !isThere(lever);
         dragLinear(lever);
-        if (!isAtEnd(lever)) continue;
+        if (!isThere(lever)) continue;
         lever->focused = false;
         const bool isNext = i == setup.order[pushed];
         if (!isNext && !isOutOfTurn(i)) continue;
@@ -36,8 +36,12 @@ void OrderedLevers::followFinger() {
 }
 
 bool OrderedLevers::isOutOfTurn(int lever) const {
-    const auto turn = std::ranges::find(setup.order, lever);
-    return turn != setup.order.begin() && !isAtEnd(setup.levers[*std::prev(turn)]);
+    // Its turn in the half under way: the first on the way home, the last on the way back.
+    const auto& order = setup.order;
+    const auto turn =
+        isBack() ? std::ranges::find(order.rbegin(), order.rend(), lever).base() - 1 : std::ranges::find(order, lever);
+    const auto firstJudged = order.begin() + std::max(isBack() ? half() : 0, 1);
+    return turn >= firstJudged && !isThere(setup.levers[*std::prev(turn)]);
 }
 
 void OrderedLevers::runBack() {

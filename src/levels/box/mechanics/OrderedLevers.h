@@ -10,6 +10,8 @@ public:
     struct Setup {
         ElementList levers;
         Table<int> order;
+        /// The second half of the order brings the levers back to their starts, once all are home.
+        bool andBack = false;
     };
 
     explicit OrderedLevers(Setup setup);
@@ -22,6 +24,10 @@ private:
     void followFinger();
     bool isOutOfTurn(int lever) const;
     void runBack();
+    bool isBack() const { return setup.andBack && pushed >= half(); }
+    int half() const { return static_cast<int>(setup.order.size()) / (setup.andBack ? 2 : 1); }
+    /// Where the lever's move of this half ends.
+    bool isThere(const Element* lever) const { return isBack() ? isAtStart(lever) : isAtEnd(lever); }
 
     const Setup setup;
     int pushed = 0;

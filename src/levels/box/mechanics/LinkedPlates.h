@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "levels/box/mechanics/Mechanic.h"
+
+namespace hx {
+
+/// Plates dragged from point to point along the links of a network, where any number of them may share a point. A
+/// plate counts while it lies nearest its own target point; solved when all do. They stay movable after that.
+class LinkedPlates : Mechanic {
+public:
+    /// The points that one point links to, in the order that settles a tie; -1 fills a row.
+    using Links = std::array<int, 4>;
+
+    struct Setup {
+        ElementList plates;
+        ElementList points;
+        /// A row for each point.
+        Table<Links> links;
+        /// The point of each plate.
+        Table<int> targets;
+    };
+
+    explicit LinkedPlates(Setup setup);
+    PuzzleState process();
+
+private:
+    const Setup setup;
+    PointMap network;
+};
+
+}  // namespace hx

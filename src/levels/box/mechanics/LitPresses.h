@@ -1,0 +1,68 @@
+#pragma once
+
+#include "levels/box/mechanics/Mechanic.h"
+
+namespace hx {
+
+/// Lights that come on one at a time, going round a pattern, and buttons that each answer for some of them. The
+/// player presses the button of the light that is on, and after as many right presses in a row as the pattern has
+/// lights the next pattern begins. A press with no light of its button on starts the count again, silently.
+class LitPresses : Mechanic {
+public:
+    struct Setup {
+        ButtonGroups buttons;
+        ElementList lights;
+        /// The lights of each pattern, in the order in which they come on.
+        std::vector<Table<int>> patterns;
+        /// For each light, the button that answers for it.
+        Table<int> owners;
+    };
+
+    explicit LitPresses(Setup setup);
+    /// The progress counts the patterns done.
+    PuzzleState process();
+
+private:
+    void press(int button);
+    void showPattern();
+    bool isLit(int button) const;
+
+    const Setup setup;
+    int pattern = 0;
+    int hits = 0;
+    /// The place in the pattern of the light that comes on next.
+    size_t next = 0;
+};
+
+/// Buttons on which sequences are played back: a tap on a sequence's first button lights the others one after another,
+/// and each must be tapped while its light is on. A wrong or late tap loses the sequence under way; one that is done
+/// stays done. Solved when all are done.
+class LitSequences : Mechanic {
+public:
+    struct Setup {
+        /// Each button with the light on it.
+        ButtonGroups buttons;
+        /// The light beside each button, which shows the sequences.
+        ElementList cues;
+        /// The buttons of each sequence, by their place in the list.
+        std::vector<Table<int>> sequences;
+        /// The steps of all that the frame counts.
+        int total;
+    };
+
+    explicit LitSequences(Setup setup);
+    PuzzleState process();
+
+private:
+    void press(int button);
+    void start(int sequence);
+    /// The sequence that the button begins and that is not done, or -1.
+    int begunBy(int button) const;
+    /// The one between its first and last steps, or -1.
+    int underWay() const;
+
+    const Setup setup;
+    std::vector<int> done;
+};
+
+}  // namespace hx

@@ -1,0 +1,33 @@
+#include "playtest/Solution.h"
+
+HX_SOLUTION(Level89) {
+    player.puzzle(0, [&] {
+        // The chasers leave the top row free: wait there, off the cells that each shows for the step before and the
+        // step after, until the way down the right is clear.
+        player.swipe("R");
+        player.look("first step");
+        player.swipe("LRLRRDD");
+    });
+    player.puzzle(1, [&] {
+        // Wound all the way and let go, the valve lights one button at each of its stops; each is pressed while lit.
+        player.turnTo("p104Valve", 1);
+        for (int step = 0; step < 9; ++step) {
+            int lit = -1;
+            player.waitUntil("a lamp lit", [&] {
+                for (int k = 0; k < 9; ++k) {
+                    if (player.see({"p104_ButtBLight", k}).pose > 0.9f) lit = k;
+                }
+                return lit >= 0;
+            });
+            player.tapQuickly({"p104_Button", lit});
+            if (step == 0) player.look("first lit button pressed");
+            player.waitUntil("the lamp out", [&] { return player.see({"p104_ButtBLight", lit}).pose < 0.5f; });
+        }
+    });
+    player.puzzle(2, [&] {
+        player.swipe("RRRD");
+        player.look("a lamp lit once of two");
+        player.swipe("DLRULUDLDDLUUDDRRR");
+    });
+    player.openBox();
+}
