@@ -19,6 +19,8 @@ constexpr float runBackSpeed = 2;
 DwellCounters::DwellCounters(Setup given) : setup(std::move(given)), counts(setup.sizes.size()) {
     setHotspots(setup.lever, static_cast<int>(counts.size()) + 1, {.snapSpeed = 1});
     glow(setup.leds);
+    glow(setup.marks);
+    showMarks();
 }
 
 PuzzleState DwellCounters::process() {
@@ -31,15 +33,20 @@ PuzzleState DwellCounters::process() {
         dragLinear(setup.lever);
         tick();
     }
-    showCounts();
     const PuzzleState reached = state();
+    // The next phase shows at once, while this event still reports the one that was done.
+    if (phase + 1 < setup.phases && reached.progress == (phase + 1) * static_cast<int>(counts.size())) ++phase;
+    showCounts();
+    showMarks();
     if (reached.solved && !setup.passes) setup.lever->focused = false;
     return reached;
 }
 
 PuzzleState DwellCounters::state() const {
     if (setup.targets.empty()) return {std::reduce(counts.begin(), counts.end()), static_cast<int>(setup.leds.size())};
-    return PuzzleState::counting(counts.size(), [&](int i) { return counts[i] == setup.targets[i]; });
+    const PuzzleState shown = PuzzleState::counting(counts.size(), [&](int i) { return counts[i] == target(i); });
+    const int perPhase = static_cast<int>(counts.size());
+    return {phase * perPhase + shown.progress, setup.phases * perPhase};
 }
 
 void DwellCounters::tick() {
@@ -83,6 +90,30 @@ void DwellCounters::showCounts() const {
     for (size_t counter = 0; counter < counts.size(); ++counter) {
         for (int rank = 0; rank < setup.sizes[counter]; ++rank) {
             play(*led++, {.speed = lampSpeed, .target = counts[counter] > rank ? 1 : 0});
+        }
+    }
+}
+
+Element* DwellCounters::targetLamp(size_t counter, int inPhase) const {
+    const int count = setup.targets[inPhase * counts.size() + counter];
+    if (count < 1) return nullptr;
+    const int first = std::reduce(setup.sizes.begin(), setup.sizes.begin() + static_cast<std::ptrdiff_t>(counter));
+    return setup.leds[first + count - 1];
+}
+
+void DwellCounters::showMarks() const {
+    if (setup.marks.empty()) return;
+    for (size_t counter = 0; counter < counts.size(); ++counter) {
+        for (int each = 0; each < setup.phases; ++each) {
+            if (Element* lamp = targetLamp(counter, each)) lamp->visible = true;
+        }
+        for (int each = 0; each < setup.phases; ++each) {
+            Element* mark = setup.marks[counter * setup.phases + each];
+            Element* lamp = targetLamp(counter, each);
+            mark->visible = each == phase && lamp;
+            if (!mark->visible) continue;
+            lamp->visible = false;
+            mark->current = lamp->current;
         }
     }
 }

@@ -47,19 +47,35 @@ HX_SOLUTION(Level75) {
         }
     });
     player.puzzle(1, [&] {
-        // The pips beside each stop of the dial, left to right, say how often the needle is let go there. It climbs
-        // while the button is held, a stop a second.
-        const auto counts = leftToRight(player, "p59DialBase", "pips");
+        // The stops are numbered I to IV on the dial, and the die beside each numeral says how often the needle is
+        // let go there. It climbs while the button is held, a stop a second.
+        const std::map<std::string, size_t> numerals{{"I", 1}, {"II", 2}, {"III", 3}, {"IV", 4}};
+        std::vector<Drawn> counts(numerals.size());
+        for (const Drawn& die : leftToRight(player, "p59DialBase", "pips")) {
+            float nearest = 1e9f;
+            size_t stop = 0;
+            for (const Drawn& numeral : leftToRight(player, "p59DialBase", "symbol")) {
+                const auto found = numerals.find(numeral.value);
+                const float away = distance(numeral.pixel, die.pixel);
+                if (found != numerals.end() && away < nearest) {
+                    nearest = away;
+                    stop = found->second;
+                }
+            }
+            if (stop == 0) player.fail("a die without a numeral");
+            counts[stop - 1] = die;
+        }
         for (size_t stop = 1; stop <= counts.size(); ++stop) {
             for (int release = 0; release < static_cast<int>(counts[stop - 1].number()); ++release) {
                 player.waitUntil("the needle back", [&] { return player.see("p59DialRotator").pose < 0.01f; });
                 const float mark = 0.2f * static_cast<float>(stop) - 0.03f;
                 player.holdUntil("p59RndButton0", [&] { return player.see("p59DialRotator").pose >= mark; });
+                if (stop == 1 && release == 0) player.look("first release");
             }
         }
     });
     player.puzzle(2, [&] {
-        // The sign ranks the dice from one pip to four: three alike stay up only when no lower die is still hidden.
+        // The sign ranks triples from one pip to four: three alike stay up only when no lower die is still hidden.
         // First turn them up three at a time and remember them.
         std::map<std::string, std::string> faces;
         const auto turnUp = [&](std::span<const std::string_view> three) {
@@ -76,16 +92,25 @@ HX_SOLUTION(Level75) {
                     if (mark.value != "?") faces[std::string(tile)] = mark.value;
                 }
             }
-            if (faces.size() == 3) player.look("three up");
+            if (faces.size() == 3) {
+                // Three that are not alike turn face down again.
+                player.look("three up");
+                player.waitUntil("the first try closing", [&] { return player.see(three[0]).pose > 0.2f; });
+                player.look("turning back");
+            }
             for (const std::string_view tile : three) player.waitUntilStill(tile);
         };
         const std::vector<std::string_view> tiles(Box::p33TileList.begin(), Box::p33TileList.end());
         for (size_t first = 0; first < tiles.size(); first += 3) turnUp(std::span(tiles).subspan(first, 3));
 
+        std::vector<std::string> ranks;
         for (const Drawn& die : leftToRight(player, "p33Frame", "symbol")) {
+            if (std::ranges::find(ranks, die.value) == ranks.end()) ranks.push_back(die.value);
+        }
+        for (const std::string& rank : ranks) {
             std::vector<std::string_view> alike;
             for (const std::string_view tile : tiles) {
-                if (faces[std::string(tile)] == die.value && player.see(tile).pose > 0.25f) alike.push_back(tile);
+                if (faces[std::string(tile)] == rank && player.see(tile).pose > 0.25f) alike.push_back(tile);
             }
             if (alike.size() == 3) turnUp(alike);
         }
