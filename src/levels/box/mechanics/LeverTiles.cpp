@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "boxgame/BoxCommon.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/Audio.h"
 
 namespace hx {
 namespace {
@@ -52,7 +54,7 @@ PuzzleState LeverTiles::process() {
     }
     for (int k = 0; k < std::ssize(setup.tiles); ++k) {
         Element* tile = setup.tiles[k];
-        if (pressed(tile) && isAtStart(tile) && !state.solved) selected = k;
+        if (pressed(tile) && isAtStart(tile) && !state.solved) pick(k);
         tile->current = moveTowards(tile->current, k == selected ? 1.0f : 0.0f, glowSpeed * Time::deltaTime);
     }
     if (isUpdate()) glide();
@@ -64,6 +66,11 @@ PuzzleState LeverTiles::process() {
         led->current = moveTowards(led->current, state.solved ? 1.0f : 0.0f, ledSpeed * Time::deltaTime);
     }
     return state;
+}
+
+void LeverTiles::pick(int tile) {
+    selected = tile;
+    Audio::playSound(box::packVariant(box::sounds().tile_press_oneshot), {.group = MixerGroup::HX_SFX_ONESHOT});
 }
 
 LeverTiles::LeverEnds LeverTiles::endsOf(const Element* lever) const {

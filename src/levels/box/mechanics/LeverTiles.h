@@ -32,6 +32,8 @@ private:
     struct LeverEnds {
         bool atStart, atEnd;
     };
+    /// With a click, so that the pick is heard as well as seen.
+    void pick(int tile);
     LeverEnds endsOf(const Element* lever) const;
     /// The cell the levers move the picked tile to in this event, or -1.
     int target(LeverEnds rows, LeverEnds columns) const;
