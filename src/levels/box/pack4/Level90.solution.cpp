@@ -21,10 +21,26 @@ HX_SOLUTION(Level90) {
         }
     });
     player.puzzle(1, [&] {
-        // The stacks stand 2, 2, 3 and 3 high and should stand 1, 2, 3 and 4: one block from the first to the last.
-        player.tap("p95Col0");
-        player.look("block lifted");
-        player.tap("p95Col3");
+        // The plaque draws how high each stack must stand, and the figure above each stack says how high it stands.
+        const auto wanted = player.drawn("p95Frame0", "height");
+        const auto height = [&](int column) {
+            for (int group = 3; group >= 0; --group) {
+                if (player.see(fmt::format("p95Symbol{:02}", 4 * group + column)).shown) return group + 1;
+            }
+            return 0;
+        };
+        const auto wants = [&](int column) { return static_cast<int>(wanted.at(column).number()) - height(column); };
+        bool first = true;
+        for (int from = 0; from < 4; ++from) {
+            for (int to = 0; to < 4 && wants(from) < 0; ++to) {
+                while (wants(from) < 0 && wants(to) > 0) {
+                    player.tap({"p95Col", from});
+                    if (first) player.look("block lifted");
+                    first = false;
+                    player.tap({"p95Col", to});
+                }
+            }
+        }
     });
     player.puzzle(2, [&] {
         // The trail starts at the top left button: round the top, down the diagonal, and round the tail last.
