@@ -130,6 +130,25 @@ TEST(LitPresses, CountOnlyPressesOfALitLampsButtonInARow) {
                 {"all three patterns", answerLamps(12 + 6 + 4), 1}});
 }
 
+TEST(LitPresses, ARightPressKeepsItsButtonLitWhileItsLampIsOn) {
+    Playthrough game({"Level83"});
+    Player p(game);
+    p.waitUntilFree();
+    p.goToPuzzle(1);
+    const Part firstLamp("p62_Led00"), ring("p62_ButtBLight00"), wrongRing("p62_ButtBLight01");
+    p.waitUntil("the first lamp", [&] { return firstLamp->current > 0.5f; });
+    p.tapQuickly("p62_Button01");
+    p.wait(0.3f);
+    EXPECT_EQ(wrongRing->current, 0) << "a wrong press only flickers";
+    p.tapQuickly("p62_Button00");
+    p.wait(0.3f);
+    ASSERT_GT(firstLamp->current, 0);
+    EXPECT_EQ(ring->current, 1);
+    EXPECT_EQ(Part("p62_ButtonLight00")->current, 1);
+    p.waitUntil("the lamp to go out", [&] { return firstLamp->current == 0; });
+    EXPECT_EQ(ring->current, 0);
+}
+
 Part beadPart(int n) {
     return Part(fmt::format("p106_Bead{:02}", n));
 }

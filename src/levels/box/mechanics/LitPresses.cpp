@@ -20,7 +20,7 @@ constexpr float onSeconds = 1;
 
 }  // namespace
 
-LitPresses::LitPresses(Setup given) : setup(std::move(given)) {
+LitPresses::LitPresses(Setup given) : setup(std::move(given)), answered(setup.buttons.size(), false) {
     glow(setup.buttons);
     glow(setup.lights);
 }
@@ -36,6 +36,11 @@ PuzzleState LitPresses::process() {
         if (isAtEnd(button)) play(button, {.speed = pressSpeed, .target = 0});
     }
     follow(setup.buttons);
+    for (size_t i = 0; i < setup.buttons.size(); ++i) {
+        if (answered[i] && !isLit(static_cast<int>(i))) answered[i] = false;
+        if (!answered[i]) continue;
+        for (Element* light : setup.buttons[i].lights) light->current = 1;
+    }
     if (!state.solved) showPattern();
     return state;
 }
@@ -45,6 +50,7 @@ void LitPresses::press(int button) {
         hits = 0;
         return;
     }
+    answered[button] = setup.showHits;
     if (++hits < std::ssize(setup.patterns[pattern])) return;
     ++pattern;
     hits = 0;

@@ -17,6 +17,9 @@ public:
         std::vector<Table<int>> patterns;
         /// For each light, the button that answers for it.
         Table<int> owners;
+        /// A right press keeps its button's lights on for as long as the light that it answered is on, so that it can
+        /// be told from a wrong one.
+        bool showHits = false;
     };
 
     explicit LitPresses(Setup setup);
@@ -29,6 +32,8 @@ private:
     bool isLit(int button) const;
 
     const Setup setup;
+    /// For each button, whether it answered the light that is on.
+    std::vector<bool> answered;
     int pattern = 0;
     int hits = 0;
     /// The place in the pattern of the light that comes on next.

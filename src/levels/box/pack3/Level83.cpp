@@ -17,7 +17,8 @@ private:
     LitPresses lamps{{.buttons = p62_ButtonGroups,
                       .lights = p62_LedList,
                       .patterns = {p62Pattern0, p62Pattern1, p62Pattern2},
-                      .owners = p62Owners}};
+                      .owners = p62Owners,
+                      .showHits = true}};
     BeadCatcher beads{{.beads = p106_BeadList, .catcher = p106_Lever0, .button = p106_RndButton0Group}};
 };
 

@@ -42,7 +42,11 @@ HX_SOLUTION(Level83) {
             if (lamp < 0) break;
             const std::string sign = player.drawn(Box::p62_FrameList.at(lamp), "symbol").at(0).value;
             player.tapQuickly(player.bearerOf(buttons, sign));
-            if (first) player.look("first press");
+            if (first) {
+                // A right press stays lit while its lamp does.
+                player.wait(0.2f);
+                player.look("first press");
+            }
             first = false;
             player.waitUntil("the lamp to go out", [&] { return litLamp() != lamp; });
         }
