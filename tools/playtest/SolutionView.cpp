@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Files.h"
@@ -292,6 +293,34 @@ void Player::assemble(std::span<const std::string_view> tiles) {
         swap(*bearer, there);
         waitUntilStill(there);
     }
+}
+
+std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, std::span<const std::string_view> ticks,
+                                       std::span<const std::string_view> crosses) {
+    std::vector<int> order;
+    bool turnedBack = false;
+    while (order.size() + 1 < cards.size()) {
+        bool found = false;
+        for (int card = 1; card < std::ssize(cards) && !found; ++card) {
+            if (std::ranges::find(order, card) != order.end()) continue;
+            if (turnedBack) {
+                for (const int known : order) tap(cards[known]);
+                turnedBack = false;
+            }
+            tap(cards[card]);
+            waitUntilStill(cards[card]);
+            found = see(ticks[card]).shown && !see(crosses[card]).shown;
+            if (found) {
+                order.push_back(card);
+                continue;
+            }
+            look("cross");
+            waitUntil("the cards to turn back", [&] { return see(cards[card]).pose > 0.99f; });
+            turnedBack = true;
+        }
+        if (!found) fail("no card is next");
+    }
+    return order;
 }
 
 void Player::waitUntilStill(Part part) {

@@ -3,7 +3,18 @@
 namespace hx {
 namespace {
 
-constexpr Vec3 panelNormal{0, 0, 1};
+/// The normal of the plane in which the points lie, whichever side of the box they are on.
+Vec3 planeOf(const ElementList& points) {
+    const Vec3 origin = LevelBase::getPosition(points[0]);
+    for (size_t a = 1; a < points.size(); ++a) {
+        for (size_t b = a + 1; b < points.size(); ++b) {
+            const Vec3 normal =
+                cross(LevelBase::getPosition(points[a]) - origin, LevelBase::getPosition(points[b]) - origin);
+            if (length(normal) > 1e-4f) return normalized(normal);
+        }
+    }
+    return {0, 0, 1};
+}
 
 }  // namespace
 
@@ -18,10 +29,12 @@ LinkedPlates::LinkedPlates(Setup given) : setup(std::move(given)) {
 
 PuzzleState LinkedPlates::process() {
     const PuzzleState state = PuzzleState::counting(setup.plates.size(), [&](int plate) {
-        return getClosestElement(setup.plates[plate], setup.points) == setup.points[setup.targets[plate]];
+        const Element* nearest = getClosestElement(setup.plates[plate], setup.points);
+        if (setup.hub >= 0) return nearest != setup.points[setup.hub];
+        return nearest == setup.points[setup.targets[plate]];
     });
     for (Element* plate : setup.plates) {
-        dragAlongPointNetwork(plate, network, panelNormal, {.maxSpeed = 1, .snapSpeed = 1});
+        dragAlongPointNetwork(plate, network, planeOf(setup.points), {.maxSpeed = setup.maxSpeed, .snapSpeed = 1});
     }
     return state;
 }

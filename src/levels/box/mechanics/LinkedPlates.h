@@ -7,7 +7,8 @@
 namespace hx {
 
 /// Plates dragged from point to point along the links of a network, where any number of them may share a point. A
-/// plate counts while it lies nearest its own target point; solved when all do. They stay movable after that.
+/// plate counts while it lies nearest its own target point, or, on a network with a hub, while it lies away from the
+/// hub; solved when all do. They stay movable after that.
 class LinkedPlates : Mechanic {
 public:
     /// The points that one point links to, in the order that settles a tie; -1 fills a row.
@@ -18,8 +19,11 @@ public:
         ElementList points;
         /// A row for each point.
         Table<Links> links;
-        /// The point of each plate.
+        /// The point of each plate; none where a hub is given.
         Table<int> targets;
+        /// The point that a plate must leave to count, or -1.
+        int hub = -1;
+        float maxSpeed = 1;
     };
 
     explicit LinkedPlates(Setup setup);

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/core/Time.h"
+
 namespace hx {
 namespace {
 
@@ -142,6 +144,34 @@ int LitSequences::underWay() const {
         if (done[s] >= 1 && done[s] < std::ssize(setup.sequences[s])) return s;
     }
     return -1;
+}
+
+LitHold::LitHold(Setup given) : setup(std::move(given)), phaseSince(Time::now()) {
+    glow({setup.lamp});
+}
+
+PuzzleState LitHold::process() {
+    const auto& gauges = setup.gauges;
+    const PuzzleState state = PuzzleState::counting(gauges.size(), [&](int g) { return isAtEnd(gauges[g]); });
+    button.process(!state.solved);
+    if (!isUpdate() || state.solved) return state;
+    const auto moving = std::ranges::find_if(gauges, [](const Element* gauge) { return !isAtEnd(gauge); });
+    const Table<float>& rhythm = setup.rhythms[moving - gauges.begin()];
+    if (Time::now() > phaseSince + rhythm[phase]) {
+        play(setup.lamp, {.speed = 10, .target = phase % 2});
+        phase = (phase + 1) % std::ssize(rhythm);
+        phaseSince = Time::now();
+    }
+    if (!button.isTouched()) return state;
+    // A lamp on its way out still counts as lit.
+    if (isAtStart(setup.lamp)) {
+        offset(*moving, -setup.drainSpeed * Time::deltaTime);
+        return state;
+    }
+    offset(*moving, setup.fillSpeed * Time::deltaTime);
+    // The next rhythm starts from its first phase, timed from the last change.
+    if (isAtEnd(*moving)) phase = 0;
+    return state;
 }
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/box/mechanics/HoldButton.h"
 #include "levels/box/mechanics/Mechanic.h"
 
 namespace hx {
@@ -68,6 +69,32 @@ private:
 
     const Setup setup;
     std::vector<int> done;
+};
+
+/// A lamp that blinks to a rhythm, a button held down, and gauges that fill one after another: held while the lamp
+/// shows any light, the button fills the gauge under way; held while the lamp is dark, it drains that gauge twice as
+/// fast. Each gauge has its own rhythm, which starts again when one is full. Solved when all are full.
+class LitHold : Mechanic {
+public:
+    struct Setup {
+        ButtonGroup button;
+        Element* lamp;
+        ElementList gauges;
+        /// For each gauge, how long each phase of the lamp lasts, starting with the one that turns it dark.
+        std::vector<Table<float>> rhythms;
+        float fillSpeed = 0.4f;
+        float drainSpeed = 0.8f;
+    };
+
+    explicit LitHold(Setup setup);
+    /// The progress counts the full gauges, taken before this event's hold.
+    PuzzleState process();
+
+private:
+    const Setup setup;
+    HoldButton button{{.button = setup.button}};
+    int phase = 0;
+    float phaseSince = 0;
 };
 
 }  // namespace hx

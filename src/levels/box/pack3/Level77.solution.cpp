@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,31 +30,7 @@ HX_SOLUTION(Level77) {
     player.puzzle(2, [&] {
         // Found by trying: a right card shows its tick and stays up; a wrong one shows its cross, and then all turn
         // back but card 0, so the cards found so far are turned up again before the next try.
-        const auto shows = [&](std::string_view face) { return player.see(face).shown; };
-        std::vector<int> order;
-        bool turnedBack = false;
-        while (order.size() + 1 < Box::p99TileList.size()) {
-            bool found = false;
-            for (int card = 1; card < std::ssize(Box::p99TileList) && !found; ++card) {
-                if (std::ranges::find(order, card) != order.end()) continue;
-                if (turnedBack) {
-                    for (const int known : order) player.tap(Box::p99TileList[known]);
-                    turnedBack = false;
-                }
-                player.tap(Box::p99TileList[card]);
-                player.waitUntilStill(Box::p99TileList[card]);
-                found = shows(Box::p99TileSList[card]) && !shows(Box::p99TileXList[card]);
-                if (found) {
-                    order.push_back(card);
-                    continue;
-                }
-                player.look("cross");
-                player.waitUntil("the cards to turn back",
-                                 [&] { return player.see(Box::p99TileList[card]).pose > 0.99f; });
-                turnedBack = true;
-            }
-            if (!found) player.fail("no card is next");
-        }
+        player.findTurnOrder(Box::p99TileList, Box::p99TileSList, Box::p99TileXList);
     });
     player.openBox();
 }
