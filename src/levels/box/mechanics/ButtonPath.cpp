@@ -12,7 +12,8 @@ constexpr PlayOptions off{.speed = 20, .target = 0};
 
 }  // namespace
 
-ButtonPath::ButtonPath(Setup given) : setup(std::move(given)), buttons(buttonsOf(setup.buttons)) {
+ButtonPath::ButtonPath(Setup given)
+    : setup(std::move(given)), buttons(buttonsOf(setup.buttons)), currentButtonIndex(setup.start) {
     glow(setup.buttons);
     glow(setup.paths);
 }

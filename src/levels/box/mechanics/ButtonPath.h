@@ -16,6 +16,9 @@ public:
         /// Segments that lie on two paths at once, and glow with each of them, twice as bright with both: the
         /// segment, then the two paths.
         Table<std::array<int, 3>> shared = {};
+        /// The button that the trail counts as starting from before the first press, though it is not down; -1 for
+        /// none, when the first press only marks where the trail starts.
+        int start = -1;
     };
 
     explicit ButtonPath(Setup setup);
@@ -30,7 +33,7 @@ private:
     const Setup setup;
     const ElementList buttons;
     /// The button that is down and ends the trail, or -1.
-    int currentButtonIndex = -1;
+    int currentButtonIndex;
 };
 
 }  // namespace hx
