@@ -7,6 +7,7 @@ namespace hx {
 namespace {
 
 constexpr float glowSpeed = 20;
+constexpr float lampSpeed = 10;
 
 }  // namespace
 
@@ -14,19 +15,44 @@ SwapTiles::SwapTiles(Setup setup)
     : tiles(std::move(setup.tiles)),
       homes(std::move(setup.homes)),
       gaps(setup.gaps),
+      columns(std::move(setup.columns)),
       slots(std::move(setup.start)),
       motion(setup.motion) {
     glow({tiles.begin() + gaps, tiles.end()}, setup.glow);
+    if (columns) glow(columns->lamps);
     for (size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->gameObject->setLocalPosition(tiles[slots[i]]->originalLocalPosition);
     }
 }
 
 PuzzleState SwapTiles::process() {
+    if (columns) {
+        const auto& lamps = columns->lamps;
+        const auto state = PuzzleState::counting(lamps.size(), [&](int k) {
+            return closeEnough(lamps[k]->current, static_cast<float>(columns->targets[k]));
+        });
+        exchange(!state.solved);
+        lightColumns();
+        return state;
+    }
     const auto state =
         PuzzleState::counting(tiles.size() - gaps, [&](int i) { return slots[gaps + i] == homeOf(gaps + i); });
     exchange(!state.solved);
     return state;
+}
+
+bool SwapTiles::columnLit(int column) const {
+    const int width = static_cast<int>(columns->lamps.size());
+    int count = 0;
+    for (int slot = column; slot < std::ssize(slots); slot += width) count += columns->marked[tileIn(slot)];
+    return columns->rule == ColumnLamps::Rule::any ? count > 0 : count == 1;
+}
+
+// The lamps follow the slots, which change at the second tap, before the tiles have finished gliding.
+void SwapTiles::lightColumns() {
+    for (int k = 0; k < std::ssize(columns->lamps); ++k) {
+        play(columns->lamps[k], {.speed = lampSpeed, .target = columnLit(k) ? 1 : 0});
+    }
 }
 
 int SwapTiles::tileIn(int slot) const {

@@ -1,12 +1,32 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/box/mechanics/SwapMotion.h"
 
 namespace hx {
 
-/// Scrambled tiles: one tap picks a tile, a tap on another exchanges the two. Solved when each is in its home slot.
+/// Scrambled tiles: one tap picks a tile, a tap on another exchanges the two. Solved when each is in its home slot, or,
+/// with column lamps, when the lamps read their targets.
 class SwapTiles : Mechanic {
 public:
+    /// One lamp for each column of slots (slot s lies in column s mod the number of lamps), lit by the marked tiles
+    /// that stand in its column.
+    struct ColumnLamps {
+        enum class Rule {
+            /// At least one marked tile stands in the column.
+            any,
+            /// Exactly one does.
+            one,
+        };
+        ElementList lamps;
+        /// 1 for each tile that carries a mark.
+        Table<int> marked;
+        /// 1 for each lamp that must be lit.
+        Table<int> targets;
+        Rule rule = Rule::any;
+    };
+
     struct Setup {
         ElementList tiles;
         /// The slot in which each tile starts.
@@ -18,6 +38,8 @@ public:
         /// Emission factor of the picked tile.
         float glow = 3;
         SwapMotion::Setup motion{.firstLift = 0.02f, .secondLift = 0.01f};
+        /// Judges the tiles by lamps in place of homes.
+        std::optional<ColumnLamps> columns{};
     };
 
     explicit SwapTiles(Setup setup);
@@ -34,10 +56,13 @@ private:
     void tap(int index);
     void dropPick();
     int homeOf(int index) const { return homes.empty() ? index : homes[index]; }
+    bool columnLit(int column) const;
+    void lightColumns();
 
     const ElementList tiles;
     const std::vector<int> homes;
     const int gaps;
+    const std::optional<ColumnLamps> columns;
     /// The slot of each tile. It changes at the second tap: the motion only shows it.
     std::vector<int> slots;
     SwapMotion motion;
