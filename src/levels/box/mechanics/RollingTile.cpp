@@ -1,6 +1,5 @@
 #include "levels/box/mechanics/RollingTile.h"
 
-#include <algorithm>
 #include <numeric>
 
 #include "boxgame/BoxAudio.h"
@@ -52,8 +51,8 @@ void RollingTile::roll(Way way) {
     if (!target) return;
     if (const int finish = finishOn(*target); finish >= 0 && setup.markers[finish]->visible) return;
     const Quat flip = flipFor(way);
-    if (!slides(way)) {
-        int& count = way == Way::Left || way == Way::Right ? across : down;
+    if (way != Way::Up) {
+        int& count = way == Way::Down ? down : across;
         count = 1 - count;
     }
     motion.begin(setup.tiles[0], takeCell(*target), {.turn = flip});
@@ -62,9 +61,8 @@ void RollingTile::roll(Way way) {
 // The turn is about the tile's own axes, which the rolls so far have turned over: each half turn is signed so that the
 // tile rolls the way of the swipe on the panel.
 Quat RollingTile::flipFor(Way way) const {
-    if (slides(way)) return euler(0, 0, 0);
-    if (way == Way::Down || way == Way::Up)
-        return euler((way == Way::Down) != (across == 1) ? flipAngle : -flipAngle, 0, 0);
+    if (way == Way::Up) return euler(0, 0, 0);
+    if (way == Way::Down) return euler(across == 1 ? -flipAngle : flipAngle, 0, 0);
     return euler(0, 0, (way == Way::Left) != (down == 1) ? flipAngle : -flipAngle);
 }
 
@@ -94,10 +92,6 @@ Element* RollingTile::takeCell(int cell) {
     const auto displaced = std::ranges::find(cells, cell);
     std::swap(cells[0], *displaced);
     return setup.tiles[displaced - cells.begin()];
-}
-
-bool RollingTile::slides(Way way) const {
-    return std::ranges::find(setup.slides, way) != setup.slides.end();
 }
 
 int RollingTile::finishOn(int cell) const {
