@@ -12,8 +12,9 @@ using Box = hx::LevelBase96Parts;
 
 HX_SOLUTION(Level96) {
     player.puzzle(0, [&] {
-        // The sign gives the order of the buttons behind the shutter. Each stroke of a lever lifts the shutter a little,
-        // one lever no more than half way, and it sinks back by itself: pump both, then press while it stands open.
+        // The sign gives the order of the buttons behind the shutter. Each stroke of a lever lifts the shutter a
+        // little, one lever no more than half way, and it sinks back by itself: pump both, then press while it stands
+        // open.
         std::vector<hx::play::Drawn> order = player.drawn("p58Hint", "symbol");
         std::ranges::sort(order, [](const auto& a, const auto& b) { return a.pixel.x < b.pixel.x; });
         if (order.size() != Box::p58ButtonList.size()) player.fail("the sign does not show every button");
@@ -81,9 +82,8 @@ HX_SOLUTION(Level96) {
             if (tiles.size() != 2) player.fail("a sign is not on two tiles");
             player.tap(tiles[0]);
             player.tap(tiles[1]);
-            player.waitUntil("the pair to stay up", [&] {
-                return player.see(tiles[0]).pose < 0.01f && player.see(tiles[1]).pose < 0.01f;
-            });
+            player.waitUntil("the pair to stay up",
+                             [&] { return player.see(tiles[0]).pose < 0.01f && player.see(tiles[1]).pose < 0.01f; });
             if (first) player.look("first pair");
             first = false;
         }
