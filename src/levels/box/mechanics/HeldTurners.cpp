@@ -14,7 +14,8 @@ constexpr float settleSpeed = 1;
 
 HeldTurners::HeldTurners(Setup given) : setup(std::move(given)) {
     holds.reserve(setup.holds.size());
-    for (const ButtonGroup& hold : setup.holds) holds.emplace_back(HoldButton::Setup{.button = hold, .speed = setup.speed});
+    for (const ButtonGroup& hold : setup.holds)
+        holds.emplace_back(HoldButton::Setup{.button = hold, .speed = setup.speed});
     for (Element* dial : setup.dials) setHotspots(dial, setup.stops, {.circular = true, .snapSpeed = settleSpeed});
     glow(setup.release);
 }
