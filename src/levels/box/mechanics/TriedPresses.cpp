@@ -18,7 +18,7 @@ PuzzleState TriedPresses::process() {
     for (int k = 0; k < std::ssize(buttons); ++k) {
         Element* button = buttons[k];
         Element* turner = setup.turners[k];
-        if (spring(button, setup.pressSpeed, takes && isAtStart(button))) {
+        if (spring(button, setup.pressSpeed, takes)) {
             play(turner, {.speed = setup.turnSpeed});
             const bool right = order.judge(k);
             setup.rightLamps[k]->visible = right;
