@@ -1,6 +1,5 @@
 #include "levels/box/mechanics/TrackPairs.h"
 
-
 namespace hx {
 namespace {
 

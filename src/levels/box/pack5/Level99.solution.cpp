@@ -94,7 +94,7 @@ HX_SOLUTION(Level99) {
         }
         std::vector<hx::play::Drawn> printed;
         for (const hx::play::Drawn& drawn : player.drawn("p54", "symbol")) {
-            if (drawn.on == "p54" && drawn.size > 0.06f && buttons.contains(static_cast<int>(drawn.number()))) {
+            if (drawn.on == "p54" && drawn.size > 0.05f && buttons.contains(static_cast<int>(drawn.number()))) {
                 printed.push_back(drawn);
             }
         }
@@ -109,7 +109,9 @@ HX_SOLUTION(Level99) {
         });
         player.look("wound");
         for (int next = 1; next <= 5; ++next) {
-            player.waitUntil(fmt::format("{} in the window", next), [&] { return numberInWindow(player, printed) == next; });
+            player.waitUntil(fmt::format("{} in the window", next),
+                             [&] { return numberInWindow(player, printed) == next; });
+            if (next == 3) player.look("window");
             player.tapQuickly(buttons.at(next));
         }
     });
