@@ -126,14 +126,7 @@ std::vector<Stage> Level1::table() {
         {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Door", .run = [this] { return processGem2Door(); }, .usable = {gem2}},
         {.name = "gem2", .each = [] { cage.takeGem(2); }},
-        // The doors open while they are at their start.
-        {.name = "gem3Doors",
-         .run =
-             [this] {
-                 if (!isAtStart(secretDoorGem3_1)) return true;
-                 processGem3Doors();
-                 return false;
-             }},
+        {.name = "gem3Doors", .run = [this] { return processGem3Doors(); }},
         {.name = "gem3", .each = [] { cage.takeGem(3); }},
         {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
         {.name = "unlockNotice", .after = {"boxTop3Back"}, .each = [this] { unlockNotice.process(); }},
@@ -152,12 +145,15 @@ bool Level1::processGem2Door() {
     return isAtEnd(diamondDoor2, 0.5f);
 }
 
-void Level1::processGem3Doors() {
+// The doors are worked while they are at their start.
+bool Level1::processGem3Doors() {
+    if (!isAtStart(secretDoorGem3_1)) return true;
     const bool left = processBolt(secretDoorGem3Slider1, secretDoorGem3Roto1, secretDoorGem3Slider1Points);
     const bool right = processBolt(secretDoorGem3Slider2, secretDoorGem3Roto2, secretDoorGem3Slider2Points);
-    if (!left || !right) return;
+    if (!left || !right) return false;
     playAll(secretDoorGem3_List);
     gem3->usable = true;
+    return false;
 }
 
 HX_LEVEL(Level1)

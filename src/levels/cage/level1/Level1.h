@@ -25,6 +25,8 @@ public:
 private:
     std::vector<Stage> table();
 
+    // The steps of the stages. Those that answer tell whether their stage is done.
+
     // Level1UpperBoxes.cpp
     void setUpUpperBoxes();
     void processCoupledSliders();
@@ -47,7 +49,7 @@ private:
 
     // Level1.cpp
     bool processGem2Door();
-    void processGem3Doors();
+    bool processGem3Doors();
 
     bool boxBot1SldersSolved = false;
 
