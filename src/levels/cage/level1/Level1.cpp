@@ -46,8 +46,6 @@ Level1::Level1()
 
 // The upper boxes, then the lower ones, then the gems. The hints follow the player's way, which goes from box to box.
 std::vector<Stage> Level1::table() {
-    ElementList boxBot2Parts = bb2_sliderList;
-    boxBot2Parts.push_back(rotatorBox2);
     return {
         {.name = "boxTop1Front", .run = [this] { return arrowsPuzzle1.process(); }, .plays = {boxTop1}},
         {.name = "boxTop1Back",
@@ -80,7 +78,7 @@ std::vector<Stage> Level1::table() {
          .after = {"boxTop2Front"},
          .run = [this] { return arrowsPuzzle2.process(); },
          .plays = {boxBot2},
-         .usable = boxBot2Parts,
+         .usable = {bb2_slider1, bb2_slider2, bb2_slider3, bb2_slider4, rotatorBox2},
          .camera = camBoxBot2,
          .hint = 5},
         {.name = "boxTop3Front",
