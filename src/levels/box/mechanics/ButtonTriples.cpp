@@ -32,9 +32,8 @@ void ButtonTriples::toggle() const {
 
 int ButtonTriples::complete() const {
     const auto isIn = [&](int button) { return isAtEnd(buttons[button]); };
-    const auto found = std::ranges::find_if(setup.triples, [&](const Triple& triple) {
-        return std::ranges::all_of(triple, isIn);
-    });
+    const auto found =
+        std::ranges::find_if(setup.triples, [&](const Triple& triple) { return std::ranges::all_of(triple, isIn); });
     return found == setup.triples.end() ? -1 : static_cast<int>(found - setup.triples.begin());
 }
 
@@ -45,7 +44,7 @@ bool ButtonTriples::isDue(int triple, Way towards) const {
 }
 
 void ButtonTriples::judge(int triple) {
-    const Way towards = isDue(triple, Way::Forward)                    ? Way::Forward
+    const Way towards = isDue(triple, Way::Forward)                   ? Way::Forward
                         : setup.eitherWay && isDue(triple, Way::Back) ? Way::Back
                                                                       : Way::Open;
     if (towards == Way::Open) {

@@ -29,7 +29,8 @@ HX_SOLUTION(Level95) {
         // the red ones are to be pressed. The rows are pressed from the top, three buttons at a time.
         std::vector<std::string_view> buttons(Box::p122_RndButtonList.begin(), Box::p122_RndButtonList.end());
         std::ranges::sort(buttons, {}, [&](std::string_view button) { return player.see(button).pixel.x; });
-        const std::vector<Drawn> pressed = player.drawn("p122Hint", "press"), skipped = player.drawn("p122Hint", "skip");
+        const std::vector<Drawn> pressed = player.drawn("p122Hint", "press"),
+                                 skipped = player.drawn("p122Hint", "skip");
         for (int row = 0; row < 4; ++row) {
             std::vector<std::pair<float, bool>> dots;
             for (const Drawn& dot : pressed) {
