@@ -28,14 +28,15 @@ PuzzleState MasterLevers::process() {
 }
 
 PuzzleState MasterLevers::setStops() {
-    const int master = static_cast<int>(setup.levers.size());
-    for (int k = 0; k <= master; ++k) {
-        Element* lever = k == master ? setup.master.get() : setup.levers[k].get();
+    // The master is the last that the finger may hold, after the levers.
+    const int count = static_cast<int>(setup.levers.size());
+    for (int k = 0; k <= count; ++k) {
+        Element* lever = k < count ? setup.levers[k].get() : setup.master.get();
         dragLinear(lever);
         if (lever->focused) held = k;
     }
     int progress = 0;
-    for (int k = 0; k < master; ++k) {
+    for (int k = 0; k < count; ++k) {
         Element* lever = setup.levers[k];
         if (k == held && !lever->focused) {
             held = -1;
@@ -44,7 +45,7 @@ PuzzleState MasterLevers::setStops() {
         }
         if (!lever->focused && getHotspot(lever) == setup.combinations.front().at(k)) ++progress;
     }
-    const PuzzleState state{progress, master};
+    const PuzzleState state{progress, count};
     if (state.solved || (setup.puzzle >= 0 && isFinished(setup.puzzle))) {
         lock(setup.levers);
         lock(setup.master);
