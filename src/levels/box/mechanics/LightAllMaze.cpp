@@ -88,7 +88,9 @@ Element* LightAllMaze::capOn(int cell) const {
     return index >= 0 && index < std::ssize(caps) ? caps[index].get() : nullptr;
 }
 
-bool LightAllMaze::isLit(const Element* cap) const { return onceAtRest ? cap->visible : isAtEnd(cap); }
+bool LightAllMaze::isLit(const Element* cap) const {
+    return onceAtRest ? cap->visible : isAtEnd(cap);
+}
 
 int LightAllMaze::litCaps() const {
     return static_cast<int>(std::ranges::count_if(caps, [&](const Element* cap) { return isLit(cap); }));

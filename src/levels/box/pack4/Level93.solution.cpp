@@ -19,9 +19,8 @@ struct Grid {
 
     int cells() const { return columns * columns; }
     bool walled(int from, int to) const {
-        return std::ranges::any_of(walls, [&](auto wall) {
-            return (wall[0] == from && wall[1] == to) || (wall[0] == to && wall[1] == from);
-        });
+        return std::ranges::any_of(
+            walls, [&](auto wall) { return (wall[0] == from && wall[1] == to) || (wall[0] == to && wall[1] == from); });
     }
     /// The cell that a swipe leads to, or -1.
     int next(int cell, char way) const {
@@ -118,8 +117,8 @@ HX_SOLUTION(Level93) {
         const std::vector<Drawn> numerals = player.drawn("p177", "symbol");
         std::vector<int> arrivals(9, 0);
         for (const Drawn& place : player.drawn("p177", "target")) {
-            const auto numeral = std::ranges::min(
-                numerals, {}, [&](const Drawn& each) { return distance(each.pixel, place.pixel); });
+            const auto numeral =
+                std::ranges::min(numerals, {}, [&](const Drawn& each) { return distance(each.pixel, place.pixel); });
             const int index = static_cast<int>(place.number());
             arrivals[index] = static_cast<int>(numeral.number()) - (index == 0 ? 1 : 0);
         }
