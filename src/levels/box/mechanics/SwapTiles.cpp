@@ -25,19 +25,19 @@ SwapTiles::SwapTiles(Setup setup)
     }
 }
 
-PuzzleState SwapTiles::process() {
+PuzzleState SwapTiles::process(bool held) {
     if (columns) {
         const auto& lamps = columns->lamps;
         const auto state = PuzzleState::counting(lamps.size(), [&](int k) {
             return closeEnough(lamps[k]->current, static_cast<float>(columns->targets[k]));
         });
-        exchange(!state.solved);
+        exchange(!state.solved && !held);
         lightColumns();
         return state;
     }
     const auto state =
         PuzzleState::counting(tiles.size() - gaps, [&](int i) { return slots[gaps + i] == homeOf(gaps + i); });
-    exchange(!state.solved);
+    exchange(!state.solved && !held);
     return state;
 }
 

@@ -43,7 +43,8 @@ public:
     };
 
     explicit SwapTiles(Setup setup);
-    PuzzleState process();
+    /// Taps do nothing while `held`: another puzzle on the box is moving tiles.
+    PuzzleState process(bool held = false);
     /// In place of `process`, for a puzzle that judges the tiles in its own way. Taps count only while `live`.
     void exchange(bool live);
     int tileIn(int slot) const;
