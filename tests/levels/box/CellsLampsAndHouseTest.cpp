@@ -40,9 +40,7 @@ Moves crossingAt(float brightness) {
 TEST(ButtonPath, TheHousesCrossingGlowsWithBothDiagonals) {
     checkMoves("Level100", 2,
                {{"one diagonal", inTurn({taps("p165Button", {1, 4}), waits(0.5f), crossingAt(1)}), 2 / 9.f},
-                {"both diagonals",
-                 inTurn({taps("p165Button", {3, 2, 4, 1}), waits(0.5f), crossingAt(2)}),
-                 4 / 9.f},
+                {"both diagonals", inTurn({taps("p165Button", {3, 2, 4, 1}), waits(0.5f), crossingAt(2)}), 4 / 9.f},
                 {"a lit line again", taps("p165Button", {3, 2, 4, 1, 3, 2}), 0, 1},
                 {"from a corner with four lines", taps("p165Button", {1, 0, 2, 1, 3, 4, 2, 3, 4}), 0, 1},
                 {"the whole house", taps("p165Button", {3, 4, 1, 3, 2, 1, 0, 2, 4}), 1}});

@@ -20,8 +20,7 @@ private:
                         .lamps = p139LedList,
                         .windows = p139Windows,
                         .wanted = p139Wanted}};
-    ButtonPath house{
-        {.buttons = p165ButtonGroups, .paths = p165PathList, .joins = p165Joins, .shared = p165Crossings}};
+    ButtonPath house{{.buttons = p165ButtonGroups, .paths = p165PathList, .joins = p165Joins, .shared = p165Crossings}};
 };
 
 HX_LEVEL(Level100)

@@ -73,7 +73,8 @@ HX_SOLUTION(Level100) {
             wanted[lamp] = player.drawn(card, "lamp").at(0).number() > 0;
             for (const Drawn& cell : player.drawn(card, "cell")) {
                 int lever = 0, stop = 0, lit = 0;
-                if (std::sscanf(cell.value.c_str(), "%d %d %d", &lever, &stop, &lit) != 3) player.fail("a strip unread");
+                if (std::sscanf(cell.value.c_str(), "%d %d %d", &lever, &stop, &lit) != 3)
+                    player.fail("a strip unread");
                 auto& strip = windows[lamp].at(lever);
                 if (strip.size() <= static_cast<size_t>(stop)) strip.resize(stop + 1);
                 strip[stop] = lit != 0;
