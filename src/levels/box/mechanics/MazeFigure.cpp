@@ -18,6 +18,10 @@ bool MazeFigure::followSwipe() {
     return way && step(*way);
 }
 
+bool MazeFigure::isAtRest() const {
+    return distance(setup.figure->gameObject->position(), setup.places[cell]->gameObject->position()) < 0.001f;
+}
+
 void MazeFigure::glide() const {
     if (!isUpdate()) return;
     glide(setup.figure, cell);

@@ -24,6 +24,9 @@ public:
     /// Goes one cell if this event brings a swipe that the board allows.
     bool followSwipe();
 
+    /// The figure's object stands on the marker of its cell.
+    bool isAtRest() const;
+
     /// Moves the figure's object, with its sound, on Update events.
     void glide() const;
     /// The same, in silence, for another piece on this board.
