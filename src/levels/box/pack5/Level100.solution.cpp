@@ -14,7 +14,8 @@ using hx::play::Drawn;
 
 namespace {
 
-/// Row by row from the top left, as the eye reads a grid; `rowHeight` tells one row from the next.
+/// Row by row from the bottom (pixels count up from the bottom left), and left to right in a row; `rowHeight` tells
+/// one row from the next. The sign and the cells are sorted alike, so that each cell meets its place on the sign.
 template <class Place>
 void sortAsGrid(std::vector<Place>& places, float rowHeight, auto pixelOf) {
     std::ranges::sort(places, [&](const Place& a, const Place& b) {
