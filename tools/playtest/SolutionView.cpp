@@ -297,12 +297,17 @@ void Player::assemble(std::span<const std::string_view> tiles) {
 
 std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, std::span<const std::string_view> ticks,
                                        std::span<const std::string_view> crosses) {
-    std::vector<int> order;
+    std::vector<int> order, given;
+    for (int card = 0; card < std::ssize(cards); ++card) {
+        const Seen seen = see(cards[card]);
+        if (seen.shown && seen.pose < 0.01f) given.push_back(card);
+    }
     bool turnedBack = false;
-    while (order.size() + 1 < cards.size()) {
+    while (order.size() + given.size() < cards.size()) {
         bool found = false;
-        for (int card = 1; card < std::ssize(cards) && !found; ++card) {
-            if (std::ranges::find(order, card) != order.end()) continue;
+        for (int card = 0; card < std::ssize(cards) && !found; ++card) {
+            if (std::ranges::find(order, card) != order.end() || std::ranges::find(given, card) != given.end())
+                continue;
             if (turnedBack) {
                 for (const int known : order) tap(cards[known]);
                 turnedBack = false;
