@@ -15,6 +15,9 @@
 namespace hx::play {
 namespace {
 
+/// Between the cards of a known order turned again.
+constexpr float replayPause = 0.12f;
+
 hx::Part partOf(const Part& part) {
     return hx::Part(part.name());
 }
@@ -309,7 +312,11 @@ std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, 
             if (std::ranges::find(order, card) != order.end() || std::ranges::find(given, card) != given.end())
                 continue;
             if (turnedBack) {
-                for (const int known : order) tap(cards[known]);
+                // The cards found so far are known: turned again briskly, one after another.
+                for (const int known : order) {
+                    tapQuickly(cards[known]);
+                    wait(replayPause);
+                }
                 turnedBack = false;
             }
             tap(cards[card]);
