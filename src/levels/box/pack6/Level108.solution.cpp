@@ -1,26 +1,12 @@
 #include <algorithm>
 #include <cmath>
-#include <string_view>
-#include <vector>
 
 #include "LevelBase108Parts.h"
 #include "playtest/Solution.h"
 
 using Box = hx::LevelBase108Parts;
-using hx::play::Drawn;
 
 namespace {
-
-/// Row by row from the bottom (pixels count up from the bottom left), and left to right in a row; `rowHeight` tells
-/// one row from the next. The sign and the cells are sorted alike, so that each cell meets its place on the sign.
-template <class Place>
-void sortAsGrid(std::vector<Place>& places, float rowHeight, auto pixelOf) {
-    std::ranges::sort(places, [&](const Place& a, const Place& b) {
-        const hx::play::Vec2 p = pixelOf(a), q = pixelOf(b);
-        if (std::abs(p.y - q.y) > rowHeight / 2) return p.y < q.y;
-        return p.x < q.x;
-    });
-}
 
 /// How far round from `from` to `to`, going forwards, in turns.
 float ahead(float from, float to) {
@@ -70,36 +56,7 @@ HX_SOLUTION(Level108) {
     });
     player.puzzle(1, [&] {
         // The sign is a picture of the sixteen cells; a tap on a cell shows its next face, round and round.
-        std::vector<Drawn> sign = player.drawn("p118Sign", "symbol");
-        if (sign.size() != Box::p118ColList.size()) player.fail("the sign does not show every cell");
-        const float signRow = std::abs(sign[4].pixel.y - sign[0].pixel.y);
-        sortAsGrid(sign, signRow, [](const Drawn& d) { return d.pixel; });
-        const size_t cells = Box::p118ColList.size();
-        const auto shownTile = [&](size_t cell) -> std::string_view {
-            for (size_t tile = cell; tile < Box::p118TileList.size(); tile += cells) {
-                if (player.see(Box::p118TileList[tile]).shown) return Box::p118TileList[tile];
-            }
-            player.fail("a cell shows no tile");
-        };
-        std::vector<size_t> order(cells);
-        for (size_t cell = 0; cell < cells; ++cell) order[cell] = cell;
-        const float tileRow = std::abs(player.see(shownTile(4)).pixel.y - player.see(shownTile(0)).pixel.y);
-        sortAsGrid(order, tileRow, [&](size_t cell) { return player.see(shownTile(cell)).pixel; });
-        const auto face = [&](size_t cell) {
-            for (const Drawn& symbol : player.drawn(shownTile(cell), "symbol")) {
-                if (!symbol.value.empty()) return symbol.value;
-            }
-            player.fail("a tile shows no face");
-        };
-        bool first = true;
-        for (size_t place = 0; place < cells; ++place) {
-            const size_t cell = order[place];
-            for (int tap = 0; tap < 4 && face(cell) != sign[place].value; ++tap) {
-                player.tap(shownTile(cell));
-                if (first) player.look("next face");
-                first = false;
-            }
-        }
+        player.matchCells("p118Sign", Box::p118TileList, Box::p118ColList.size());
     });
     player.puzzle(2, [&] {
         // Nothing tells the chains but trying: a right card shows its tick and stays up, a wrong one its cross, and
