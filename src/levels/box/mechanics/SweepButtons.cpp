@@ -10,7 +10,8 @@ SweepButtons::SweepButtons(Setup given) : setup(std::move(given)) {
 }
 
 PuzzleState SweepButtons::process() {
-    const auto in = std::ranges::count_if(setup.buttons, [](const ButtonGroup& group) { return isAtEnd(group.button); });
+    const auto in =
+        std::ranges::count_if(setup.buttons, [](const ButtonGroup& group) { return isAtEnd(group.button); });
     const bool allIn = in == std::ssize(setup.buttons);
     const PuzzleState state{allIn ? setup.total : static_cast<int>(in), setup.total};
     const bool sweeping = isSweeping();
