@@ -12,9 +12,13 @@ using Box = hx::LevelBase92Parts;
 
 HX_SOLUTION(Level92) {
     player.puzzle(0, [&] {
-        // The sign shows which column lamps must burn, and a column lamp burns while a tile with a lamp stands below
-        // it. Tiles change places two by two.
-        auto marks = player.drawn("p110Frame0", "lamp");
+        // The sign above the column lamps shows which must burn, and the rule under the tiles that a column lamp burns
+        // while one tile with a lamp stands below it, or two. Tiles change places two by two.
+        const float lampY = player.see(Box::p110LedList[0]).pixel.y;
+        std::vector<hx::play::Drawn> marks;
+        for (const auto& mark : player.drawn("p110Frame0", "lamp")) {
+            if (mark.pixel.y > lampY) marks.push_back(mark);
+        }
         std::ranges::sort(marks, [](const auto& a, const auto& b) { return a.pixel.x < b.pixel.x; });
         std::vector<std::string_view> lamps(Box::p110LedList.begin(), Box::p110LedList.end());
         std::ranges::sort(lamps, [&](auto a, auto b) { return player.see(a).pixel.x < player.see(b).pixel.x; });
