@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "playtest/Sight.h"
@@ -5,6 +7,18 @@
 
 namespace hx {
 namespace {
+
+// The board counts twenty steps for sixteen places: the light stops short at fifteen of twenty until the last place is
+// right.
+TEST(SymbolSteps, CountsTheWholeAsMoreStepsThanPlaces) {
+    const char* walk = "RRRDLLLRLRRRLDLLRLDRLRRRLRULRLUD";
+    const std::string allButTheLast(walk, std::strlen(walk) - 1);
+    checkMoves("Level104", 0,
+               {{"the walk", swipes(walk), 1},
+                {"all but its last swipe", swipes(allButTheLast.c_str()), 15 / 20.0f},
+                {"back onto the start", swipes("RL"), 1 / 20.0f},
+                {"off the board", swipes("UL"), 1 / 20.0f}});
+}
 
 TEST(SwapTiles, CarriersChangePlacesAndTheirMarksLightThePick) {
     const auto lit = [](int tile) {
