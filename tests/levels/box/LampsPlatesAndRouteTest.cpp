@@ -1,15 +1,18 @@
 #include "engine/scene/SceneObject.h"
+#include "playtest/Sight.h"
 #include "support/WrongMoves.h"
 
 namespace hx {
 namespace {
 
-/// Rests the lever on each stop for its time, in turn.
-Moves rests(std::vector<std::pair<int, float>> stops) {
+/// Rests the lever on each stop for so many counts, in turn: for half a count more, so that it is not near the next.
+Moves rests(std::vector<std::pair<int, int>> stops) {
+    // A slide reaches the stop this long before it settles.
+    constexpr float settling = 0.7f, count = 0.7f;
     return [=](Player& p) {
-        for (const auto& [stop, seconds] : stops) {
+        for (const auto& [stop, counts] : stops) {
             p.slide("p30Lever", static_cast<float>(stop) / 3);
-            p.wait(seconds);
+            p.wait((static_cast<float>(counts) + 0.5f) * count - settling);
         }
         // A solved puzzle keeps its lever.
         if (Part("p30Lever")->usable) p.slide("p30Lever", 0);
@@ -19,20 +22,21 @@ Moves rests(std::vector<std::pair<int, float>> stops) {
 TEST(DwellCounters, InOrderStringsFillOneAfterAnother) {
     checkMoves("Level101", 0,
                {{"the first string", rests({{3, 1}}), 1 / 6.0f},
-                {"a string before its turn", rests({{1, 1.6f}, {2, 1}}), 0},
-                {"one count too many", rests({{3, 1.6f}}), 0},
-                {"and it counts on from nothing", rests({{3, 2.4f}}), 1 / 6.0f},
-                {"too many on the second string puts out the first", rests({{3, 1}, {1, 2.4f}}), 0},
+                {"a string before its turn", rests({{1, 2}, {2, 1}}), 0},
+                {"one count too many", rests({{3, 2}}), 0},
+                {"and it counts on from nothing", rests({{3, 3}}), 1 / 6.0f},
+                {"too many on the second string puts out the first", rests({{3, 1}, {1, 3}}), 0},
                 {"the third before the second is full", rests({{3, 1}, {1, 1}, {2, 1}}), 2 / 6.0f},
-                {"in order", rests({{3, 1}, {1, 1.6f}, {2, 2.4f}}), 1}});
+                {"in order", rests({{3, 1}, {1, 2}, {2, 3}}), 1}});
 }
 
 /// Drags the plate out to the point and keeps hold of it there, so that it was held for that long in all.
 Moves holdOut(int plate, int point, float seconds) {
     return [=](Player& p) {
-        const Vec2 grip = p.see(Part("p74_BigPlate", plate)).pixel - p.see("p74_PlateLoc4").pixel;
+        const auto pixelOf = [](const Part& part) { return sight::pixelOf(part->gameObject->position()); };
         p.grab(Part("p74_BigPlate", plate));
-        p.fingerGlide(p.see(Part("p74_PlateLoc", point)).pixel + grip, 0.5f);
+        const Vec2 grip = p.fingerPosition() - pixelOf(Part("p74_PlateLoc4"));
+        p.fingerGlide(pixelOf(Part("p74_PlateLoc", point)) + grip, 0.5f);
         p.wait(seconds - 0.5f);
         p.release();
     };
