@@ -19,7 +19,7 @@ public:
         Board board;
         /// The cells in the order of one way along it.
         Table<int> route;
-        SwapMotion::Setup motion{.speed = 5};
+        SwapMotion::Setup motion{.speed = 5, .scrapes = true};
     };
 
     explicit SwipedRoute(Setup setup);

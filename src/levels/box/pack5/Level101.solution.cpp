@@ -41,14 +41,20 @@ HX_SOLUTION(Level101) {
             }
             return lamps;
         };
+        // The lamps light one every so often while the lever rests, and one too many puts all out: so keep hold of the
+        // lever, and move it on as soon as a string is full.
+        player.grab("p30Lever");
         for (const auto& [number, rank] : byNumber) {
             const std::vector<std::string_view> lamps = lampsOf(rank);
-            player.slide("p30Lever", static_cast<float>(rank + 1) / static_cast<float>(strings.size()));
+            const float stopX = player.see(strings[rank]).pixel.x;
+            const Vec2 finger = player.fingerPosition();
+            player.fingerGlide({finger.x + stopX - player.see("p30Lever").pixel.x, finger.y}, 0.35f);
             player.waitUntil("the string to light", [&] {
                 return std::ranges::all_of(lamps, [&](std::string_view lamp) { return player.see(lamp).pose > 0.5f; });
             });
             if (number == byNumber.begin()->first) player.look("first string lit");
         }
+        player.release();
     });
     player.puzzle(1, [&] {
         // Held for one hourglass, a plate stays out for three; with every plate off the hub the button shows. So hold
