@@ -118,25 +118,25 @@ TEST(TrackerRun, AKillerThrowsItBackAndEndsTheHold) {
 }
 
 TEST(TrackerRun, OneThatRollsBackKeepsOnlyWhatIsHeldOrFinished) {
-    const Part tracker("p124_Tracker");
+    const auto tracker = [] { return Part("p124_Tracker")->current; };
     const Moves rollsHome = [=](Player& p) {
-        p.holdUntil("p124_Button0", [=] { return tracker->current >= 0.04f; });
+        p.holdUntil("p124_Button0", [=] { return tracker() >= 0.04f; });
         p.wait(0.3f);
-        EXPECT_LT(tracker->current, 0.04f);
-        EXPECT_GT(tracker->current, 0);
+        EXPECT_LT(tracker(), 0.04f);
+        EXPECT_GT(tracker(), 0);
         p.wait(1);
-        EXPECT_EQ(tracker->current, 0);
+        EXPECT_EQ(tracker(), 0);
     };
     const Moves heldOn = [=](Player& p) {
         p.grab("p124_Button0");
         p.wait(12);
-        EXPECT_EQ(tracker->current, 0);
+        EXPECT_EQ(tracker(), 0);
         EXPECT_EQ(Part("p124_Button0")->current, 0);
     };
     const Moves ridden = [=](Player& p) {
         Course("Level87", p).run();
         p.wait(4);
-        EXPECT_EQ(tracker->current, 1);
+        EXPECT_EQ(tracker(), 1);
     };
     checkMoves("Level87", 0,
                {{"let go short of the wheel", rollsHome, 0},
