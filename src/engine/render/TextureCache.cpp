@@ -76,7 +76,10 @@ template <class Texel, class MakeRow>
 void fill(const Texture& source, GLenum layout, int levels, MakeRow makeRow) {
     glm::ivec2 size{source.width(), source.height()};
     const glm::ivec2 half = glm::max(size / 2, 1);
-    std::vector<Texel> strip(static_cast<size_t>(size.x) * stripRows), level, smaller;
+    // Kept, so that a picture that changes as the game runs, such as the glyph atlas, comes up without the heap.
+    static thread_local std::vector<Texel> strip;
+    strip.resize(static_cast<size_t>(size.x) * stripRows);
+    std::vector<Texel> level, smaller;
     if (levels > 1) level.resize(static_cast<size_t>(half.x) * half.y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
     // Strips start on even rows, so that the two rows that make one of the next level lie in the same strip.

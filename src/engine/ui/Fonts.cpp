@@ -124,27 +124,27 @@ Vec2 Fonts::center(Glyph glyph) {
     return {inEms(font, ink.horiBearingX + ink.width / 2), inEms(font, ink.horiBearingY - ink.height / 2)};
 }
 
-GlyphBitmap Fonts::render(Glyph glyph, float pixelSize, float outline) {
+void Fonts::render(Glyph glyph, float pixelSize, float outline, GlyphBitmap& into) {
+    into.size = into.offset = {0, 0};
+    into.coverage.clear();
     FT_Face font = open(glyph.face);
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(font, 0, std::lround(pixelSize * subpixels), 0, 0) ||
         FT_Load_Glyph(font, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(font->glyph, &shape)) {
-        return {};
+        return;
     }
     if (outline > 0) grow(shape, outline);
 
-    GlyphBitmap result;
     if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
         const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);
-        result.size = {drawn->bitmap.width, drawn->bitmap.rows};
-        result.offset = {drawn->left, drawn->top - result.size.y};
-        for (int y = 0; y < result.size.y; ++y) {
+        into.size = {drawn->bitmap.width, drawn->bitmap.rows};
+        into.offset = {drawn->left, drawn->top - into.size.y};
+        for (int y = 0; y < into.size.y; ++y) {
             const uint8_t* row = drawn->bitmap.buffer + y * drawn->bitmap.pitch;
-            result.coverage.insert(result.coverage.end(), row, row + result.size.x);
+            into.coverage.insert(into.coverage.end(), row, row + into.size.x);
         }
     }
     FT_Done_Glyph(shape);
-    return result;
 }
 
 }  // namespace hx::ui

@@ -27,8 +27,8 @@ struct Fonts {
     /// The middle of the glyph's ink, from the pen.
     static Vec2 center(Glyph glyph);
 
-    /// At so many pixels to the em, grown all round by `outline` pixels.
-    static GlyphBitmap render(Glyph glyph, float pixelSize, float outline);
+    /// At so many pixels to the em, grown all round by `outline` pixels. Reuses the bitmap's memory.
+    static void render(Glyph glyph, float pixelSize, float outline, GlyphBitmap& into);
 };
 
 }  // namespace hx::ui

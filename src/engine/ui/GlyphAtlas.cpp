@@ -1,6 +1,6 @@
 #include "engine/ui/GlyphAtlas.h"
 
-#include "engine/ui/Fonts.h"
+#include <algorithm>
 
 namespace hx::ui {
 namespace {
@@ -10,6 +10,9 @@ constexpr size_t mostPages = 4;
 /// Clear texels around a glyph, so that its edge stays smooth when it is turned or scaled.
 constexpr int border = 2;
 constexpr float stepsPerPixel = 4;
+/// Glyphs, and texels of the largest, for which room is made at once.
+constexpr size_t usualGlyphs = 4096;
+constexpr size_t usualCoverage = 256 * 256;
 
 }  // namespace
 
@@ -19,17 +22,28 @@ GlyphAtlas& GlyphAtlas::shared() {
     return *atlas;
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::get(Glyph glyph, float size, float outline) {
+GlyphAtlas::GlyphAtlas() {
+    entries_.reserve(usualGlyphs);
+    drawn_.coverage.reserve(usualCoverage);
+}
+
+GlyphAtlas::Entry GlyphAtlas::get(Glyph glyph, float size, float outline) {
     const auto sizeSteps = static_cast<uint16_t>(std::lround(size * stepsPerPixel));
     const auto outlineSteps = static_cast<uint8_t>(std::min(outline * stepsPerPixel, 255.0f));
     const uint64_t key = uint64_t{glyph.index} << 32 | uint64_t{sizeSteps} << 16 | uint64_t{outlineSteps} << 8 |
                          static_cast<uint64_t>(glyph.face);
-    if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
-    return entries_[key] = store(Fonts::render(glyph, sizeSteps / stepsPerPixel, outlineSteps / stepsPerPixel));
+    const auto place = std::ranges::lower_bound(entries_, key, {}, &std::pair<uint64_t, Entry>::first);
+    if (place != entries_.end() && place->first == key) return place->second;
+    Fonts::render(glyph, sizeSteps / stepsPerPixel, outlineSteps / stepsPerPixel, drawn_);
+    return entries_.insert(place, {key, store(drawn_)})->second;
 }
 
 void GlyphAtlas::trim() {
-    if (pages_.size() > mostPages) *this = {};
+    if (pages_.size() <= mostPages) return;
+    entries_.clear();
+    pages_.clear();
+    cursor_ = {0, 0};
+    shelfHeight_ = 0;
 }
 
 glm::ivec2 GlyphAtlas::reserve(glm::ivec2 size) {

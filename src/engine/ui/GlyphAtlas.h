@@ -1,16 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Texture.h"
 #include "engine/ui/Area.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/TextLayout.h"
 
 namespace hx::ui {
-
-struct GlyphBitmap;
 
 /// Textures that hold every glyph at each size in which it has been on the screen.
 class GlyphAtlas {
@@ -28,8 +26,10 @@ public:
 
     static GlyphAtlas& shared();
 
-    /// Size and outline are in pixels.
-    const Entry& get(Glyph glyph, float size, float outline);
+    GlyphAtlas();
+    /// Size and outline are in pixels. A glyph seen for the first time is drawn into the atlas on the spot, without
+    /// taking memory from the heap until the atlas holds thousands.
+    Entry get(Glyph glyph, float size, float outline);
     /// Starts afresh once the sizes of earlier windows have piled up. Only between frames.
     void trim();
 
@@ -37,9 +37,11 @@ private:
     Entry store(const GlyphBitmap& bitmap);
     glm::ivec2 reserve(glm::ivec2 size);
 
-    std::unordered_map<uint64_t, Entry> entries_;
+    /// By key, kept sorted.
+    std::vector<std::pair<uint64_t, Entry>> entries_;
+    GlyphBitmap drawn_;
     std::vector<std::unique_ptr<Texture>> pages_;
-    glm::ivec2 cursor_;
+    glm::ivec2 cursor_{0};
     int shelfHeight_ = 0;
 };
 

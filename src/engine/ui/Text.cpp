@@ -85,6 +85,9 @@ void Text::read(const Data& data) {
     data.read("shadowOffset", shadowOffset);
     data.read("outline", outline);
     data.read("outlineWidth", outlineWidth);
+    // Laid out when first drawn; with room for it now, that frame takes nothing from the heap.
+    cache_.text.reserve(text.size());
+    cache_.layout.glyphs.reserve(text.size());
 }
 
 }  // namespace hx::ui

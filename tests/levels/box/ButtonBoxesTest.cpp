@@ -121,9 +121,9 @@ TEST(BulbCode, AnyOtherButtonClearsTheCount) {
 
 /// Steps into the last phase and presses the phase button again while the tiles turn back, which must not count; the
 /// press after that starts the show again at its first bulb.
-Moves pressWhileTheTilesTurn(std::string prefix, std::string firstBulb) {
+Moves pressWhileTheTilesTurn(std::string prefix, std::string firstBulb, std::string number = "0") {
     return [=](Player& p) {
-        const std::string button = prefix + "Button0", tile = prefix + "_Tile1";
+        const std::string button = prefix + "Button" + number, tile = prefix + "_Tile1";
         p.tapQuickly(button);
         p.wait(0.13f);
         ASSERT_EQ(Part(button)->current, 0);
@@ -146,6 +146,13 @@ TEST(BulbCode, ThePhaseButtonIsIgnoredInTheLastPhase) {
          {"a wrong fourth press starts no new try", taps("p64Button", {3, 1, 2, 3}), 0},
          {"a seventh press",
           inTurn({taps("p64Button", {0, 0, 0, 0, 0, rest}), pressWhileTheTilesTurn("p64", "p64ButtBLight6")}), 0}});
+    checkMoves("Level93", 1,
+               {{"the code at the start", taps("p67Button", {5, 4, 3, 6, 1, 8, 7}, 2), 1},
+                {"the phase button before the last", taps("p67Button", {5, 4, 3, 6, 1, 8, 0}, 2), 0},
+                {"an eighth press",
+                 inTurn({taps("p67Button", {0, 0, 0, 0, 0, 0, 0, rest}, 2),
+                         pressWhileTheTilesTurn("p67", "p67ButtBLight13", "00")}),
+                 0}});
 }
 
 TEST(MaskCounts, OneShotTooManyClearsItsPlace) {

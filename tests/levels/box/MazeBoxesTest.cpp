@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
@@ -58,6 +59,73 @@ TEST(LightAllMaze, StartsOverAfterAStepThatLightsNothing) {
                 {"two visits", swipes("RLR"), 2 / 9.0f},
                 {"three visits", swipes("RLRRL"), 0, 1},
                 {"steps are free once all are lit", swipes("DDRUULRRDUDD"), 1}});
+}
+
+TEST(LightAllMaze, OnceAtRestFailsOnlyOnALitLamp) {
+    // The only walk over all twenty lamps, from the start cell in the middle of the top row.
+    const char* walk = "RRDLDRDLDLLLURRULUL";
+    // Two strokes to the right, the second while the figure still glides to the first one's cell.
+    const Moves tooQuickly = [](Player& p) {
+        const Vec2 start = Screen::size() / 2.0f - Vec2(100, 0);
+        for (int stroke = 0; stroke < 2; ++stroke) p.draw(std::array{start, start + Vec2(200, 0)}, 0.03f);
+    };
+    const Moves fromAnotherSide = [](Player& p) {
+        p.zoomTo("DSide");
+        p.swipe("R");
+    };
+    const Moves resetOnceSolved = [=](Player& p) {
+        p.swipe(walk);
+        p.wait(1);
+        p.tap("p84ResButton0");
+        EXPECT_TRUE(Part("p84_LightCap00")->visible);
+    };
+    checkMoves("Level93", 0,
+               {{"the start lamp", waits(0), 1 / 25.0f},
+                {"two steps", swipes("RR"), 3 / 25.0f},
+                {"back onto the start", swipes("RL"), 1 / 25.0f, 1},
+                {"into a closed cell or the edge", swipes("LDU"), 1 / 25.0f},
+                {"a swipe while it glides is lost", tooQuickly, 2 / 25.0f},
+                {"nineteen lamps", [=](Player& p) { p.swipe(std::string_view(walk).substr(0, 18)); }, 19 / 25.0f},
+                {"all twenty", swipes(walk), 1},
+                {"the reset starts over in silence", inTurn({swipes("RRD"), tap("p84ResButton0")}), 1 / 25.0f},
+                {"the reset once solved", resetOnceSolved, 1},
+                {"from another side", fromAnotherSide, 1 / 25.0f}});
+}
+
+TEST(SymbolSteps, EachArrivalStepsItsPlaceUpToTheLastKind) {
+    const char* walk = "RLRRLRDLLDRRLRUUDDU";
+    const auto shows = [](int place, int kind) {
+        for (int each = 0; each < 4; ++each) {
+            EXPECT_EQ(Part(fmt::format("p177_Symbol{}_{}", each, place))->visible, each == kind)
+                << "place " << place << ", kind " << each;
+        }
+    };
+    const Moves fifthArrival = [=](Player& p) {
+        p.swipe("RRDUDUDUDUD");
+        shows(5, 3);
+        shows(2, 3);
+        shows(1, 0);
+    };
+    const Moves resetAndWalk = [=](Player& p) {
+        p.swipe("DUD");
+        p.tap("p138_ResButton0");
+        p.wait(0.5f);
+        shows(0, 0);
+        shows(3, -1);
+        p.swipe(walk);
+    };
+    const Moves fromAnotherSide = [=](Player& p) {
+        p.zoomTo("ASide");
+        p.swipe("R");
+        shows(1, -1);
+    };
+    checkMoves("Level93", 2,
+               {{"against the edge", inTurn({swipes("UL"), [=](Player&) { shows(0, 0); }}), 0},
+                {"the walk", swipes(walk), 1},
+                {"a second arrival at a place of one pip", swipes("DUD"), 1 / 9.0f},
+                {"a fifth arrival at a place of four pips", fifthArrival, 1 / 9.0f},
+                {"the reset brings back the start", resetAndWalk, 1},
+                {"from another side", fromAnotherSide, 0}});
 }
 
 TEST(SlideMaze, SlidesToAWallAndKeepsTheStartLit) {

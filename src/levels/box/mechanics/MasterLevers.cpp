@@ -10,16 +10,50 @@ namespace {
 constexpr float snapSpeed = 1;
 constexpr float homeSpeed = 2;
 constexpr float lightSpeed = 4;
+/// How fast a lever that the master stops runs to its rest.
+constexpr float dropSpeed = 10;
 
 }  // namespace
 
 MasterLevers::MasterLevers(Setup given) : setup(std::move(given)) {
-    for (Element* lever : setup.levers) setHotspots(lever, setup.stops, {.snapSpeed = snapSpeed});
+    // Levers that the master stops never settle by themselves.
+    const float leverSnap = setup.rule == Rule::Sets ? 0 : snapSpeed;
+    for (Element* lever : setup.levers) setHotspots(lever, setup.stops, {.snapSpeed = leverSnap});
     setHotspots(setup.master, setup.stops, {.snapSpeed = snapSpeed});
-    glow({setup.reachedLight, setup.solvedLight});
+    if (setup.rule == Rule::Carries) glow({setup.reachedLight, setup.solvedLight});
 }
 
 PuzzleState MasterLevers::process() {
+    return setup.rule == Rule::Sets ? setStops() : carryCombinations();
+}
+
+PuzzleState MasterLevers::setStops() {
+    // The master is the last that the finger may hold, after the levers.
+    const int count = static_cast<int>(setup.levers.size());
+    for (int k = 0; k <= count; ++k) {
+        Element* lever = k < count ? setup.levers[k].get() : setup.master.get();
+        dragLinear(lever);
+        if (lever->focused) held = k;
+    }
+    int progress = 0;
+    for (int k = 0; k < count; ++k) {
+        Element* lever = setup.levers[k];
+        if (k == held && !lever->focused) {
+            held = -1;
+            const int rest = lever->current < setup.master->current ? 0 : getHotspot(setup.master);
+            play(lever, {.speed = dropSpeed, .target = rest});
+        }
+        if (!lever->focused && getHotspot(lever) == setup.combinations.front().at(k)) ++progress;
+    }
+    const PuzzleState state{progress, count};
+    if (state.solved || (setup.puzzle >= 0 && isFinished(setup.puzzle))) {
+        lock(setup.levers);
+        lock(setup.master);
+    }
+    return state;
+}
+
+PuzzleState MasterLevers::carryCombinations() {
     const int progress = stage == Stage::Solved ? 2 : stage == Stage::First || stage == Stage::Second ? 1 : 0;
     const PuzzleState state{progress, 2};
     if (!state.solved && stage != Stage::GoingHome) carry();

@@ -14,6 +14,8 @@ public:
         /// A marker for each cell.
         ElementList places;
         Board board;
+        /// How fast the figure glides after its cell, in world units per second on the table.
+        float speed = 1;
     };
 
     explicit MazeFigure(Setup given) : setup(std::move(given)) {}
@@ -23,6 +25,9 @@ public:
     bool step(Way way);
     /// Goes one cell if this event brings a swipe that the board allows.
     bool followSwipe();
+
+    /// The figure's object stands on the marker of its cell.
+    bool isAtRest() const;
 
     /// Moves the figure's object, with its sound, on Update events.
     void glide() const;

@@ -24,9 +24,9 @@ RollingTile::RollingTile(Setup given) : setup(std::move(given)), cells(setup.til
     for (Element* marker : setup.markers) marker->visible = false;
 }
 
-PuzzleState RollingTile::process() {
+PuzzleState RollingTile::process(bool held) {
     const auto state = PuzzleState::counting(setup.markers.size(), [&](int i) { return setup.markers[i]->visible; });
-    if (const auto way = swipeOn(setup.camera); way && !state.solved && !motion.isRunning()) roll(*way);
+    if (const auto way = swipeOn(setup.camera); way && !state.solved && !held && !motion.isRunning()) roll(*way);
     const bool wasMoving = motion.isRunning();
     motion.process();
     if (wasMoving && !motion.isRunning()) arrive(state.progress == state.total - 1);
@@ -51,19 +51,26 @@ void RollingTile::roll(Way way) {
     if (!target) return;
     if (const int finish = finishOn(*target); finish >= 0 && setup.markers[finish]->visible) return;
     const Quat flip = flipFor(way);
-    if (way == Way::Down) upsideDown = !upsideDown;
+    if (way != Way::Up) {
+        int& count = way == Way::Down ? down : across;
+        count = 1 - count;
+    }
     motion.begin(setup.tiles[0], takeCell(*target), {.turn = flip});
 }
 
+// The turn is about the tile's own axes, which the rolls so far have turned over: each half turn is signed so that the
+// tile rolls the way of the swipe on the panel.
 Quat RollingTile::flipFor(Way way) const {
     if (way == Way::Up) return euler(0, 0, 0);
-    if (way == Way::Down) return euler(cells[0] % setup.board.columns % 2 ? -flipAngle : flipAngle, 0, 0);
-    return euler(0, 0, (way == Way::Left) != upsideDown ? flipAngle : -flipAngle);
+    if (way == Way::Down) return euler(across == 1 ? -flipAngle : flipAngle, 0, 0);
+    return euler(0, 0, (way == Way::Left) != (down == 1) ? flipAngle : -flipAngle);
 }
 
 void RollingTile::arrive(bool isLastMarker) {
     const int finish = finishOn(cells[0]);
-    if (finish < 0 || setup.markers[finish]->visible || setup.finishes[finish][1] != upsideDown) return;
+    if (finish < 0 || setup.markers[finish]->visible) return;
+    const Finish& wanted = setup.finishes[finish];
+    if (wanted.down != down || wanted.across.value_or(across) != across) return;
     setup.markers[finish]->visible = true;
     if (isLastMarker) {
         setup.tiles[0]->visible = false;
@@ -74,7 +81,7 @@ void RollingTile::arrive(bool isLastMarker) {
 
 void RollingTile::spawn() {
     Element* tile = setup.tiles[0];
-    upsideDown = false;
+    across = down = 0;
     exchangePlaces(tile, takeCell(0));
     tile->gameObject->setLocalRotation(euler(0, 0, 0));
     exchangePlaces(tile, setup.spawner);
@@ -88,7 +95,7 @@ Element* RollingTile::takeCell(int cell) {
 }
 
 int RollingTile::finishOn(int cell) const {
-    const auto found = std::ranges::find(setup.finishes, cell, [](const auto& finish) { return finish[0]; });
+    const auto found = std::ranges::find(setup.finishes, cell, &Finish::cell);
     return found == setup.finishes.end() ? -1 : static_cast<int>(found - setup.finishes.begin());
 }
 

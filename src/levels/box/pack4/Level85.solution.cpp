@@ -13,7 +13,7 @@ namespace {
 
 using namespace hx::play;
 
-/// The fewest presses that take the hand from `from` to within a degree of `mark`, as indices of `turns`.
+/// The fewest presses that take the hand from `from` to `mark`, as indices of `turns`.
 std::vector<size_t> pressesTo(int from, int mark, const std::vector<int>& turns) {
     const auto wrap = [](int degrees) { return (degrees % 360 + 360) % 360; };
     std::vector<int> cameBy(360, -1), cameFrom(360, -1);
@@ -22,7 +22,7 @@ std::vector<size_t> pressesTo(int from, int mark, const std::vector<int>& turns)
     while (!frontier.empty()) {
         const int at = frontier.front();
         frontier.pop_front();
-        if (std::min(wrap(at - mark), wrap(mark - at)) <= 1) {
+        if (at == wrap(mark)) {
             std::vector<size_t> presses;
             for (int back = at; back != wrap(from); back = cameFrom[back]) presses.push_back(cameBy[back]);
             std::ranges::reverse(presses);
@@ -73,7 +73,7 @@ HX_SOLUTION(Level85) {
     });
     player.puzzle(1, [&] {
         // Each button bears the degrees by which it turns the hand, and its arrow says which way. The hand must come to
-        // the star.
+        // the star, from the degree that the ticket over the dial gives before the first press.
         std::vector<int> turns;
         for (size_t k = 0; k < Box::p92ButtonList.size(); ++k) {
             const float degrees = player.drawn(Box::p92ButtonList[k], "symbol").at(0).number();
@@ -81,7 +81,7 @@ HX_SOLUTION(Level85) {
             turns.push_back(static_cast<int>(std::lround(degrees * way)));
         }
         const int mark = static_cast<int>(std::lround(player.drawn("p92Frame0", "mark").at(0).number()));
-        const int hand = static_cast<int>(std::lround(player.see("p92DialRotator").pose * 360));
+        const int hand = static_cast<int>(std::lround(player.drawn("p92Frame0", "start").at(0).number()));
         const auto presses = pressesTo(hand, mark, turns);
         if (presses.empty()) player.fail("no presses bring the hand to the star");
         bool first = true;

@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "LevelBase95Parts.h"
+#include "playtest/Solution.h"
+
+using Box = hx::LevelBase95Parts;
+
+HX_SOLUTION(Level95) {
+    player.puzzle(0, [&] {
+        // A red lever that is let go above the yellow one comes down to the yellow one's stop. So the yellow lever
+        // goes to each star in turn, highest first, and the red lever of that star is pushed to the top and let go.
+        std::vector<std::pair<float, size_t>> stars;
+        for (size_t lever = 0; lever < Box::P87_MarkerList.size(); ++lever) {
+            stars.emplace_back(player.drawn(Box::P87_MarkerList[lever], "mark").at(0).number(), lever);
+        }
+        std::ranges::sort(stars, std::greater{});
+        for (const auto& [star, lever] : stars) {
+            player.slide("p87_Lever3", star);
+            player.waitUntilStill("p87_Lever3");
+            player.slide(Box::p87_LeverList[lever], 1);
+            player.waitUntilStill(Box::p87_LeverList[lever]);
+            if (lever == stars.front().second) player.look("first lever");
+        }
+    });
+    player.puzzle(1, [&] {
+        // Each row of the sign is a triple: its five dots stand for the five buttons below, from left to right, and
+        // the red ones are to be pressed. The rows are pressed from the top, three buttons at a time.
+        std::vector<std::string_view> buttons(Box::p122_RndButtonList.begin(), Box::p122_RndButtonList.end());
+        std::ranges::sort(buttons, {}, [&](std::string_view button) { return player.see(button).pixel.x; });
+        const std::vector<Drawn> pressed = player.drawn("p122Hint", "press"),
+                                 skipped = player.drawn("p122Hint", "skip");
+        for (int row = 0; row < 4; ++row) {
+            std::vector<std::pair<float, bool>> dots;
+            for (const Drawn& dot : pressed) {
+                if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, true);
+            }
+            for (const Drawn& dot : skipped) {
+                if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, false);
+            }
+            if (dots.size() != buttons.size()) player.fail("a row of the sign does not have a dot for every button");
+            std::ranges::sort(dots);
+            for (size_t k = 0; k < dots.size(); ++k) {
+                if (dots[k].second) player.tap(buttons[k]);
+            }
+            player.wait(0.5f);
+            if (row == 0) player.look("first triangle");
+        }
+    });
+    player.puzzle(2, [&] {
+        // Only the bunch moves at first. Up, it meets the balloon to its left; down twice gathers the one at the
+        // bottom; each turn back up and down again ties on the next, until the whole line rises over both stars.
+        player.swipe("U");
+        player.look("first balloon");
+        player.swipe("DDUUDUU");
+    });
+    player.openBox();
+}
