@@ -217,6 +217,9 @@ struct CoursePlan {
     float speed;
     /// Places between 0 and 1 that no killer reaches.
     std::vector<float> rests;
+    /// How fast it slides back while the button is not held, in clips per second. The stretch behind each rest that it
+    /// slides over while the player waits there must be as safe as the rest.
+    float backRate = 0;
 };
 bool registerCourse(std::string scene, CoursePlan plan);
 
