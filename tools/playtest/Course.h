@@ -29,6 +29,9 @@ public:
     /// Whether a tracker at that place would be caught in `delay` steps.
     bool isDeadly(int delay, float place) const;
 
+    /// The longest that the tracker has waited at a rest, in seconds, since the course began.
+    float longestStay() const { return longestStay_; }
+
     const Plan& plan;
 
 private:
@@ -47,6 +50,7 @@ private:
     Player& player_;
     const Part button_, tracker_;
     std::vector<Killer> killers_;
+    float longestStay_ = 0;
 };
 
 }  // namespace hx

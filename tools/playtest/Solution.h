@@ -222,8 +222,17 @@ struct CoursePlan {
     float speed;
     /// Places between 0 and 1 that no killer reaches.
     std::vector<float> rests;
+    /// How fast it slides back while the button is not held, in clips per second. The stretch behind each rest that it
+    /// slides over while the player waits there must be as safe as the rest.
+    float backRate = 0;
 };
 bool registerCourse(std::string scene, CoursePlan plan);
+
+/// Swipes (L, R, U, D) over a board of cells, `columns` to a row and numbered row by row from the top left, that go
+/// from `start` and arrive at each cell as often as `arrivals` asks, all of them and no more; `walled` tells where a
+/// wall parts two neighbours. Nothing when no such walk exists.
+std::optional<std::string> walkArrivals(int columns, int start, std::vector<int> arrivals,
+                                        const std::function<bool(int from, int to)>& walled = {});
 
 }  // namespace play
 }  // namespace hx

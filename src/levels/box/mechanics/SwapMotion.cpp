@@ -16,6 +16,7 @@ constexpr Vec3 outOfPanel = axis::down;
 void SwapMotion::begin(Element* first, Element* second, const SwapExtras& extras) {
     swapElem1 = first;
     swapElem2 = second;
+    sounding = extras.sounds ? extras.sounds.get() : first;
     swapElemDestPos1 = second->gameObject->localPosition();
     swapElemDestPos2 = first->gameObject->localPosition();
     swapElemDestRot1 = first->gameObject->localRotation();
@@ -34,7 +35,7 @@ void SwapMotion::process() {
     swapElem1->gameObject->setLocalPosition(onTrack + arc * setup.firstLift);
     swapElem2->gameObject->setLocalPosition(lerp(swapElemDestPos1, swapElemDestPos2, way) + arc * setup.secondLift);
     if (swapElemDestRot2) swapElem1->gameObject->setLocalRotation(lerp(swapElemDestRot1, *swapElemDestRot2, way));
-    if (setup.scrapes) GameDragSounds::syncToDraggedSoundElements(swapElem1, onTrack);
+    if (setup.scrapes) GameDragSounds::syncToDraggedSoundElements(sounding, onTrack);
     if (arrived) swapElem1 = swapElem2 = nullptr;
 }
 

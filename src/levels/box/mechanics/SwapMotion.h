@@ -12,6 +12,8 @@ struct SwapExtras {
     std::optional<Quat> turn{};
     /// Seconds before it starts, which the speed divides as well.
     float wait = 0;
+    /// The part whose drag sound follows the slide, if not the first: one that rides on it.
+    Ref<Element> sounds{};
 };
 
 /// Two parts of one panel changing places. They may have no timeline.
@@ -35,7 +37,7 @@ public:
 
 private:
     const Setup setup;
-    Ref<Element> swapElem1, swapElem2;
+    Ref<Element> swapElem1, swapElem2, sounding;
     Vec3 swapElemDestPos1, swapElemDestPos2;
     Quat swapElemDestRot1;
     std::optional<Quat> swapElemDestRot2;

@@ -13,15 +13,18 @@ constexpr float lampSpeed = 10;
 
 SwapTiles::SwapTiles(Setup setup)
     : tiles(std::move(setup.tiles)),
+      carriers(std::move(setup.carriers)),
+      marks(std::move(setup.marks)),
       homes(std::move(setup.homes)),
       gaps(setup.gaps),
       columns(std::move(setup.columns)),
       slots(std::move(setup.start)),
       motion(setup.motion) {
-    glow({tiles.begin() + gaps, tiles.end()}, setup.glow);
+    if (marks.empty()) glow({tiles.begin() + gaps, tiles.end()}, setup.glow);
+    for (const ElementList& each : marks) glow(each, setup.glow);
     if (columns) glow(columns->lamps);
     for (size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i]->gameObject->setLocalPosition(tiles[slots[i]]->originalLocalPosition);
+        carrierOf(i)->gameObject->setLocalPosition(carrierOf(slots[i])->originalLocalPosition);
     }
 }
 
@@ -73,20 +76,26 @@ void SwapTiles::tap(int index) {
         if (isGap) return;
         pickedIndex = index;
         swapCamera = BoxSides::currentCamera;
-        play(picked(), {.speed = glowSpeed});
+        light(index, true);
         return;
     }
     if (index != pickedIndex) {
         if (gaps > 0 && !isGap) return;
-        motion.begin(picked(), tiles[index]);
+        motion.begin(carrierOf(pickedIndex), carrierOf(index), {.sounds = picked()});
         std::swap(slots[pickedIndex], slots[index]);
     }
     dropPick();
 }
 
 void SwapTiles::dropPick() {
-    play(picked(), {.speed = glowSpeed, .target = 0});
+    light(pickedIndex, false);
     pickedIndex = -1;
+}
+
+void SwapTiles::light(int index, bool on) const {
+    const int target = on ? -1 : 0;
+    if (marks.empty()) play(tiles[index], {.speed = glowSpeed, .target = target});
+    for (const ElementList& each : marks) play(each[index], {.speed = glowSpeed, .target = target});
 }
 
 }  // namespace hx

@@ -35,7 +35,12 @@ public:
         Table<int> homes{};
         /// So many of the first tiles are empty places. If there are any, a tile goes only into one of them.
         int gaps = 0;
-        /// Emission factor of the picked tile.
+        /// What carries each tile, where a tile rides on a part of its own: the carriers change places, and the tiles
+        /// turn or lift on them as their own clips say.
+        ElementList carriers{};
+        /// Parts that light up when a tile is picked, in place of the tile: entry i of each list for tile i.
+        std::vector<ElementList> marks{};
+        /// Emission factor of the picked tile, or of its marks.
         float glow = 3;
         SwapMotion::Setup motion{.firstLift = 0.02f, .secondLift = 0.01f};
         /// Judges the tiles by lamps in place of homes.
@@ -56,11 +61,16 @@ public:
 private:
     void tap(int index);
     void dropPick();
+    /// The part that moves when the tile changes places.
+    Element* carrierOf(int index) const { return carriers.empty() ? tiles[index].get() : carriers[index].get(); }
+    void light(int index, bool on) const;
     int homeOf(int index) const { return homes.empty() ? index : homes[index]; }
     bool columnLit(int column) const;
     void lightColumns();
 
     const ElementList tiles;
+    const ElementList carriers;
+    const std::vector<ElementList> marks;
     const std::vector<int> homes;
     const int gaps;
     const std::optional<ColumnLamps> columns;

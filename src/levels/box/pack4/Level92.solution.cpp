@@ -12,9 +12,13 @@ using Box = hx::LevelBase92Parts;
 
 HX_SOLUTION(Level92) {
     player.puzzle(0, [&] {
-        // The sign shows which column lamps must burn, and a column lamp burns while a tile with a lamp stands below
-        // it. Tiles change places two by two.
-        auto marks = player.drawn("p110Frame0", "lamp");
+        // The sign above the column lamps shows which must burn, and the rule under the tiles that a column lamp burns
+        // while one tile with a lamp stands below it, or two. Tiles change places two by two.
+        const float lampY = player.see(Box::p110LedList[0]).pixel.y;
+        std::vector<hx::play::Drawn> marks;
+        for (const auto& mark : player.drawn("p110Frame0", "lamp")) {
+            if (mark.pixel.y > lampY) marks.push_back(mark);
+        }
         std::ranges::sort(marks, [](const auto& a, const auto& b) { return a.pixel.x < b.pixel.x; });
         std::vector<std::string_view> lamps(Box::p110LedList.begin(), Box::p110LedList.end());
         std::ranges::sort(lamps, [&](auto a, auto b) { return player.see(a).pixel.x < player.see(b).pixel.x; });
@@ -62,12 +66,92 @@ HX_SOLUTION(Level92) {
         }
     });
     player.puzzle(1, [&] {
-        // Each fin cell shows how the tile must lie when it arrives, and the strip how each roll turns it.
-        for (const char* roll : {"RR", "RDR", "RDUD", "DUDDRR", "DD"}) {
-            player.swipe(roll);
-            player.look(roll);
-            player.wait(0.6f);
+        // Each marked cell shows how the tile must lie when it lands there: its face, and which way up. The strip shows
+        // how a roll turns it: across to its other face, down to its other face upside down, up not at all. A landing
+        // bars the cell, and the next tile comes out of the hatch as it first lay.
+        std::vector<hx::Vec2> cells;
+        for (const auto tile : Box::p144TileList) cells.push_back(player.see(tile).pixel);
+        const float spacing = hx::distance(cells[0], cells[1]);
+        const auto cellAt = [&](hx::Vec2 pixel) {
+            const auto nearest =
+                std::ranges::min_element(cells, {}, [&](hx::Vec2 cell) { return hx::distance(cell, pixel); });
+            return hx::distance(*nearest, pixel) < spacing * 0.3f ? static_cast<int>(nearest - cells.begin()) : -1;
+        };
+        // A mark's face counts 2 for the other face and 1 for upside down.
+        std::vector<int> wanted(cells.size(), -1);
+        for (const auto& face : player.drawn("p144Frame", "face")) {
+            if (const int cell = cellAt(face.pixel); cell >= 0) wanted[cell] = static_cast<int>(face.number());
         }
+        std::vector<int> marks;
+        for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
+            if (wanted[cell] >= 0) marks.push_back(cell);
+        }
+        const auto entry = static_cast<int>(
+            std::ranges::min_element(
+                cells, {}, [&](hx::Vec2 cell) { return hx::distance(cell, player.see(Box::p144Spawner).pixel); }) -
+            cells.begin());
+        // The neighbour of a cell on the screen, or -1.
+        const auto neighbour = [&](int cell, hx::Vec2 step) {
+            const hx::Vec2 there{cells[cell].x + step.x * spacing, cells[cell].y + step.y * spacing};
+            return cellAt(there);
+        };
+        struct Move {
+            char letter;
+            hx::Vec2 step;
+            int turn;  // what a roll that way adds to the face
+        };
+        const std::vector<Move> moves{{'L', {-1, 0}, 2}, {'R', {1, 0}, 2}, {'U', {0, 1}, 0}, {'D', {0, -1}, 1}};
+        // Search the fewest swipes over (cell, face, marks landed).
+        struct State {
+            int cell, face, landed;
+        };
+        const auto key = [&](const State& state) { return (state.landed * 4 + state.face) * 16 + state.cell; };
+        std::vector<std::optional<std::pair<int, char>>> cameFrom(16 * 4 << marks.size());
+        std::vector<State> queue{{entry, 0, 0}};
+        cameFrom[key(queue[0])] = std::pair{-1, ' '};
+        const int all = (1 << marks.size()) - 1;
+        std::optional<State> done;
+        for (size_t next = 0; next < queue.size() && !done; ++next) {
+            const State at = queue[next];
+            for (const Move& move : moves) {
+                State to{neighbour(at.cell, move.step), at.face ^ move.turn, at.landed};
+                if (to.cell < 0) continue;
+                const auto mark = std::ranges::find(marks, to.cell) - marks.begin();
+                const bool isMark = mark < static_cast<long>(marks.size());
+                if (isMark && (at.landed >> mark & 1)) continue;
+                if (isMark && wanted[to.cell] == to.face) {
+                    to = {entry, 0, at.landed | 1 << mark};
+                }
+                if (cameFrom[key(to)]) continue;
+                cameFrom[key(to)] = std::pair{key(at), move.letter};
+                queue.push_back(to);
+                if (to.landed == all) done = to;
+            }
+        }
+        if (!done) player.fail("no order of rolls lands the tile on every mark");
+        std::string swipes;
+        for (int at = key(*done); cameFrom[at]->first >= 0; at = cameFrom[at]->first)
+            swipes.insert(0, 1, cameFrom[at]->second);
+        // Play it landing by landing: a landing ends where the next tile comes out.
+        std::string landing;
+        int face = 0, cell = entry, landed = 0;
+        for (const char letter : swipes) {
+            const Move& move = *std::ranges::find(moves, letter, &Move::letter);
+            landing += letter;
+            cell = neighbour(cell, move.step);
+            face ^= move.turn;
+            const auto mark = std::ranges::find(marks, cell) - marks.begin();
+            if (mark < static_cast<long>(marks.size()) && wanted[cell] == face) {
+                player.swipe(landing);
+                player.look(landing);
+                player.wait(0.6f);
+                landing.clear();
+                cell = entry;
+                face = 0;
+                ++landed;
+            }
+        }
+        if (landed != static_cast<int>(marks.size())) player.fail("the rolls do not land on every mark");
     });
     player.puzzle(2, [&] {
         // While the wheel runs fast by itself the cylinder slows, and once it has slowed the cylinder runs up again.

@@ -36,21 +36,6 @@ struct Grid {
 
 constexpr std::string_view ways = "LRUD";
 
-/// Swipes from `cell` that arrive at each cell as often as `arrivals` still asks, all of them and no more.
-bool walk(const Grid& grid, int cell, std::vector<int>& arrivals, int left, std::string& swipes) {
-    if (left == 0) return true;
-    for (const char way : ways) {
-        const int to = grid.next(cell, way);
-        if (to < 0 || arrivals[to] == 0) continue;
-        --arrivals[to];
-        swipes.push_back(way);
-        if (walk(grid, to, arrivals, left - 1, swipes)) return true;
-        swipes.pop_back();
-        ++arrivals[to];
-    }
-    return false;
-}
-
 std::vector<std::array<int, 2>> wallsOf(const std::vector<Drawn>& drawn) {
     std::vector<std::array<int, 2>> walls;
     for (const Drawn& wall : drawn) {
@@ -79,13 +64,12 @@ HX_SOLUTION(Level93) {
                 }
             }
         }
-        std::string swipes;
-        if (!walk(grid, start, arrivals, static_cast<int>(std::ranges::count(arrivals, 1)), swipes)) {
-            player.fail("no walk lights every lamp once");
-        }
-        player.swipe(swipes.substr(0, 3));
+        const auto swipes =
+            walkArrivals(grid.columns, start, arrivals, [&](int from, int to) { return grid.walled(from, to); });
+        if (!swipes) player.fail("no walk lights every lamp once");
+        player.swipe(swipes->substr(0, 3));
         player.look("three lamps lit");
-        player.swipe(swipes.substr(3));
+        player.swipe(swipes->substr(3));
     });
     player.puzzle(1, [&] {
         // Each turn of the cards lights one bulb; the sign on that face names the card.
@@ -122,13 +106,11 @@ HX_SOLUTION(Level93) {
             const int index = static_cast<int>(place.number());
             arrivals[index] = static_cast<int>(numeral.number()) - (index == 0 ? 1 : 0);
         }
-        std::string swipes;
-        int left = 0;
-        for (const int each : arrivals) left += each;
-        if (!walk({3, {}}, 0, arrivals, left, swipes)) player.fail("no walk gives every die its pips");
-        player.swipe(swipes.substr(0, 4));
+        const auto swipes = walkArrivals(3, 0, arrivals);
+        if (!swipes) player.fail("no walk gives every die its pips");
+        player.swipe(swipes->substr(0, 4));
         player.look("four arrivals");
-        player.swipe(swipes.substr(4));
+        player.swipe(swipes->substr(4));
     });
     player.openBox();
 }
