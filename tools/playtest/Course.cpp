@@ -68,7 +68,13 @@ bool Course::isDeadly(int delay, float place) const {
 }
 
 bool Course::isClear(int delay, float goal) const {
-    for (float place = tracker_->current; place < std::min(goal, 1.0f); place += plan.speed * Time::deltaTime) {
+    // Until the press it runs back, if it does.
+    float place = tracker_->current;
+    for (int step = 1; step <= delay && plan.back > 0 && place > 0; ++step) {
+        place = std::max(place - plan.back * Time::deltaTime, 0.0f);
+        if (isDeadly(step, place)) return false;
+    }
+    for (; place < std::min(goal, 1.0f); place += plan.speed * Time::deltaTime) {
         if (isDeadly(delay++, place)) return false;
     }
     return true;

@@ -217,6 +217,8 @@ struct CoursePlan {
     float speed;
     /// Places between 0 and 1 that no killer reaches.
     std::vector<float> rests;
+    /// How fast the tracker runs back while the button is not held.
+    float back = 0;
 };
 bool registerCourse(std::string scene, CoursePlan plan);
 

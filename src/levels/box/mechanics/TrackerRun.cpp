@@ -16,7 +16,11 @@ PuzzleState TrackerRun::process() {
     if (!isUpdate()) return state;
     moveKillers();
     if (!state.solved && isCaught()) throwBack();
-    if (button.isTouched()) offset(tracker, setup.speed * Time::deltaTime);
+    if (button.isTouched()) {
+        offset(tracker, setup.speed * Time::deltaTime);
+    } else if (!state.solved) {
+        offset(tracker, -setup.back * Time::deltaTime);
+    }
     GameDragSounds::syncToDraggedSoundElements(tracker, tracker->current);
     button.process(!state.solved);
     return state;

@@ -23,6 +23,8 @@ public:
         /// The point that killers must meet, if it is not the tracker itself.
         Ref<Element> marker{};
         float speed;
+        /// How fast it runs back toward its start while the button is not held, until it has reached its end.
+        float back = 0;
         std::vector<Loop> loops;
         std::vector<ElementList> killers;
     };
