@@ -156,6 +156,10 @@ public:
     /// Swaps tiles that show pieces of a picture until piece k lies in place k, counting the places that the tiles
     /// take on the screen row by row from the top left.
     void assemble(std::span<const std::string_view> tiles);
+    /// Reads a sign whose rows have a dot for each of the buttons, from left to right on the screen: the dots of row k
+    /// are drawn as the clues `press` and `skip` with the number k. Row by row from the first, taps the buttons of the
+    /// `press` dots, waits, and looks once after the first row.
+    void pressRowsOfSign(std::span<const std::string_view> buttons, Part sign, std::string_view firstLook);
     /// Finds by trying the order in which cards are to be turned up, card 0 being up from the start: a right card shows
     /// its tick and stays up; a wrong one shows its cross, and then all but card 0 turn back, so that the cards found
     /// so far are turned again before the next try. Answers the order found, without card 0.
