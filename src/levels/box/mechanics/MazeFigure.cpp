@@ -32,7 +32,8 @@ void MazeFigure::glide(Element* piece, int toCell) const {
     if (!isUpdate()) return;
     SceneObject& object = *piece->gameObject;
     const Vec3 place = setup.places[toCell]->gameObject->position();
-    object.setPosition(moveTowards(object.position(), place, BoxFrame::arMoveSpeedScale * Time::deltaTime));
+    object.setPosition(
+        moveTowards(object.position(), place, setup.speed * BoxFrame::arMoveSpeedScale * Time::deltaTime));
 }
 
 }  // namespace hx

@@ -14,6 +14,8 @@ public:
         /// A marker for each cell.
         ElementList places;
         Board board;
+        /// How fast the figure glides after its cell, in world units per second on the table.
+        float speed = 1;
     };
 
     explicit MazeFigure(Setup given) : setup(std::move(given)) {}

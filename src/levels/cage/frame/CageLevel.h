@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/LevelDelegates.h"
 #include "levels/cage/frame/CageShell.h"
+#include "levels/cage/frame/CageStages.h"
 #include "levels/cage/frame/CageSteps.h"
 
 namespace hx {
@@ -12,8 +13,8 @@ namespace hx {
 /// The frame that runs a cage (docs/cages.md). A level derives from it and brings:
 ///
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
-/// - `void process()`, its steps for every event, among them `cage.takeGem` and `cage.processSecretNote`;
-/// - `int currentPuzzle() const`, the puzzle that a hint would show;
+/// - `CageStages stages`, its steps for every event, among them `cage.takeGem` and `cage.processSecretNote`, which
+///   also tell the puzzle that a hint would show;
 /// - `static constexpr CageOptions options`, if it differs from the usual cage.
 template <class Level, class Binding>
 class CageLevel : public Binding {
@@ -32,12 +33,12 @@ public:
     static void processEvent(InteractionEvent type) {
         LevelBase::currentEventType = type;
         cage.beginEvent();
-        level->process();
+        level->stages.run();
         cage.endEvent();
         setCurrentPuzzle();
     }
 
-    static void setCurrentPuzzle() { Game::currentPuzzle = level->currentPuzzle(); }
+    static void setCurrentPuzzle() { Game::currentPuzzle = level->stages.currentPuzzle(); }
 
 protected:
     static inline CageShell cage;

@@ -1,9 +1,42 @@
 #include "levels/cage/frame/CageSteps.h"
 
-namespace hx {
+#include <cctype>
 
-void registerZoomAreas(std::initializer_list<std::pair<Element*, Element*>> views) {
-    for (const auto& [area, camera] : views) LevelBase::registerZoomArea(area, camera);
+#include "engine/core/Log.h"
+
+namespace hx {
+namespace {
+
+/// The scene object's name, without its tag.
+std::string_view objectName(std::string_view path) {
+    const std::string_view last = path.substr(path.rfind('/') + 1);
+    return last.substr(0, last.find('#'));
+}
+
+Element* cameraNamedFor(const Element* area) {
+    const std::string_view name = objectName(area->name);
+    constexpr std::string_view ending = "Zoom";
+    if (!name.ends_with(ending) || name.size() == ending.size()) return nullptr;
+    std::string camera = "cam" + std::string(name.substr(0, name.size() - ending.size()));
+    camera[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(camera[3])));
+    const auto found = std::ranges::find_if(
+        LevelBase::elements, [&](const Element* element) { return element && objectName(element->name) == camera; });
+    return found == LevelBase::elements.end() ? nullptr : found->get();
+}
+
+}  // namespace
+
+ZoomPair::ZoomPair(Element* area) : area(area), camera(area ? cameraNamedFor(area) : nullptr) {
+    if (area && !camera) Log::error("The zoom area {} has no camera named after it", area->name);
+}
+
+void registerZoomAreas(std::initializer_list<ZoomPair> views) {
+    for (const ZoomPair& view : views) LevelBase::registerZoomArea(view.area, view.camera);
+}
+
+Element* zoomCameraOf(const Element* area) {
+    const int pair = indexOf(LevelBase::zoomAreas, area);
+    return pair < 0 ? nullptr : LevelBase::zoomCameras[pair].get();
 }
 
 void setAreas(const ElementList& parts, const ElementList& areas) {
@@ -43,10 +76,6 @@ bool castSpell(const Element* wand, Element* target, GestureType spell) {
     if (!LevelBase::checkSpell(target, spell)) return false;
     LevelBase::clearWandTarget();
     return true;
-}
-
-int firstUndone(std::initializer_list<bool> stages) {
-    return static_cast<int>(std::ranges::find(stages, false) - stages.begin());
 }
 
 }  // namespace hx

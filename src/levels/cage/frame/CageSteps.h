@@ -1,15 +1,26 @@
 #pragma once
 
 #include <initializer_list>
-#include <utility>
 
 #include "framework/LevelBase.h"
 
 /// The small steps that cages are made of. Those that react to the player are called on every event.
 namespace hx {
 
-/// Pairs of a zoom area and its camera. Where areas overlap, the first wins.
-void registerZoomAreas(std::initializer_list<std::pair<Element*, Element*>> views);
+/// A zoom area and its camera. Given alone, the area `xZoom` takes the camera `camX`.
+struct ZoomPair {
+    ZoomPair(Element* area);
+    ZoomPair(const Ref<Element>& area) : ZoomPair(area.get()) {}
+    ZoomPair(Element* area, Element* camera) : area(area), camera(camera) {}
+
+    Element* area;
+    Element* camera;
+};
+
+/// Where areas overlap, the first wins.
+void registerZoomAreas(std::initializer_list<ZoomPair> views);
+/// The camera of the first registered pair of the area.
+Element* zoomCameraOf(const Element* area);
 /// Gives each part the touch area of the same rank.
 void setAreas(const ElementList& parts, const ElementList& areas);
 void setUsable(const ElementList& parts, bool usable);
@@ -27,8 +38,5 @@ bool placeItem(const Element* item, Element* place, Element* placed);
 
 /// Lets the wand be used on the target. True once, when the spell has been drawn; the spell screen then closes.
 bool castSpell(const Element* wand, Element* target, GestureType spell);
-
-/// The rank of the first stage that is not done, or their number when all are.
-int firstUndone(std::initializer_list<bool> stages);
 
 }  // namespace hx

@@ -1,4 +1,4 @@
-// The set-up and the order of the first cage's steps, and its gems.
+// The set-up of the first cage, the table of its stages, and its gems.
 #include "levels/cage/level1/Level1.h"
 
 #include "engine/scene/SceneObject.h"
@@ -29,22 +29,13 @@ bool processBolt(Element* bolt, Element* rotor, const ElementList& track) {
 }  // namespace
 
 Level1::Level1()
-    : arrowsPuzzle1(arrowGrid(prog2_List, progHint2_List, arrows1, {3, 2})),
+    : stages(table()),
+      arrowsPuzzle1(arrowGrid(prog2_List, progHint2_List, arrows1, {3, 2})),
       arrowsPuzzle2(arrowGrid(prog1_List, progHint_List, arrows2, {1, 1})),
       arrowsPuzzle3(arrowGrid(prog3_List, progHint3_List, arrows3, {2, 2})) {
     initItems({nullptr, key1, key2, key3, Key}, {itemWand, itemKey1, itemKey2, itemKey3, itemKey});
-    registerZoomAreas({{doorZoom, camDoor},
-                       {secretNoteZoom, camSecretNote},
-                       {p1Zoom, camP1},
-                       {p2Zoom, camP2},
-                       {p3Zoom, camP3},
-                       {boxBot1Zoom, camBoxBot1},
-                       {boxBot2Zoom, camBoxBot2},
-                       {boxBot3Zoom, camBoxBot3},
-                       {gem2Zoom, camGem2},
-                       {gem3Zoom, camGem3},
-                       {leversZoom, camLevers},
-                       {jigsawZoom, camJigsaw}});
+    registerZoomAreas({doorZoom, secretNoteZoom, p1Zoom, p2Zoom, p3Zoom, boxBot1Zoom, boxBot2Zoom, boxBot3Zoom,
+                       gem2Zoom, gem3Zoom, leversZoom, jigsawZoom});
     setUpUpperBoxes();
     setUpLowerBoxes();
     for (Element* rotor : secretDoorGem3RotoList) {
@@ -53,33 +44,94 @@ Level1::Level1()
     }
 }
 
-void Level1::process() {
-    processBoxTop1();
-    processBoxTop2();
-    processBoxTop3();
-    processBoxBot1();
-    processBoxBot2();
-    processBoxBot3();
-    processGems();
-    cage.processSecretNote();
-    processNewSpellLearned();
+// The upper boxes, then the lower ones, then the gems. The hints follow the player's way, which goes from box to box.
+std::vector<Stage> Level1::table() {
+    return {
+        {.name = "boxTop1Front", .run = [this] { return arrowsPuzzle1.process(); }, .plays = {boxTop1}},
+        {.name = "boxTop1Back",
+         .after = {"boxTop1Front"},
+         .run =
+             [this] {
+                 processCoupledSliders();
+                 return takeBehind(box1Door1, key1, itemKey1);
+             },
+         .hint = 2},
+        {.name = "romanLevers", .run = [this] { return processRomanLevers(); }, .hint = 3},
+        {.name = "romanKey",
+         .after = {"romanLevers"},
+         .run = [this] { return processFirstKey(); },
+         .plays = empRmn_List},
+        {.name = "romanButtons",
+         .after = {"romanKey"},
+         .run =
+             [this] {
+                 processLeverShow();
+                 return processRomanButtons();
+             }},
+        {.name = "boxTop2Front",
+         .after = {"romanButtons"},
+         .run = [this] { return processTurnButton(); },
+         .plays = {boxTop2},
+         .then = [this] { arrowsPuzzle2.enable(); },
+         .hint = 4},
+        {.name = "boxTop2Back",
+         .after = {"boxTop2Front"},
+         .run = [this] { return arrowsPuzzle2.process(); },
+         .plays = {boxBot2},
+         .usable = {bb2_slider1, bb2_slider2, bb2_slider3, bb2_slider4, rotatorBox2},
+         .camera = camBoxBot2,
+         .hint = 5},
+        {.name = "boxTop3Front",
+         .run =
+             [this] {
+                 processSecondKey();
+                 return processRotatorsBox();
+             },
+         .unusable = rotatorsBox_List,
+         .plays = {boxTop3},
+         .view = {.from = leversZoom, .to = p3Zoom},
+         .then = [this] { arrowsPuzzle3.enable(); },
+         .hint = 7},
+        {.name = "boxTop3Back",
+         .after = {"boxTop3Front"},
+         .run = [this] { return arrowsPuzzle3.process(); },
+         .plays = {boxBot3},
+         .usable = {castReveal},
+         .camera = camBoxBot3,
+         .hint = 8},
+        {.name = "jigsaw",
+         .run = [this] { return processJigsaw(); },
+         .hint = 0,
+         .hintTest = [this] { return swapPuzzle1.solved; }},
+        {.name = "boxBot1", .after = {"jigsaw"}, .run = [this] { return processBoxBot1(); }, .hint = 1},
+        {.name = "boxBot2", .after = {"boxTop2Back"}, .run = [this] { return processBoxBot2(); }},
+        {.name = "key2",
+         .after = {"boxBot2"},
+         .run =
+             [] {
+                 if (hasEnded(boxBot2)) playAll(boxB2_List);
+                 return takeBehind(boxB2_1, key2, itemKey2);
+             },
+         .hint = 6},
+        {.name = "boxBot3Front", .run = [this] { return processMagicDoors(); }, .usable = {key3Place}},
+        {.name = "boxBot3Back",
+         .after = {"boxBot3Front"},
+         .run =
+             [this] {
+                 processThirdKey();
+                 return checkTakeItem(Key, itemKey);
+             }},
+        {.name = "gem1", .each = [] { cage.takeGem(1); }},
+        {.name = "gem2Door", .run = [this] { return processGem2Door(); }, .usable = {gem2}},
+        {.name = "gem2", .each = [] { cage.takeGem(2); }},
+        {.name = "gem3Doors", .run = [this] { return processGem3Doors(); }},
+        {.name = "gem3", .each = [] { cage.takeGem(3); }},
+        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
+        {.name = "unlockNotice", .after = {"boxTop3Back"}, .each = [this] { unlockNotice.process(); }},
+    };
 }
 
-int Level1::currentPuzzle() const {
-    return firstUndone({swapPuzzle1.solved, boxBot1RotatorPickedUp, boxTop1BackSolved, romanLeversSolved,
-                        boxTop2FrontSolved, arrowsPuzzle2.solved, key2PickedUp, boxTop3FrontSolved,
-                        arrowsPuzzle3.solved});
-}
-
-void Level1::processGems() {
-    cage.takeGem(1);
-    if (!gem2Solved) processGem2Door();
-    cage.takeGem(2);
-    if (isAtStart(secretDoorGem3_1)) processGem3Doors();
-    cage.takeGem(3);
-}
-
-void Level1::processGem2Door() {
+bool Level1::processGem2Door() {
     if (!diamondDoor2->animating) {
         rotate(secretRotator, secretRotator->gameObject->forward(), {.radius = 0.05f});
         diamondDoor2->current = secretRotator->current;
@@ -88,19 +140,18 @@ void Level1::processGem2Door() {
         play(diamondDoor2);
         play(secretRotator);
     }
-    if (isAtEnd(diamondDoor2, 0.5f)) gem2->usable = gem2Solved = true;
+    return isAtEnd(diamondDoor2, 0.5f);
 }
 
-void Level1::processGem3Doors() {
+// The doors are worked while they are at their start.
+bool Level1::processGem3Doors() {
+    if (!isAtStart(secretDoorGem3_1)) return true;
     const bool left = processBolt(secretDoorGem3Slider1, secretDoorGem3Roto1, secretDoorGem3Slider1Points);
     const bool right = processBolt(secretDoorGem3Slider2, secretDoorGem3Roto2, secretDoorGem3Slider2Points);
-    if (!left || !right) return;
+    if (!left || !right) return false;
     playAll(secretDoorGem3_List);
     gem3->usable = true;
-}
-
-void Level1::processNewSpellLearned() {
-    if (boxTop3BackSolved) unlockNotice.process();
+    return false;
 }
 
 HX_LEVEL(Level1)

@@ -15,52 +15,43 @@ class Level1 : public CageLevel<Level1, LevelBase1> {
 public:
     Level1();
 
-    void process();
-    int currentPuzzle() const;
-
     // The networks are numbered across the boxes: those called 1 lie in `boxBot2`, and those called 2 in `boxBot1`.
     std::array<PointMap, 4> boxBot1PointsMap;  ///< One for each stop of the turntable.
     ElementList boxBot1Solution{empSlid7, empSlid3, empSlid6, empSlid10};
     PointMap boxBot2PointsMap;
 
+    CageStages stages;
+
 private:
+    std::vector<Stage> table();
+
+    // The steps of the stages. Those that answer tell whether their stage is done.
+
     // Level1UpperBoxes.cpp
     void setUpUpperBoxes();
-    void processBoxTop1();
     void processCoupledSliders();
-    void processBoxTop2();
-    void processRomanLevers();
-    void processFirstKey();
+    bool processRomanLevers();
+    bool processFirstKey();
     void processLeverShow();
-    void processRomanButtons();
-    void processTurnButton();
-    void processBoxTop3();
+    bool processRomanButtons();
+    bool processTurnButton();
     void processSecondKey();
-    void processRotatorsBox();
+    bool processRotatorsBox();
 
     // Level1LowerBoxes.cpp
     void setUpLowerBoxes();
-    void processBoxBot1();
-    void processJigsaw();
+    bool processJigsaw();
+    bool processBoxBot1();
     void processBoxBot1Sliders();
-    void processBoxBot2();
-    void processBoxBot3();
+    bool processBoxBot2();
+    bool processMagicDoors();
     void processThirdKey();
 
     // Level1.cpp
-    void processGems();
-    void processGem2Door();
-    void processGem3Doors();
-    void processNewSpellLearned();
+    bool processGem2Door();
+    bool processGem3Doors();
 
-    bool boxTop1FrontSolved = false, boxTop1BackSolved = false;
-    bool romanLeversSolved = false, romanKeyPlaced = false, boxTop2keyDoorsOpen = false;
-    bool boxTop2FrontSolved = false, boxTop2BackSolved = false;
-    bool boxTop3FrontSolved = false, boxTop3BackSolved = false;
-    bool swapSolved = false, boxBot1SldersSolved = false, boxBot1RotatorPickedUp = false;
-    bool boxBot2FrontSolved = false, boxBot2BackSolved = false, key2PickedUp = false;
-    bool boxBot3FrontSolved = false, boxBot3BackSolved = false;
-    bool gem2Solved = false;
+    bool boxBot1SldersSolved = false;
 
     Puzzles::ArrowsPuzzle arrowsPuzzle1, arrowsPuzzle2, arrowsPuzzle3;
     Puzzles::SwapPuzzle swapPuzzle1{{.swapElements = jigList,

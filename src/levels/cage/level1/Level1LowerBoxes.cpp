@@ -38,23 +38,7 @@ void Level1::setUpLowerBoxes() {
     swapPuzzle1.enable();
 }
 
-void Level1::processBoxBot1() {
-    if (!swapSolved) processJigsaw();
-    if (!swapSolved || boxBot1RotatorPickedUp) return;
-
-    const bool boxRests = isAtStart(boxBot1) || isAtEnd(boxBot1);
-    if (!boxBot1SldersSolved && pressed(button1) && isAtStart(button1) && boxRests) play(button1);
-    if (hasEnded(button1) && isAtEnd(button1)) {
-        play(button1, {.target = 0});
-        play(boxBot1, {.target = 1 - getHotspot(boxBot1)});
-    }
-    if (isAtEnd(boxBot1)) return processBoxBot1Sliders();
-
-    if (hasEnded(boxBot1) && boxBot1SldersSolved) playAll(key2DoorList, {.delay = 0.5f});
-    boxBot1RotatorPickedUp = takeBehind(key2Door1, key3, itemKey3);
-}
-
-void Level1::processJigsaw() {
+bool Level1::processJigsaw() {
     swapPuzzle1.process();
     if (swapPuzzle1.solved) {
         playAll(hidButtonList);
@@ -62,9 +46,24 @@ void Level1::processJigsaw() {
         // The view is held there while the button appears; every switch would sound anew.
         if (Game::getZoomCamera() != camBoxBot1) Game::switchZoomCamera(camBoxBot1);
     }
-    if (!hasEnded(hidButton4)) return;
+    if (!hasEnded(hidButton4)) return false;
     play(empBut1);
-    swapSolved = true;
+    return true;
+}
+
+bool Level1::processBoxBot1() {
+    const bool boxRests = isAtStart(boxBot1) || isAtEnd(boxBot1);
+    if (!boxBot1SldersSolved && pressed(button1) && isAtStart(button1) && boxRests) play(button1);
+    if (hasEnded(button1) && isAtEnd(button1)) {
+        play(button1, {.target = 0});
+        play(boxBot1, {.target = 1 - getHotspot(boxBot1)});
+    }
+    if (isAtEnd(boxBot1)) {
+        processBoxBot1Sliders();
+        return false;
+    }
+    if (hasEnded(boxBot1) && boxBot1SldersSolved) playAll(key2DoorList, {.delay = 0.5f});
+    return takeBehind(key2Door1, key3, itemKey3);
 }
 
 void Level1::processBoxBot1Sliders() {
@@ -75,35 +74,26 @@ void Level1::processBoxBot1Sliders() {
     if (boxBot1SldersSolved) play(boxBot1, {.target = 0});
 }
 
-void Level1::processBoxBot2() {
-    if (boxBot2FrontSolved && !boxBot2BackSolved) {
-        rotateAbove(rotatorBox2, {.speed = -1});
-        const PointMap& network = boxBot1PointsMap[getHotspot(rotatorBox2)];
-        boxBot2Sliders.process(network);
-        boxBot2BackSolved = std::ranges::all_of(bb2_sliderList, [&](const Element* slider) {
-            return contains(boxBot1Solution, NetworkSliders::restingPoint(slider, network.keys()));
-        });
-        if (boxBot2BackSolved) play(boxBot2, {.target = 0});
-    }
-    if (!boxBot2BackSolved || key2PickedUp) return;
-    if (hasEnded(boxBot2)) playAll(boxB2_List);
-    key2PickedUp = takeBehind(boxB2_1, key2, itemKey2);
+bool Level1::processBoxBot2() {
+    rotateAbove(rotatorBox2, {.speed = -1});
+    const PointMap& network = boxBot1PointsMap[getHotspot(rotatorBox2)];
+    boxBot2Sliders.process(network);
+    const bool solved = std::ranges::all_of(bb2_sliderList, [&](const Element* slider) {
+        return contains(boxBot1Solution, NetworkSliders::restingPoint(slider, network.keys()));
+    });
+    if (solved) play(boxBot2, {.target = 0});
+    return solved;
 }
 
-void Level1::processBoxBot3() {
+bool Level1::processMagicDoors() {
     constexpr float hintFadeSpeed = 5;
-    if (!boxBot3FrontSolved) {
-        if (hasEnded(boxBot3) && isAtEnd(boxBot3)) play(magicHint, {.speed = hintFadeSpeed});
-        if (castSpell(itemWand, castReveal, GestureType::Unlock)) {
-            playAll(key3MagicDoorList);
-            play(magicHint, {.speed = hintFadeSpeed, .target = 0});
-            setVisible(castReveal, false);
-        }
-        if (isAtEnd(key3MagicDoor1, 0.5f)) key3Place->usable = boxBot3FrontSolved = true;
+    if (hasEnded(boxBot3) && isAtEnd(boxBot3)) play(magicHint, {.speed = hintFadeSpeed});
+    if (castSpell(itemWand, castReveal, GestureType::Unlock)) {
+        playAll(key3MagicDoorList);
+        play(magicHint, {.speed = hintFadeSpeed, .target = 0});
+        setVisible(castReveal, false);
     }
-    if (!boxBot3FrontSolved || boxBot3BackSolved) return;
-    processThirdKey();
-    boxBot3BackSolved = checkTakeItem(Key, itemKey);
+    return isAtEnd(key3MagicDoor1, 0.5f);
 }
 
 void Level1::processThirdKey() {

@@ -37,17 +37,6 @@ void Level1::setUpUpperBoxes() {
     arrowsPuzzle1.enable();
 }
 
-void Level1::processBoxTop1() {
-    if (!boxTop1FrontSolved) {
-        arrowsPuzzle1.process();
-        boxTop1FrontSolved = arrowsPuzzle1.solved;
-        if (boxTop1FrontSolved) play(boxTop1);
-    }
-    if (!boxTop1FrontSolved || boxTop1BackSolved) return;
-    processCoupledSliders();
-    boxTop1BackSolved = takeBehind(box1Door1, key1, itemKey1);
-}
-
 // The first slider carries the second along, which can then be pushed back alone.
 void Level1::processCoupledSliders() {
     dragLinear(box1Slider2, ticking);
@@ -63,49 +52,30 @@ void Level1::processCoupledSliders() {
     playAll(box1DoorList);
 }
 
-void Level1::processBoxTop2() {
-    if (!romanLeversSolved) processRomanLevers();
-    if (romanLeversSolved && !romanKeyPlaced) processFirstKey();
-    if (romanKeyPlaced && !boxTop2keyDoorsOpen) {
-        processLeverShow();
-        processRomanButtons();
-    }
-    if (boxTop2keyDoorsOpen && !boxTop2FrontSolved) processTurnButton();
-    if (!boxTop2FrontSolved) return;
-
-    arrowsPuzzle2.process();
-    if (!arrowsPuzzle2.solved || boxTop2BackSolved) return;
-    play(boxBot2);
-    setUsable(bb2_sliderList, true);
-    rotatorBox2->usable = boxTop2BackSolved = boxBot2FrontSolved = true;
-    Game::switchZoomCamera(camBoxBot2);
-}
-
-void Level1::processRomanLevers() {
+bool Level1::processRomanLevers() {
     for (Element* lever : romanLevers_List) {
         dragLinear(lever);
         animateToEnd(lever, 0.5f);
     }
-    if (currentEventType != InteractionEvent::Update) return;
+    if (currentEventType != InteractionEvent::Update) return false;
 
     const Order order = checkOrder(romanLevers_List, romanLeverPullOrder);
-    if (order == Order::Unfinished) return;
-    romanLeversSolved = order == Order::Complete;
-    if (romanLeversSolved) {
+    if (order == Order::Unfinished) return false;
+    const bool solved = order == Order::Complete;
+    if (solved) {
         playAll(key1Door_List);
     } else {
         setUsable(romanLevers_List, true);
     }
     playAll(romanLevers_List, {.target = 0});
+    return solved;
 }
 
-void Level1::processFirstKey() {
+bool Level1::processFirstKey() {
     if (!key1Placed->visible) revealBehind(key1Door_01, key1Place);
     if (placeItem(itemKey1, key1Place, key1Placed)) play(key1Placed);
     if (hasEnded(key1Placed)) playAll(romanBtnDoor_List);
-    if (!hasEnded(romanBtnDoor_01)) return;
-    playAll(empRmn_List);
-    romanKeyPlaced = true;
+    return hasEnded(romanBtnDoor_01);
 }
 
 // The levers go down one after another in the order of the buttons' code, rise together, and start again.
@@ -127,21 +97,21 @@ void Level1::processLeverShow() {
     if (hasEnded(lever(0)) && isAtStart(lever(0))) play(lever(0));
 }
 
-void Level1::processRomanButtons() {
+bool Level1::processRomanButtons() {
     for (Element* button : rmnButton_List)
         if (pressed(button)) play(button, {.speed = 2});
-    if (currentEventType != InteractionEvent::Update) return;
+    if (currentEventType != InteractionEvent::Update) return false;
 
     const Order order = checkOrder(rmnButton_List, romanButtonPressOrder);
     if (order == Order::Wrong) playAll(rmnButton_List, {.speed = 2, .target = 0});
-    if (order != Order::Complete) return;
-    boxTop2keyDoorsOpen = true;
+    if (order != Order::Complete) return false;
     playAll(key1PlacedDoor_List);
     playAll(romanLevers_List, {.target = 0});
     setUsable(romanLevers_List, false);
+    return true;
 }
 
-void Level1::processTurnButton() {
+bool Level1::processTurnButton() {
     constexpr int comeOut = 0, pushIn = 1;
     if (hasEnded(key1PlacedDoor_01)) play(rotateBox2Btn);
     if (hasEnded(rotateBox2Btn) && isClip(rotateBox2Btn, comeOut)) rotateBox2Btn->usable = true;
@@ -149,24 +119,7 @@ void Level1::processTurnButton() {
         play(rotateBox2Btn, {.clip = pushIn});
         rotateBox2Btn->usable = false;
     }
-    if (!hasEnded(rotateBox2Btn) || !isClip(rotateBox2Btn, pushIn)) return;
-    boxTop2FrontSolved = true;
-    play(boxTop2);
-    arrowsPuzzle2.enable();
-}
-
-void Level1::processBoxTop3() {
-    if (!boxTop3FrontSolved) {
-        processSecondKey();
-        processRotatorsBox();
-    }
-    if (!boxTop3FrontSolved || boxTop3BackSolved) return;
-
-    arrowsPuzzle3.process();
-    if (!arrowsPuzzle3.solved) return;
-    play(boxBot3);
-    boxTop3BackSolved = castReveal->usable = true;
-    Game::switchZoomCamera(camBoxBot3);
+    return hasEnded(rotateBox2Btn) && isClip(rotateBox2Btn, pushIn);
 }
 
 // The key uncovers a wheel, which draws two bolts; the plate that they held then turns over.
@@ -182,28 +135,18 @@ void Level1::processSecondKey() {
     leftClick->current = rightClick->current = rotatorLastBox->current;
     if (animateToEnd(rotatorLastBox, 0.5f)) playAll({leftClick, rightClick});
     if (hasEnded(rotatorLastBox)) play(rotateBox3);
-    if (!hasEnded(rotateBox3)) return;
-    Game::switchZoomCamera(camLevers);
-    setVisible(leversZoom, true);
-    setVisible(p3Zoom, false);
+    if (hasEnded(rotateBox3)) changeView({.from = p3Zoom, .to = leversZoom});
 }
 
-void Level1::processRotatorsBox() {
+bool Level1::processRotatorsBox() {
     if (isAtEnd(rotateBox3, 0.5f)) setUsable(rotatorsBox_List, true);
     dragLinear(hintSlider);
     animateToEnd(hintSlider, 0.9f);
     for (Element* slider : rotatorsBox_List) dragLinear(slider, ticking);
 
     const auto restsOn = [](Element* slider, int stop) { return !slider->focused && getHotspot(slider) == stop; };
-    if (currentEventType != InteractionEvent::Update) return;
-    if (!std::ranges::equal(rotatorsBox_List, rotatorsBoxSolutionHotspots, restsOn)) return;
-    setUsable(rotatorsBox_List, false);
-    play(boxTop3);
-    boxTop3FrontSolved = true;
-    Game::switchZoomCamera(camP3);
-    setVisible(leversZoom, false);
-    setVisible(p3Zoom, true);
-    arrowsPuzzle3.enable();
+    return currentEventType == InteractionEvent::Update &&
+           std::ranges::equal(rotatorsBox_List, rotatorsBoxSolutionHotspots, restsOn);
 }
 
 }  // namespace hx

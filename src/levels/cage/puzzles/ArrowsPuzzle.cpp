@@ -30,8 +30,8 @@ void ArrowsPuzzle::enable() {
     reset();
 }
 
-void ArrowsPuzzle::process() {
-    if (!enabled || solved) return;
+bool ArrowsPuzzle::process() {
+    if (!enabled || solved) return solved;
     setup.buttons.forEach([this](Cell cell) {
         const Element* button = setup.buttons[cell];
         if (LevelBase::pressed(button)) tap(cell);
@@ -39,6 +39,7 @@ void ArrowsPuzzle::process() {
         setAllAsActive(cell, setup.directions[cell]);
         if (cell == setup.end) solved = true;
     });
+    return solved;
 }
 
 void ArrowsPuzzle::clear() {

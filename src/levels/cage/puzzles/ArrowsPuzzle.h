@@ -29,7 +29,8 @@ public:
 
     /// Lights the start button.
     void enable();
-    void process();
+    /// Answers `solved`.
+    bool process();
     bool isSolved() const { return solved; }
 
     bool solved = false;

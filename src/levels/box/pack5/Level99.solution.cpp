@@ -1,0 +1,120 @@
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LevelBase99Parts.h"
+#include "playtest/Solution.h"
+
+namespace {
+
+using Box = hx::LevelBase99Parts;
+
+constexpr int placeCount = 11;
+
+std::string placeName(int track, int place) {
+    return fmt::format("p55Pos{:02}", track * placeCount + place);
+}
+
+/// The place of its track that the lever stands over on the screen.
+int placeOf(const hx::play::Player& player, int lever) {
+    const int track = lever / 2;
+    const float x = player.see(Box::p55LeverList.at(lever)).pixel.x;
+    int nearest = 0;
+    for (int place = 1; place < placeCount; ++place) {
+        if (std::abs(player.see(placeName(track, place)).pixel.x - x) <
+            std::abs(player.see(placeName(track, nearest)).pixel.x - x)) {
+            nearest = place;
+        }
+    }
+    return nearest;
+}
+
+/// Leads the lever place by place along its track.
+void move(hx::play::Player& player, int lever, int to) {
+    const int track = lever / 2;
+    const int from = placeOf(player, lever);
+    if (from == to) return;
+    std::vector<hx::play::Part> way;
+    for (int place = from; place != to;) {
+        place += to > from ? 1 : -1;
+        way.emplace_back(placeName(track, place));
+    }
+    player.lead(Box::p55LeverList.at(lever), way);
+}
+
+/// The number that shows in the window of the mask: the one printed under it, at the angle to which it has turned.
+int numberInWindow(const hx::play::Player& player, const std::vector<hx::play::Drawn>& numbers) {
+    const hx::play::Seen mask = player.see("p54MaskRotator");
+    const float window = mask.pose * 360;
+    for (const hx::play::Drawn& number : numbers) {
+        const hx::Vec2 offset = number.pixel - mask.pixel;
+        // Clockwise from up, as the mask turns.
+        const float angle = std::atan2(offset.x, offset.y) * 180 / std::numbers::pi_v<float>;
+        const float apart = std::abs(std::remainder(angle - window, 360.0f));
+        if (apart < 24) return static_cast<int>(number.number());
+    }
+    return 0;
+}
+
+}  // namespace
+
+HX_SOLUTION(Level99) {
+    player.puzzle(0, [&] {
+        // The plate shows one pair of places at a time; the button turns to the next.
+        std::vector<std::pair<int, int>> pairs;
+        for (int plate = 0; plate < 4; ++plate) {
+            const std::vector<hx::play::Drawn> shown = player.drawn("p55HintFrame", "pair");
+            if (shown.size() != 1) player.fail("the hint plate shows no single pair");
+            int odd = 0, even = 0;
+            if (std::sscanf(shown[0].value.c_str(), "%d %d", &odd, &even) != 2) player.fail("a pair is not two places");
+            pairs.emplace_back(odd, even);
+            player.look(fmt::format("hint{}", plate));
+            player.tap("p55Button0");
+        }
+        // Each track takes one pair. The lever that moves first is the one whose way the other does not stand in.
+        for (int track = 0; track < 4; ++track) {
+            const auto [left, right] = pairs[track];
+            const int even = 2 * track, odd = 2 * track + 1;
+            if (left < placeOf(player, even)) {
+                move(player, odd, left);
+                move(player, even, right);
+            } else {
+                move(player, even, right);
+                move(player, odd, left);
+            }
+        }
+    });
+    player.puzzle(1, [&] {
+        std::map<int, std::string_view> buttons;
+        for (const std::string_view button : Box::p54RndButtonList) {
+            buttons[static_cast<int>(player.drawn(button, "symbol").at(0).number())] = button;
+        }
+        std::vector<hx::play::Drawn> printed;
+        for (const hx::play::Drawn& drawn : player.drawn("p54", "symbol")) {
+            if (drawn.on == "p54" && drawn.size > 0.05f && buttons.contains(static_cast<int>(drawn.number()))) {
+                printed.push_back(drawn);
+            }
+        }
+        // Three whole turns make it run back slowly; let go just past the start, and it runs back once more.
+        int turns = 0;
+        float last = 0;
+        player.holdUntil("p54PnHButton0", [&] {
+            const float pose = player.see("p54MaskRotator").pose;
+            if (pose < last - 0.5f) ++turns;
+            last = pose;
+            return turns >= 3 && pose > 0.03f;
+        });
+        player.look("wound");
+        for (int next = 1; next <= 5; ++next) {
+            player.waitUntil(fmt::format("{} in the window", next),
+                             [&] { return numberInWindow(player, printed) == next; });
+            if (next == 3) player.look("window");
+            player.tapQuickly(buttons.at(next));
+        }
+    });
+    player.puzzle(2, [&] { player.swipe("RDLRDLRLDRRULRUURDDD"); });
+    player.openBox();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "framework/LevelBase.h"
+
+namespace hx {
+
+/// A zoom area that takes over from another: the close-up flies to the camera of `to`, `from` is hidden and `to` shown.
+struct ViewChange {
+    Ref<Element> from;
+    Ref<Element> to;
+};
+
+/// One row of a cage's table: what the player does at one place, and what its end opens.
+struct Stage {
+    std::string_view name;
+    /// The stages that must be done before this one runs. Without any, it runs from the start.
+    std::vector<std::string_view> after = {};
+    /// Its steps for one event, run while it is live; true when it is done, after which it runs no more.
+    std::function<bool()> run = {};
+    /// Instead of `run`: a step for every event once the stage is live. Such a stage is never done.
+    std::function<void()> each = {};
+
+    // What its end brings, in the event in which it is done, in this order.
+    ElementList unusable = {};
+    ElementList plays = {};
+    ElementList usable = {};
+    Ref<Element> camera = {};  ///< The close-up it flies to.
+    ViewChange view = {};
+    std::function<void()> then = {};
+
+    /// Its rank in the chain of the current puzzle, which is the first rank not done; -1 leaves it out of the chain.
+    int hint = -1;
+    /// What the chain asks of it, where that is not its end.
+    std::function<bool()> hintTest = {};
+};
+
+/// The stages of a cage in the order in which they run within an event. A stage that ends in an event opens the
+/// stages after it in the table in that same event, and those before it in the next.
+class CageStages {
+public:
+    /// Refuses a name that is given twice, an `after` that names no stage, a stage that waits for itself, and hints
+    /// whose ranks leave a gap.
+    explicit CageStages(std::vector<Stage> stages);
+
+    /// One event.
+    void run();
+    /// Refuses an unknown name.
+    bool done(std::string_view name) const;
+    /// The rank of the first stage of the chain that is not done, or the chain's length.
+    int currentPuzzle() const;
+
+private:
+    struct Row {
+        Stage stage;
+        std::vector<int> after;
+        bool done = false;
+    };
+
+    int rowOf(std::string_view name) const;
+    /// Whether the stage at `index` waits, through the stages that it waits for, for the stage at `other`.
+    bool waitsFor(int index, int other, int depth = 0) const;
+    bool isLive(const Row& row) const;
+    static void bringEnd(const Stage& stage);
+
+    std::vector<Row> rows;
+    std::vector<int> chain;  ///< Rows by rank.
+};
+
+/// Shows the zoom area `to` in place of `from`, and flies to its camera.
+void changeView(const ViewChange& view);
+
+}  // namespace hx
