@@ -156,6 +156,10 @@ public:
     /// Swaps tiles that show pieces of a picture until piece k lies in place k, counting the places that the tiles
     /// take on the screen row by row from the top left.
     void assemble(std::span<const std::string_view> tiles);
+    /// Reads a sign whose rows have a dot for each of the buttons, from left to right on the screen: the dots of row k
+    /// are drawn as the clues `press` and `skip` with the number k. Row by row from the first, taps the buttons of the
+    /// `press` dots, waits, and looks once after the first row.
+    void pressRowsOfSign(std::span<const std::string_view> buttons, Part sign, std::string_view firstLook);
     /// Taps each cell of a grid until it shows the face that the sign shows in its place. Of `tiles`, cell c has c,
     /// c + cells and so on, of which one shows at a time and a tap shows the next; sign and cells are matched by their
     /// places on the screen, row by row.

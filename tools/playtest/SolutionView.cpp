@@ -348,6 +348,29 @@ void Player::assemble(std::span<const std::string_view> tiles) {
     }
 }
 
+void Player::pressRowsOfSign(std::span<const std::string_view> buttons, Part sign, std::string_view firstLook) {
+    std::vector<std::string_view> byPlace(buttons.begin(), buttons.end());
+    std::ranges::sort(byPlace, {}, [&](std::string_view button) { return see(button).pixel.x; });
+    const std::vector<Drawn> pressed = drawn(sign, "press"), skipped = drawn(sign, "skip");
+    for (int row = 0;; ++row) {
+        std::vector<std::pair<float, bool>> dots;
+        for (const Drawn& dot : pressed) {
+            if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, true);
+        }
+        for (const Drawn& dot : skipped) {
+            if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, false);
+        }
+        if (dots.empty()) break;
+        if (dots.size() != byPlace.size()) fail("a row of the sign does not have a dot for every button");
+        std::ranges::sort(dots);
+        for (size_t k = 0; k < dots.size(); ++k) {
+            if (dots[k].second) tap(byPlace[k]);
+        }
+        wait(0.5f);
+        if (row == 0) look(firstLook);
+    }
+}
+
 std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, std::span<const std::string_view> ticks,
                                        std::span<const std::string_view> crosses) {
     std::vector<int> order, given;
