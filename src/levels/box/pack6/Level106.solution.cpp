@@ -46,7 +46,7 @@ HX_SOLUTION(Level106) {
     player.puzzle(2, [&] {
         // Turn the tiles up two at a time and remember them, then take the pairs in the order of the numerals above.
         std::map<std::string, std::string> faces;
-        const auto turnUp = [&](std::span<const std::string_view> two) {
+        const auto turnUp = [&](std::span<const std::string_view> two, bool shown = false) {
             for (const std::string_view tile : two) player.tap(tile);
             player.waitUntil("the tiles face up", [&] {
                 return std::ranges::all_of(two, [&](auto tile) { return player.see(tile).pose < 0.01f; });
@@ -56,14 +56,14 @@ HX_SOLUTION(Level106) {
                     if (mark.value != "?") faces[std::string(tile)] = mark.value;
                 }
             }
+            if (shown) player.look("two up");
             // A pair that is not the next turns back once both are up.
             player.wait(0.1f);
             for (const std::string_view tile : two) player.waitUntilStill(tile);
         };
         const std::vector<std::string_view> tiles(Box::p48TileList.begin(), Box::p48TileList.end());
         for (size_t first = 0; first < tiles.size(); first += 2) {
-            turnUp(std::span(tiles).subspan(first, 2));
-            if (first == 0) player.look("two up");
+            turnUp(std::span(tiles).subspan(first, 2), first == 0);
         }
         for (const Drawn& numeral : leftToRight(player, "p48Frame", "symbol")) {
             std::vector<std::string_view> alike;
