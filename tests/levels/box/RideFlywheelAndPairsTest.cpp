@@ -104,13 +104,13 @@ TEST(Pairs, TenPairsFromTheLowestUp) {
         EXPECT_EQ(Part("p48Tile11")->current, 0);
         p.tap("p48Tile19");
     };
-    checkMoves("Level106", 2,
-               {{"the two fives first", taps("p48Tile", {0, 7}, 2), 0},
-                {"the two noughts first", taps("p48Tile", {4, 10}, 2), 2 / 20.0f},
-                {"the noughts, then the ones", taps("p48Tile", {4, 10, rest, 11, 19}, 2), 4 / 20.0f},
-                {"three turned at once: the first two are judged, and the third waits for its mate",
-                 threeAtOnce, 4 / 20.0f},
-                {"a one with a nought", taps("p48Tile", {4, 11, rest, 10, 19}, 2), 0}});
+    checkMoves(
+        "Level106", 2,
+        {{"the two fives first", taps("p48Tile", {0, 7}, 2), 0},
+         {"the two noughts first", taps("p48Tile", {4, 10}, 2), 2 / 20.0f},
+         {"the noughts, then the ones", taps("p48Tile", {4, 10, rest, 11, 19}, 2), 4 / 20.0f},
+         {"three turned at once: the first two are judged, and the third waits for its mate", threeAtOnce, 4 / 20.0f},
+         {"a one with a nought", taps("p48Tile", {4, 11, rest, 10, 19}, 2), 0}});
 }
 
 }  // namespace

@@ -18,14 +18,15 @@ public:
 
 private:
     /// While the wheel runs by itself between one and two turns a second the ring charges yellow; above two turns a
-    /// second its yellow lamps turn green. The two speed lamps show which, and keep their state while it is in the hand.
+    /// second its yellow lamps turn green. The two speed lamps show which, and keep their state while it is in the
+    /// hand.
     PuzzleState processFlywheel() {
         constexpr float slowest = 1, fastest = 2, lampPace = 20;
         const PuzzleState state = lamps.state();
         if (Mechanic::isFinished(1) || state.solved) Mechanic::lock(p98_ValveList);
         const std::optional<float> speed = wheel.process();
         if (!speed) return state;
-        const bool steady = *speed > slowest && *speed < fastest, fast = *speed > fastest;
+        const bool steady = *speed > slowest && *speed<fastest, fast = *speed> fastest;
         if (steady) lamps.chargeNext();
         if (fast) lamps.convertFirst();
         play(p98_Speed0, {.speed = lampPace, .target = steady ? 1 : 0});
@@ -42,8 +43,7 @@ private:
                      .loops = {{p154_KillerList, 0.08f}},
                      .killers = {p154_KillerList}}};
     Flywheel wheel{p98_Valve0};
-    LedCharger lamps{
-        {.yellow = p98_LedYellowList, .green = p98_LedGreenList, .total = 35, .convertSpeed = 3}};
+    LedCharger lamps{{.yellow = p98_LedYellowList, .green = p98_LedGreenList, .total = 35, .convertSpeed = 3}};
     Pairs pairs{{.tiles = p48TileList, .values = p48Current, .ascending = true}};
 };
 

@@ -34,7 +34,9 @@ HX_SOLUTION(Level106) {
         const auto allGreen = [&] {
             return std::ranges::all_of(Box::p98_LedGreenList, [&](auto lamp) { return player.see(lamp).pose > 0.99f; });
         };
-        const auto lampsOut = [&] { return player.see("p98_Speed0").pose < 0.01f && player.see("p98_Speed1").pose < 0.01f; };
+        const auto lampsOut = [&] {
+            return player.see("p98_Speed0").pose < 0.01f && player.see("p98_Speed1").pose < 0.01f;
+        };
         for (int flicks = 0; flicks < 14 && !allGreen(); ++flicks) {
             player.flick("p98_Valve0", 5);
             if (flicks == 0) player.look("spun");
