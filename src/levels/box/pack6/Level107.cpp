@@ -12,11 +12,14 @@ public:
     BoxPuzzles processPuzzles() { return {chase.process(), bar.process(), dials.process()}; }
 
 private:
-    ChaseMaze chase{
-        {.maze = {.camera = camASide, .figure = p148_Player, .places = p148_PlayerLocList, .board = {.columns = 4}},
-         .killers = p148_KillerList,
-         .routes = p148Rounds,
-         .goal = p148Goal}};
+    ChaseMaze chase{{.maze = {.camera = camASide,
+                              .figure = p148_Player,
+                              .places = p148_PlayerLocList,
+                              .board = {.columns = 4},
+                              .speed = 0.8f},
+                     .killers = p148_KillerList,
+                     .routes = p148Rounds,
+                     .goal = p148Goal}};
     HoldBar bar{{.holds = p158_ButtonGroups, .order = p158Order, .bar = p158_Bar, .empty = p158_RndButton0Group}};
     SelectDials dials{{.rotators = p78_RotatorList,
                        .faces = p78_DialList,
