@@ -15,7 +15,9 @@ constexpr int capSpeed = 10;
 /// The level of a cap that no hop has touched, and of every red cell.
 constexpr int fullCap = 3;
 
-PuzzleState inSteps(const PuzzleState& state) { return {state.solved ? steps : state.progress, steps}; }
+PuzzleState inSteps(const PuzzleState& state) {
+    return {state.solved ? steps : state.progress, steps};
+}
 
 }  // namespace
 
@@ -88,12 +90,13 @@ private:
                      .tiles = p178_TileList,
                      .frontLabels = {p178_Hint02, p178_Hint03, p178_Hint07, p178_Hint11},
                      .backLabels = {p178_Hint04, p178_Hint13, p178_Hint14, p178_Hint15}}};
-    HeldHops hops{{.buttons = p179_ButtonGroups,
-                   .ways = {Way::Left, Way::Up, Way::Right, Way::Down},
-                   .figure = {.figure = p179_Player, .places = p179_PlayerLocList, .board = {.columns = 4}, .speed = 1.5f},
-                   .lamps = p179_LedList,
-                   .longest = 2,
-                   .longerHops = true}};
+    HeldHops hops{
+        {.buttons = p179_ButtonGroups,
+         .ways = {Way::Left, Way::Up, Way::Right, Way::Down},
+         .figure = {.figure = p179_Player, .places = p179_PlayerLocList, .board = {.columns = 4}, .speed = 1.5f},
+         .lamps = p179_LedList,
+         .longest = 2,
+         .longerHops = true}};
     SpringButton reset{{.button = p179_ResButton0Group}};
     int cameFrom = 0;
     FlashedLevers levers{{.puzzle = 2,
