@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -54,7 +55,22 @@ void DwellCounters::tick() {
     if (std::exchange(lastStop, stop) != stop) since = Time::now();
     if (stop == 0 || Time::now() - since <= tickSeconds || isFinished(setup.puzzle)) return;
     since = Time::now();
-    counts[stop - 1] = (counts[stop - 1] + 1) % (setup.sizes[stop - 1] + 1);
+    if (setup.order.empty()) {
+        counts[stop - 1] = (counts[stop - 1] + 1) % (setup.sizes[stop - 1] + 1);
+        return;
+    }
+    ++counts[stop - 1];
+    keepOrder();
+}
+
+void DwellCounters::keepOrder() {
+    const auto isOver = [&](size_t counter) { return counts[counter] > setup.sizes[counter]; };
+    if (std::ranges::any_of(std::views::iota(size_t{0}, counts.size()), isOver)) std::ranges::fill(counts, 0);
+    bool fullSoFar = true;
+    for (const int counter : setup.order) {
+        if (!fullSoFar) counts[counter] = 0;
+        fullSoFar = fullSoFar && counts[counter] == setup.sizes[counter];
+    }
 }
 
 void DwellCounters::runBack() const {

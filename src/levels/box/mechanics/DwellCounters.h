@@ -29,6 +29,9 @@ public:
         /// its phase, for the lamp that its counter's target lights last, and glows as that one would.
         ElementList marks = {};
         bool passes = false;
+        /// The counters, in the order in which they must be filled: one counts only while all before it are full,
+        /// and a tick past full puts out every counter. Without it, a counter wraps by itself.
+        Table<int> order = {};
     };
 
     explicit DwellCounters(Setup setup);
@@ -36,6 +39,8 @@ public:
 
 private:
     void tick();
+    /// Clears what the order does not allow.
+    void keepOrder();
     void countPass();
     void runBack() const;
     void showCounts() const;

@@ -1,5 +1,7 @@
 #include "levels/box/mechanics/LinkedPlates.h"
 
+#include "engine/core/Time.h"
+
 namespace hx {
 namespace {
 
@@ -18,7 +20,8 @@ Vec3 planeOf(const ElementList& points) {
 
 }  // namespace
 
-LinkedPlates::LinkedPlates(Setup given) : setup(std::move(given)) {
+LinkedPlates::LinkedPlates(Setup given)
+    : setup(std::move(given)), heldSince(setup.plates.size()), outUntil(setup.plates.size()) {
     for (size_t point = 0; point < setup.points.size(); ++point) {
         ElementList& neighbours = network[setup.points[point]];
         for (const int other : setup.links[point]) {
@@ -33,10 +36,27 @@ PuzzleState LinkedPlates::process() {
         if (setup.hub >= 0) return nearest != setup.points[setup.hub];
         return nearest == setup.points[setup.targets[plate]];
     });
-    for (Element* plate : setup.plates) {
-        dragAlongPointNetwork(plate, network, planeOf(setup.points), {.maxSpeed = setup.maxSpeed, .snapSpeed = 1});
+    const Vec3 plane = planeOf(setup.points);
+    for (size_t plate = 0; plate < setup.plates.size(); ++plate) {
+        if (keepsOut(plate)) {
+            dragAlongPointNetwork(setup.plates[plate], network, plane, {.maxSpeed = setup.maxSpeed, .snapSpeed = 1});
+        } else {
+            dragAlongPointList(setup.plates[plate], {setup.points[setup.hub]}, plane, {.snapSpeed = 1});
+        }
     }
     return state;
+}
+
+bool LinkedPlates::keepsOut(size_t plate) {
+    if (setup.holdFactor <= 0) return true;
+    const float now = Time::now();
+    if (setup.plates[plate]->focused) {
+        if (heldSince[plate] == 0) heldSince[plate] = now;
+        outUntil[plate] = now + setup.holdFactor * (now - heldSince[plate]);
+    } else {
+        heldSince[plate] = 0;
+    }
+    return now < outUntil[plate];
 }
 
 }  // namespace hx

@@ -24,14 +24,22 @@ public:
         /// The point that a plate must leave to count, or -1.
         int hub = -1;
         float maxSpeed = 1;
+        /// With a hub: a plate let go keeps to the network for this many times as long as it was held, settling on
+        /// its nearest point, and then slides back to the hub by itself. Without it, plates stay where they settle.
+        float holdFactor = 0;
     };
 
     explicit LinkedPlates(Setup setup);
     PuzzleState process();
 
 private:
+    /// Whether the plate may still go along the network, or must go home to the hub.
+    bool keepsOut(size_t plate);
+
     const Setup setup;
     PointMap network;
+    /// For each plate, when its present hold began, or 0 while it is not held; and until when it keeps out.
+    std::vector<float> heldSince, outUntil;
 };
 
 }  // namespace hx
