@@ -32,9 +32,7 @@ TEST(RollingTile, ALeftSwipeThatSlidesCountsNoRoll) {
                 {"a fin wanting both counts", rolls({"RLRRDUDD"}), 1 / 6.0f},
                 {"a refused roll into a fin leaves the counts as they were", rolls({"RRR", "RRRD"}), 2 / 6.0f},
                 {"the diagonal closed before the far cells", rolls({"RRR", "RRD", "RLRDUDD", "DUDDD"}), 0, 1},
-                {"the far cells first",
-                 rolls({"RLRRDUDD", "RLRDUDD", "RRR", "RRD", "DDDRRRUD", "DUDDD"}),
-                 1}});
+                {"the far cells first", rolls({"RLRRDUDD", "RLRDUDD", "RRR", "RRD", "DDDRRRUD", "DUDDD"}), 1}});
 }
 
 TEST(Level103, TheWalkRunsOverEightCellsOfTheFourByFourBoard) {

@@ -94,7 +94,9 @@ Element* RollingTile::takeCell(int cell) {
     return setup.tiles[displaced - cells.begin()];
 }
 
-bool RollingTile::slides(Way way) const { return way == Way::Up || (way == Way::Left && setup.slidesLeft); }
+bool RollingTile::slides(Way way) const {
+    return way == Way::Up || (way == Way::Left && setup.slidesLeft);
+}
 
 int RollingTile::finishOn(int cell) const {
     const auto found = std::ranges::find(setup.finishes, cell, &Finish::cell);

@@ -8,8 +8,8 @@
 namespace hx {
 
 /// A tile that swipes roll over a board: a roll left or right turns it over across, a roll down head over heels, and a
-/// move up slides it as it is (and so may a move left). Arriving on a finish cell the right way up leaves a marker, which bars that cell, and
-/// brings a new tile. Solved when every marker shows.
+/// move up slides it as it is (and so may a move left). Arriving on a finish cell the right way up leaves a marker,
+/// which bars that cell, and brings a new tile. Solved when every marker shows.
 class RollingTile : Mechanic {
 public:
     struct DeadEnd {
