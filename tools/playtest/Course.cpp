@@ -1,5 +1,7 @@
 #include "playtest/Course.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
@@ -67,8 +69,21 @@ bool Course::isDeadly(int delay, float place) const {
     });
 }
 
+int Course::roundSteps() const {
+    const auto slowest = std::ranges::min(killers_, {}, &Killer::pace).pace;
+    return static_cast<int>(std::ceil(1 / slowest));
+}
+
 bool Course::isClear(int delay, float goal) const {
-    for (float place = tracker_->current; place < std::min(goal, 1.0f); place += plan.speed * Time::deltaTime) {
+    float place = tracker_->current;
+    if (plan.backRate > 0) {
+        // It slides back while the player waits for the moment to press.
+        for (int wait = 0; wait < delay; ++wait) {
+            if (isDeadly(wait, place)) return false;
+            place = std::max(place - plan.backRate * Time::deltaTime, 0.0f);
+        }
+    }
+    for (; place < std::min(goal, 1.0f); place += plan.speed * Time::deltaTime) {
         if (isDeadly(delay++, place)) return false;
     }
     return true;
@@ -84,11 +99,14 @@ int Course::findGap(float goal) const {
 }
 
 bool Course::runLeg(float goal, float pressError, float releaseError) {
+    const int arrived = player_.game.frames();
+    const bool atRest = tracker_->current > 0;
     // Whatever cuts in while the player waits spoils the count.
     for (int pressAt = -1; player_.game.frames() != pressAt; player_.waitUntilFree()) {
         pressAt = player_.game.frames() + findGap(goal) + roundToInt(pressError * Time::stepsPerSecond);
         while (player_.game.frames() < pressAt) player_.waitFrame();
     }
+    if (atRest) longestStay_ = std::max(longestStay_, (player_.game.frames() - arrived) * Time::deltaTime);
     const float stop = goal < 1 ? goal + releaseError * plan.speed : 1;
     player_.fingerDown(sight::aimAt(*button_.get()));
     FeelOfGiving slips(button_);

@@ -156,9 +156,18 @@ public:
     /// Swaps tiles that show pieces of a picture until piece k lies in place k, counting the places that the tiles
     /// take on the screen row by row from the top left.
     void assemble(std::span<const std::string_view> tiles);
-    /// Finds by trying the order in which cards are to be turned up, card 0 being up from the start: a right card shows
-    /// its tick and stays up; a wrong one shows its cross, and then all but card 0 turn back, so that the cards found
-    /// so far are turned again before the next try. Answers the order found, without card 0.
+    /// Reads a sign whose rows have a dot for each of the buttons, from left to right on the screen: the dots of row k
+    /// are drawn as the clues `press` and `skip` with the number k. Row by row from the first, taps the buttons of the
+    /// `press` dots, waits, and looks once after the first row.
+    void pressRowsOfSign(std::span<const std::string_view> buttons, Part sign, std::string_view firstLook);
+    /// Taps each cell of a grid until it shows the face that the sign shows in its place. Of `tiles`, cell c has c,
+    /// c + cells and so on, of which one shows at a time and a tap shows the next; sign and cells are matched by their
+    /// places on the screen, row by row.
+    void matchCells(Part sign, std::span<const std::string_view> tiles, size_t cells);
+    /// Finds by trying the order in which cards are to be turned up, those that are up when it begins being given: a
+    /// right card shows its tick and stays up; a wrong one shows its cross, and then all but the given ones turn back,
+    /// so that the cards found so far are turned again before the next try. Answers the order found, without the given
+    /// cards.
     std::vector<int> findTurnOrder(std::span<const std::string_view> cards, std::span<const std::string_view> ticks,
                                    std::span<const std::string_view> crosses);
     /// Waits until the part, and the box, stand still.
@@ -217,6 +226,9 @@ struct CoursePlan {
     float speed;
     /// Places between 0 and 1 that no killer reaches.
     std::vector<float> rests;
+    /// How fast it slides back while the button is not held, in clips per second. The stretch behind each rest that it
+    /// slides over while the player waits there must be as safe as the rest.
+    float backRate = 0;
 };
 bool registerCourse(std::string scene, CoursePlan plan);
 

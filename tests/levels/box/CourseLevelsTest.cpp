@@ -1,5 +1,6 @@
 #include "framework/LevelBase.h"
 #include "game/Game.h"
+#include "playtest/Course.h"
 #include "support/WrongMoves.h"
 
 namespace hx {
@@ -116,6 +117,44 @@ TEST(TrackerRun, AKillerThrowsItBackAndEndsTheHold) {
                 {"held throughout", holdOn, 0, 1}});
 }
 
+TEST(TrackerRun, OneThatRollsBackKeepsOnlyWhatIsHeldOrFinished) {
+    const auto tracker = [] { return Part("p124_Tracker")->current; };
+    const Moves rollsHome = [=](Player& p) {
+        p.holdUntil("p124_Button0", [=] { return tracker() >= 0.04f; });
+        p.wait(0.3f);
+        EXPECT_LT(tracker(), 0.04f);
+        EXPECT_GT(tracker(), 0);
+        p.wait(1);
+        EXPECT_EQ(tracker(), 0);
+    };
+    const Moves heldOn = [=](Player& p) {
+        p.grab("p124_Button0");
+        p.wait(12);
+        EXPECT_EQ(tracker(), 0);
+        EXPECT_EQ(Part("p124_Button0")->current, 0);
+    };
+    const Moves ridden = [=](Player& p) {
+        Course("Level87", p).run();
+        p.wait(4);
+        EXPECT_EQ(tracker(), 1);
+    };
+    checkMoves("Level87", 0,
+               {{"let go short of the wheel", rollsHome, 0},
+                {"held throughout", heldOn, 0, 1},
+                {"at its end it stays", ridden, 1}});
+}
+
+TEST(TrackerRun, ASilentOneIsCaughtWithoutASound) {
+    const Moves heldOn = [](Player& p) {
+        p.grab("RideButton0");
+        p.wait(4);
+        EXPECT_EQ(Part("RideTracker")->current, 0);
+        EXPECT_EQ(Part("RideButton0")->current, 0);
+        p.release();
+    };
+    checkMoves("Level986", 0, {{"held into the killer", heldOn, 0, 0}});
+}
+
 Moves holdTheMask(std::vector<float> seconds) {
     return [=](Player& p) {
         for (const float each : seconds) {
@@ -159,6 +198,30 @@ TEST(Flywheel, DrivesTheGaugeOnlyWhileItRunsFastByItself) {
                 {"in the hand", stopBeforeLettingGo, 0},
                 {"beyond its top speed", flick(8, 1), 0.2f},
                 {"the other way round", flick(-3, 2), 0.4f}});
+}
+
+TEST(Flywheel, ALooseGripKeepsLessOfTheFingersSpeed) {
+    const auto flick = [](float turnsPerSecond, int times) -> Moves {
+        return [=](Player& p) {
+            for (int i = 0; i < times; ++i) {
+                p.flick("p155_Valve0", turnsPerSecond);
+                p.wait(3.2f);
+            }
+        };
+    };
+    const Moves needleSinksInTheHand = [](Player& p) {
+        p.flick("p155_Valve0", 8);
+        p.wait(0.8f);
+        p.grab("p155_Valve0");
+        p.wait(0.5f);
+        EXPECT_LT(Part("p155_Pin")->current, 0.5f);
+        p.release();
+    };
+    checkMoves("Level87", 1,
+               {{"as fast as the band, but a loose grip keeps two thirds", flick(1.4f, 3), 0},
+                {"beyond its top speed, a second in the band each", flick(8, 2), 0.3f},
+                {"the other way round", flick(-8, 1), 0.1f},
+                {"caught again", needleSinksInTheHand, 0}});
 }
 
 int stoppedHands(Player& p) {

@@ -10,6 +10,8 @@ namespace {
 /// No killer takes longer to come round.
 constexpr int longestLoop = 13 * Time::stepsPerSecond;
 constexpr float margin = 0.25f;
+/// The longest that a fair course keeps the player waiting at a rest.
+constexpr float longestStay = 3;
 
 /// Runs the check on every tracker's course, from a fresh start in front of it.
 void onEveryCourse(const std::function<void(Course&, Player&)>& check) {
@@ -35,6 +37,10 @@ TEST(Course, IsWonWithEveryDecisionAQuarterOfASecondOff) {
             errors.push_back(pattern >> (decision % 3) & 1 ? margin : -margin);
         onEveryCourse([&](Course& course, Player& player) {
             EXPECT_EQ(course.run(errors), 0);
+            // The stretch behind a rest is only known to be safe for so long.
+            if (course.plan.backRate > 0) {
+                EXPECT_LE(course.longestStay(), longestStay);
+            }
             player.wait(0.1f);
             EXPECT_EQ(std::ranges::count(HexcrateUtils::puzzleFinished, true), 1);
         });
@@ -46,9 +52,30 @@ TEST(Course, NoKillerComesNearTheStartOrARest) {
         std::vector<float> stops = course.plan.rests;
         stops.push_back(0);
         for (const float stop : stops) {
-            for (float late = stop == 0 ? 0 : -margin; late <= margin; late += margin / 8) {
+            // A tracker that slides back leaves its rest while the player waits there.
+            const float early = margin + longestStay * course.plan.backRate / course.plan.speed;
+            for (float late = stop == 0 ? 0 : -early; late <= margin; late += margin / 8) {
                 for (int delay = 0; delay < longestLoop; ++delay) {
                     ASSERT_FALSE(course.isDeadly(delay, stop + late * course.plan.speed)) << stop << " " << late;
+                }
+            }
+        }
+    });
+}
+
+TEST(Course, ATrackerLetGoAtARestRunsBackUntouchedWhileThePlayerWaits) {
+    onEveryCourse([](Course& course, Player&) {
+        if (course.plan.backRate == 0) return;
+        const int round = course.roundSteps();
+        // No longer than a player may stay at a rest, nor than a round of the killers, after which all repeats.
+        const int stay = std::min(round, static_cast<int>(longestStay * Time::stepsPerSecond));
+        for (const float rest : course.plan.rests) {
+            // Let go as late as may be, at any moment of the round.
+            const float from = rest + margin * course.plan.speed;
+            for (int release = 0; release < round; ++release) {
+                for (int step = 0; step < stay; ++step) {
+                    const float place = from - course.plan.backRate * step * Time::deltaTime;
+                    ASSERT_FALSE(course.isDeadly(release + step, place)) << rest << " " << release << " " << step;
                 }
             }
         }

@@ -11,7 +11,7 @@ constexpr float friction = 1;
 
 }  // namespace
 
-Flywheel::Flywheel(Element* given) : valve(given) {
+Flywheel::Flywheel(Element* given, float grip) : valve(given), grip(grip) {
     valve->circular = true;
 }
 
@@ -28,7 +28,7 @@ void Flywheel::followFinger() {
     rotateAbove(valve, {.speed = -1});
     if (currentEventType != InteractionEvent::Drag) return;
     const float turned = std::remainder(valve->current - before, 1.0f);
-    speed = (turned / Time::deltaTime + speed) / 2;
+    speed = (turned / Time::deltaTime + speed) * grip;
 }
 
 }  // namespace hx

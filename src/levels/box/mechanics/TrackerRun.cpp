@@ -16,7 +16,11 @@ PuzzleState TrackerRun::process() {
     if (!isUpdate()) return state;
     moveKillers();
     if (!state.solved && isCaught()) throwBack();
-    if (button.isTouched()) offset(tracker, setup.speed * Time::deltaTime);
+    if (button.isTouched()) {
+        offset(tracker, setup.speed * Time::deltaTime);
+    } else if (!state.solved) {
+        offset(tracker, -setup.backRate * Time::deltaTime);
+    }
     GameDragSounds::syncToDraggedSoundElements(tracker, tracker->current);
     button.process(!state.solved);
     return state;
@@ -41,7 +45,7 @@ bool TrackerRun::isCaught() const {
 void TrackerRun::throwBack() const {
     setup.tracker->current = 0;
     button.throwOut();
-    BoxAudio::PlayErrorSound();
+    if (!setup.silent) BoxAudio::PlayErrorSound();
 }
 
 }  // namespace hx

@@ -13,54 +13,10 @@
 using Box = hx::LevelBase100Parts;
 using hx::play::Drawn;
 
-namespace {
-
-/// Row by row from the bottom (pixels count up from the bottom left), and left to right in a row; `rowHeight` tells
-/// one row from the next. The sign and the cells are sorted alike, so that each cell meets its place on the sign.
-template <class Place>
-void sortAsGrid(std::vector<Place>& places, float rowHeight, auto pixelOf) {
-    std::ranges::sort(places, [&](const Place& a, const Place& b) {
-        const hx::play::Vec2 p = pixelOf(a), q = pixelOf(b);
-        if (std::abs(p.y - q.y) > rowHeight / 2) return p.y < q.y;
-        return p.x < q.x;
-    });
-}
-
-}  // namespace
-
 HX_SOLUTION(Level100) {
     player.puzzle(0, [&] {
         // The sign is a picture of the sixteen cells; a tap on a cell shows its next face, round and round.
-        std::vector<Drawn> sign = player.drawn("p115Sign", "symbol");
-        if (sign.size() != Box::p115ColList.size()) player.fail("the sign does not show every cell");
-        const float signRow = std::abs(sign[4].pixel.y - sign[0].pixel.y);
-        sortAsGrid(sign, signRow, [](const Drawn& d) { return d.pixel; });
-        const size_t cells = Box::p115ColList.size();
-        const auto shownTile = [&](size_t cell) -> std::string_view {
-            for (size_t tile = cell; tile < Box::p115TileList.size(); tile += cells) {
-                if (player.see(Box::p115TileList[tile]).shown) return Box::p115TileList[tile];
-            }
-            player.fail("a cell shows no tile");
-        };
-        std::vector<size_t> order(cells);
-        for (size_t cell = 0; cell < cells; ++cell) order[cell] = cell;
-        const float tileRow = std::abs(player.see(shownTile(4)).pixel.y - player.see(shownTile(0)).pixel.y);
-        sortAsGrid(order, tileRow, [&](size_t cell) { return player.see(shownTile(cell)).pixel; });
-        const auto face = [&](size_t cell) {
-            for (const Drawn& symbol : player.drawn(shownTile(cell), "symbol")) {
-                if (!symbol.value.empty()) return symbol.value;
-            }
-            player.fail("a tile shows no face");
-        };
-        bool first = true;
-        for (size_t place = 0; place < cells; ++place) {
-            const size_t cell = order[place];
-            for (int tap = 0; tap < 3 && face(cell) != sign[place].value; ++tap) {
-                player.tap(shownTile(cell));
-                if (first) player.look("next face");
-                first = false;
-            }
-        }
+        player.matchCells("p115Sign", Box::p115TileList, Box::p115ColList.size());
     });
     player.puzzle(1, [&] {
         // Under each lamp a strip for each lever, lit at the stops where that lever turns the lamp over: a lever moved
