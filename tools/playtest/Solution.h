@@ -238,6 +238,36 @@ bool registerCourse(std::string scene, CoursePlan plan);
 std::optional<std::string> walkArrivals(int columns, int start, std::vector<int> arrivals,
                                         const std::function<bool(int from, int to)>& walled = {});
 
+/// The swipe from a place on the screen to its neighbour beside, above or below it. Pixels count upwards.
+std::string swipeToward(Vec2 from, Vec2 to);
+
+/// A swipe of a rolling tile, and what it does to the tile's face, by exclusive or: 2 turns it to its other face, 1
+/// upside down.
+struct Roll {
+    char swipe;
+    int turn;
+};
+
+/// The fewest swipes that land a rolling tile on every marked cell, one string for each landing. `wanted` holds the
+/// face of each cell's mark (-1 for none); the tile comes out at `entry` with face 0, and again after each landing; a
+/// landed cell bars it. `neighbour` answers the cell that a swipe leads to, or -1. Nothing when there is no way.
+std::optional<std::vector<std::string>> rollLandings(const std::vector<int>& wanted, int entry,
+                                                     std::span<const Roll> rolls,
+                                                     const std::function<int(int cell, char swipe)>& neighbour);
+
+/// Lamps worked by notched levers: each lamp's card has a strip for each lever, lit at the stops where that lever turns
+/// the lamp over (`cell` clues "lever stop lit"), and shows how the lamp must end (a `lamp` clue).
+struct LeverCards {
+    /// By lamp, lever and stop.
+    std::vector<std::vector<std::vector<bool>>> lit;
+    std::vector<bool> wanted;
+
+    static LeverCards read(Player& player, std::span<const std::string> cards);
+    /// The stop of each lever at which every lamp ends as its card wants, a lamp burning while an even number of its
+    /// levers stand on lit stops; the first such setting, counting the first lever fastest.
+    std::optional<std::vector<int>> evenSetting() const;
+};
+
 }  // namespace play
 }  // namespace hx
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,42 +22,16 @@ HX_SOLUTION(Level100) {
         // Under each lamp a strip for each lever, lit at the stops where that lever turns the lamp over: a lever moved
         // into or out of a lit stop flips it. At the start, with every lever at its foot, the lamps show that a lamp
         // burns while none, or two, of its levers stand in their lit stops. Above each lamp how it must end.
-        constexpr size_t levers = Box::p139LeverList.size();
-        constexpr size_t lamps = Box::p139LedList.size();
-        std::array<std::array<std::vector<bool>, levers>, lamps> windows;
-        std::array<bool, lamps> wanted{};
-        for (size_t lamp = 0; lamp < lamps; ++lamp) {
-            const std::string card = "p139Card" + std::to_string(lamp);
-            wanted[lamp] = player.drawn(card, "lamp").at(0).number() > 0;
-            for (const Drawn& cell : player.drawn(card, "cell")) {
-                int lever = 0, stop = 0, lit = 0;
-                if (std::sscanf(cell.value.c_str(), "%d %d %d", &lever, &stop, &lit) != 3)
-                    player.fail("a strip unread");
-                auto& strip = windows[lamp].at(lever);
-                if (strip.size() <= static_cast<size_t>(stop)) strip.resize(stop + 1);
-                strip[stop] = lit != 0;
-            }
-        }
-        std::array<int, levers> stops{};
-        for (size_t lever = 0; lever < levers; ++lever) stops[lever] = static_cast<int>(windows[0][lever].size());
-        const auto fits = [&](const std::array<int, levers>& at) {
-            for (size_t lamp = 0; lamp < lamps; ++lamp) {
-                int inside = 0;
-                for (size_t lever = 0; lever < levers; ++lever) inside += windows[lamp][lever][at[lever]] ? 1 : 0;
-                if ((inside % 2 == 0) != wanted[lamp]) return false;
-            }
-            return true;
-        };
-        std::array<int, levers> at{};
-        bool found = false;
-        for (int code = 0; code < stops[0] * stops[1] * stops[2] && !found; ++code) {
-            at = {code % stops[0], code / stops[0] % stops[1], code / stops[0] / stops[1]};
-            found = fits(at);
-        }
-        if (!found) player.fail("no setting of the levers shows the marks");
+        std::vector<std::string> cards;
+        for (size_t lamp = 0; lamp < Box::p139LedList.size(); ++lamp)
+            cards.push_back("p139Card" + std::to_string(lamp));
+        const hx::play::LeverCards read = hx::play::LeverCards::read(player, cards);
+        const std::optional<std::vector<int>> setting = read.evenSetting();
+        if (!setting) player.fail("no setting of the levers shows the marks");
         bool first = true;
-        for (size_t lever = 0; lever < levers; ++lever) {
-            const float place = static_cast<float>(at[lever]) / static_cast<float>(stops[lever] - 1);
+        for (size_t lever = 0; lever < Box::p139LeverList.size(); ++lever) {
+            const auto stops = static_cast<float>(read.lit[0].at(lever).size());
+            const float place = static_cast<float>(setting->at(lever)) / (stops - 1);
             if (std::abs(player.see(Box::p139LeverList[lever]).pose - place) < 0.05f) continue;
             player.slide(Box::p139LeverList[lever], place);
             if (first) player.look("first lever");
