@@ -41,8 +41,7 @@ LeverTiles::LeverTiles(Setup given)
 }
 
 PuzzleState LeverTiles::process() {
-    const auto state = PuzzleState::counting(
-        setup.tiles.size(), [&](int k) { return cell[k] == setup.targets[k] && turns[k] % setup.turnsModulo[k] == 0; });
+    const auto state = PuzzleState::counting(setup.tiles.size(), [&](int k) { return isRight(k); });
     const LeverEnds rows = endsOf(setup.rowLever), columns = endsOf(setup.columnLever);
     if (isFinished(setup.puzzle)) lock(levers);
     for (Element* lever : levers) {
@@ -91,6 +90,13 @@ int LeverTiles::target(LeverEnds rows, LeverEnds columns) const {
 
 bool LeverTiles::isFree(int target) const {
     return std::ranges::find(cell, target) == cell.end();
+}
+
+bool LeverTiles::isRight(int tile) const {
+    if (setup.allowed.empty()) return cell[tile] == setup.targets[tile] && turns[tile] % setup.turnsModulo[tile] == 0;
+    return std::ranges::any_of(setup.allowed, [&](const std::array<int, 3>& row) {
+        return row[0] == tile && row[1] == cell[tile] && row[2] == turns[tile];
+    });
 }
 
 void LeverTiles::glide() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "levels/box/mechanics/Mechanic.h"
 
 namespace hx {
@@ -23,6 +25,9 @@ public:
         /// A tile stands right when its turns are a multiple of this: 4 for upright only, 2 for upright or upside down.
         Table<int> turnsModulo;
         int columns = 3;
+        /// In place of `targets` and `turnsModulo`: the rows (tile, cell, quarter turns) on which a tile stands right.
+        /// A tile may have several.
+        Table<std::array<int, 3>> allowed = {};
     };
 
     explicit LeverTiles(Setup setup);
@@ -39,6 +44,7 @@ private:
     int target(LeverEnds rows, LeverEnds columns) const;
     bool isFree(int cell) const;
     void glide() const;
+    bool isRight(int tile) const;
 
     const Setup setup;
     const ElementList levers;
