@@ -13,9 +13,10 @@ HX_SOLUTION(Level102) {
         player.swipe("RDULLRD");
     });
     player.puzzle(2, [&] {
-        // The second picture is the first turned half round, and needs fewer moves: the heart and the club go to the
-        // bottom row upside down, the arrows to the middle and the top right. Each move turns a tile a quarter turn,
-        // so the heart, which starts turned once, makes five moves to stand upside down one slot along.
+        // The tiles may end as either picture; the second is the first turned half round. Each move turns a tile a
+        // quarter turn clockwise, so a tile that is to stand upside down one slot along makes one move, or five. The
+        // heart first steps out of the club's way to the bottom left, then takes the bottom middle; the arrows go to
+        // the middle and the top right.
         const auto move = [&](char way) {
             const bool rows = way == 'U' || way == 'D';
             player.slide(rows ? "p166_Lever0" : "p166_Lever1", way == 'U' || way == 'L' ? 0.0f : 1.0f);
