@@ -23,9 +23,14 @@ HX_SOLUTION(Level102) {
             player.wait(0.4f);
         };
         const std::pair<int, std::string_view> routes[] = {{0, "RLRU"}, {1, "LL"}, {0, "D"}, {2, "RD"}, {3, "LR"}};
+        // The heart glows from the start: it is picked.
+        int picked = 0;
         for (const auto& [tile, route] : routes) {
-            player.tap({"p166_Tile", tile});
-            player.wait(0.4f);
+            if (tile != picked) {
+                player.tap({"p166_Tile", tile});
+                player.wait(0.4f);
+                picked = tile;
+            }
             for (size_t step = 0; step < route.size(); ++step) {
                 move(route[step]);
                 if (tile == 0 && step == 1) player.look("two moves");
