@@ -1,5 +1,7 @@
 #include "playtest/Course.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
@@ -65,6 +67,11 @@ bool Course::isDeadly(int delay, float place) const {
         return LevelBase::closeEnough(pose.position + pose.rotation * (pose.scale * killer.offset), prey,
                                       TrackerRun::reach);
     });
+}
+
+int Course::roundSteps() const {
+    const auto slowest = std::ranges::min(killers_, {}, &Killer::pace).pace;
+    return static_cast<int>(std::ceil(1 / slowest));
 }
 
 bool Course::isClear(int delay, float goal) const {

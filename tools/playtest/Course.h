@@ -28,6 +28,8 @@ public:
     bool isClear(int delay, float goal) const;
     /// Whether a tracker at that place would be caught in `delay` steps.
     bool isDeadly(int delay, float place) const;
+    /// The steps that the slowest killer takes to come round.
+    int roundSteps() const;
 
     /// The longest that the tracker has waited at a rest, in seconds, since the course began.
     float longestStay() const { return longestStay_; }

@@ -156,9 +156,18 @@ public:
     /// Swaps tiles that show pieces of a picture until piece k lies in place k, counting the places that the tiles
     /// take on the screen row by row from the top left.
     void assemble(std::span<const std::string_view> tiles);
-    /// Finds by trying the order in which cards are to be turned up, card 0 being up from the start: a right card shows
-    /// its tick and stays up; a wrong one shows its cross, and then all but card 0 turn back, so that the cards found
-    /// so far are turned again before the next try. Answers the order found, without card 0.
+    /// Reads a sign whose rows have a dot for each of the buttons, from left to right on the screen: the dots of row k
+    /// are drawn as the clues `press` and `skip` with the number k. Row by row from the first, taps the buttons of the
+    /// `press` dots, waits, and looks once after the first row.
+    void pressRowsOfSign(std::span<const std::string_view> buttons, Part sign, std::string_view firstLook);
+    /// Taps each cell of a grid until it shows the face that the sign shows in its place. Of `tiles`, cell c has c,
+    /// c + cells and so on, of which one shows at a time and a tap shows the next; sign and cells are matched by their
+    /// places on the screen, row by row.
+    void matchCells(Part sign, std::span<const std::string_view> tiles, size_t cells);
+    /// Finds by trying the order in which cards are to be turned up, those that are up when it begins being given: a
+    /// right card shows its tick and stays up; a wrong one shows its cross, and then all but the given ones turn back,
+    /// so that the cards found so far are turned again before the next try. Answers the order found, without the given
+    /// cards.
     std::vector<int> findTurnOrder(std::span<const std::string_view> cards, std::span<const std::string_view> ticks,
                                    std::span<const std::string_view> crosses);
     /// Waits until the part, and the box, stand still.
@@ -228,6 +237,36 @@ bool registerCourse(std::string scene, CoursePlan plan);
 /// wall parts two neighbours. Nothing when no such walk exists.
 std::optional<std::string> walkArrivals(int columns, int start, std::vector<int> arrivals,
                                         const std::function<bool(int from, int to)>& walled = {});
+
+/// The swipe from a place on the screen to its neighbour beside, above or below it. Pixels count upwards.
+std::string swipeToward(Vec2 from, Vec2 to);
+
+/// A swipe of a rolling tile, and what it does to the tile's face, by exclusive or: 2 turns it to its other face, 1
+/// upside down.
+struct Roll {
+    char swipe;
+    int turn;
+};
+
+/// The fewest swipes that land a rolling tile on every marked cell, one string for each landing. `wanted` holds the
+/// face of each cell's mark (-1 for none); the tile comes out at `entry` with face 0, and again after each landing; a
+/// landed cell bars it. `neighbour` answers the cell that a swipe leads to, or -1. Nothing when there is no way.
+std::optional<std::vector<std::string>> rollLandings(const std::vector<int>& wanted, int entry,
+                                                     std::span<const Roll> rolls,
+                                                     const std::function<int(int cell, char swipe)>& neighbour);
+
+/// Lamps worked by notched levers: each lamp's card has a strip for each lever, lit at the stops where that lever turns
+/// the lamp over (`cell` clues "lever stop lit"), and shows how the lamp must end (a `lamp` clue).
+struct LeverCards {
+    /// By lamp, lever and stop.
+    std::vector<std::vector<std::vector<bool>>> lit;
+    std::vector<bool> wanted;
+
+    static LeverCards read(Player& player, std::span<const std::string> cards);
+    /// The stop of each lever at which every lamp ends as its card wants, a lamp burning while an even number of its
+    /// levers stand on lit stops; the first such setting, counting the first lever fastest.
+    std::optional<std::vector<int>> evenSetting() const;
+};
 
 }  // namespace play
 }  // namespace hx

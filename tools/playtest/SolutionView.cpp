@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
@@ -14,6 +15,25 @@
 
 namespace hx::play {
 namespace {
+
+/// Between the cards of a known order turned again.
+constexpr float replayPause = 0.12f;
+
+/// Row by row from the bottom (pixels count up from the bottom left), and left to right in a row.
+template <class Place>
+void sortAsGrid(std::vector<Place>& places, auto pixelOf) {
+    // Within a row the places stand nearly level, and the widest step between their heights is from row to row.
+    std::vector<float> heights;
+    for (const Place& place : places) heights.push_back(pixelOf(place).y);
+    std::ranges::sort(heights);
+    float rowHeight = 0;
+    for (size_t k = 1; k < heights.size(); ++k) rowHeight = std::max(rowHeight, heights[k] - heights[k - 1]);
+    std::ranges::sort(places, [&](const Place& a, const Place& b) {
+        const Vec2 p = pixelOf(a), q = pixelOf(b);
+        if (std::abs(p.y - q.y) > rowHeight / 2) return p.y < q.y;
+        return p.x < q.x;
+    });
+}
 
 hx::Part partOf(const Part& part) {
     return hx::Part(part.name());
@@ -264,6 +284,39 @@ void Player::dragThrough(Part part, std::span<const Part> stations) {
     player_.dragThrough(partOf(part), found);
 }
 
+void Player::matchCells(Part sign, std::span<const std::string_view> tiles, size_t cells) {
+    std::vector<Drawn> wanted = drawn(sign, "symbol");
+    if (wanted.size() != cells) fail("the sign does not show every cell");
+    // The sign and the cells are sorted alike, so that each cell meets its place on the sign.
+    sortAsGrid(wanted, [](const Drawn& d) { return d.pixel; });
+    const auto shownTile = [&](size_t cell) -> std::string_view {
+        for (size_t tile = cell; tile < tiles.size(); tile += cells) {
+            if (see(tiles[tile]).shown) return tiles[tile];
+        }
+        fail("a cell shows no tile");
+    };
+    std::vector<size_t> order(cells);
+    for (size_t cell = 0; cell < cells; ++cell) order[cell] = cell;
+    sortAsGrid(order, [&](size_t cell) { return see(shownTile(cell)).pixel; });
+    const auto face = [&](size_t cell) {
+        for (const Drawn& symbol : drawn(shownTile(cell), "symbol")) {
+            if (!symbol.value.empty()) return symbol.value;
+        }
+        fail("a tile shows no face");
+    };
+    const size_t faces = tiles.size() / cells;
+    bool first = true;
+    for (size_t place = 0; place < cells; ++place) {
+        const size_t cell = order[place];
+        for (size_t tap = 0; tap + 1 < faces && face(cell) != wanted[place].value; ++tap) {
+            this->tap(shownTile(cell));
+            if (first) look("next face");
+            first = false;
+        }
+        if (face(cell) != wanted[place].value) fail("a cell never shows its face of the sign");
+    }
+}
+
 void Player::assemble(std::span<const std::string_view> tiles) {
     std::vector<Vec2> places;
     for (const std::string_view tile : tiles) places.push_back(see(tile).pixel);
@@ -295,16 +348,48 @@ void Player::assemble(std::span<const std::string_view> tiles) {
     }
 }
 
+void Player::pressRowsOfSign(std::span<const std::string_view> buttons, Part sign, std::string_view firstLook) {
+    std::vector<std::string_view> byPlace(buttons.begin(), buttons.end());
+    std::ranges::sort(byPlace, {}, [&](std::string_view button) { return see(button).pixel.x; });
+    const std::vector<Drawn> pressed = drawn(sign, "press"), skipped = drawn(sign, "skip");
+    for (int row = 0;; ++row) {
+        std::vector<std::pair<float, bool>> dots;
+        for (const Drawn& dot : pressed) {
+            if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, true);
+        }
+        for (const Drawn& dot : skipped) {
+            if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, false);
+        }
+        if (dots.empty()) break;
+        if (dots.size() != byPlace.size()) fail("a row of the sign does not have a dot for every button");
+        std::ranges::sort(dots);
+        for (size_t k = 0; k < dots.size(); ++k) {
+            if (dots[k].second) tap(byPlace[k]);
+        }
+        wait(0.5f);
+        if (row == 0) look(firstLook);
+    }
+}
+
 std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, std::span<const std::string_view> ticks,
                                        std::span<const std::string_view> crosses) {
-    std::vector<int> order;
+    std::vector<int> order, given;
+    for (int card = 0; card < std::ssize(cards); ++card) {
+        const Seen seen = see(cards[card]);
+        if (seen.shown && seen.pose < 0.01f) given.push_back(card);
+    }
     bool turnedBack = false;
-    while (order.size() + 1 < cards.size()) {
+    while (order.size() + given.size() < cards.size()) {
         bool found = false;
-        for (int card = 1; card < std::ssize(cards) && !found; ++card) {
-            if (std::ranges::find(order, card) != order.end()) continue;
+        for (int card = 0; card < std::ssize(cards) && !found; ++card) {
+            if (std::ranges::find(order, card) != order.end() || std::ranges::find(given, card) != given.end())
+                continue;
             if (turnedBack) {
-                for (const int known : order) tap(cards[known]);
+                // The cards found so far are known: turned again briskly, one after another.
+                for (const int known : order) {
+                    tapQuickly(cards[known]);
+                    wait(replayPause);
+                }
                 turnedBack = false;
             }
             tap(cards[card]);

@@ -63,6 +63,25 @@ TEST(Course, NoKillerComesNearTheStartOrARest) {
     });
 }
 
+TEST(Course, ATrackerLetGoAtARestRunsBackUntouchedWhileThePlayerWaits) {
+    onEveryCourse([](Course& course, Player&) {
+        if (course.plan.backRate == 0) return;
+        const int round = course.roundSteps();
+        // No longer than a player may stay at a rest, nor than a round of the killers, after which all repeats.
+        const int stay = std::min(round, static_cast<int>(longestStay * Time::stepsPerSecond));
+        for (const float rest : course.plan.rests) {
+            // Let go as late as may be, at any moment of the round.
+            const float from = rest + margin * course.plan.speed;
+            for (int release = 0; release < round; ++release) {
+                for (int step = 0; step < stay; ++step) {
+                    const float place = from - course.plan.backRate * step * Time::deltaTime;
+                    ASSERT_FALSE(course.isDeadly(release + step, place)) << rest << " " << release << " " << step;
+                }
+            }
+        }
+    });
+}
+
 TEST(Course, IsNotWonByWaitingOrByOnlyHolding) {
     onEveryCourse([](Course& course, Player& player) {
         const Part tracker(course.plan.tracker), button(course.plan.button);

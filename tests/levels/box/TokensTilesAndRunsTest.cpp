@@ -1,4 +1,5 @@
 #include <cstring>
+#include <tuple>
 
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
@@ -97,26 +98,30 @@ TEST(FaceLever, TurnsAllTilesAndShowsTheLabelsOfTheFaceUp) {
 // The lever takes itself out of the finger at its end, so the drag never sees its end. The next grab must not reuse
 // the old grip: the lever would jump by the distance at which the first grab took it.
 TEST(FaceLever, ATakeAfterTheLeverLetGoStartsFromTheNewGrip) {
-    Playthrough game({"Level104"}, {}, [] { GameDebug::stopTimeFlag = true; });
-    Player p(game);
-    p.zoomTo("DSide");
-    const Element* lever = Part("p172_Lever0").get();
-    const auto pixel = [&] { return sight::pixelOf(LevelBase::getPosition(lever)); };
-    const Vec2 aboveTheMiddle = pixel() + Vec2(0, 25);
-    p.fingerDown(aboveTheMiddle);
-    p.waitFrame();
-    p.fingerGlide(aboveTheMiddle + Vec2(0, 500), 0.6f);
-    EXPECT_FALSE(lever->focused);
-    p.fingerUp();
-    p.wait(1);
-    ASSERT_EQ(lever->current, 1);
-    const Vec2 middle = pixel();
-    p.fingerDown(middle);
-    p.waitFrame();
-    p.fingerGlide(middle - Vec2(0, 3), 0.1f);
-    EXPECT_NEAR(lever->current, 1, 0.04f);
-    p.fingerUp();
-    EXPECT_EQ(game.log.warningsAndErrors(), 0);
+    for (const auto& [scene, side, name] :
+         {std::tuple{"Level104", "DSide", "p172_Lever0"}, std::tuple{"Level114", "ASide", "p178_Lever0"}}) {
+        SCOPED_TRACE(scene);
+        Playthrough game({scene}, {}, [] { GameDebug::stopTimeFlag = true; });
+        Player p(game);
+        p.zoomTo(side);
+        const Element* lever = Part(name).get();
+        const auto pixel = [&] { return sight::pixelOf(LevelBase::getPosition(lever)); };
+        const Vec2 aboveTheMiddle = pixel() + Vec2(0, 25);
+        p.fingerDown(aboveTheMiddle);
+        p.waitFrame();
+        p.fingerGlide(aboveTheMiddle + Vec2(0, 500), 0.6f);
+        EXPECT_FALSE(lever->focused);
+        p.fingerUp();
+        p.wait(1);
+        ASSERT_EQ(lever->current, 1);
+        const Vec2 middle = pixel();
+        p.fingerDown(middle);
+        p.waitFrame();
+        p.fingerGlide(middle - Vec2(0, 3), 0.1f);
+        EXPECT_NEAR(lever->current, 1, 0.04f);
+        p.fingerUp();
+        EXPECT_EQ(game.log.warningsAndErrors(), 0);
+    }
 }
 
 TEST(WaveRuns, RunsAreFoundOneAtATimeAndAWrongButtonUndoesOnlyTheOneUnderWay) {

@@ -58,7 +58,9 @@ void ButtonTriples::judge(int triple) {
     }
     way = towards;
     ++done;
-    for (const int light : setup.lights.at(triple)) play(setup.triangles[light], {.speed = setup.triangleSpeed});
+    for (const int light : setup.lights.at(triple)) {
+        if (light >= 0) play(setup.triangles[light], {.speed = setup.triangleSpeed});
+    }
     for (const int button : setup.triples.at(triple)) play(buttons[button], {.speed = setup.buttonSpeed, .target = 0});
 }
 

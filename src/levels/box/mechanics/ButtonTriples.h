@@ -19,7 +19,7 @@ public:
         ElementList triangles;
         /// In their order. Where several stand complete at once, the first in the list decides.
         Table<Triple> triples;
-        /// The triangles that each triple lights.
+        /// The triangles that each triple lights; -1 fills a row.
         Table<Table<int>> lights;
         /// The order may also be run from its last triple back to its first.
         bool eitherWay = false;

@@ -12,9 +12,20 @@ constexpr int faceUp = 0, faceDown = 1;
 }  // namespace
 
 FlipOrder::FlipOrder(Setup given) : setup(std::move(given)) {
-    for (Element* tile : std::span(setup.tiles).subspan(1)) setToHotspot(tile, faceDown);
-    setup.wrongFaces[0]->visible = false;
-    setup.tiles[0]->usable = false;
+    turned.assign(setup.moreOrders.size() + 1, 0);
+    for (Element* tile : setup.tiles) setToHotspot(tile, faceDown);
+    for (const int tile : setup.open) {
+        setToHotspot(setup.tiles[tile], faceUp);
+        setup.wrongFaces[tile]->visible = false;
+        setup.tiles[tile]->usable = false;
+    }
+}
+
+bool FlipOrder::isDone() const {
+    for (size_t k = 0; k < turned.size(); ++k) {
+        if (turned[k] < orderAt(k).size()) return false;
+    }
+    return true;
 }
 
 PuzzleState FlipOrder::process() {
@@ -27,16 +38,18 @@ PuzzleState FlipOrder::process() {
 }
 
 void FlipOrder::tap(int index) {
-    const bool right = setup.order[turned] == index;
+    bool right = false;
+    for (size_t k = 0; k < turned.size(); ++k) {
+        if (turned[k] < orderAt(k).size() && orderAt(k)[turned[k]] == index) {
+            ++turned[k];
+            right = true;
+        }
+    }
     play(setup.tiles[index], {.speed = flipSpeed, .target = faceUp});
     setup.rightFaces[index]->visible = right;
     setup.wrongFaces[index]->visible = !right;
     setup.tiles[index]->usable = false;
-    if (right) {
-        ++turned;
-    } else {
-        resetTimer.start(crossSeconds);
-    }
+    if (!right) resetTimer.start(crossSeconds);
     if (right && !isDone()) return;
     for (Element* tile : setup.tiles) tile->usable = false;
 }
@@ -46,9 +59,11 @@ void FlipOrder::turnBack() {
         play(tile, {.speed = flipSpeed, .target = faceDown, .supressAudio = true});
         tile->usable = true;
     }
-    setup.tiles[0]->usable = false;
-    play(setup.tiles[0], {.speed = flipSpeed, .target = faceUp});
-    turned = 0;
+    for (const int tile : setup.open) {
+        setup.tiles[tile]->usable = false;
+        play(setup.tiles[tile], {.speed = flipSpeed, .target = faceUp});
+    }
+    turned.assign(turned.size(), 0);
     BoxAudio::PlayErrorSound();
 }
 

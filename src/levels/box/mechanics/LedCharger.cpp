@@ -8,9 +8,11 @@ constexpr float convertSpeed = 40;
 
 }  // namespace
 
-LedCharger::LedCharger(Setup given) : setup(std::move(given)), charger({.button = setup.charge}) {
+LedCharger::LedCharger(Setup given) : setup(std::move(given)) {
     glow(setup.yellow);
+    if (setup.charge.button) charger.emplace(HoldButton::Setup{.button = setup.charge});
     glow(setup.convert);
+    if (setup.convertSpeed > 0) glow(setup.green);
     for (Element* lamp : setup.green) lamp->visible = false;
 }
 
@@ -25,8 +27,8 @@ PuzzleState LedCharger::state() const {
 
 PuzzleState LedCharger::process() {
     const PuzzleState reached = state();
-    charger.process(!reached.solved);
-    if (charger.isTouched()) chargeNext();
+    charger->process(!reached.solved);
+    if (charger->isTouched()) chargeNext();
     if (spring(setup.convert.button, convertSpeed, isAtStart(setup.convert.button) && !reached.solved)) {
         convertFirst();
     }
@@ -45,6 +47,10 @@ void LedCharger::chargeNext() const {
 void LedCharger::convertFirst() const {
     for (size_t i = 0; i < setup.yellow.size(); ++i) {
         if (!setup.green[i]->visible && isAtEnd(setup.yellow[i])) {
+            if (setup.convertSpeed > 0) {
+                if (i > 0 && !isAtEnd(setup.green[i - 1])) return;
+                play(setup.green[i], {.speed = setup.convertSpeed});
+            }
             setup.green[i]->visible = true;
             setup.yellow[i]->visible = false;
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/box/mechanics/HoldButton.h"
 
 namespace hx {
@@ -14,9 +16,13 @@ public:
         ElementList yellow;
         ElementList green;
         int total;
-        /// Held, it charges; each press of the other turns the first charged lamp green.
-        ButtonGroup charge;
-        ButtonGroup convert;
+        /// Held, it charges; each press of the other turns the first charged lamp green. Without them the level
+        /// charges and converts by calls of its own, and does not call `process`.
+        ButtonGroup charge{};
+        ButtonGroup convert{};
+        /// 0 turns a lamp green at once. Otherwise its green one lights up through its clip at this pace, and the next
+        /// waits until it has.
+        float convertSpeed = 0;
     };
 
     explicit LedCharger(Setup setup);
@@ -25,12 +31,12 @@ public:
     PuzzleState state() const;
     /// Starts the first dark lamp once the one before it is fully yellow.
     void chargeNext() const;
-    /// The first charged lamp that is still yellow turns green at once.
+    /// The first charged lamp that is still yellow turns green.
     void convertFirst() const;
 
 private:
     const Setup setup;
-    HoldButton charger;
+    std::optional<HoldButton> charger;
 };
 
 }  // namespace hx

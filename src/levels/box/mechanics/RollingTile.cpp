@@ -51,7 +51,7 @@ void RollingTile::roll(Way way) {
     if (!target) return;
     if (const int finish = finishOn(*target); finish >= 0 && setup.markers[finish]->visible) return;
     const Quat flip = flipFor(way);
-    if (way != Way::Up) {
+    if (!slides(way)) {
         int& count = way == Way::Down ? down : across;
         count = 1 - count;
     }
@@ -61,7 +61,7 @@ void RollingTile::roll(Way way) {
 // The turn is about the tile's own axes, which the rolls so far have turned over: each half turn is signed so that the
 // tile rolls the way of the swipe on the panel.
 Quat RollingTile::flipFor(Way way) const {
-    if (way == Way::Up) return euler(0, 0, 0);
+    if (slides(way)) return euler(0, 0, 0);
     if (way == Way::Down) return euler(across == 1 ? -flipAngle : flipAngle, 0, 0);
     return euler(0, 0, (way == Way::Left) != (down == 1) ? flipAngle : -flipAngle);
 }
@@ -92,6 +92,10 @@ Element* RollingTile::takeCell(int cell) {
     const auto displaced = std::ranges::find(cells, cell);
     std::swap(cells[0], *displaced);
     return setup.tiles[displaced - cells.begin()];
+}
+
+bool RollingTile::slides(Way way) const {
+    return way == Way::Up || (way == Way::Left && setup.slidesLeft);
 }
 
 int RollingTile::finishOn(int cell) const {

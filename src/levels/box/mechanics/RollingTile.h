@@ -8,8 +8,8 @@
 namespace hx {
 
 /// A tile that swipes roll over a board: a roll left or right turns it over across, a roll down head over heels, and a
-/// move up slides it as it is. Arriving on a finish cell the right way up leaves a marker, which bars that cell, and
-/// brings a new tile. Solved when every marker shows.
+/// move up slides it as it is (and so may a move left). Arriving on a finish cell the right way up leaves a marker,
+/// which bars that cell, and brings a new tile. Solved when every marker shows.
 class RollingTile : Mechanic {
 public:
     struct DeadEnd {
@@ -41,6 +41,8 @@ public:
         /// Orders of markers that leave a finish cell out of reach: once all of `shown` show while any of `awaited`
         /// does not, every marker goes out with an error sound, and the tile rolls on from where it is.
         std::vector<DeadEnd> deadEnds = {};
+        /// A move left slides the tile as a move up does, so that only rolls right count across.
+        bool slidesLeft = false;
     };
 
     explicit RollingTile(Setup setup);
@@ -50,6 +52,7 @@ public:
 
 private:
     void roll(Way way);
+    bool slides(Way way) const;
     Quat flipFor(Way way) const;
     void arrive(bool isLastMarker);
     void spawn();

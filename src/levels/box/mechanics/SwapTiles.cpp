@@ -1,5 +1,7 @@
 #include "levels/box/mechanics/SwapTiles.h"
 
+#include <algorithm>
+
 #include "boxgame/BoxSides.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,6 +18,7 @@ SwapTiles::SwapTiles(Setup setup)
       carriers(std::move(setup.carriers)),
       marks(std::move(setup.marks)),
       homes(std::move(setup.homes)),
+      twins(std::move(setup.twins)),
       gaps(setup.gaps),
       columns(std::move(setup.columns)),
       slots(std::move(setup.start)),
@@ -38,10 +41,19 @@ PuzzleState SwapTiles::process(bool held) {
         lightColumns();
         return state;
     }
-    const auto state =
-        PuzzleState::counting(tiles.size() - gaps, [&](int i) { return slots[gaps + i] == homeOf(gaps + i); });
+    const PuzzleState state{tilesHome(), static_cast<int>(tiles.size()) - gaps};
     exchange(!state.solved && !held);
     return state;
+}
+
+int SwapTiles::tilesHome() const {
+    const auto isHome = [&](int tile, int home) { return slots[tile] == homeOf(home) ? 1 : 0; };
+    int count = PuzzleState::counting(tiles.size() - gaps, [&](int i) { return isHome(gaps + i, gaps + i); }).progress;
+    for (const auto& [a, b] : twins) {
+        const int straight = isHome(a, a) + isHome(b, b);
+        count += std::max(straight, isHome(a, b) + isHome(b, a)) - straight;
+    }
+    return count;
 }
 
 bool SwapTiles::columnLit(int column) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "levels/box/mechanics/SwapMotion.h"
@@ -33,6 +34,8 @@ public:
         Table<int> start;
         /// The slot in which each tile belongs, if not the one in which the scene has it.
         Table<int> homes{};
+        /// Pairs of tiles that look alike: the two may also stand in each other's homes.
+        Table<std::array<int, 2>> twins{};
         /// So many of the first tiles are empty places. If there are any, a tile goes only into one of them.
         int gaps = 0;
         /// What carries each tile, where a tile rides on a part of its own: the carriers change places, and the tiles
@@ -65,6 +68,8 @@ private:
     Element* carrierOf(int index) const { return carriers.empty() ? tiles[index].get() : carriers[index].get(); }
     void light(int index, bool on) const;
     int homeOf(int index) const { return homes.empty() ? index : homes[index]; }
+    /// The tiles that stand in a home, the twins counted by the better of their two ways.
+    int tilesHome() const;
     bool columnLit(int column) const;
     void lightColumns();
 
@@ -72,6 +77,7 @@ private:
     const ElementList carriers;
     const std::vector<ElementList> marks;
     const std::vector<int> homes;
+    const std::vector<std::array<int, 2>> twins;
     const int gaps;
     const std::optional<ColumnLamps> columns;
     /// The slot of each tile. It changes at the second tap: the motion only shows it.

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -82,76 +85,22 @@ HX_SOLUTION(Level92) {
         for (const auto& face : player.drawn("p144Frame", "face")) {
             if (const int cell = cellAt(face.pixel); cell >= 0) wanted[cell] = static_cast<int>(face.number());
         }
-        std::vector<int> marks;
-        for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
-            if (wanted[cell] >= 0) marks.push_back(cell);
-        }
         const auto entry = static_cast<int>(
             std::ranges::min_element(
                 cells, {}, [&](hx::Vec2 cell) { return hx::distance(cell, player.see(Box::p144Spawner).pixel); }) -
             cells.begin());
-        // The neighbour of a cell on the screen, or -1.
-        const auto neighbour = [&](int cell, hx::Vec2 step) {
-            const hx::Vec2 there{cells[cell].x + step.x * spacing, cells[cell].y + step.y * spacing};
-            return cellAt(there);
-        };
-        struct Move {
-            char letter;
-            hx::Vec2 step;
-            int turn;  // what a roll that way adds to the face
-        };
-        const std::vector<Move> moves{{'L', {-1, 0}, 2}, {'R', {1, 0}, 2}, {'U', {0, 1}, 0}, {'D', {0, -1}, 1}};
-        // Search the fewest swipes over (cell, face, marks landed).
-        struct State {
-            int cell, face, landed;
-        };
-        const auto key = [&](const State& state) { return (state.landed * 4 + state.face) * 16 + state.cell; };
-        std::vector<std::optional<std::pair<int, char>>> cameFrom(16 * 4 << marks.size());
-        std::vector<State> queue{{entry, 0, 0}};
-        cameFrom[key(queue[0])] = std::pair{-1, ' '};
-        const int all = (1 << marks.size()) - 1;
-        std::optional<State> done;
-        for (size_t next = 0; next < queue.size() && !done; ++next) {
-            const State at = queue[next];
-            for (const Move& move : moves) {
-                State to{neighbour(at.cell, move.step), at.face ^ move.turn, at.landed};
-                if (to.cell < 0) continue;
-                const auto mark = std::ranges::find(marks, to.cell) - marks.begin();
-                const bool isMark = mark < static_cast<long>(marks.size());
-                if (isMark && (at.landed >> mark & 1)) continue;
-                if (isMark && wanted[to.cell] == to.face) {
-                    to = {entry, 0, at.landed | 1 << mark};
-                }
-                if (cameFrom[key(to)]) continue;
-                cameFrom[key(to)] = std::pair{key(at), move.letter};
-                queue.push_back(to);
-                if (to.landed == all) done = to;
-            }
-        }
-        if (!done) player.fail("no order of rolls lands the tile on every mark");
-        std::string swipes;
-        for (int at = key(*done); cameFrom[at]->first >= 0; at = cameFrom[at]->first)
-            swipes.insert(0, 1, cameFrom[at]->second);
+        const std::map<char, hx::Vec2> steps{{'L', {-1, 0}}, {'R', {1, 0}}, {'U', {0, 1}}, {'D', {0, -1}}};
+        const std::array<hx::play::Roll, 4> rolls{{{'L', 2}, {'R', 2}, {'U', 0}, {'D', 1}}};
+        const auto landings = hx::play::rollLandings(wanted, entry, rolls, [&](int cell, char swipe) {
+            return cellAt(cells[cell] + steps.at(swipe) * spacing);
+        });
+        if (!landings) player.fail("no order of rolls lands the tile on every mark");
         // Play it landing by landing: a landing ends where the next tile comes out.
-        std::string landing;
-        int face = 0, cell = entry, landed = 0;
-        for (const char letter : swipes) {
-            const Move& move = *std::ranges::find(moves, letter, &Move::letter);
-            landing += letter;
-            cell = neighbour(cell, move.step);
-            face ^= move.turn;
-            const auto mark = std::ranges::find(marks, cell) - marks.begin();
-            if (mark < static_cast<long>(marks.size()) && wanted[cell] == face) {
-                player.swipe(landing);
-                player.look(landing);
-                player.wait(0.6f);
-                landing.clear();
-                cell = entry;
-                face = 0;
-                ++landed;
-            }
+        for (const std::string& landing : *landings) {
+            player.swipe(landing);
+            player.look(landing);
+            player.wait(0.6f);
         }
-        if (landed != static_cast<int>(marks.size())) player.fail("the rolls do not land on every mark");
     });
     player.puzzle(2, [&] {
         // While the wheel runs fast by itself the cylinder slows, and once it has slowed the cylinder runs up again.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,95 +13,25 @@
 using Box = hx::LevelBase100Parts;
 using hx::play::Drawn;
 
-namespace {
-
-/// Row by row from the bottom (pixels count up from the bottom left), and left to right in a row; `rowHeight` tells
-/// one row from the next. The sign and the cells are sorted alike, so that each cell meets its place on the sign.
-template <class Place>
-void sortAsGrid(std::vector<Place>& places, float rowHeight, auto pixelOf) {
-    std::ranges::sort(places, [&](const Place& a, const Place& b) {
-        const hx::play::Vec2 p = pixelOf(a), q = pixelOf(b);
-        if (std::abs(p.y - q.y) > rowHeight / 2) return p.y < q.y;
-        return p.x < q.x;
-    });
-}
-
-}  // namespace
-
 HX_SOLUTION(Level100) {
     player.puzzle(0, [&] {
         // The sign is a picture of the sixteen cells; a tap on a cell shows its next face, round and round.
-        std::vector<Drawn> sign = player.drawn("p115Sign", "symbol");
-        if (sign.size() != Box::p115ColList.size()) player.fail("the sign does not show every cell");
-        const float signRow = std::abs(sign[4].pixel.y - sign[0].pixel.y);
-        sortAsGrid(sign, signRow, [](const Drawn& d) { return d.pixel; });
-        const size_t cells = Box::p115ColList.size();
-        const auto shownTile = [&](size_t cell) -> std::string_view {
-            for (size_t tile = cell; tile < Box::p115TileList.size(); tile += cells) {
-                if (player.see(Box::p115TileList[tile]).shown) return Box::p115TileList[tile];
-            }
-            player.fail("a cell shows no tile");
-        };
-        std::vector<size_t> order(cells);
-        for (size_t cell = 0; cell < cells; ++cell) order[cell] = cell;
-        const float tileRow = std::abs(player.see(shownTile(4)).pixel.y - player.see(shownTile(0)).pixel.y);
-        sortAsGrid(order, tileRow, [&](size_t cell) { return player.see(shownTile(cell)).pixel; });
-        const auto face = [&](size_t cell) {
-            for (const Drawn& symbol : player.drawn(shownTile(cell), "symbol")) {
-                if (!symbol.value.empty()) return symbol.value;
-            }
-            player.fail("a tile shows no face");
-        };
-        bool first = true;
-        for (size_t place = 0; place < cells; ++place) {
-            const size_t cell = order[place];
-            for (int tap = 0; tap < 3 && face(cell) != sign[place].value; ++tap) {
-                player.tap(shownTile(cell));
-                if (first) player.look("next face");
-                first = false;
-            }
-        }
+        player.matchCells("p115Sign", Box::p115TileList, Box::p115ColList.size());
     });
     player.puzzle(1, [&] {
         // Under each lamp a strip for each lever, lit at the stops where that lever turns the lamp over: a lever moved
         // into or out of a lit stop flips it. At the start, with every lever at its foot, the lamps show that a lamp
         // burns while none, or two, of its levers stand in their lit stops. Above each lamp how it must end.
-        constexpr size_t levers = Box::p139LeverList.size();
-        constexpr size_t lamps = Box::p139LedList.size();
-        std::array<std::array<std::vector<bool>, levers>, lamps> windows;
-        std::array<bool, lamps> wanted{};
-        for (size_t lamp = 0; lamp < lamps; ++lamp) {
-            const std::string card = "p139Card" + std::to_string(lamp);
-            wanted[lamp] = player.drawn(card, "lamp").at(0).number() > 0;
-            for (const Drawn& cell : player.drawn(card, "cell")) {
-                int lever = 0, stop = 0, lit = 0;
-                if (std::sscanf(cell.value.c_str(), "%d %d %d", &lever, &stop, &lit) != 3)
-                    player.fail("a strip unread");
-                auto& strip = windows[lamp].at(lever);
-                if (strip.size() <= static_cast<size_t>(stop)) strip.resize(stop + 1);
-                strip[stop] = lit != 0;
-            }
-        }
-        std::array<int, levers> stops{};
-        for (size_t lever = 0; lever < levers; ++lever) stops[lever] = static_cast<int>(windows[0][lever].size());
-        const auto fits = [&](const std::array<int, levers>& at) {
-            for (size_t lamp = 0; lamp < lamps; ++lamp) {
-                int inside = 0;
-                for (size_t lever = 0; lever < levers; ++lever) inside += windows[lamp][lever][at[lever]] ? 1 : 0;
-                if ((inside % 2 == 0) != wanted[lamp]) return false;
-            }
-            return true;
-        };
-        std::array<int, levers> at{};
-        bool found = false;
-        for (int code = 0; code < stops[0] * stops[1] * stops[2] && !found; ++code) {
-            at = {code % stops[0], code / stops[0] % stops[1], code / stops[0] / stops[1]};
-            found = fits(at);
-        }
-        if (!found) player.fail("no setting of the levers shows the marks");
+        std::vector<std::string> cards;
+        for (size_t lamp = 0; lamp < Box::p139LedList.size(); ++lamp)
+            cards.push_back("p139Card" + std::to_string(lamp));
+        const hx::play::LeverCards read = hx::play::LeverCards::read(player, cards);
+        const std::optional<std::vector<int>> setting = read.evenSetting();
+        if (!setting) player.fail("no setting of the levers shows the marks");
         bool first = true;
-        for (size_t lever = 0; lever < levers; ++lever) {
-            const float place = static_cast<float>(at[lever]) / static_cast<float>(stops[lever] - 1);
+        for (size_t lever = 0; lever < Box::p139LeverList.size(); ++lever) {
+            const auto stops = static_cast<float>(read.lit[0].at(lever).size());
+            const float place = static_cast<float>(setting->at(lever)) / (stops - 1);
             if (std::abs(player.see(Box::p139LeverList[lever]).pose - place) < 0.05f) continue;
             player.slide(Box::p139LeverList[lever], place);
             if (first) player.look("first lever");

@@ -9,17 +9,7 @@
 #include "playtest/Solution.h"
 
 using Box = hx::LevelBase101Parts;
-
-namespace {
-
-/// The grid step from one cell to a neighbour, as a swipe. Pixels count upwards.
-std::string swipeToward(hx::Vec2 from, hx::Vec2 to) {
-    const hx::Vec2 way = to - from;
-    if (std::abs(way.x) > std::abs(way.y)) return way.x > 0 ? "R" : "L";
-    return way.y > 0 ? "U" : "D";
-}
-
-}  // namespace
+using hx::play::swipeToward;
 
 HX_SOLUTION(Level101) {
     player.puzzle(0, [&] {

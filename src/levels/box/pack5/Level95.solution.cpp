@@ -27,26 +27,7 @@ HX_SOLUTION(Level95) {
     player.puzzle(1, [&] {
         // Each row of the sign is a triple: its five dots stand for the five buttons below, from left to right, and
         // the red ones are to be pressed. The rows are pressed from the top, three buttons at a time.
-        std::vector<std::string_view> buttons(Box::p122_RndButtonList.begin(), Box::p122_RndButtonList.end());
-        std::ranges::sort(buttons, {}, [&](std::string_view button) { return player.see(button).pixel.x; });
-        const std::vector<Drawn> pressed = player.drawn("p122Hint", "press"),
-                                 skipped = player.drawn("p122Hint", "skip");
-        for (int row = 0; row < 4; ++row) {
-            std::vector<std::pair<float, bool>> dots;
-            for (const Drawn& dot : pressed) {
-                if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, true);
-            }
-            for (const Drawn& dot : skipped) {
-                if (static_cast<int>(dot.number()) == row) dots.emplace_back(dot.pixel.x, false);
-            }
-            if (dots.size() != buttons.size()) player.fail("a row of the sign does not have a dot for every button");
-            std::ranges::sort(dots);
-            for (size_t k = 0; k < dots.size(); ++k) {
-                if (dots[k].second) player.tap(buttons[k]);
-            }
-            player.wait(0.5f);
-            if (row == 0) player.look("first triangle");
-        }
+        player.pressRowsOfSign(Box::p122_RndButtonList, "p122Hint", "first triangle");
     });
     player.puzzle(2, [&] {
         // Only the bunch moves at first. Up, it meets the balloon to its left; down twice gathers the one at the

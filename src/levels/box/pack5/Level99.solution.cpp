@@ -98,21 +98,41 @@ HX_SOLUTION(Level99) {
                 printed.push_back(drawn);
             }
         }
-        // Three whole turns make it run back slowly; let go just past the start, and it runs back once more.
-        int turns = 0;
-        float last = 0;
-        player.holdUntil("p54PnHButton0", [&] {
-            const float pose = player.see("p54MaskRotator").pose;
-            if (pose < last - 0.5f) ++turns;
-            last = pose;
-            return turns >= 3 && pose > 0.03f;
-        });
-        player.look("wound");
-        for (int next = 1; next <= 5; ++next) {
-            player.waitUntil(fmt::format("{} in the window", next),
-                             [&] { return numberInWindow(player, printed) == next; });
-            if (next == 3) player.look("window");
-            player.tapQuickly(buttons.at(next));
+        // Three whole turns make it run back slowly; let go just past the start, and it runs back once more. A number
+        // missed, say while the lamps are out, is waited for again on the next winding: the count of right presses
+        // stays until a wrong one.
+        int next = 1;
+        for (int winding = 0; next <= 5; ++winding) {
+            if (winding == 3) player.fail("the numbers keep running past");
+            int turns = 0;
+            float last = 0;
+            player.holdUntil("p54PnHButton0", [&] {
+                const float pose = player.see("p54MaskRotator").pose;
+                if (pose < last - 0.5f) ++turns;
+                last = pose;
+                return turns >= 3 && pose > 0.03f;
+            });
+            if (winding == 0) player.look("wound");
+            bool turnedBack = false;
+            for (; next <= 5; ++next) {
+                bool missed = false;
+                player.waitUntil(fmt::format("{} in the window", next), [&] {
+                    const float pose = player.see("p54MaskRotator").pose;
+                    turnedBack = turnedBack || pose > 0.5f;
+                    const int shown = numberInWindow(player, printed);
+                    // Before it turns back it may still pass the last numbers on its way to the start.
+                    missed = turnedBack && (shown > next || pose < 0.01f);
+                    return shown == next || missed;
+                });
+                if (missed) break;
+                if (next == 3) player.look("window");
+                // Whatever holds the player up (the lamps going out, say) may have let the number go by.
+                player.waitUntilFree();
+                if (numberInWindow(player, printed) != next) break;
+                player.tapQuickly(buttons.at(next));
+            }
+            if (next <= 5)
+                player.waitUntil("the mask at its start", [&] { return player.see("p54MaskRotator").pose < 0.01f; });
         }
     });
     player.puzzle(2, [&] { player.swipe("RDLRDLRLDRRULRUURDDD"); });
