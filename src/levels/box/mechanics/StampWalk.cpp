@@ -6,7 +6,10 @@ namespace hx {
 
 StampWalk::StampWalk(Setup given)
     : setup(std::move(given)),
-      walker({.camera = setup.camera, .figure = setup.tile, .places = setup.cells, .board = setup.board,
+      walker({.camera = setup.camera,
+              .figure = setup.tile,
+              .places = setup.cells,
+              .board = setup.board,
               .fixedPlaces = true}),
       replay(setup.replay),
       reset(setup.reset) {
