@@ -1,6 +1,7 @@
 #include "levels/box/mechanics/StampWalk.h"
 
 #include "engine/scene/SceneObject.h"
+#include "levels/box/mechanics/StampLayers.h"
 
 namespace hx {
 
@@ -56,9 +57,7 @@ PuzzleState StampWalk::process() {
 }
 
 void StampWalk::stamp(int cell) const {
-    const size_t cells = setup.cells.size();
-    for (size_t k = cell; k < setup.stamps.size(); k += cells) setup.stamps[k]->visible = false;
-    setup.stamps[*layer * cells + cell]->visible = true;
+    stampLayer(setup.stamps, setup.cells.size(), cell, *layer);
 }
 
 void StampWalk::clearMoves() {
