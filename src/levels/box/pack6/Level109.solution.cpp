@@ -9,9 +9,9 @@ using Box = hx::LevelBase109Parts;
 
 HX_SOLUTION(Level109) {
     player.puzzle(0, [&] {
-        // Pixels count from the bottom left. The plaque draws the route over a field of four by four, from the ring to the star, as its steps in order.
-        // The red lever moves the light a row, down when pulled down, and the blue one a column, right when pulled
-        // right; each springs back by itself.
+        // Pixels count from the bottom left. The plaque draws the route over a field of four by four, from the ring to
+        // the star, as its steps in order. The red lever moves the light a row, down when pulled down, and the blue one
+        // a column, right when pulled right; each springs back by itself.
         auto steps = player.drawn("p163_Hint", "step");
         std::ranges::sort(steps, [](const auto& a, const auto& b) { return a.number() < b.number(); });
         float left = steps[0].pixel.x, right = left, top = steps[0].pixel.y, bottom = top;
@@ -46,6 +46,7 @@ HX_SOLUTION(Level109) {
             player.waitUntil("the wheels to step", [&] { return place(0) != before; });
             player.wait(0.1f);
         };
+        const auto home = [&] { return place(0) == 0 && place(1) == 0 && place(2) == 0 && place(3) == 0; };
         const auto marks = player.drawn("p82", "pick");
         const auto pick = [&](size_t wheel) {
             const float x = player.see(Box::p82_CardWheelList.at(wheel)).pixel.x;
@@ -71,6 +72,8 @@ HX_SOLUTION(Level109) {
             if (first) player.look("a wheel held");
             first = false;
             for (int step = 0; step < steps; ++step) waitForStep();
+            // Home already: they have stopped, and the box turns away.
+            if (home()) break;
             player.tapQuickly(Box::p82_Button0);
         }
         player.waitUntil("the wheels to come home",
