@@ -1,5 +1,7 @@
 #include "levels/box/mechanics/HeldWheels.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "game/GameDragSounds.h"
 
@@ -12,8 +14,10 @@ constexpr float pressSpeed = 20;
 
 }  // namespace
 
-HeldWheels::HeldWheels(Setup given) : setup(std::move(given)) {
-    setHotspots(setup.lever, static_cast<int>(setup.wheels.size()), {.snapSpeed = 1});
+HeldWheels::HeldWheels(Setup given)
+    : setup(std::move(given)), levers(setup.pickLevers.empty() ? ElementList{setup.lever} : setup.pickLevers) {
+    const int stops = setup.pickLevers.empty() ? static_cast<int>(setup.wheels.size()) : 2;
+    for (Element* lever : levers) setHotspots(lever, stops, {.snapSpeed = 1});
     for (size_t k = 0; k < setup.wheels.size(); ++k) {
         setHotspots(setup.wheels[k], places, {.circular = true, .snapSpeed = 0});
         setToHotspot(setup.wheels[k], setup.start[k]);
@@ -26,9 +30,10 @@ PuzzleState HeldWheels::process() {
         PuzzleState::counting(setup.wheels.size(), [&](int k) { return getHotspot(setup.wheels[k]) == 0; });
     const int holding = held();
     step(state.solved);
-    dragLinear(setup.lever);
+    for (Element* lever : levers) dragLinear(lever);
     Element* button = setup.button.button;
-    if (setup.lever->focused || (pressed(button) && isAtEnd(button))) {
+    const bool leverHeld = std::ranges::any_of(levers, [](const Element* lever) { return lever->focused; });
+    if (leverHeld || (pressed(button) && isAtEnd(button))) {
         play(button, {.speed = pressSpeed, .target = 0});
     } else if (pressed(button) && isAtStart(button) && !state.solved) {
         play(button, {.speed = pressSpeed});
@@ -39,7 +44,11 @@ PuzzleState HeldWheels::process() {
 }
 
 int HeldWheels::held() const {
-    return isAtEnd(setup.button.button) ? getHotspot(setup.lever) : -1;
+    if (!isAtEnd(setup.button.button)) return -1;
+    int wheel = 0;
+    for (int k = std::ssize(levers) - 1; k >= 0; --k)
+        wheel = wheel * (setup.pickLevers.empty() ? 1 : 2) + getHotspot(levers[k]);
+    return wheel;
 }
 
 void HeldWheels::step(bool solved) {

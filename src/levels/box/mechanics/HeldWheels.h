@@ -12,6 +12,9 @@ public:
         ElementList wheels;
         /// Its stop k picks wheel k.
         Ref<Element> lever;
+        /// In place of `lever`: two-stop levers that pick the wheel by their ends as binary digits, the first the
+        /// lowest.
+        ElementList pickLevers{};
         ButtonGroup button;
         /// The place of each wheel at the start.
         Table<int> start;
@@ -31,6 +34,7 @@ private:
     void sound(int heldWheel) const;
 
     const Setup setup;
+    const ElementList levers;
     float lastStep = 0;
 };
 
