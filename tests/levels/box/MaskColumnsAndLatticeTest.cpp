@@ -12,7 +12,8 @@ float pastPlace(int place) {
 /// seconds, to come `past` beyond the place's middle; it stops short once the last place counts.
 Moves holdAt(int place, float past = 0.02f) {
     return [=](Player& p) {
-        p.waitUntil("the window nearing its place", [&] { return pastPlace(place) > -0.06f && pastPlace(place) < -0.03f; });
+        p.waitUntil("the window nearing its place",
+                    [&] { return pastPlace(place) > -0.06f && pastPlace(place) < -0.03f; });
         p.hold("p173PnHButton0", (past - pastPlace(place)) * 5);
     };
 }

@@ -50,7 +50,9 @@ PuzzleState ColumnDrops::process() {
     return state;
 }
 
-bool ColumnDrops::isFilled(int cell) const { return setup.greens[cell]->visible || setup.reds[cell]->visible; }
+bool ColumnDrops::isFilled(int cell) const {
+    return setup.greens[cell]->visible || setup.reds[cell]->visible;
+}
 
 void ColumnDrops::countUp() {
     countedAt = Time::now();

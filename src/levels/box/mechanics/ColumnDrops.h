@@ -4,8 +4,8 @@
 
 namespace hx {
 
-/// A grid of lamps filled column by column from the bottom. Holding a button counts a row of lamps up, one at a time and
-/// back to none after the last; a pull of the lever drops that many lamps into the next free column from the right,
+/// A grid of lamps filled column by column from the bottom. Holding a button counts a row of lamps up, one at a time
+/// and back to none after the last; a pull of the lever drops that many lamps into the next free column from the right,
 /// green where the grid wants one and red where it does not, and a reset button empties the column filled last. A mark
 /// shows on every wanted cell that is still dark. Each green lamp is a step and each red one takes a step back; the
 /// last wanted green one brings the rest of the steps, so a nearly filled grid does not look finished.
