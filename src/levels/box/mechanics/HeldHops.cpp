@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "levels/box/mechanics/StampLayers.h"
 
 namespace hx {
 namespace {
@@ -59,9 +60,7 @@ PuzzleState HeldHops::stamped() const {
 }
 
 void HeldHops::stamp(int cell, int layer) const {
-    const size_t cells = setup.figure.places.size();
-    for (size_t k = cell; k < setup.stamps.size(); k += cells) setup.stamps[k]->visible = false;
-    setup.stamps[layer * cells + cell]->visible = true;
+    stampLayer(setup.stamps, setup.figure.places.size(), cell, layer);
 }
 
 void HeldHops::lightLamps() const {

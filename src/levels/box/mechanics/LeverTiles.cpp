@@ -41,8 +41,7 @@ LeverTiles::LeverTiles(Setup given)
 }
 
 PuzzleState LeverTiles::process() {
-    const auto state = PuzzleState::counting(
-        setup.tiles.size(), [&](int k) { return cell[k] == setup.targets[k] && turns[k] % setup.turnsModulo[k] == 0; });
+    const PuzzleState state = this->state();
     const LeverEnds rows = endsOf(setup.rowLever), columns = endsOf(setup.columnLever);
     if (isFinished(setup.puzzle)) lock(levers);
     for (Element* lever : levers) {
@@ -66,6 +65,22 @@ PuzzleState LeverTiles::process() {
         led->current = moveTowards(led->current, state.solved ? 1.0f : 0.0f, ledSpeed * Time::deltaTime);
     }
     return state;
+}
+
+PuzzleState LeverTiles::state() const {
+    const size_t count = setup.tiles.size();
+    if (setup.arrangements.empty()) {
+        return PuzzleState::counting(
+            count, [&](int k) { return cell[k] == setup.targets[k] && turns[k] % setup.turnsModulo[k] == 0; });
+    }
+    PuzzleState best{0, static_cast<int>(count)};
+    for (size_t a = 0; a < setup.arrangements.size(); ++a) {
+        const Table<int>&cells = setup.arrangements[a], &wanted = setup.arrangementTurns[a];
+        const PuzzleState state =
+            PuzzleState::counting(count, [&](int k) { return cell[k] == cells[k] && turns[k] == wanted[k] % 4; });
+        if (state.progress > best.progress) best = state;
+    }
+    return best;
 }
 
 void LeverTiles::pick(int tile) {

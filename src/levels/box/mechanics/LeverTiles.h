@@ -22,6 +22,9 @@ public:
         Table<int> start, startTurns, targets;
         /// A tile stands right when its turns are a multiple of this: 4 for upright only, 2 for upright or upside down.
         Table<int> turnsModulo;
+        /// Where given, the tiles stand right in any of these arrangements instead, each the cell and the quarter turns
+        /// of every tile; the arrangement with the most tiles right counts.
+        Table<Table<int>> arrangements{}, arrangementTurns{};
         int columns = 3;
     };
 
@@ -35,6 +38,7 @@ private:
     /// With a click, so that the pick is heard as well as seen.
     void pick(int tile);
     LeverEnds endsOf(const Element* lever) const;
+    PuzzleState state() const;
     /// The cell the levers move the picked tile to in this event, or -1.
     int target(LeverEnds rows, LeverEnds columns) const;
     bool isFree(int cell) const;

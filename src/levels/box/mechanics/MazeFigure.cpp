@@ -7,6 +7,11 @@
 
 namespace hx {
 
+MazeFigure::MazeFigure(Setup given) : setup(std::move(given)) {
+    if (!setup.fixedPlaces) return;
+    for (const Element* place : setup.places) fixed.push_back(place->gameObject->localPosition());
+}
+
 bool MazeFigure::step(Way way) {
     const auto next = setup.board.neighbour(cell, way);
     cell = next.value_or(cell);
@@ -19,7 +24,9 @@ bool MazeFigure::followSwipe() {
 }
 
 bool MazeFigure::isAtRest() const {
-    return distance(setup.figure->gameObject->position(), setup.places[cell]->gameObject->position()) < 0.001f;
+    const SceneObject& figure = *setup.figure->gameObject;
+    if (!fixed.empty()) return distance(figure.localPosition(), fixed[cell]) < 0.001f;
+    return distance(figure.position(), setup.places[cell]->gameObject->position()) < 0.001f;
 }
 
 void MazeFigure::glide() const {
@@ -31,9 +38,13 @@ void MazeFigure::glide() const {
 void MazeFigure::glide(Element* piece, int toCell) const {
     if (!isUpdate()) return;
     SceneObject& object = *piece->gameObject;
-    const Vec3 place = setup.places[toCell]->gameObject->position();
-    object.setPosition(
-        moveTowards(object.position(), place, setup.speed * BoxFrame::arMoveSpeedScale * Time::deltaTime));
+    const float step = setup.speed * BoxFrame::arMoveSpeedScale * Time::deltaTime;
+    if (!fixed.empty()) {
+        // The markers share the figure's parent, and keep their places there however the box turns.
+        object.setLocalPosition(moveTowards(object.localPosition(), fixed[toCell], step));
+        return;
+    }
+    object.setPosition(moveTowards(object.position(), setup.places[toCell]->gameObject->position(), step));
 }
 
 }  // namespace hx

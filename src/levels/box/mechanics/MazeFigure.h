@@ -16,9 +16,12 @@ public:
         Board board;
         /// How fast the figure glides after its cell, in world units per second on the table.
         float speed = 1;
+        /// The markers count where they stand at set-up, in their parent, which is the figure's: for a figure that is
+        /// one of them.
+        bool fixedPlaces = false;
     };
 
-    explicit MazeFigure(Setup given) : setup(std::move(given)) {}
+    explicit MazeFigure(Setup given);
 
     std::optional<Way> swipe() const { return swipeOn(setup.camera); }
     /// Goes to the next cell that way; false if it cannot.
@@ -38,6 +41,7 @@ public:
 
 private:
     const Setup setup;
+    std::vector<Vec3> fixed;
 };
 
 }  // namespace hx

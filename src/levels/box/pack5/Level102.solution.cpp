@@ -1,0 +1,41 @@
+#include "playtest/Solution.h"
+
+HX_COURSE(Level102, .button = "p142_Button0", .tracker = "p142_Tracker", .speed = 0.12f, .rests = {0.4f, 0.72f},
+          .backRate = 0.05f)
+
+HX_SOLUTION(Level102) {
+    player.puzzle(0, [&] { player.runCourse("Level102"); });
+    player.puzzle(1, [&] {
+        // The cells say after which steps each chaser stands on them. The middle is free after the eighth step; the
+        // way there runs along the top, back to the left corner, and down through the left middle.
+        player.swipe("R");
+        player.look("first step");
+        player.swipe("RDULLRD");
+    });
+    player.puzzle(2, [&] {
+        // The tiles may end as either picture; the second is the first turned half round. Each move turns a tile a
+        // quarter turn clockwise, so a tile that is to stand upside down one slot along makes one move, or five. The
+        // heart first steps out of the club's way to the bottom left, then takes the bottom middle; the arrows go to
+        // the middle and the top right.
+        const auto move = [&](char way) {
+            const bool rows = way == 'U' || way == 'D';
+            player.slide(rows ? "p166_Lever0" : "p166_Lever1", way == 'U' || way == 'L' ? 0.0f : 1.0f);
+            player.wait(0.4f);
+        };
+        const std::pair<int, std::string_view> routes[] = {{0, "RLRU"}, {1, "LL"}, {0, "D"}, {2, "RD"}, {3, "LR"}};
+        // The heart glows from the start: it is picked.
+        int picked = 0;
+        for (const auto& [tile, route] : routes) {
+            if (tile != picked) {
+                player.tap({"p166_Tile", tile});
+                player.wait(0.4f);
+                picked = tile;
+            }
+            for (size_t step = 0; step < route.size(); ++step) {
+                move(route[step]);
+                if (tile == 0 && step == 1) player.look("two moves");
+            }
+        }
+    });
+    player.openBox();
+}
