@@ -18,6 +18,12 @@ MaskStops::MaskStops(Setup given) : setup(std::move(given)) {
 
 PuzzleState MaskStops::process() {
     const PuzzleState state{entered, static_cast<int>(setup.order.size())};
+    if (setup.turnsAlone) {
+        if (isUpdate()) turnAlone(state.solved);
+        button.process(!state.solved);
+        if (button.isTouched() && !state.solved) judgeHeld(getHotspot(setup.mask));
+        return state;
+    }
     const int stop = getHotspot(setup.mask);
     if (button.process(!state.solved && stop == 0) == HoldButton::Move::Out) {
         entered = stop == setup.order[entered] ? entered + 1 : 0;
@@ -31,6 +37,25 @@ void MaskStops::turnMask() const {
     mask->current = button.isHeld() ? moveTowards(mask->current, furthest, windSpeed * Time::deltaTime)
                                     : moveTowards(mask->current, 0.0f, unwindSpeed * Time::deltaTime);
     GameDragSounds::syncToDraggedSoundElements(mask, mask->current);
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void MaskStops::turnAlone(bool solved) const {
+    if (solved || !isInView(setup.turnsAlone->sideCamera)) return;
+    Element* mask = setup.mask;
+    offset(mask, setup.turnsAlone->speed * Time::deltaTime);
+    GameDragSounds::syncToDraggedSoundElements(mask, mask->current, 0.1f);
+}
+
+void MaskStops::judgeHeld(int stop) {
+    if (stop == setup.order[entered]) {
+        ++entered;
+    } else if (entered > 0 && stop != setup.order[entered - 1]) {
+        entered = 0;
+    }
 }
 
 }  // namespace hx

@@ -1,0 +1,68 @@
+#include <cmath>
+#include <vector>
+
+#include "LevelBase110Parts.h"
+#include "playtest/Solution.h"
+
+namespace {
+
+using Box = hx::LevelBase110Parts;
+
+constexpr int places = 6, columns = 6;
+/// How fast the window goes round, as a stopwatch tells.
+constexpr float turnsPerSecond = 0.2f;
+
+/// How far the window is past place `place`, in turns, from -0.5 to 0.5.
+float pastPlace(const hx::play::Player& player, int place) {
+    const float pose = player.see("p173MaskRotator").pose;
+    return std::fmod(pose - static_cast<float>(place) / places + 1.5f, 1.0f) - 0.5f;
+}
+
+int litCount(const hx::play::Player& player) {
+    int lit = 0;
+    for (const std::string_view led : Box::p161LedList) lit += player.see(led).pose > 0.5f ? 1 : 0;
+    return lit;
+}
+
+}  // namespace
+
+HX_SOLUTION(Level110) {
+    player.puzzle(0, [&] {
+        // The places carry the order in which the button is held at them.
+        std::vector<int> placeOf(places, -1);
+        for (int place = 0; place < places; ++place) {
+            const auto numbers = player.drawn(Box::p173TextList.at(place), "symbol");
+            if (numbers.empty()) player.fail("a place of the window shows no number");
+            placeOf.at(static_cast<size_t>(numbers.at(0).number()) - 1) = place;
+        }
+        for (const int place : placeOf) {
+            player.waitUntil("the window nearing its place", [&] {
+                const float past = pastPlace(player, place);
+                return past > -0.07f && past < -0.03f;
+            });
+            // Held until the window is over the middle of the place; it stops there once the last place counts.
+            player.hold("p173PnHButton0", -pastPlace(player, place) / turnsPerSecond + 0.05f);
+            player.look("window");
+        }
+    });
+    player.puzzle(1, [&] {
+        // The stars of each column say how many lamps it wants; drops fill the columns from the right.
+        std::vector<int> wanted(columns);
+        for (int cell = 0; cell < std::ssize(Box::p161YellowList); ++cell) {
+            if (player.see(Box::p161YellowList[cell]).shown) ++wanted.at(cell % columns);
+        }
+        for (int column = columns - 1; column >= 0; --column) {
+            if (litCount(player) != wanted[column]) {
+                player.holdUntil("p161Button0", [&] { return litCount(player) == wanted[column]; });
+            }
+            player.look("count");
+            player.slide("p161Lever", 1);
+            player.wait(0.3f);
+        }
+    });
+    player.puzzle(2, [&] {
+        // Buttons 3 and 6 stand on three paths each, so the stroke runs from one to the other.
+        player.tapEach("p168Button", {3, 1, 0, 2, 1, 4, 3, 7, 4, 5, 2, 6, 5, 8, 7, 9, 8, 6});
+    });
+    player.openBox();
+}
