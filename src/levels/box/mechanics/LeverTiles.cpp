@@ -57,10 +57,7 @@ PuzzleState LeverTiles::process() {
 
 PuzzleState LeverTiles::state() const {
     const size_t count = setup.tiles.size();
-    if (setup.arrangements.empty()) {
-        return PuzzleState::counting(
-            count, [&](int k) { return cell[k] == setup.targets[k] && turns[k] % setup.turnsModulo[k] == 0; });
-    }
+    if (setup.arrangements.empty()) return PuzzleState::counting(count, [&](int k) { return isRight(k); });
     PuzzleState best{0, static_cast<int>(count)};
     for (size_t a = 0; a < setup.arrangements.size(); ++a) {
         const Table<int>&cells = setup.arrangements[a], &wanted = setup.arrangementTurns[a];
@@ -78,6 +75,13 @@ void LeverTiles::pick(int tile) {
 
 bool LeverTiles::isFree(int target) const {
     return std::ranges::find(cell, target) == cell.end();
+}
+
+bool LeverTiles::isRight(int tile) const {
+    if (setup.allowed.empty()) return cell[tile] == setup.targets[tile] && turns[tile] % setup.turnsModulo[tile] == 0;
+    return std::ranges::any_of(setup.allowed, [&](const std::array<int, 3>& row) {
+        return row[0] == tile && row[1] == cell[tile] && row[2] == turns[tile];
+    });
 }
 
 void LeverTiles::glide() const {

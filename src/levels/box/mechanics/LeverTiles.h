@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "levels/box/mechanics/LeverPad.h"
 
 namespace hx {
@@ -26,6 +28,9 @@ public:
         /// of every tile; the arrangement with the most tiles right counts.
         Table<Table<int>> arrangements{}, arrangementTurns{};
         int columns = 3;
+        /// In place of `targets` and `turnsModulo`: the rows (tile, cell, quarter turns) on which a tile stands right.
+        /// A tile may have several.
+        Table<std::array<int, 3>> allowed = {};
     };
 
     explicit LeverTiles(Setup setup);
@@ -37,6 +42,7 @@ private:
     PuzzleState state() const;
     bool isFree(int cell) const;
     void glide() const;
+    bool isRight(int tile) const;
 
     const Setup setup;
     LeverPad pad;
