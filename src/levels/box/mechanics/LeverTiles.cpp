@@ -10,8 +10,7 @@
 namespace hx {
 namespace {
 
-constexpr float middle = 0.5f;
-constexpr float springSpeed = 5, glowSpeed = 5, ledSpeed = 5;
+constexpr float glowSpeed = 5, ledSpeed = 5;
 constexpr float glideSpeed = 0.5f;
 constexpr float turnSpeed = 360;
 constexpr float tileGlow = 3;
@@ -25,16 +24,12 @@ Quat quarterTurns(int turns) {
 
 LeverTiles::LeverTiles(Setup given)
     : setup(std::move(given)),
-      levers{setup.rowLever, setup.columnLever},
+      pad(setup.rowLever, setup.columnLever, setup.columns, static_cast<int>(setup.cells.size()) / setup.columns),
       cell(setup.start.begin(), setup.start.end()),
       turns(setup.startTurns.begin(), setup.startTurns.end()) {
     // The scene stands each tile as it starts, already turned.
     for (size_t k = 0; k < setup.tiles.size(); ++k) {
         upright.push_back(setup.tiles[k]->originalLocalRotation * inverse(quarterTurns(turns[k])));
-    }
-    for (Element* lever : levers) {
-        setHotspots(lever, {0, middle, 1});
-        setToHotspot(lever, 1);
     }
     glow(setup.leds);
     glow(setup.tiles, tileGlow);
@@ -43,22 +38,15 @@ LeverTiles::LeverTiles(Setup given)
 PuzzleState LeverTiles::process() {
     const auto state = PuzzleState::counting(
         setup.tiles.size(), [&](int k) { return cell[k] == setup.targets[k] && turns[k] % setup.turnsModulo[k] == 0; });
-    const LeverEnds rows = endsOf(setup.rowLever), columns = endsOf(setup.columnLever);
-    if (isFinished(setup.puzzle)) lock(levers);
-    for (Element* lever : levers) {
-        if (lever->focused) {
-            dragLinear(lever);
-        } else if (isUpdate()) {
-            lever->current = moveTowards(lever->current, middle, springSpeed * Time::deltaTime);
-        }
-    }
+    if (isFinished(setup.puzzle)) pad.lock();
     for (int k = 0; k < std::ssize(setup.tiles); ++k) {
         Element* tile = setup.tiles[k];
         if (pressed(tile) && isAtStart(tile) && !state.solved) pick(k);
         tile->current = moveTowards(tile->current, k == selected ? 1.0f : 0.0f, glowSpeed * Time::deltaTime);
     }
+    const int to = pad.process(cell[selected]);
     if (isUpdate()) glide();
-    if (const int to = target(rows, columns); to >= 0 && isFree(to)) {
+    if (to >= 0 && isFree(to)) {
         cell[selected] = to;
         turns[selected] = (turns[selected] + 1) % 4;
     }
@@ -71,22 +59,6 @@ PuzzleState LeverTiles::process() {
 void LeverTiles::pick(int tile) {
     selected = tile;
     Audio::playSound(box::packVariant(box::sounds().tile_press_oneshot), {.group = MixerGroup::HX_SFX_ONESHOT});
-}
-
-LeverTiles::LeverEnds LeverTiles::endsOf(const Element* lever) const {
-    return {isAtStart(lever), isAtEnd(lever)};
-}
-
-int LeverTiles::target(LeverEnds rows, LeverEnds columns) const {
-    const int from = cell[selected];
-    const int row = from / setup.columns, column = from % setup.columns;
-    const int lastRow = static_cast<int>(setup.cells.size()) / setup.columns - 1;
-    int to = -1;
-    if (!rows.atStart && isAtStart(setup.rowLever) && row > 0) to = from - setup.columns;
-    if (!rows.atEnd && isAtEnd(setup.rowLever) && row < lastRow) to = from + setup.columns;
-    if (!columns.atStart && isAtStart(setup.columnLever) && column > 0) to = from - 1;
-    if (!columns.atEnd && isAtEnd(setup.columnLever) && column < setup.columns - 1) to = from + 1;
-    return to;
 }
 
 bool LeverTiles::isFree(int target) const {

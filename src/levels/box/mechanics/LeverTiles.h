@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/LeverPad.h"
 
 namespace hx {
 
@@ -29,19 +29,13 @@ public:
     PuzzleState process();
 
 private:
-    struct LeverEnds {
-        bool atStart, atEnd;
-    };
     /// With a click, so that the pick is heard as well as seen.
     void pick(int tile);
-    LeverEnds endsOf(const Element* lever) const;
-    /// The cell the levers move the picked tile to in this event, or -1.
-    int target(LeverEnds rows, LeverEnds columns) const;
     bool isFree(int cell) const;
     void glide() const;
 
     const Setup setup;
-    const ElementList levers;
+    LeverPad pad;
     std::vector<int> cell, turns;
     std::vector<Quat> upright;
     int selected = 0;
