@@ -2,6 +2,7 @@
 #include "levels/box/frame/BoxLevel.h"
 #include "levels/box/mechanics/HeldDialSymbols.h"
 #include "levels/box/mechanics/LeverStages.h"
+#include "levels/box/mechanics/LightRoute.h"
 
 namespace hx {
 
@@ -9,7 +10,7 @@ namespace hx {
 /// show the dial's numerals one to nine in order.
 class Level112 : public BoxLevel<Level112, LevelBase112> {
 public:
-    BoxPuzzles processPuzzles() { return {code.process(), PuzzleState{1, 8}, dial.process()}; }
+    BoxPuzzles processPuzzles() { return {code.process(), route.process(), dial.process()}; }
 
 private:
     LeverStages code{{.puzzle = 0,
@@ -22,6 +23,12 @@ private:
                       .lampSpeed = 5,
                       .fromStart = true,
                       .whileHeld = true}};
+    LightRoute route{{.puzzle = 1,
+                      .leds = p167_LedList,
+                      .route = p167Route,
+                      .rowLever = p167_Lever0,
+                      .columnLever = p167_Lever1,
+                      .button = p167_Button0Group}};
     HeldDialSymbols dial{{.puzzle = 2,
                           .buttons = {{p174_RndButton0Group}, {p174_RndButton1Group}, {p174_RndButton2Group}},
                           .dial = p174_DialRotator,
