@@ -32,6 +32,36 @@ TEST(LeverStages, CodeCountsEachStopReachedFromTheMiddle) {
                 {"the whole code", code, 1}});
 }
 
+/// Sets the light's levers, each to 0 (up, left), 0.5 (in the middle) or 1 (down, right), and presses the button.
+Moves step(float rows, float columns) {
+    return [=](Player& p) {
+        if (rows != 0.5f) p.slide("p167_Lever0", rows);
+        if (columns != 0.5f) p.slide("p167_Lever1", columns);
+        p.wait(0.5f);
+        p.tap("p167_Button0");
+        p.wait(0.6f);
+        EXPECT_NEAR(Part("p167_Lever0")->current, 0.5f, 0.01f);
+        EXPECT_NEAR(Part("p167_Lever1")->current, 0.5f, 0.01f);
+    };
+}
+
+TEST(LightRoute, PressedStepsTakeTheSetLeversTogether) {
+    // The light starts on the route's first cell, 7 (second row, last column); the route goes 6, 1, 4, 9, 10, 14, 15.
+    checkMoves(
+        "Level112", 1,
+        {{"a press with both levers in the middle", step(0.5f, 0.5f), 1.0f / 8},
+         {"a step along the route", step(0.5f, 0), 2.0f / 8},
+         {"aslant", inTurn({step(0.5f, 0), step(0, 0)}), 3.0f / 8},
+         {"a step off the route", step(1, 0.5f), 0},
+         {"against the edge, only the part that fits, and nothing where none does",
+          inTurn({step(0, 0.5f), step(0, 1), step(1, 0.5f), step(0.5f, 0)}), 2.0f / 8},
+         {"a lever let go near its end settles there", inTurn({slides("p167_Lever1", {0.15f}), step(0.5f, 0.5f)}),
+          2.0f / 8},
+         {"the whole route",
+          inTurn({step(0.5f, 0), step(0, 0), step(1, 0), step(1, 1), step(0.5f, 1), step(1, 0.5f), step(0.5f, 1)}),
+          1}});
+}
+
 TEST(HeldDialSymbols, TakeTheNumeralShownAtTheTickAfterIt) {
     // The dial turns back a stop in 0.625 s; from its start it reaches the first sign after 0.31 s, the tick after it
     // after 0.94 s and the next sign after 1.56 s.
