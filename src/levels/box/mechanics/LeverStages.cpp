@@ -3,12 +3,6 @@
 #include "engine/core/Time.h"
 
 namespace hx {
-namespace {
-
-constexpr float lampSpeed = 4;
-
-}  // namespace
-
 LeverStages::LeverStages(Setup given) : setup(std::move(given)) {
     if (!setup.order.empty()) {
         stages.push_back({Walk{.stops = setup.order}});
@@ -25,6 +19,7 @@ LeverStages::LeverStages(Setup given) : setup(std::move(given)) {
     const int stopCount = setup.order.empty() ? static_cast<int>(setup.routes.front().size()) : setup.stops;
     setHotspots(setup.lever, stopCount, {.snapSpeed = 1});
     setToHotspot(setup.lever, setup.start);
+    if (setup.fromStart) stages.front().front().reached = 1;
     glow(setup.lamps);
 }
 
@@ -32,20 +27,22 @@ PuzzleState LeverStages::process() {
     const int total = static_cast<int>(stages.size());
     if (isFinished(setup.puzzle)) lock(setup.lever);
     dragLinear(setup.lever);
-    if (!setup.lever->focused && stage < total) {
+    if ((setup.whileHeld || !setup.lever->focused) && stage < total) {
         for (Walk& walk : stages[stage]) walk.restOn(getHotspot(setup.lever));
         if (std::ranges::any_of(stages[stage], &Walk::isDone)) ++stage;
     }
     lightSteps();
     if (setup.order.empty()) return {stage, total};
-    return {static_cast<int>(stages.front().front().reached), static_cast<int>(setup.order.size())};
+    const int steps = static_cast<int>(setup.order.size()) - (setup.fromStart ? 1 : 0);
+    return {stages.front().front().done(setup.fromStart), steps};
 }
 
 void LeverStages::lightSteps() const {
-    const size_t done = stages.front().front().reached;
-    for (size_t i = 0; i < setup.lamps.size(); ++i) {
+    const int done = stages.front().front().done(setup.fromStart);
+    for (int i = 0; i < std::ssize(setup.lamps); ++i) {
         Element* lamp = setup.lamps[i];
-        lamp->current = moveTowards(lamp->current, i < done ? 1.0f : 0.0f, lampSpeed * Time::deltaTime);
+        const bool lit = i * setup.lampSteps < done;
+        lamp->current = moveTowards(lamp->current, lit ? 1.0f : 0.0f, setup.lampSpeed * Time::deltaTime);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "levels/box/mechanics/Mechanic.h"
 
 namespace hx {
@@ -21,6 +23,14 @@ public:
         int start = 0;
         /// A lamp for each step of the order, alight while it is done.
         ElementList lamps;
+        /// Each lamp stands for that many steps, and lights with the first of them.
+        int lampSteps = 1;
+        float lampSpeed = 4;
+        /// The order begins with the start, on which the lever already stands: only the steps after it count. A step
+        /// off the order is then lost until the lever is back on the start.
+        bool fromStart = false;
+        /// The stop that the lever is nearest counts at once, also while the finger is still on it.
+        bool whileHeld = false;
     };
 
     explicit LeverStages(Setup setup);
@@ -33,6 +43,8 @@ private:
         size_t reached = 0;
 
         void restOn(int stop);
+        /// The steps done, not counting the start.
+        int done(bool fromStart) const { return std::max(0, static_cast<int>(reached) - (fromStart ? 1 : 0)); }
         bool isDone() const { return reached == stops.size(); }
     };
 

@@ -17,7 +17,13 @@ LightRoute::LightRoute(Setup given)
       pad(setup.rowLever, setup.columnLever, setup.columns, rows),
       lit(setup.route.front()) {
     glow(setup.leds);
-    if (setup.button.button) glow(setup.button);
+    if (!setup.button.button) return;
+    glow(setup.button);
+    // Levers that wait for the button settle on their nearest stop when let go.
+    for (Element* lever : pad.levers) {
+        setHotspots(lever, 3, {.snapSpeed = 1});
+        setToHotspot(lever, middle);
+    }
 }
 
 PuzzleState LightRoute::process() {
