@@ -161,13 +161,10 @@ public:
         const Sample second = sample();
         player.slide(lever, 0.6f);
         const Sample third = sample();
-        // The rider stands where the lever and its progress put it, on the screen nearly linearly in both.
-        const float det = (second.lever - first.lever) * (third.rise - first.rise) -
-                          (third.lever - first.lever) * (second.rise - first.rise);
-        if (std::abs(det) < 1e-5f) player.fail("the rider does not move as the lever does");
-        const Vec2 d2 = second.rider - first.rider, d3 = third.rider - first.rider;
-        perLever = (d2 * (third.rise - first.rise) - d3 * (second.rise - first.rise)) / det;
-        perRise = (d3 * (second.lever - first.lever) - d2 * (third.lever - first.lever)) / det;
+        // The rider stands on the track that the lever carries, between its two ends, as far along as it has risen.
+        if (std::abs(third.lever - first.lever) < 1e-3f) player.fail("the lever does not move");
+        perLever = (third.start - first.start) / (third.lever - first.lever);
+        perRise = third.end - third.start;
         // A killer reaches about as far as it is wide, an eighth of the track, and a little more for safety.
         reach = 0.12f * std::hypot(perRise.x, perRise.y);
         leverPerPose = (third.leverPixel - second.leverPixel) / (third.lever - second.lever);
@@ -184,7 +181,7 @@ public:
 private:
     struct Sample {
         float lever, rise;
-        Vec2 rider, leverPixel;
+        Vec2 rider, leverPixel, start, end;
         std::vector<float> killers;
         std::vector<Vec2> killerPixels;
     };
@@ -197,6 +194,8 @@ private:
                     player.see("p175_Tracker").pose,
                     player.see("p175_Tracker").pixel,
                     player.see(lever).pixel,
+                    player.see("p175_Pos0").pixel,
+                    player.see("p175_Pos1").pixel,
                     {},
                     {}};
         for (const auto killer : Box::p175_KillerList) {
@@ -208,8 +207,7 @@ private:
 
     bool isSafe(const Sample& now, int step, int bin) const {
         const float rise = now.rise + riseStep * static_cast<float>(step);
-        const Vec2 rider =
-            now.rider + perLever * (static_cast<float>(bin) / bins - now.lever) + perRise * (rise - now.rise);
+        const Vec2 rider = now.start + perLever * (static_cast<float>(bin) / bins - now.lever) + perRise * rise;
         for (size_t k = 0; k < starts.size(); ++k) {
             const float pose = std::fmod(now.killers[k] + paces[k] * riseStep * static_cast<float>(step), 1.0f);
             const Vec2 killer = starts[k] + (ends[k] - starts[k]) * pose;
@@ -246,10 +244,19 @@ private:
 
     void steer() {
         player.grab(lever);
+        int stalls = 0;
         for (int guard = 0; guard < 4000 && player.see("p175_Tracker").pose < 0.999f; ++guard) {
             const Sample now = sample();
             const auto next = plan(now);
-            if (!next) player.fail("no way through the killers");
+            if (!next) {
+                // Seen through a shaking box the way can look shut. Let go, and all stands still until the next look.
+                if (++stalls > 5) player.fail("no way through the killers");
+                player.release();
+                player.waitUntilFree();
+                player.wait(0.5f);
+                player.grab(lever);
+                continue;
+            }
             const float target = static_cast<float>(*next) / bins;
             player.fingerGlide(player.fingerPosition() + leverPerPose * (target - now.lever), 0.05f);
             if (player.see("p175_Tracker").pose < now.rise - 0.05f) player.fail("a killer caught the rider");
