@@ -64,11 +64,18 @@ inline Moves picksStay(const char* prefix, int count, std::vector<int> picks) {
         std::vector<Vec3> before;
         for (int tile = 0; tile < count; ++tile) before.push_back(at(tile));
         EXPECT_GT(distance(before[picks.back()], Part(prefix, picks.back())->originalLocalPosition), 0.01f);
-        for (const int tile : picks) {
-            p.tap(Part(prefix, tile));
-            p.wait(0.5f);
+        // Checked at every frame: the levers' glide would soon carry a tile that jumped back to its cell.
+        for (const int picked : picks) {
+            p.tap(Part(prefix, picked));
+            for (int frame = 0; frame < 30; ++frame) {
+                p.waitFrame();
+                for (int tile = 0; tile < count; ++tile) {
+                    if (distance(at(tile), before[tile]) < 0.001f) continue;
+                    ADD_FAILURE() << "tile " << tile << " left its place once " << picked << " was picked";
+                    return;
+                }
+            }
         }
-        for (int tile = 0; tile < count; ++tile) EXPECT_LT(distance(at(tile), before[tile]), 0.001f) << tile;
     };
 }
 
