@@ -48,10 +48,13 @@ void Campaign::play() {
             if (!chooseLevel(position)) return;
         }
         if (position == 0) playLevel(Game::TutorialLevelIndex);
-        playLevel(position);
-        if (position + 1 == end && exists(Game::SecretLevelIndex)) playLevel(Game::SecretLevelIndex);
+        // The last box closes the story with its note, and the secret box adds one of its own.
+        const bool last = position + 1 == end;
+        playLevel(position, last);
+        if (last && exists(Game::SecretLevelIndex)) playLevel(Game::SecretLevelIndex, true);
         if ((position + 1) % levelsPerPack == 0) finishPack(position / levelsPerPack);
     }
+    openMenuBox();
 }
 
 void Campaign::look(std::string_view label, float seconds) {
@@ -85,7 +88,7 @@ bool Campaign::chooseLevel(int position) {
     return exists(position);
 }
 
-void Campaign::playLevel(int position) {
+void Campaign::playLevel(int position, bool noteDue) {
     const std::string scene(Game::sceneOfPosition(position));
     player.step(scene, [&] {
         waitForScene(scene);
@@ -95,14 +98,15 @@ void Campaign::playLevel(int position) {
             if (label == "overview") album.take(scene);
         };
         Solutions::play(scene, solver);
-        watchCurtainFall(scene);
+        watchCurtainFall(scene, noteDue);
     });
 }
 
-void Campaign::watchCurtainFall(const std::string& scene) {
+void Campaign::watchCurtainFall(const std::string& scene, bool noteDue) {
     const Ref<FadeScreen> curtain = Game::instance->fadeScreenRefrence;
     if (curtain->fadeTo == FadeTo::NextLevel) look(scene + "-complete", 5);
     player.waitUntil("the curtain", [&] { return !curtain || noteIsShown(); });
+    expect(curtain || !noteDue, fmt::format("the curtain after {} lifts without the story's note", scene));
     if (!curtain) return;
     look(scene + "-note", 4);
     player.press("notePanel/Continue");
@@ -113,6 +117,13 @@ void Campaign::finishPack(int pack) {
     player.step(fmt::format("pack {}", pack + 1), [&] {
         waitForScene(Game::MenuSceneName);
         look("pack-finished", 5);
+        // The game-finish dialog waits for the secret box, which the campaign's last box leads to.
+        const bool gameFinished = pack + 1 == PlayerSave::getMaxLevelCount() / levelsPerPack;
+        if (gameFinished && exists(Game::SecretLevelIndex)) {
+            expect(sight::findShown("GameFinishDialog") != nullptr,
+                   "the menu shows no game-finish dialog after the secret box");
+            look("game-finished");
+        }
         for (const std::string& dialog :
              {fmt::format("PackFinishDialog{}", pack), {"GameFinishDialog"}, {"CrossPromo"}}) {
             if (sight::findShown(dialog)) player.press(dialog + "/Close");
@@ -143,6 +154,21 @@ void Campaign::assemblePicture(int pack) {
     look("picture", 2);
     player.press(fmt::format("Page{}/Poster/On/ToStory", pack + 1));
     look("story");
+}
+
+void Campaign::openMenuBox() {
+    player.step("the menu box", [&] {
+        player.press("LevelDialog/Close");
+        player.press("LevelSelectScreen/Back");
+        player.waitFor("StartScreen");
+        look("start", 2);
+        player.approachBox();
+        look("uncovered-box");
+        player.solveBox();
+        look("balloons", 5);
+        player.waitUntil("the box's closing words", [] { return Game::instance->superSecretTextCanvasGroup->blocks; });
+        look("finale");
+    });
 }
 
 }  // namespace hx

@@ -76,7 +76,7 @@ void MenuVisitor::turnTable(int quarter) {
 void MenuVisitor::examine(char face) {
     step(fmt::format("examine face {}", face), [&] {
         if (showsSideCloseUp()) {
-            pressBackKey();
+            press("SuitcaseScreen/Back");
             waitForCamera();
         }
         turnTable(face - 'A');

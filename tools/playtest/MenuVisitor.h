@@ -20,7 +20,7 @@ public:
 
     /// Holds the box until the start screen gives way to the overview.
     void approachBox();
-    /// Backs out if need be, drags the table until that face is in front, and taps it.
+    /// Backs out by the screen's back button if need be, drags the table until that face is in front, and taps it.
     void examine(char face);
     /// From the overview through the six secrets to the crank, as the menu box's solution says. They must all be
     /// uncovered.
