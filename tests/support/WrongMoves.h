@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "boxgame/HexcrateUtils.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/Audio.h"
 #include "game/GameDebug.h"
 #include "playtest/Player.h"
@@ -51,6 +53,30 @@ inline Moves slides(const char* lever, std::vector<float> places, float pause = 
 
 inline Moves swipes(const char* directions) {
     return [=](Player& p) { p.swipe(directions); };
+}
+
+/// Picks the tiles in turn and checks that no tile leaves the place the levers put it in: a picked tile only glows.
+/// The last one picked must stand away from its authored place, so that a jump back to it would show.
+inline Moves picksStay(const char* prefix, int count, std::vector<int> picks) {
+    return [=](Player& p) {
+        p.wait(1);
+        const auto at = [&](int tile) { return Part(prefix, tile)->gameObject->localPosition(); };
+        std::vector<Vec3> before;
+        for (int tile = 0; tile < count; ++tile) before.push_back(at(tile));
+        EXPECT_GT(distance(before[picks.back()], Part(prefix, picks.back())->originalLocalPosition), 0.01f);
+        // Checked at every frame: the levers' glide would soon carry a tile that jumped back to its cell.
+        for (const int picked : picks) {
+            p.tap(Part(prefix, picked));
+            for (int frame = 0; frame < 30; ++frame) {
+                p.waitFrame();
+                for (int tile = 0; tile < count; ++tile) {
+                    if (distance(at(tile), before[tile]) < 0.001f) continue;
+                    ADD_FAILURE() << "tile " << tile << " left its place once " << picked << " was picked";
+                    return;
+                }
+            }
+        }
+    };
 }
 
 /// Moves on one puzzle of a real box, and where they leave it.

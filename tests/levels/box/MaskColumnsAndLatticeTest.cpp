@@ -1,3 +1,5 @@
+#include "framework/LevelBase.h"
+#include "playtest/Sight.h"
 #include "support/WrongMoves.h"
 
 namespace hx {
@@ -73,6 +75,31 @@ TEST(ColumnDrops, GreenWhereWantedRedElsewhere) {
                 {"a reset with every column empty", tap("p161ResButton0"), 0},
                 {"the count wraps past six to none", inTurn({drop(6), drop(0), drop(3)}), 3 / 28.0f},
                 {"every star green", inTurn({drop(3), drop(5), drop(2), drop(6), drop(3), drop(4)}), 1}});
+}
+
+// At the end of a pull the lever takes itself out of the finger, so the drag never sees its end. The next grab must
+// not reuse the old grip: the lever, run back home, would jump by the distance at which the first grab took it.
+TEST(ColumnDrops, APullAfterTheLeverLetGoStartsFromTheNewGrip) {
+    Playthrough game({"Level110"}, {}, [] { GameDebug::stopTimeFlag = true; });
+    Player p(game);
+    p.zoomTo("DSide");
+    const Element* lever = Part("p161Lever").get();
+    const auto pixel = [&] { return sight::pixelOf(LevelBase::getPosition(lever)); };
+    const Vec2 aboveTheMiddle = pixel() + Vec2(0, 25);
+    p.fingerDown(aboveTheMiddle);
+    p.waitFrame();
+    p.fingerGlide(aboveTheMiddle - Vec2(0, 500), 0.6f);
+    EXPECT_FALSE(lever->focused);
+    p.fingerUp();
+    p.wait(1);
+    ASSERT_EQ(lever->current, 0) << "it runs back home once let go";
+    const Vec2 middle = pixel();
+    p.fingerDown(middle);
+    p.waitFrame();
+    p.fingerGlide(middle - Vec2(0, 3), 0.1f);
+    EXPECT_NEAR(lever->current, 0, 0.04f);
+    p.fingerUp();
+    EXPECT_EQ(game.log.warningsAndErrors(), 0);
 }
 
 TEST(ButtonPath, LatticeInOneStroke) {

@@ -37,6 +37,8 @@ TEST(LeverTiles, CountsTheBestOfSeveralArrangementsWithTheirTurns) {
     checkMoves("Level102", 2,
                {{"the club left, with a quarter turn", inTurn({tileMoves("1L"), standsOn(1, 7)}), 0},
                 {"the heart along, then against the club", inTurn({tileMoves("0R 0R"), standsOn(0, 7)}), 0.25f},
+                {"the heart moved, then the club and the heart picked again",
+                 inTurn({tileMoves("0R 0R"), picksStay("p166_Tile", 4, {1, 0}), standsOn(0, 7)}), 0.25f},
                 {"the down arrow out and back, upside down", tileMoves("3L 3R"), 0.25f},
                 {"in its slot but turned once too often", tileMoves("3L 3R 3L 3R"), 0},
                 {"the heart for one arrangement, the down arrow for another", tileMoves("0R 3D 3L"), 0.25f},

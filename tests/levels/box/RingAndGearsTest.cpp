@@ -35,6 +35,8 @@ TEST(LeverTiles, APieceStandsRightOnAnyOfItsAllowedPlacesAndTurns) {
     checkMoves("Level111", 1,
                {{"none at the start", waits(1), 0},
                 {"an elbow and a straight piece home", pieces("0D2R3U4U6L0D"), 3 / 8.f},
+                {"moved pieces stay where they are when picked again",
+                 inTurn({pieces("0D2R3U4U6L0D"), picksStay("p170_Tile", 8, {2, 0})}), 3 / 8.f},
                 {"pushes onto another piece, off the grid and against the top edge neither move nor turn",
                  pieces("0L0U0D2R3U4U6L0R0D"), 3 / 8.f},
                 {"a straight piece across its edge", pieces("3R"), 0},
