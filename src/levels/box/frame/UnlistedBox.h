@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "boxgame/HexcrateUtils.h"
+#include "framework/LevelBase.h"
+#include "game/LevelDelegates.h"
+
+namespace hx {
+
+/// How much of the box rules a box that no pack lists runs.
+enum class BoxRules {
+    /// None at all.
+    none,
+    /// Only the ending. Its flag and its level-end timer are cleared at set-up, so that an ending earlier in the run
+    /// cannot keep this one from playing, and the box runs the timer itself, so that the ending finishes the level.
+    endingOnly,
+    /// The box rules' set-up and, at the end of every event, their step, with every puzzle at no progress.
+    full,
+};
+
+/// The frame of a box that no pack lists, and whose layout is not the campaign's. A level derives from it and brings:
+///
+/// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
+/// - `void process()`, which runs its parts on every event;
+/// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`.
+///
+/// A box in the campaign's layout runs on `BoxLevel` instead.
+template <class Level, class Binding>
+class UnlistedBox : public Binding {
+public:
+    static constexpr BoxRules rules = BoxRules::none;
+    static constexpr size_t puzzles = 1;
+
+    static void init() {
+        LevelBase::initBase();
+        Binding::initLevel();
+        if constexpr (Level::rules == BoxRules::endingOnly) {
+            BoxEnding::EndingInit();
+            BoxEnding::CheckLoadNextLevelInit();
+        }
+        level = std::make_unique<Level>();
+        if constexpr (Level::rules == BoxRules::full) {
+            HexcrateUtils::Init({Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camDSide},
+                                Binding::Box, Binding::TableTop);
+        }
+    }
+
+    static void processEvent(InteractionEvent type) {
+        LevelBase::currentEventType = type;
+        level->process();
+        if constexpr (Level::rules == BoxRules::endingOnly) {
+            if (type == InteractionEvent::Update) BoxEnding::CheckLoadNextLevelUpdate(Binding::top);
+        } else if constexpr (Level::rules == BoxRules::full) {
+            // Only the length of the step counts is read.
+            static constexpr std::array<int, Level::puzzles> none{};
+            HexcrateUtils::Update(Binding::camOverview, Binding::Box, Binding::top, none, none);
+        }
+    }
+
+    /// A box has no items.
+    static void processItems() {}
+
+protected:
+    static inline std::unique_ptr<Level> level;
+};
+
+}  // namespace hx
