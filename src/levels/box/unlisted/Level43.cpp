@@ -3,7 +3,8 @@
 
 namespace hx {
 
-/// The ghost train, the valve with its lamps and the tile board on one frame, for looking at: only the overview camera zooms.
+/// The ghost train, the valve with its lamps and the tile board on one frame, for looking at: only the overview camera
+/// zooms.
 class Level43 : public UnlistedBox<Level43, LevelBase43> {
 public:
     static constexpr bool remembersPlate = true;

@@ -3,7 +3,8 @@
 
 namespace hx {
 
-/// The ghost train, the valve with its gauge and the button path on one frame, for looking at: only the overview camera zooms.
+/// The ghost train, the valve with its gauge and the button path on one frame, for looking at: only the overview camera
+/// zooms.
 class Level45 : public UnlistedBox<Level45, LevelBase45> {
 public:
     static constexpr bool remembersPlate = true;
