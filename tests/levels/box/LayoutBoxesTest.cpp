@@ -52,7 +52,8 @@ TEST(LayoutBoxes, StandAsDrawnAndZoomOnlyWhereTheyRegisteredASide) {
         Player player(game);
         const auto before = campaignFields();
         player.press(std::string(layout.scene) + "Button");
-        player.waitUntil("the box", [&] { return Scenes::activeName() == layout.scene; }, 5);
+        player.waitUntil(
+            "the box", [&] { return Scenes::activeName() == layout.scene; }, 5);
         player.waitFrame();
         const SceneObject* box = Scenes::world().require(layout.box);
         const Vec3 boxAt = box->position();
