@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "boxgame/HexcrateUtils.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
@@ -45,9 +46,13 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
         if (observer.onPuzzleBegin) observer.onPuzzleBegin(number);
         goToPuzzle(number);
         moves();
-        if (const Element* shard = shardOf(number)) {
+        if (const Element* shard = shardOf(number); shard && shard->visible) {
             waitUntil("its shard to fly", [&] { return shard->current > 0; });
             closeUp_ = nullptr;
+        } else if (shard) {
+            // A puzzle without a shard of its own, such as one behind a secret glass, is counted by the box rules
+            // alone, and they leave the camera where it is.
+            waitUntil("it to be counted", [&] { return HexcrateUtils::puzzleFinished.at(number); });
         }
         wait(1);
         waitUntilFree();
