@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "boxgame/HexcrateUtils.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
@@ -46,13 +45,10 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
         if (observer.onPuzzleBegin) observer.onPuzzleBegin(number);
         goToPuzzle(number);
         moves();
-        if (const Element* shard = shardOf(number); shard && shard->visible) {
+        // A puzzle without a shard of its own, such as one behind a secret glass, shows its end in its own way.
+        if (const Element* shard = shardOf(number); shard && sight::isDrawn(*shard)) {
             waitUntil("its shard to fly", [&] { return shard->current > 0; });
             closeUp_ = nullptr;
-        } else if (shard) {
-            // A puzzle without a shard of its own, such as one behind a secret glass, is counted by the box rules
-            // alone, and they leave the camera where it is.
-            waitUntil("it to be counted", [&] { return HexcrateUtils::puzzleFinished.at(number); });
         }
         wait(1);
         waitUntilFree();

@@ -25,6 +25,9 @@ HX_SOLUTION(Level46) {
         player.swipe("DDDDRRR");
         player.look("a lamp lit once of two");
         player.swipe("LLLURRLUUURRRDDDLUULUDDDUURDDRD");
+        // The glass over the frame slides open, and the jigsaw piece behind it comes out.
+        player.watch("SecretGlass");
+        player.watch("ItemPlatePickup");
     });
     player.openBox();
 }
