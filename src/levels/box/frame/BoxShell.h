@@ -43,6 +43,9 @@ struct BoxShell : private LevelBase {
         return shell;
     }
 
+    /// Whether the plate piece of the campaign position was found in an earlier play; never outside the campaign.
+    static bool plateWasTaken();
+
     /// The set-up before the level's own, and after it.
     void beginSetUp(const BoxOptions& options) const;
     void endSetUp(const BoxOptions& options) const;
