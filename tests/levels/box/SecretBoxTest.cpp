@@ -93,18 +93,18 @@ TEST(PassedPips, APipPassesUnlessTheFirstIsEmptyOrTheSecondFull) {
         p.tapQuickly("Ep1Button07");
         p.wait(0.5f);
     };
-    checkMoves(scene, 1,
-               {{"three at the start", [](Player&) {}, 3 / 20.0f},
-                {"one passed puts the second right", pass({{1, 3}}), 4 / 20.0f},
-                {"from an empty button", pass({{2, 3}}), 3 / 20.0f},
-                {"to a full button", pass({{0, 9}}), 3 / 20.0f},
-                {"the first taken back before the second", takeBack, 4 / 20.0f},
-                {"a third tap while the pair goes in is lost", whilePending, 4 / 20.0f},
-                {"fifteen right never happen, fourteen do",
-                 pass({{0, 2}, {0, 2}, {0, 3}, {1, 6}, {4, 6}, {5, 7}, {8, 7}, {8, 11}, {9, 11}, {9, 13}}),
-                 14 / 20.0f},
-                {"all", pass({{0, 2}, {0, 2}, {0, 3}, {1, 6}, {4, 6}, {5, 7}, {8, 7}, {8, 11}, {9, 11}, {9, 13}, {1, 14}}),
-                 1}});
+    checkMoves(
+        scene, 1,
+        {{"three at the start", [](Player&) {}, 3 / 20.0f},
+         {"one passed puts the second right", pass({{1, 3}}), 4 / 20.0f},
+         {"from an empty button", pass({{2, 3}}), 3 / 20.0f},
+         {"to a full button", pass({{0, 9}}), 3 / 20.0f},
+         {"the first taken back before the second", takeBack, 4 / 20.0f},
+         {"a third tap while the pair goes in is lost", whilePending, 4 / 20.0f},
+         {"fifteen right never happen, fourteen do",
+          pass({{0, 2}, {0, 2}, {0, 3}, {1, 6}, {4, 6}, {5, 7}, {8, 7}, {8, 11}, {9, 11}, {9, 13}}), 14 / 20.0f},
+         {"all", pass({{0, 2}, {0, 2}, {0, 3}, {1, 6}, {4, 6}, {5, 7}, {8, 7}, {8, 11}, {9, 11}, {9, 13}, {1, 14}}),
+          1}});
 }
 
 // Side C: the lever turns the cards; each step wants a group of buttons in on its face.
@@ -190,8 +190,7 @@ TEST(ChaseRun, TheKillerMustBePushedAllTheWayFirst) {
     checkMoves(scene, 3,
                {{"the pawn alone meets the killer at rest", holdPawn(12), 0, 1},
                 {"the killer pushed part of the way comes back in time", inTurn({pushKiller(3), holdPawn(12)}), 0, 1},
-                {"the pawn falls back while the killer is pushed",
-                 inTurn({holdPawn(2), pushKiller(1), waits(4)}), 0},
+                {"the pawn falls back while the killer is pushed", inTurn({holdPawn(2), pushKiller(1), waits(4)}), 0},
                 {"pushed a quarter second short of its end", inTurn({pushKiller(killerRun - 0.25f), holdPawn(11)}), 1},
                 {"pushed to its end", inTurn({pushKiller(killerRun + 0.5f), holdPawn(11)}), 1}});
 }
@@ -228,7 +227,8 @@ TEST(SecretBox, StartsWithItsOwnProgressAndFinishesItselfAfterItsEnding) {
     EXPECT_NEAR(Part("FrameLight1")->current, 0.15f, 0.001f);
     EXPECT_EQ(Part("FrameLight0")->current, 0);
     EXPECT_FALSE(LevelBase::levelCompleted);
-    for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) game.post({.type = type, .key = Key::K});
+    for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp})
+        game.post({.type = type, .key = Key::K});
     player.wait(1);
     EXPECT_TRUE(HexcrateUtils::endingStarted);
     EXPECT_GT(Part("top")->current, 0);

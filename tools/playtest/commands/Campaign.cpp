@@ -32,9 +32,8 @@ bool campaign(const CommandOptions& options) {
     }
     // The campaign's boxes and the secret one.
     const auto levels = std::ranges::count(save.levelsFinished, 1) + (save.secretFinished ? 1 : 0);
-    fmt::print("campaign levels={} pieces={} pictures={} warnings={}{}\n", levels,
-               PlayerSave::getCollectedGemCount(), std::ranges::count(save.jigsawPuzzleDone, 1),
-               game.log.warningsAndErrors(), failure);
+    fmt::print("campaign levels={} pieces={} pictures={} warnings={}{}\n", levels, PlayerSave::getCollectedGemCount(),
+               std::ranges::count(save.jigsawPuzzleDone, 1), game.log.warningsAndErrors(), failure);
     return failure.empty();
 }
 

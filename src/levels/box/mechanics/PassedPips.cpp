@@ -13,7 +13,8 @@ PassedPips::PassedPips(Setup given) : setup(std::move(given)), shown(setup.start
 
 PuzzleState PassedPips::state() const {
     const auto right = PuzzleState::counting(shown.size(), [&](int k) { return shown[k] == k % setup.states; });
-    return right.progress == right.total ? PuzzleState{setup.steps, setup.steps} : PuzzleState{right.progress, setup.steps};
+    return right.progress == right.total ? PuzzleState{setup.steps, setup.steps}
+                                         : PuzzleState{right.progress, setup.steps};
 }
 
 PuzzleState PassedPips::process() {
@@ -71,7 +72,8 @@ void PassedPips::light(int button) const {
     green->visible = green->current > 0;
     setup.rings[button]->visible = !red->visible && !green->visible;
     if (isUpdate()) {
-        for (Element* flash : {green, red}) flash->current = moveTowards(flash->current, 0, setup.fade * Time::deltaTime);
+        for (Element* flash : {green, red})
+            flash->current = moveTowards(flash->current, 0, setup.fade * Time::deltaTime);
     }
 }
 

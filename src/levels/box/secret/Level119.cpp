@@ -54,11 +54,8 @@ private:
     static void finishEnding();
 
     struct Puzzles {
-        SwipeLamps lamps{{.camera = camASide,
-                          .token = Ep0Player,
-                          .places = Ep0PosList,
-                          .lamps = Ep0LedList,
-                          .order = ep0LampOrder}};
+        SwipeLamps lamps{
+            {.camera = camASide, .token = Ep0Player, .places = Ep0PosList, .lamps = Ep0LedList, .order = ep0LampOrder}};
         PassedPips pips{{.buttons = Ep1ButtonList,
                          .lights = Ep1ButtLightList,
                          .faces = Ep1SymbolList,

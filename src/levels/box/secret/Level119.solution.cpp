@@ -55,8 +55,8 @@ HX_SOLUTION(Level119) {
         std::vector<int> surplus(buttons);
         for (int button = 0; button < buttons; ++button) {
             const Vec2 at = player.see(Box::Ep1ButtonList[button]).pixel;
-            const auto column = std::ranges::min_element(
-                goals, {}, [&](const Drawn& goal) { return std::abs(goal.pixel.x - at.x); });
+            const auto column =
+                std::ranges::min_element(goals, {}, [&](const Drawn& goal) { return std::abs(goal.pixel.x - at.x); });
             const int shown = pipsOn(player, Box::Ep1ButtonList[button]);
             if (shown < 0) player.fail("a button shows no pips");
             surplus[button] = shown - static_cast<int>(column->number());
