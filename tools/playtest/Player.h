@@ -55,6 +55,8 @@ public:
     void takePlate();
     /// Takes the plate if it is still there, winds the crank and watches the ending.
     virtual void openBox();
+    /// Watches an ending that has been seen to begin, until the curtain falls.
+    void watchEnding();
     /// Until the camera draws back, or the thing given moves, as they do when a level ends.
     void waitForEnding(const SceneObject* moving = nullptr);
     /// Until the curtain falls.

@@ -83,6 +83,9 @@ public:
     void puzzle(int number, const std::function<void()>& moves);
     /// Takes the plate if it is still there, winds the crank and watches the ending.
     void openBox();
+    /// Watches the ending of a box that something else than its crank has opened, once it has been seen to begin,
+    /// until the curtain falls.
+    void watchEnding();
     /// Marks a moment of which `--shots` takes a picture.
     void look(std::string_view label);
     /// Runs moves under a name, which a failure among them carries.
