@@ -1,24 +1,14 @@
 #include "LevelBase57.h"
-#include "levels/box/frame/UnlistedBox.h"
 #include "levels/box/mechanics/FlipAllButOne.h"
 #include "levels/box/mechanics/LitButtons.h"
-#include "levels/box/mechanics/ReleasedCrank.h"
+#include "levels/box/unlisted/EarlyBox.h"
 
 namespace hx {
 
 /// An early box: two levers aim at one of nine tiles, and the button turns that tile over for good. Two of them carry
 /// a button on their backs, and once both are in the crank comes out.
-class Level57 : public UnlistedBox<Level57, LevelBase57> {
+class Level57 : public EarlyBox<Level57, LevelBase57> {
 public:
-    static constexpr BoxRules rules = BoxRules::full;
-    static constexpr size_t puzzles = 3;
-
-    Level57() {
-        registerZoomArea(ASide, camASide);
-        registerZoomArea(BSide, camBSide);
-        registerZoomArea(nullptr, camOverview);
-    }
-
     void process() {
         tiles.process();
         crank.process(hidden.process().solved);
@@ -33,7 +23,6 @@ private:
                          .start = 0,
                          .turns = FlipAllButOne::Turns::aimedOnce}};
     LitButtons hidden{{.buttons = {Button1Group, Button2Group}}};
-    ReleasedCrank crank{ReleasedCrank::of<LevelBase57>()};
 };
 
 HX_LEVEL(Level57)

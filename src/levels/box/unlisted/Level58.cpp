@@ -1,23 +1,13 @@
 #include "LevelBase58.h"
-#include "levels/box/frame/UnlistedBox.h"
 #include "levels/box/mechanics/FlipAllButOne.h"
-#include "levels/box/mechanics/ReleasedCrank.h"
+#include "levels/box/unlisted/EarlyBox.h"
 
 namespace hx {
 
 /// An early box: nine tiles, all showing clubs, of which a press turns over all but the one that two levers aim at.
 /// The crank comes out once the tiles show the pattern on the card below them.
-class Level58 : public UnlistedBox<Level58, LevelBase58> {
+class Level58 : public EarlyBox<Level58, LevelBase58> {
 public:
-    static constexpr BoxRules rules = BoxRules::full;
-    static constexpr size_t puzzles = 3;
-
-    Level58() {
-        registerZoomArea(ASide, camASide);
-        registerZoomArea(BSide, camBSide);
-        registerZoomArea(nullptr, camOverview);
-    }
-
     void process() { crank.process(tiles.process().solved); }
 
 private:
@@ -27,7 +17,6 @@ private:
                          .rowLever = Lever1,
                          .flip = Button0Group,
                          .pattern = puzzleCorrect}};
-    ReleasedCrank crank{ReleasedCrank::of<LevelBase58>()};
 };
 
 HX_LEVEL(Level58)
