@@ -17,6 +17,10 @@ class ColliderScreenBlocker;
 struct GameAr {
     static constexpr float cageArScale = 0.25f;
 
+    /// The opt-in switch, `--table` or the setting `table`: the puzzle stands on a simulated table, and two games find
+    /// each other over the network. Off, the platform has neither AR nor a partner.
+    static inline bool table = false;
+
     /// Levels get drags and taps only once this is `SetupDone`.
     static inline SetupState currentSetupState2 = SetupState::LookingForLocation;
     /// Where the stand meets the real surface, and how high it is. Kept from level to level once `cageFloorSet`.
