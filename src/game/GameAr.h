@@ -49,6 +49,8 @@ struct GameAr {
     static bool isNormalMode();
     static bool isArMode();
     static void pauseEvent(bool paused);
+    /// Raises the stand to `newHeight` (0 to 1.5) and the box on it; `silent` keeps the drag sound off.
+    static void changeStandHeight(float newHeight, bool silent);
     /// Applies the saved mode to a level's scene.
     void syncArMode();
     /// `transition` is the state in the frame in which it is entered, and `None` otherwise.

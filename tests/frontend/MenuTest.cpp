@@ -21,6 +21,7 @@
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "playtest/Solutions.h"
+#include "support/FakeLink.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {
@@ -229,7 +230,7 @@ TEST(Menu, OnlyTheLeaderOfTwoPlayersChoosesALevel) {
     player.waitFor("LevelDialog");
     EXPECT_EQ(textOf("MPWaitingForAnotherPlayer"), Localization::lookupInDictionary("HXARWarning1"));
     NetClient::isOtherInited = true;
-    NetClient::partnerCount = 1;
+    test::FakeLink::install();
     player.waitFrame();
     EXPECT_EQ(textOf("MPWaitingForAnotherPlayer"), Localization::lookupInDictionary("HXARWarning3"));
     EXPECT_FALSE(isShown("LevelDialog/Level4"));
