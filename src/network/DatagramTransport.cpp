@@ -96,6 +96,10 @@ void DatagramTransport::connect() {
 void DatagramTransport::endSession() {
     if (!hostId) return;
     lossShares().erase(hostId);
+    // Said at once, so that the partner need not wait for its connection to time out.
+    for (ENetPeer* peer : {connectionId, partnerConnection}) {
+        if (peer) enet_peer_disconnect_now(peer, 0);
+    }
     enet_host_destroy(hostId);
     hostId = nullptr;
     connectionId = partnerConnection = nullptr;
