@@ -16,7 +16,8 @@
 namespace hx {
 namespace {
 
-constexpr std::size_t CONNECTIONS = 2;
+// Ours to the partner and the partner's to us, and one more, so that a stranger is heard and refused.
+constexpr std::size_t CONNECTIONS = 3;
 constexpr std::size_t CHANNELS = 2;
 constexpr std::size_t PING_PAYLOAD = 5;
 
@@ -195,7 +196,7 @@ void DatagramTransport::onConnect(ENetPeer* peer) {
         return;
     }
     Log::warning("Refused a connection from {}, which is not the partner", addressText(peer->address));
-    enet_peer_reset(peer);
+    enet_peer_disconnect_now(peer, 0);
 }
 
 void DatagramTransport::onDisconnect(ENetPeer* peer, std::uint32_t error) {
