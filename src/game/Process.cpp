@@ -9,7 +9,7 @@
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/Services.h"
-#include "frontend/Settings.h"
+#include "network/TableSettings.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
@@ -32,7 +32,7 @@ void resetProcess(uint64_t seed) {
     Menu::forget();
     PlayerSave::forget();
     Notices::forget();
-    Settings::current = {};
+    TableSettings::current = {};
 }
 
 }  // namespace hx

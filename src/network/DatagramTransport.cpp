@@ -9,9 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "frontend/Settings.h"
 #include "network/NetClient.h"
 #include "network/NetSerialized.h"
+#include "network/TableSettings.h"
 
 namespace hx {
 namespace {
@@ -51,7 +51,7 @@ std::string addressText(const ENetAddress& address) {
 
 }  // namespace
 
-bool DatagramTransport::init(const Settings& settings) {
+bool DatagramTransport::init(const TableSettings& settings) {
     endSession();
     connected = false;
     clearQueues();

@@ -12,7 +12,7 @@ struct _ENetPeer;
 
 namespace hx {
 
-struct Settings;
+struct TableSettings;
 
 /// Two games over UDP: a reliable and an unreliable channel to the partner, each carrying at most one datagram per
 /// step, which is the byte form of a `NetPackageBatch` of every package queued since the last step, as raw DEFLATE.
@@ -32,7 +32,7 @@ public:
     ~DatagramTransport() override { endSession(); }
 
     /// Opens the host and the connection to the partner. False, with a warning, when neither port can be bound.
-    bool init(const Settings& settings);
+    bool init(const TableSettings& settings);
     /// Sends both queues, then handles every waiting network event.
     void update() override;
     int getPartnerCount() const { return connected ? 1 : 0; }

@@ -4,11 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "frontend/Settings.h"
-#include "frontend/menu/Menu.h"
-#include "game/Game.h"
 #include "network/DatagramTransport.h"
 #include "network/NetSerialized.h"
+#include "network/TableSettings.h"
 
 namespace hx {
 namespace {
@@ -17,9 +15,9 @@ constexpr float PING_PERIOD = 1.0f;
 
 /// The link of this run: the transport between two games when the table switch is on, else none.
 std::unique_ptr<NetLink> openLink() {
-    if (!Game::table) return nullptr;
+    if (!TableSettings::current.table) return nullptr;
     auto transport = std::make_unique<DatagramTransport>();
-    if (!transport->init(Settings::current)) return nullptr;
+    if (!transport->init(TableSettings::current)) return nullptr;
     return transport;
 }
 
@@ -55,7 +53,7 @@ void NetClient::update() {
     }
     if (!sentIsReady && isOtherInited) {
         sentIsReady = true;
-        const Handshake handshake{.menuOpenedTimestamp = Menu::menuOpenedTimestamp, .number = myNumber};
+        const Handshake handshake{.menuOpenedTimestamp = menuOpenedTimestamp, .number = myNumber};
         sendPackage({NetPackageType::IsReady, SerializedHandshake::write(handshake)}, true);
     }
     if (pingEnabled) {
@@ -100,6 +98,7 @@ void NetClient::debugReportPacketInfo(int size, PacketInfoIds id) {
 
 void NetClient::forget() {
     link.reset();
+    menuOpenedTimestamp = 0;
     inited = handshakeDone = isKing = isOtherInited = sentIsReady = sendIsInited = sentInitedAck = pingEnabled = false;
     myNumber = pingStatReliable = pingStatUnreliable = packetStatsIndex = 0;
     pingTimer = 0;

@@ -38,6 +38,8 @@ struct NetClient {
     /// What carries the packages; made by the first `init` when the table switch is on, and kept for the process.
     static inline std::unique_ptr<NetLink> link;
 
+    /// When this device's player opened the two-player boxes, in milliseconds since 1970; the menu's own.
+    static inline std::int64_t menuOpenedTimestamp = 0;
     static inline bool inited = false;  ///< A session is open.
     static inline std::int32_t myNumber = 0;
     static inline bool handshakeDone = false;  ///< The election has settled.

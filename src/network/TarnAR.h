@@ -22,6 +22,8 @@ struct TarnAR {
     static inline int anchorPlaceCounter = 0;
     static constexpr float SIMULATED_ANCHOR_PLACE = 5;
 
+    // These two drive the menu and the controller, and live with them in frontend/PackageDispatch.cpp.
+
     /// Acts on every package that the partner has sent, in the order of arrival. A package meant for another kind of
     /// scene than the running one is dropped: element data and placement steps belong to a two-player level, the start
     /// of a level to the menu.

@@ -7,11 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "frontend/Settings.h"
 #include "game/Process.h"
 #include "network/DatagramTransport.h"
 #include "network/NetClient.h"
 #include "network/NetSerialized.h"
+#include "network/TableSettings.h"
 #include "support/FreePort.h"
 
 namespace hx {
@@ -55,7 +55,7 @@ struct Transport : testing::Test {
         return packages;
     }
 
-    Settings settings;
+    TableSettings settings;
     DatagramTransport first, second;
 };
 

@@ -13,9 +13,9 @@
 #include "LevelBase900.h"
 #include "engine/core/Log.h"
 #include "framework/PlayerSave.h"
-#include "frontend/Settings.h"
 #include "frontend/menu/Menu.h"
 #include "network/NetClient.h"
+#include "network/TableSettings.h"
 #include "support/FreePort.h"
 #include "support/GameFixture.h"
 
@@ -35,7 +35,7 @@ struct TwoGamesPeer : GameFixture {};
 TEST_F(TwoGamesPeer, DISABLED_Plays) {
     const char* ports = std::getenv(PEER_VARIABLE.data());
     ASSERT_NE(ports, nullptr);
-    Settings settings{.table = true};
+    TableSettings settings{.table = true};
     unsigned port = 0, partnerPort = 0;
     std::istringstream(ports) >> port >> partnerPort;
     settings.port = static_cast<std::uint16_t>(port);
@@ -47,7 +47,7 @@ TEST_F(TwoGamesPeer, DISABLED_Plays) {
     };
     onInit = [] { LevelBase900::initLevel(); };
     load({.scene = "Bench"});
-    Settings::current = settings;
+    TableSettings::current = settings;
     Game::table = true;
     // Both opened the two-player boxes in the same millisecond, so the tie-break numbers decide.
     Menu::menuOpenedTimestamp = 1000;

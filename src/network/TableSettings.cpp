@@ -1,4 +1,4 @@
-#include "frontend/Settings.h"
+#include "network/TableSettings.h"
 
 #include <charconv>
 #include <optional>
@@ -29,8 +29,8 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
 
 }  // namespace
 
-Settings Settings::parse(std::string_view text) {
-    Settings settings;
+TableSettings TableSettings::parse(std::string_view text) {
+    TableSettings settings;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
@@ -60,7 +60,7 @@ Settings Settings::parse(std::string_view text) {
     return settings;
 }
 
-Settings Settings::read(const std::filesystem::path& file) {
+TableSettings TableSettings::read(const std::filesystem::path& file) {
     constexpr size_t largestFile = 4096;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return {};
