@@ -9,10 +9,10 @@
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/Services.h"
-#include "network/TableSettings.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
+#include "network/TableSettings.h"
 
 namespace hx {
 

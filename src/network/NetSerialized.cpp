@@ -13,56 +13,26 @@ constexpr std::int32_t VERSION = 0;
 
 // The fields of each record in the order of the wire, for the writer (const) and the reader alike.
 template <class R, class Visit>
-requires std::is_same_v<std::remove_const_t<R>, NetInt>
 void wireOrder(R& record, Visit&& visit) {
-    visit(record.type);
-    visit(record.number);
+    using Record = std::remove_const_t<R>;
+    if constexpr (std::is_same_v<Record, NetInt>) {
+        visit(record.type), visit(record.number);
+    } else if constexpr (std::is_same_v<Record, NetVector3>) {
+        visit(record.type), visit(record.x), visit(record.y), visit(record.z);
+    } else if constexpr (std::is_same_v<Record, NetStandHeight>) {
+        visit(record.height), visit(record.timestamp);
+    } else if constexpr (std::is_same_v<Record, Handshake>) {
+        // The number comes first, though it is declared second.
+        visit(record.number), visit(record.menuOpenedTimestamp);
+    } else if constexpr (std::is_same_v<Record, NetElement>) {
+        visit(record.id), visit(record.current), visit(record.visible), visit(record.usable);
+    } else if constexpr (std::is_same_v<Record, NetPackage>) {
+        visit(record.type), visit(record.data);
+    } else {
+        static_assert(std::is_same_v<Record, NetPackageBatch>);
+        visit(record.packages);
+    }
 }
-template <class R, class Visit>
-requires std::is_same_v<std::remove_const_t<R>, NetVector3>
-void wireOrder(R& record, Visit&& visit) {
-    visit(record.type);
-    visit(record.x);
-    visit(record.y);
-    visit(record.z);
-}
-template <class R, class Visit>
-requires std::is_same_v<std::remove_const_t<R>, NetStandHeight>
-void wireOrder(R& record, Visit&& visit) {
-    visit(record.height);
-    visit(record.timestamp);
-}
-// The number comes first, though it is declared second.
-template <class R, class Visit>
-requires std::is_same_v<std::remove_const_t<R>, Handshake>
-void wireOrder(R& record, Visit&& visit) {
-    visit(record.number);
-    visit(record.menuOpenedTimestamp);
-}
-template <class R, class Visit>
-requires std::is_same_v<std::remove_const_t<R>, NetElement>
-void wireOrder(R& record, Visit&& visit) {
-    visit(record.id);
-    visit(record.current);
-    visit(record.visible);
-    visit(record.usable);
-}
-template <class R, class Visit>
-requires std::is_same_v<std::remove_const_t<R>, NetPackage>
-void wireOrder(R& record, Visit&& visit) {
-    visit(record.type);
-    visit(record.data);
-}
-template <class R, class Visit>
-requires std::is_same_v<std::remove_const_t<R>, NetPackageBatch>
-void wireOrder(R& record, Visit&& visit) {
-    visit(record.packages);
-}
-
-template <class T>
-struct IsRecordList : std::false_type {};
-template <class Record>
-struct IsRecordList<std::vector<std::optional<Record>>> : std::true_type {};
 
 struct FieldWriter {
     ByteWriter& writer;
