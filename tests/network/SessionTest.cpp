@@ -206,7 +206,10 @@ struct TwoPlayerBench : GameFixture {
             Game::currentSelectedLevel = 119;
             PlayerSave::current->gameMode = GameMode::AR;
         };
-        onInit = [] { LevelBase900::initLevel(); };
+        onInit = [] {
+            LevelBase900::initLevel();
+            initBaseMP();
+        };
         load({.scene = "Bench"});
         link = &test::FakeLink::install();
         NetClient::init();
@@ -268,6 +271,28 @@ TEST_F(TwoPlayerBench, MessagesReachTheLevelInOrderAndBadOnesAreSkipped) {
     EXPECT_EQ(link->sent[0], std::pair(NetPackage{Type::Int, SerializedNetInt::write(NetInt{4, -3})}, true));
     EXPECT_EQ(link->sent[1],
               std::pair(NetPackage{Type::Vector3, SerializedNetVector3::write(NetVector3{5, 1, 2, 3})}, true));
+}
+
+// The puzzle root is shared like any element, and posed from its value whoever turned it.
+TEST_F(TwoPlayerBench, TheSharedTableTurnsTheRootOnBothDevices) {
+    ASSERT_NE(cageElement, nullptr);
+    EXPECT_TRUE(cageElement->controlsOwnVisibility);
+    Game::cageFloorRotation = euler(0, 30, 0);
+    cageElement->current = 0.25f;
+    processCageBaseRotationMP(LevelBase900::cover);
+    const Quat expected = Game::cageFloorRotation * euler(0, 90, 0);
+    EXPECT_GT(std::abs(glm::dot(cageElement->gameObject->localRotation(), expected)), 1 - 1e-6f);
+
+    link->sent.clear();
+    step(4);
+    bool sent = false;
+    for (const auto& [package, reliable] : link->sent) {
+        if (package.type != Type::ElementDataNew) continue;
+        ByteReader reader(*package.data);
+        reader.take(10);
+        sent |= (reader.read<std::uint16_t>() & 0x3FFF) == indexOf(elements, cageElement);
+    }
+    EXPECT_TRUE(sent) << "its turn goes to the partner";
 }
 
 TEST_F(TwoPlayerBench, TheNextLevelStartsWithEmptyQueues) {
