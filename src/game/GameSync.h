@@ -29,8 +29,14 @@ struct GameSync {
     std::uint32_t peerAck = 0;   ///< Every change of ours up to this tick has reached the partner.
     float tickCounter = 0;
     float lastSendTimer = 0;
-    std::vector<std::uint16_t> compressedSyncData = std::vector<std::uint16_t>(2048);
-    std::vector<float> uncompressedSyncData = std::vector<float>(2048);
+    static constexpr std::size_t SYNC_ENTRIES = 2048;
+    std::vector<std::uint16_t> compressedSyncData;  ///< The entries being sent: index and flags.
+    std::vector<float> uncompressedSyncData;        ///< Their values.
+
+    GameSync() {
+        compressedSyncData.reserve(SYNC_ENTRIES);
+        uncompressedSyncData.reserve(SYNC_ENTRIES);
+    }
 
     /// The step at the end of a two-player level's frame.
     void syncElements(float dt);
