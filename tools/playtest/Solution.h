@@ -216,6 +216,8 @@ private:
 
 using Solution = void (*)(Player&);
 bool registerSolution(std::string scene, Solution solution);
+/// A scene that by design never ends: it is won once the box holds every one of its puzzles finished.
+bool registerEndless(std::string scene);
 
 /// A tracker's course, which a tracker's button drives past killers: the elements beside the tracker, or on a carrier
 /// beside it, that have "Killer" in their names.
@@ -277,6 +279,9 @@ struct LeverCards {
     static void solve##Scene(Player& player);                                                       \
     [[maybe_unused]] static const bool registered##Scene = registerSolution(#Scene, &solve##Scene); \
     static void solve##Scene(Player& player)
+
+/// Marks a scene whose solution wins it without an ending, as the scene has none.
+#define HX_ENDLESS(Scene) [[maybe_unused]] static const bool endless##Scene = hx::play::registerEndless(#Scene);
 
 /// Gives the fields of a scene's CoursePlan. Every such course is also tested for fairness.
 #define HX_COURSE(Scene, ...)                           \

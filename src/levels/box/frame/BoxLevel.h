@@ -33,7 +33,7 @@ public:
 
     static void processBox() {
         auto puzzles = level->processPuzzles();
-        shell.process(puzzles);
+        shell.process(puzzles, Level::options);
     }
 
     /// A box has no items.

@@ -14,6 +14,8 @@ struct BoxOptions {
     bool frameLightsGlow = true;
     /// A jigsaw plate that was taken in an earlier play stays away.
     bool remembersPlate = true;
+    /// Once every puzzle is solved and its shard home, the crank springs out. A test bed keeps it in.
+    bool crankComesOut = true;
 };
 
 /// What every box has around its puzzles: sides and cameras, progress lights, gem locks and shards, the jigsaw plate
@@ -35,8 +37,11 @@ struct BoxShell : private LevelBase {
         shell.crankFill = Binding::HandleFill0R;
         shell.crankParts = Binding::handleList;
         shell.lights = Binding::FrameLightList;
-        shell.shivs = Binding::GemLockShivList;
-        shell.shards = Binding::GemShardList;
+        // A box without gem locks shows its puzzles' progress on its lights alone.
+        if constexpr (requires { Binding::GemShardList; }) {
+            shell.shivs = Binding::GemLockShivList;
+            shell.shards = Binding::GemShardList;
+        }
         if constexpr (requires { Binding::ItemPlatePickup; }) shell.plate = Binding::ItemPlatePickup;
         return shell;
     }
@@ -46,11 +51,11 @@ struct BoxShell : private LevelBase {
     void endSetUp(const BoxOptions& options) const;
 
     /// All of the steps below, in their order, once the puzzles have been judged.
-    void process(std::span<PuzzleState> puzzles) const;
+    void process(std::span<PuzzleState> puzzles, const BoxOptions& options = {}) const;
     void processPlate() const;
     /// Fills the lights and opens the locks. A puzzle whose lock has begun to open is turned into a solved one.
     void processGems(std::span<PuzzleState> puzzles) const;
-    void processCrank(std::span<const PuzzleState> puzzles) const;
+    void processCrank(std::span<const PuzzleState> puzzles, const BoxOptions& options = {}) const;
     void runBoxRules(std::span<const PuzzleState> puzzles) const;
 
     /// Sides A, B, C and D.
@@ -58,6 +63,7 @@ struct BoxShell : private LevelBase {
     Ref<Element> overview, box, lid, tableTop, crank, crankFill;
     /// Null in a box that hides no jigsaw piece.
     Ref<Element> plate;
+    /// Shivs and shards are empty in a box without gem locks.
     ElementList crankParts, lights, shivs, shards;
 
 private:
