@@ -101,6 +101,9 @@ public:
     std::vector<Drawn> drawn(Part part) const;
     /// Those of one kind.
     std::vector<Drawn> drawn(Part part, std::string_view kind) const;
+    /// Those of one kind that are drawn on the object itself and not on what it carries, left to right as the screen
+    /// shows them.
+    std::vector<Drawn> drawnLeftToRight(Part part, std::string_view kind) const;
     /// A numbered list drawn on the object: the symbol nearest to each numeral, in the order of the numerals.
     std::vector<std::string> numberedList(Part part) const;
     /// The first of the parts that bears the symbol. Throws PlayFailure when none does.

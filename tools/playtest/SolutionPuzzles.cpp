@@ -7,19 +7,14 @@
 // How a player works the puzzles that more than one box shares, from what they show.
 
 namespace hx::play {
-namespace {
-
-/// What is drawn on the part itself, left to right as the screen shows it.
-std::vector<Drawn> leftToRight(const Player& player, const Part& part, std::string_view kind) {
+std::vector<Drawn> Player::drawnLeftToRight(Part part, std::string_view kind) const {
     std::vector<Drawn> marks;
-    for (const Drawn& mark : player.drawn(part, kind)) {
+    for (const Drawn& mark : drawn(part, kind)) {
         if (mark.on == part.name()) marks.push_back(mark);
     }
     std::ranges::sort(marks, {}, [](const Drawn& mark) { return mark.pixel.x; });
     return marks;
 }
-
-}  // namespace
 
 void Player::pumpAndPress(std::span<const std::string_view> levers, std::span<const std::string_view> slots, Part door,
                           std::span<const std::string_view> buttons, Part sign) {
@@ -54,10 +49,10 @@ void Player::pumpAndPress(std::span<const std::string_view> levers, std::span<co
 void Player::releaseOnStops(Part face, Part needle, Part button) {
     const std::map<std::string, size_t> numerals{{"I", 1}, {"II", 2}, {"III", 3}, {"IV", 4}};
     std::vector<Drawn> counts(numerals.size());
-    for (const Drawn& die : leftToRight(*this, face, "pips")) {
+    for (const Drawn& die : drawnLeftToRight(face, "pips")) {
         float nearest = 1e9f;
         size_t stop = 0;
-        for (const Drawn& numeral : leftToRight(*this, face, "symbol")) {
+        for (const Drawn& numeral : drawnLeftToRight(face, "symbol")) {
             const auto found = numerals.find(numeral.value);
             const float away = distance(numeral.pixel, die.pixel);
             if (found != numerals.end() && away < nearest) {

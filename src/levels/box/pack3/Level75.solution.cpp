@@ -7,22 +7,6 @@
 
 using Box = hx::LevelBase75Parts;
 
-namespace {
-
-using namespace hx::play;
-
-/// What is drawn on the part itself, left to right as the screen shows it.
-std::vector<Drawn> leftToRight(Player& player, Part part, std::string_view kind) {
-    std::vector<Drawn> marks;
-    for (const Drawn& mark : player.drawn(part, kind)) {
-        if (mark.on == part.name()) marks.push_back(mark);
-    }
-    std::ranges::sort(marks, {}, [](const Drawn& mark) { return mark.pixel.x; });
-    return marks;
-}
-
-}  // namespace
-
 HX_SOLUTION(Level75) {
     player.puzzle(0, [&] {
         // Each round, the lit ring shows the button that is already set: tap the other three, then pull the lever on
@@ -65,7 +49,7 @@ HX_SOLUTION(Level75) {
             });
             for (const std::string_view tile : three) {
                 // The back of every die bears the same question mark.
-                for (const Drawn& mark : leftToRight(player, tile, "symbol")) {
+                for (const Drawn& mark : player.drawnLeftToRight(tile, "symbol")) {
                     if (mark.value != "?") faces[std::string(tile)] = mark.value;
                 }
             }
@@ -81,7 +65,7 @@ HX_SOLUTION(Level75) {
         for (size_t first = 0; first < tiles.size(); first += 3) turnUp(std::span(tiles).subspan(first, 3));
 
         std::vector<std::string> ranks;
-        for (const Drawn& die : leftToRight(player, "p33Frame", "symbol")) {
+        for (const Drawn& die : player.drawnLeftToRight("p33Frame", "symbol")) {
             if (std::ranges::find(ranks, die.value) == ranks.end()) ranks.push_back(die.value);
         }
         for (const std::string& rank : ranks) {
