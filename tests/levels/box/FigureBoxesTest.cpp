@@ -1,5 +1,7 @@
+#include "engine/Engine.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
+#include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "support/WrongMoves.h"
 
@@ -108,6 +110,22 @@ TEST(PopUpFigure, TheSecondPuzzlesPartsStayPut) {
             EXPECT_EQ(Part(watched[box].second[k])->gameObject->worldMatrix(), before[k]) << watched[box].second[k];
         }
         EXPECT_EQ(Part("handle")->current, 0);
+        EXPECT_EQ(game.log.warningsAndErrors(), 0);
+    }
+}
+
+TEST(UnlistedBoxes, StartFromTheListOfScenesAtNoPositionOfTheCampaign) {
+    for (const char* scene : {"Level37", "Level38", "Level41"}) {
+        SCOPED_TRACE(scene);
+        Playthrough game({"LevelSelect"}, {}, [] { Engine::debug = true; });
+        MenuVisitor player(game);
+        player.open("StartScreen/Options", "Menu/OptionsScreen");
+        player.press("DebugButton");
+        player.open("DebugButtons/Button7", "SceneList");
+        player.press(fmt::format("{}Button", scene));
+        player.waitForScene(scene);
+        player.waitUntilFree();
+        EXPECT_EQ(Game::currentSelectedLevel, -1);
         EXPECT_EQ(game.log.warningsAndErrors(), 0);
     }
 }
