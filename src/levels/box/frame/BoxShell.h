@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "framework/LevelBase.h"
@@ -19,7 +20,7 @@ struct BoxOptions {
 };
 
 /// What every box has around its puzzles: sides and cameras, progress lights, gem locks and shards, the jigsaw plate
-/// and the crank.
+/// and the crank. A box without a crank opens itself, and calls the steps of `process` that it needs.
 struct BoxShell : private LevelBase {
     static constexpr size_t maxPuzzles = 4;
 
@@ -33,9 +34,11 @@ struct BoxShell : private LevelBase {
         shell.box = Binding::Box;
         shell.lid = Binding::top;
         shell.tableTop = Binding::TableTop;
-        shell.crank = Binding::HandleCtrl;
-        shell.crankFill = Binding::HandleFill0R;
-        shell.crankParts = Binding::handleList;
+        if constexpr (requires { Binding::HandleCtrl; }) {
+            shell.crank = Binding::HandleCtrl;
+            shell.crankFill = Binding::HandleFill0R;
+            shell.crankParts = Binding::handleList;
+        }
         shell.lights = Binding::FrameLightList;
         // A box without gem locks shows its puzzles' progress on its lights alone.
         if constexpr (requires { Binding::GemShardList; }) {
@@ -43,8 +46,12 @@ struct BoxShell : private LevelBase {
             shell.shards = Binding::GemShardList;
         }
         if constexpr (requires { Binding::ItemPlatePickup; }) shell.plate = Binding::ItemPlatePickup;
+        if constexpr (requires { Binding::SecretGlass; }) shell.glass = Binding::SecretGlass;
         return shell;
     }
+
+    /// Whether the plate piece of the campaign position was found in an earlier play; never outside the campaign.
+    static bool plateWasTaken();
 
     /// The set-up before the level's own, and after it.
     void beginSetUp(const BoxOptions& options) const;
@@ -53,6 +60,8 @@ struct BoxShell : private LevelBase {
     /// All of the steps below, in their order, once the puzzles have been judged.
     void process(std::span<PuzzleState> puzzles, const BoxOptions& options = {}) const;
     void processPlate() const;
+    /// Opens the glass once the puzzle behind it is solved, and then lets the plate out.
+    void processGlass(const PuzzleState& behindGlass) const;
     /// Fills the lights and opens the locks. A puzzle whose lock has begun to open is turned into a solved one.
     void processGems(std::span<PuzzleState> puzzles) const;
     void processCrank(std::span<const PuzzleState> puzzles, const BoxOptions& options = {}) const;
@@ -63,11 +72,17 @@ struct BoxShell : private LevelBase {
     Ref<Element> overview, box, lid, tableTop, crank, crankFill;
     /// Null in a box that hides no jigsaw piece.
     Ref<Element> plate;
+    /// Null in a box without one. In a box with a secret glass the last puzzle has no light, locks or shard of its own:
+    /// solving it opens the glass, which the box rules count as that puzzle finished, and the jigsaw plate that lies
+    /// behind the glass comes out by itself. The crank waits only for the puzzles with shards.
+    Ref<Element> glass;
     /// Shivs and shards are empty in a box without gem locks.
     ElementList crankParts, lights, shivs, shards;
 
 private:
     void releaseShard(size_t puzzle) const;
+    /// The puzzles that have a light, locks and a shard.
+    size_t tracked(size_t puzzles) const { return glass ? std::min(puzzles, lights.size()) : puzzles; }
 };
 
 }  // namespace hx
