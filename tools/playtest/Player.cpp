@@ -55,7 +55,7 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
         if (const Element* shard = shardOf(number); shard && sight::isDrawn(*shard)) {
             waitUntil("its shard to fly", [&] { return shard->current > 0; });
             closeUp_ = nullptr;
-        } else if (const Element* light = lightOf(number)) {
+        } else if (const Element* light = lightOf(number); light && lightsShowProgress) {
             // The box draws the camera back as the puzzle is done.
             waitUntil("its light to fill", [&] { return light->current >= 1; });
             closeUp_ = nullptr;
@@ -67,7 +67,8 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
 }
 
 void Player::goToPuzzle(int number) {
-    if ((shardOf(number) || lightOf(number)) && number < std::ssize(puzzleSides)) zoomTo(puzzleSides[number]);
+    const bool onItsSide = shardOf(number) || (lightsShowProgress && lightOf(number));
+    if (onItsSide && number < std::ssize(puzzleSides)) zoomTo(puzzleSides[number]);
 }
 
 void Player::takePlate() {

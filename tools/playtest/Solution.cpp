@@ -181,6 +181,7 @@ std::vector<std::string> Solutions::scenes() {
 void Solutions::follow(const std::string& scene, Player& player) {
     const auto found = solutions().find(scene);
     if (found == solutions().end()) throw PlayFailure("it has no solution");
+    player.lightsShowProgress = endless().contains(scene);
     play::Player view(player);
     found->second(view);
 }
