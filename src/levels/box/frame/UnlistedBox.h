@@ -24,6 +24,8 @@ enum class BoxRules {
 ///
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
 /// - `void process()`, which runs its parts on every event;
+/// - where it carries items, `void processItems()`, which runs before `process` and hands them out and takes them back
+///   with the steps of `levels/items/ItemSteps.h`, as a cage does;
 /// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`.
 ///
 /// A box in the campaign's layout runs on `BoxLevel` instead.
@@ -49,6 +51,7 @@ public:
 
     static void processEvent(InteractionEvent type) {
         LevelBase::currentEventType = type;
+        if constexpr (requires(Level & box) { box.processItems(); }) level->processItems();
         level->process();
         if constexpr (Level::rules == BoxRules::endingOnly) {
             if (type == InteractionEvent::Update) BoxEnding::CheckLoadNextLevelUpdate(Binding::top);
@@ -58,9 +61,6 @@ public:
             HexcrateUtils::Update(Binding::camOverview, Binding::Box, Binding::top, none, none);
         }
     }
-
-    /// A box has no items.
-    static void processItems() {}
 
 protected:
     static inline std::unique_ptr<Level> level;
