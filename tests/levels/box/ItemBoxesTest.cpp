@@ -17,10 +17,10 @@
 namespace hx {
 namespace {
 
-/// What the campaign keeps in the save.
+/// What the campaign keeps in the save, the clown's time for the next box among it.
 auto campaignOf(const PlayerSave& save) {
     return std::tuple(save.levelsFinished, save.gemsCollected, save.jigsawCollected, save.jigsawPuzzleDone,
-                      save.jigsawPiecePosSaved);
+                      save.jigsawPiecePosSaved, save.clownTimer);
 }
 
 // An ending earlier in the run leaves the box rules' flag and timer set; the box must still open, finish the level a

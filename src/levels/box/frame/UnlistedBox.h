@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "boxgame/BoxAudio.h"
 #include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
 #include "game/LevelDelegates.h"
@@ -43,6 +44,8 @@ public:
             BoxEnding::CheckLoadNextLevelInit();
         }
         level = std::make_unique<Level>();
+        // The box rules' set-up gives the parts their sounds; without it the box does so itself.
+        if constexpr (Level::rules != BoxRules::full) BoxAudio::PartSoundsInit();
         if constexpr (Level::rules == BoxRules::full) {
             HexcrateUtils::Init({Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camDSide},
                                 Binding::Box, Binding::TableTop);

@@ -45,6 +45,7 @@ HX_SOLUTION(Level40) {
         std::vector<std::string_view> rings(Box::RingList.begin(), Box::RingList.end());
         std::ranges::sort(rings, [&](auto a, auto b) { return player.see(a).pixel.x < player.see(b).pixel.x; });
         for (size_t k = 0; k < rings.size(); ++k) {
+            if (inWindow(rings[k]) == code[k].value) continue;
             const auto stop = stopOf.find(code[k].value);
             if (stop == stopOf.end()) player.fail("a symbol of the card is on no ring");
             player.roll(rings[k], static_cast<float>(stop->second) / ringStops);
