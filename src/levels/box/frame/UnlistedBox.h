@@ -66,6 +66,15 @@ public:
     }
 
 protected:
+    /// The view of the whole box, and the close-up of each side from its tap area.
+    static void registerSides() {
+        LevelBase::registerZoomArea(nullptr, Binding::camOverview);
+        LevelBase::registerZoomArea(Binding::ASide, Binding::camASide);
+        LevelBase::registerZoomArea(Binding::BSide, Binding::camBSide);
+        LevelBase::registerZoomArea(Binding::CSide, Binding::camCSide);
+        LevelBase::registerZoomArea(Binding::DSide, Binding::camDSide);
+    }
+
     static inline std::unique_ptr<Level> level;
 };
 

@@ -26,11 +26,7 @@ public:
         initItems({LeverPickUp}, {itemLever});
         LeverPlaced->visible = false;
         LeverPickUp->usable = false;
-        registerZoomArea(nullptr, camOverview);
-        registerZoomArea(ASide, camASide);
-        registerZoomArea(BSide, camBSide);
-        registerZoomArea(CSide, camCSide);
-        registerZoomArea(DSide, camDSide);
+        registerSides();
         for (int k = 0; k < 3; ++k) setHotspots(LeverList[k], 5, {.snapSpeed = 1});
         setHotspots(Lever3, 2, {.snapSpeed = 2});
         setHotspots(LeverBase, 2, {.snapSpeed = 1});

@@ -24,11 +24,7 @@ public:
         initItems({handlePickUp}, {itemHandle});
         handlePlaced->visible = false;
         handlePickUp->usable = false;
-        registerZoomArea(nullptr, camOverview);
-        registerZoomArea(ASide, camASide);
-        registerZoomArea(BSide, camBSide);
-        registerZoomArea(CSide, camCSide);
-        registerZoomArea(DSide, camDSide);
+        registerSides();
         setHotspots(handlePlaced, 13, {.snapSpeed = 1});
         for (Element* lever : {Lever1.get(), Lever2.get()}) setHotspots(lever, 3, {.snapSpeed = 1});
         for (Element* lever : {Lever3.get(), Lever4.get(), Lever5.get()}) setHotspots(lever, 5, {.snapSpeed = 1});
