@@ -7,6 +7,7 @@
 #include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
 #include "game/LevelDelegates.h"
+#include "levels/box/frame/BoxShell.h"
 
 namespace hx {
 
@@ -27,7 +28,9 @@ enum class BoxRules {
 /// - `void process()`, which runs its parts on every event;
 /// - where it carries items, `void processItems()`, which runs before `process` and hands them out and takes them back
 ///   with the steps of `levels/items/ItemSteps.h`, as a cage does;
-/// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`.
+/// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`;
+/// - `static constexpr bool remembersPlate` where a jigsaw plate that was taken in an earlier play stays away;
+/// - `static constexpr bool setsUp = false` for a layout that nothing runs: no binding, no level object, no events.
 ///
 /// A box in the campaign's layout runs on `BoxLevel` instead.
 template <class Level, class Binding>
@@ -35,8 +38,11 @@ class UnlistedBox : public Binding {
 public:
     static constexpr BoxRules rules = BoxRules::none;
     static constexpr size_t puzzles = 1;
+    static constexpr bool remembersPlate = false;
+    static constexpr bool setsUp = true;
 
     static void init() {
+        if constexpr (!Level::setsUp) return;
         LevelBase::initBase();
         Binding::initLevel();
         if constexpr (Level::rules == BoxRules::endingOnly) {
@@ -44,6 +50,9 @@ public:
             BoxEnding::CheckLoadNextLevelInit();
         }
         level = std::make_unique<Level>();
+        if constexpr (Level::remembersPlate) {
+            if (BoxShell::plateWasTaken()) LevelBase::setToHotspot(Binding::ItemPlatePickup, 1);
+        }
         // The box rules' set-up gives the parts their sounds; without it the box does so itself.
         if constexpr (Level::rules != BoxRules::full) BoxAudio::PartSoundsInit();
         if constexpr (Level::rules == BoxRules::full) {
@@ -53,6 +62,7 @@ public:
     }
 
     static void processEvent(InteractionEvent type) {
+        if constexpr (!Level::setsUp) return;
         LevelBase::currentEventType = type;
         if constexpr (requires(Level & box) { box.processItems(); }) level->processItems();
         level->process();
