@@ -24,6 +24,7 @@ HX_SOLUTION(Level39) {
     player.puzzle(0, [&] {
         // Each lever goes to the star beside its slot; the door then opens on a loose lever.
         player.zoomTo("DSide");
+        player.look("levers");
         const std::vector<hx::play::Drawn> stars = player.drawn("Frame", "mark");
         for (int k = 0; k < 3; ++k) {
             const std::string lever = "Lever" + std::to_string(k);
@@ -39,6 +40,7 @@ HX_SOLUTION(Level39) {
     player.puzzle(1, [&] {
         // The lever goes into the empty seat under the clock, and is pulled across.
         player.zoomTo("ASide");
+        player.look("empty seat");
         player.useItem("itemLever", "LeverTarget");
         player.watch("LeverPlaced");
         player.slide("LeverBase", 1);
@@ -53,6 +55,7 @@ HX_SOLUTION(Level39) {
     player.puzzle(2, [&] {
         player.zoomTo("CSide");
         player.watch("BoxDoor1");
+        player.look("blank tiles");
         pattern = player.drawn("TileHolder", "target");
         if (pattern.size() != Box::FrameTileList.size()) player.fail("the plaque does not show every tile");
         sortRowByRow(pattern);

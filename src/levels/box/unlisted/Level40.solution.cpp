@@ -24,6 +24,7 @@ HX_SOLUTION(Level40) {
         // The card above the rings shows what each ring must show in its window; the rings are alike, so the first
         // is rolled round once to learn the order of their symbols.
         player.zoomTo("ASide");
+        player.look("rings");
         std::vector<hx::play::Drawn> code = player.drawn("CardHints1", "symbol");
         if (code.size() != Box::RingList.size()) player.fail("the card does not show a symbol for every ring");
         sortLeftToRight(code);
@@ -56,6 +57,7 @@ HX_SOLUTION(Level40) {
     player.puzzle(1, [&] {
         // The crank goes onto its shaft among the gears, and one turn winds it.
         player.zoomTo("BSide");
+        player.look("bare shaft");
         player.useItem("itemHandle", "handleShaft");
         player.look("crank on its shaft");
     });
