@@ -84,19 +84,21 @@ void Player::openBox() {
         turnTo("HandleCtrl", 1);
         // The lid lifts, or the box shakes, and the camera draws back.
         waitForEnding(Part("top")->gameObject.get());
-        wait(3);
-        look("ending");
-        waitUntilFinished();
+        watchEnding();
     });
 }
 
 void Player::watchOpening() {
     step("watch the box open", [&] {
         waitForEnding(Part("top")->gameObject.get());
-        wait(3);
-        look("ending");
-        waitUntilFinished();
+        watchEnding();
     });
+}
+
+void Player::watchEnding() {
+    wait(3);
+    look("ending");
+    waitUntilFinished();
 }
 
 void Player::waitForEnding(const SceneObject* moving) {

@@ -56,7 +56,10 @@ public:
     /// Takes the plate if it is still there, winds the crank and watches the ending. A box without a crank opens by
     /// itself once its shards are home.
     virtual void openBox();
+    /// Watches a box without a crank open by itself.
     void watchOpening();
+    /// Watches an ending that has been seen to begin, until the curtain falls.
+    void watchEnding();
     /// Until the camera draws back, or the thing given moves, as they do when a level ends.
     void waitForEnding(const SceneObject* moving = nullptr);
     /// Until the curtain falls.

@@ -84,6 +84,9 @@ public:
     /// Takes the plate if it is still there, winds the crank and watches the ending. A box without a crank opens by
     /// itself once its shards are home.
     void openBox();
+    /// Watches the ending of a box that something else than its crank has opened, once it has been seen to begin,
+    /// until the curtain falls.
+    void watchEnding();
     /// Marks a moment of which `--shots` takes a picture.
     void look(std::string_view label);
     /// Runs moves under a name, which a failure among them carries.
