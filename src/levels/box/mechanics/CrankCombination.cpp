@@ -56,7 +56,8 @@ bool CrankCombination::onCount(const Step& step) const {
 }
 
 bool CrankCombination::judgeBothAtEnds() {
-    const bool atEnds = std::ranges::all_of(setup.cranks, [](const Crank& crank) { return crank.handle->current >= 1; });
+    const bool atEnds =
+        std::ranges::all_of(setup.cranks, [](const Crank& crank) { return crank.handle->current >= 1; });
     if (!atEnds) return false;
     open({0, 1});
     return true;
