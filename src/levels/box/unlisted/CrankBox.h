@@ -20,6 +20,19 @@ public:
         LevelBase::registerZoomArea(Binding::DSide, Binding::camDSide);
     }
 
+    /// The cranks of a box that counts their turns: ★ and ☾, each with its riders and counter, where the scene names
+    /// them as the counting boxes do.
+    static std::array<CrankCombination::Crank, 2> countingCranks() {
+        return {{{.handle = Binding::handle,
+                  .ahead = Binding::HandleFill1,
+                  .behind = Binding::HandleFill3,
+                  .needle = Binding::CountNeedle1},
+                 {.handle = Binding::handle2,
+                  .ahead = Binding::HandleFill2,
+                  .behind = Binding::HandleFill0,
+                  .needle = Binding::CountNeedle2}}};
+    }
+
     void process() {
         if (cranks.process()) HexcrateUtils::EndingPlay(Binding::camOverview, Binding::top);
     }

@@ -7,22 +7,21 @@ namespace hx {
 class Level34 : public CrankBox<Level34, LevelBase34> {
 public:
     Level34()
-        : CrankBox({.cranks = {{{.handle = handle,
-                                 .speed = 1,
-                                 .ahead = HandleFill1,
-                                 .behind = HandleFill3,
-                                 .needle = CountNeedle1,
-                                 .light = Light0},
-                                {.handle = handle2,
-                                 .ahead = HandleFill2,
-                                 .behind = HandleFill0,
-                                 .needle = CountNeedle2,
-                                 .light = Light1}}},
+        : CrankBox({.cranks = cranks(),
                     .rule = CrankCombination::Rule::eachOnItsCount,
                     .stops = 1,
                     .snapSpeed = 2,
                     .steps = CrankCombination::stepsOf(crankSteps),
                     .scale = {-1, 4}}) {}
+
+private:
+    static std::array<CrankCombination::Crank, 2> cranks() {
+        auto both = countingCranks();
+        both[0].speed = 1;
+        both[0].light = Light0;
+        both[1].light = Light1;
+        return both;
+    }
 };
 
 HX_LEVEL(Level34)

@@ -7,13 +7,11 @@ namespace hx {
 class Level36 : public CrankBox<Level36, LevelBase36> {
 public:
     Level36()
-        : CrankBox(
-              {.cranks = {{{.handle = handle, .ahead = HandleFill1, .behind = HandleFill3, .needle = CountNeedle1},
-                           {.handle = handle2, .ahead = HandleFill2, .behind = HandleFill0, .needle = CountNeedle2}}},
-               .rule = CrankCombination::Rule::inOrder,
-               .stops = 4,
-               .steps = CrankCombination::stepsOf(crankSteps),
-               .scale = {-1, 2}}) {}
+        : CrankBox({.cranks = countingCranks(),
+                    .rule = CrankCombination::Rule::inOrder,
+                    .stops = 4,
+                    .steps = CrankCombination::stepsOf(crankSteps),
+                    .scale = {-1, 2}}) {}
 };
 
 HX_LEVEL(Level36)
