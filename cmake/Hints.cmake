@@ -2,6 +2,9 @@
 # a level stays quick; `hints` is part of the whole build.
 
 file(GLOB solutions CONFIGURE_DEPENDS src/levels/box/pack*/Level*.solution.cpp src/levels/box/*/Level119.solution.cpp)
+# Of the boxes that no pack lists, those that run the box rules, and so offer hints.
+file(GLOB unlisted_with_hints CONFIGURE_DEPENDS src/levels/box/unlisted/Level46.solution.cpp)
+list(APPEND solutions ${unlisted_with_hints})
 
 # What decides every recording. Naming these instead of the tool keeps a change to one level from recording them all.
 file(GLOB_RECURSE hint_makers CONFIGURE_DEPENDS src/engine/core/* src/engine/input/* src/engine/math/* src/engine/scene/*

@@ -45,7 +45,8 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
         if (observer.onPuzzleBegin) observer.onPuzzleBegin(number);
         goToPuzzle(number);
         moves();
-        if (const Element* shard = shardOf(number)) {
+        // A puzzle without a shard of its own, such as one behind a secret glass, shows its end in its own way.
+        if (const Element* shard = shardOf(number); shard && sight::isDrawn(*shard)) {
             waitUntil("its shard to fly", [&] { return shard->current > 0; });
             closeUp_ = nullptr;
         }

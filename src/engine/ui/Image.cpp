@@ -108,6 +108,8 @@ void Image::read(const Data& data) {
         uv = readFourNumbers(data["uv"]);
         uv.max += uv.min;
     }
+    // The picture's handle comes with the scene; its pixels still wait until it is first drawn.
+    texture();
 }
 
 }  // namespace hx::ui

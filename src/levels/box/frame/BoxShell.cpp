@@ -14,12 +14,12 @@ int platePiece() {
     return 2 * Game::currentSelectedLevel;
 }
 
-bool wasPlateTaken() {
+}  // namespace
+
+bool BoxShell::plateWasTaken() {
     const int piece = platePiece();
     return piece >= 0 && piece < PlayerSave::JIGSAW_COUNT && PlayerSave::current->jigsawCollected[piece] == 1;
 }
-
-}  // namespace
 
 void BoxShell::beginSetUp(const BoxOptions& options) const {
     for (size_t side = 0; side < sides.size(); ++side) registerZoomArea(sides[side], cameras[side]);
@@ -31,14 +31,19 @@ void BoxShell::beginSetUp(const BoxOptions& options) const {
 }
 
 void BoxShell::endSetUp(const BoxOptions& options) const {
-    if (plate && options.remembersPlate && wasPlateTaken()) setToHotspot(plate, 1);
+    if (plate && options.remembersPlate && plateWasTaken()) setToHotspot(plate, 1);
     HexcrateUtils::Init({cameras[0], cameras[1], cameras[2], cameras[3]}, box, tableTop);
 }
 
 void BoxShell::process(std::span<PuzzleState> puzzles) const {
-    processPlate();
-    processGems(puzzles);
-    processCrank(puzzles);
+    if (glass) {
+        processGlass(puzzles.back());
+    } else {
+        processPlate();
+    }
+    const auto withShards = puzzles.first(tracked(puzzles.size()));
+    processGems(withShards);
+    processCrank(withShards);
     runBoxRules(puzzles);
 }
 
@@ -48,6 +53,18 @@ void BoxShell::processPlate() const {
     if (!pressed(plate) || !isAtStart(plate)) return;
     play(plate, {.speed = 5});
     HexcrateUtils::OnJigsawPickup(platePiece(), true);
+}
+
+void BoxShell::processGlass(const PuzzleState& behindGlass) const {
+    // A shard without a light of its own never shows.
+    for (Element* shard : std::span(shards).subspan(std::min(shards.size(), lights.size()))) shard->visible = false;
+    if (behindGlass.solved && isAtStart(glass)) play(glass, {.speed = 2});
+    if (!plate) return;
+    // The piece is only shown: a box that no pack lists has no place for it in the save.
+    const bool open = isAtEnd(glass);
+    plate->usable = open;
+    plate->visible = !isAtEnd(plate);
+    if (open && isAtStart(plate)) play(plate, {.speed = 5});
 }
 
 void BoxShell::processGems(std::span<PuzzleState> puzzles) const {
@@ -71,8 +88,9 @@ void BoxShell::releaseShard(size_t puzzle) const {
 }
 
 void BoxShell::processCrank(std::span<const PuzzleState> puzzles) const {
+    const auto ownShards = std::span(shards).first(std::min(shards.size(), puzzles.size()));
     const bool shardsHome = std::ranges::all_of(puzzles, &PuzzleState::solved) &&
-                            std::ranges::all_of(shards, [](Element* shard) { return isAtEnd(shard); });
+                            std::ranges::all_of(ownShards, [](Element* shard) { return isAtEnd(shard); });
     if (shardsHome && isAtStart(crankParts.front())) {
         for (Element* part : crankParts) play(part, {.speed = 2});
     }
@@ -85,8 +103,9 @@ void BoxShell::runBoxRules(std::span<const PuzzleState> puzzles) const {
         percentages[k] = puzzles[k].progress * 100 / puzzles[k].total;
         totals[k] = puzzles[k].total;
     }
+    // Behind a secret glass the last puzzle has no step count: the box rules count the glass instead.
     HexcrateUtils::Update(overview, box, lid, std::span(percentages).first(puzzles.size()),
-                          std::span(totals).first(puzzles.size()));
+                          std::span(totals).first(tracked(puzzles.size())));
 }
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "framework/LevelBase.h"
@@ -38,8 +39,12 @@ struct BoxShell : private LevelBase {
         shell.shivs = Binding::GemLockShivList;
         shell.shards = Binding::GemShardList;
         if constexpr (requires { Binding::ItemPlatePickup; }) shell.plate = Binding::ItemPlatePickup;
+        if constexpr (requires { Binding::SecretGlass; }) shell.glass = Binding::SecretGlass;
         return shell;
     }
+
+    /// Whether the plate piece of the campaign position was found in an earlier play; never outside the campaign.
+    static bool plateWasTaken();
 
     /// The set-up before the level's own, and after it.
     void beginSetUp(const BoxOptions& options) const;
@@ -48,6 +53,8 @@ struct BoxShell : private LevelBase {
     /// All of the steps below, in their order, once the puzzles have been judged.
     void process(std::span<PuzzleState> puzzles) const;
     void processPlate() const;
+    /// Opens the glass once the puzzle behind it is solved, and then lets the plate out.
+    void processGlass(const PuzzleState& behindGlass) const;
     /// Fills the lights and opens the locks. A puzzle whose lock has begun to open is turned into a solved one.
     void processGems(std::span<PuzzleState> puzzles) const;
     void processCrank(std::span<const PuzzleState> puzzles) const;
@@ -58,10 +65,16 @@ struct BoxShell : private LevelBase {
     Ref<Element> overview, box, lid, tableTop, crank, crankFill;
     /// Null in a box that hides no jigsaw piece.
     Ref<Element> plate;
+    /// Null in a box without one. In a box with a secret glass the last puzzle has no light, locks or shard of its own:
+    /// solving it opens the glass, which the box rules count as that puzzle finished, and the jigsaw plate that lies
+    /// behind the glass comes out by itself. The crank waits only for the puzzles with shards.
+    Ref<Element> glass;
     ElementList crankParts, lights, shivs, shards;
 
 private:
     void releaseShard(size_t puzzle) const;
+    /// The puzzles that have a light, locks and a shard.
+    size_t tracked(size_t puzzles) const { return glass ? std::min(puzzles, lights.size()) : puzzles; }
 };
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 #include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
 #include "game/LevelDelegates.h"
+#include "levels/box/frame/BoxShell.h"
 
 namespace hx {
 
@@ -24,7 +25,9 @@ enum class BoxRules {
 ///
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
 /// - `void process()`, which runs its parts on every event;
-/// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`.
+/// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`;
+/// - `static constexpr bool remembersPlate` where a jigsaw plate that was taken in an earlier play stays away;
+/// - `static constexpr bool setsUp = false` for a layout that nothing runs: no binding, no level object, no events.
 ///
 /// A box in the campaign's layout runs on `BoxLevel` instead.
 template <class Level, class Binding>
@@ -32,8 +35,11 @@ class UnlistedBox : public Binding {
 public:
     static constexpr BoxRules rules = BoxRules::none;
     static constexpr size_t puzzles = 1;
+    static constexpr bool remembersPlate = false;
+    static constexpr bool setsUp = true;
 
     static void init() {
+        if constexpr (!Level::setsUp) return;
         LevelBase::initBase();
         Binding::initLevel();
         if constexpr (Level::rules == BoxRules::endingOnly) {
@@ -41,6 +47,9 @@ public:
             BoxEnding::CheckLoadNextLevelInit();
         }
         level = std::make_unique<Level>();
+        if constexpr (Level::remembersPlate) {
+            if (BoxShell::plateWasTaken()) LevelBase::setToHotspot(Binding::ItemPlatePickup, 1);
+        }
         if constexpr (Level::rules == BoxRules::full) {
             HexcrateUtils::Init({Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camDSide},
                                 Binding::Box, Binding::TableTop);
@@ -48,6 +57,7 @@ public:
     }
 
     static void processEvent(InteractionEvent type) {
+        if constexpr (!Level::setsUp) return;
         LevelBase::currentEventType = type;
         level->process();
         if constexpr (Level::rules == BoxRules::endingOnly) {

@@ -1,0 +1,33 @@
+#include "playtest/Solution.h"
+
+HX_SOLUTION(Level46) {
+    player.puzzle(0, [&] {
+        // The chasers leave the top row free: wait there, off the cells that each shows for the step before and the
+        // step after, until the way down the right is clear.
+        player.swipe("R");
+        player.look("first step");
+        player.swipe("LRLRRDD");
+    });
+    player.puzzle(1, [&] {
+        // The pads of 11 and 14 first: once the diagonal is down they are cut off from the cart. After each pad a new
+        // balloon comes off the cart.
+        player.swipe("RRR");
+        player.wait(0.6f);
+        player.waitUntilFree();
+        player.look("one pad");
+        for (const char* roll : {"RRD", "RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
+            player.swipe(roll);
+            player.wait(0.6f);
+        }
+    });
+    player.puzzle(2, [&] {
+        // Worked out on the board: each lamp is stepped on as often as its bulbs show, the walls drawn, to the star.
+        player.swipe("DDDDRRR");
+        player.look("a lamp lit once of two");
+        player.swipe("LLLURRLUUURRRDDDLUULUDDDUURDDRD");
+        // The glass over the frame slides open, and the jigsaw piece behind it comes out.
+        player.watch("SecretGlass");
+        player.watch("ItemPlatePickup");
+    });
+    player.openBox();
+}
