@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 namespace hx {
+namespace {
+
+/// Per second.
+constexpr float lampSpeed = 4;
+
+}  // namespace
 
 CrankCombination::CrankCombination(Setup given) : setup(std::move(given)) {
     const bool circular = setup.rule != Rule::bothAtEnds;
@@ -11,6 +19,7 @@ CrankCombination::CrankCombination(Setup given) : setup(std::move(given)) {
         setHotspots(crank.handle, setup.stops, {.circular = circular, .snapSpeed = setup.snapSpeed});
         if (crank.light) crank.light->animateMaterialTo = 1;
     }
+    glow(setup.stepLamps);
 }
 
 bool CrankCombination::process() {
@@ -18,6 +27,7 @@ bool CrankCombination::process() {
         turn(crank);
         show(crank);
     }
+    if (isUpdate()) showSteps();
     if (opened) return false;
     switch (setup.rule) {
         case Rule::bothAtEnds: return judgeBothAtEnds();
@@ -47,6 +57,15 @@ void CrankCombination::show(int crank) const {
     if (each.needle) {
         const auto [from, to] = setup.scale;
         each.needle->current = std::clamp((count - from) / (to - from), 0.0f, 1.0f);
+    }
+}
+
+void CrankCombination::showSteps() const {
+    const int taken = phase < 0 ? 0 : phase / 2;
+    for (size_t k = 0; k < setup.stepLamps.size(); ++k) {
+        Element* lamp = setup.stepLamps[k];
+        const float lit = static_cast<int>(k % setup.steps.size()) < taken ? 1.0f : 0.0f;
+        lamp->current = moveTowards(lamp->current, lit, lampSpeed * Time::deltaTime);
     }
 }
 

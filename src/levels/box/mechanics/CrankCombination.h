@@ -53,6 +53,9 @@ public:
         /// For `eachOnItsCount`, one step for each crank.
         std::vector<Step> steps;
         std::array<float, 2> scale{-1, 3};
+        /// For `inOrder`: lamp k lights once step k modulo the number of steps has been taken in the try under way, so
+        /// that a spoilt try shows; several rows of them may stand where the cranks are.
+        ElementList stepLamps;
     };
 
     /// The steps from a scene's table, whose rows are a crank and its count.
@@ -80,6 +83,7 @@ private:
     bool judgeBothAtEnds();
     bool judgeEachOnItsCount();
     bool judgeInOrder();
+    void showSteps() const;
     void open(std::initializer_list<int> locked);
 
     const Setup setup;

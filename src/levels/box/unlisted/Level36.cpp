@@ -11,7 +11,8 @@ public:
                     .rule = CrankCombination::Rule::inOrder,
                     .stops = 4,
                     .steps = CrankCombination::stepsOf(crankSteps),
-                    .scale = {-1, 2}}) {}
+                    .scale = {-1, 2},
+                    .stepLamps = StepLampList}) {}
 };
 
 HX_LEVEL(Level36)
