@@ -19,6 +19,7 @@ HX_SOLUTION(Level35) {
         const float count = each.number();
         player.step(fmt::format("{} to {}", crank, count), [&] {
             player.zoomTo(sides.at(crank));
+            if (!counts.contains(crank)) player.look(crank);
             player.turnBy(crank, count - counts[crank]);
             counts[crank] = count;
         });

@@ -13,6 +13,7 @@ HX_SOLUTION(Level36) {
         const bool isStar = player.bearerOf(std::array<std::string_view, 2>{"handle", "handle2"}, order[k]) == "handle";
         float& count = isStar ? star : moon;
         player.zoomTo(isStar ? "BSide" : "DSide");
+        if (k < 2) player.look(isStar ? "star" : "moon");
         player.turnBy(isStar ? "handle" : "handle2", counts[k].number() - count);
         count = counts[k].number();
     }
