@@ -41,4 +41,18 @@ private:
     CrankCombination cranks;
 };
 
+/// A box whose cranks are let go in the order that its table `crankSteps` gives, each on its count in quarter turns,
+/// with a row of lamps for the steps beside each crank.
+template <class Level, class Binding>
+class CrankOrderBox : public CrankBox<Level, Binding> {
+public:
+    CrankOrderBox()
+        : CrankBox<Level, Binding>({.cranks = CrankBox<Level, Binding>::countingCranks(),
+                                    .rule = CrankCombination::Rule::inOrder,
+                                    .stops = 4,
+                                    .steps = CrankCombination::stepsOf(Binding::crankSteps),
+                                    .scale = {-1, 2},
+                                    .stepLamps = Binding::StepLampList}) {}
+};
+
 }  // namespace hx

@@ -4,16 +4,7 @@
 namespace hx {
 
 /// Side C lists three releases in their order, each a crank and the count that its counter must show when it is let go.
-class Level35 : public CrankBox<Level35, LevelBase35> {
-public:
-    Level35()
-        : CrankBox({.cranks = countingCranks(),
-                    .rule = CrankCombination::Rule::inOrder,
-                    .stops = 4,
-                    .steps = CrankCombination::stepsOf(crankSteps),
-                    .scale = {-1, 2},
-                    .stepLamps = StepLampList}) {}
-};
+class Level35 : public CrankOrderBox<Level35, LevelBase35> {};
 
 HX_LEVEL(Level35)
 
