@@ -9,6 +9,5 @@ HX_SOLUTION(Level33) {
         player.look(crank);
         player.turnTo(crank, 1);
     }
-    player.look("ending");
-    player.waitUntil("the curtain to fall", [&] { return player.isShown("FadeScreen/background"); });
+    player.watchEnding();
 }

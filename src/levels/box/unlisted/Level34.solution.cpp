@@ -9,6 +9,5 @@ HX_SOLUTION(Level34) {
         player.look(crank);
         player.turnBy(crank, player.drawn(hint, "count").at(0).number());
     }
-    player.look("ending");
-    player.waitUntil("the curtain to fall", [&] { return player.isShown("FadeScreen/background"); });
+    player.watchEnding();
 }

@@ -24,6 +24,5 @@ HX_SOLUTION(Level35) {
             counts[crank] = count;
         });
     }
-    player.look("ending");
-    player.waitUntil("the curtain to fall", [&] { return player.isShown("FadeScreen/background"); });
+    player.watchEnding();
 }

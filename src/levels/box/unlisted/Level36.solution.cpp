@@ -17,6 +17,5 @@ HX_SOLUTION(Level36) {
         player.turnBy(isStar ? "handle" : "handle2", counts[k].number() - count);
         count = counts[k].number();
     }
-    player.look("ending");
-    player.waitUntil("the curtain to fall", [&] { return player.isShown("FadeScreen/background"); });
+    player.watchEnding();
 }

@@ -8,6 +8,5 @@ HX_SOLUTION(Level50) {
     player.waitUntil("the crank to come out", [&] { return player.see("handle0").pose >= 1; });
     player.look("crank");
     player.turnTo("HandleCtrl", 1);
-    player.look("ending");
-    player.waitUntil("the curtain to fall", [&] { return player.isShown("FadeScreen/background"); });
+    player.watchEnding();
 }
