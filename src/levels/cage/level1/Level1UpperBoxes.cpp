@@ -1,23 +1,11 @@
 // The three boxes among the bars of the first cage.
+#include "levels/cage/frame/CodeEntry.h"
 #include "levels/cage/level1/Level1.h"
 
 namespace hx {
 namespace {
 
 constexpr DragLinearOptions ticking{.vibrateLength = 0.01f};
-
-enum class Order { Unfinished, Wrong, Complete };
-
-/// Whether the parts that rest at their end are the first few of the order, or all of it.
-Order checkOrder(const ElementList& parts, std::span<const int> order) {
-    int counter = 0;
-    for (int rank = 0; rank < std::ssize(order); ++rank) {
-        const Element* part = parts[order[rank]];
-        if (part->focused || !LevelBase::isAtEnd(part)) continue;
-        if (counter++ != rank) return Order::Wrong;
-    }
-    return counter == std::ssize(order) ? Order::Complete : Order::Unfinished;
-}
 
 }  // namespace
 
@@ -59,7 +47,7 @@ bool Level1::processRomanLevers() {
     }
     if (currentEventType != InteractionEvent::Update) return false;
 
-    const Order order = checkOrder(romanLevers_List, romanLeverPullOrder);
+    const Order order = restingOrder(romanLevers_List, romanLeverPullOrder);
     if (order == Order::Unfinished) return false;
     const bool solved = order == Order::Complete;
     if (solved) {
@@ -102,7 +90,7 @@ bool Level1::processRomanButtons() {
         if (pressed(button)) play(button, {.speed = 2});
     if (currentEventType != InteractionEvent::Update) return false;
 
-    const Order order = checkOrder(rmnButton_List, romanButtonPressOrder);
+    const Order order = restingOrder(rmnButton_List, romanButtonPressOrder);
     if (order == Order::Wrong) playAll(rmnButton_List, {.speed = 2, .target = 0});
     if (order != Order::Complete) return false;
     playAll(key1PlacedDoor_List);
