@@ -38,7 +38,8 @@ CodeEntry::Verdict CodeEntry::arrivalOf(const ElementList& parts) {
 
 // The turn also answers true while the finger lies on the pivot, in the middle of a drag: only the drag's end counts.
 CodeEntry::Verdict CodeEntry::turnDial(Element* dial, const RotateAboveOptions& options) {
-    const bool letGo = LevelBase::rotateAbove(dial, options) && LevelBase::currentEventType == InteractionEvent::DragEnd;
+    const bool letGo =
+        LevelBase::rotateAbove(dial, options) && LevelBase::currentEventType == InteractionEvent::DragEnd;
     return letGo ? enter(LevelBase::getHotspot(dial)) : Verdict::None;
 }
 

@@ -22,8 +22,12 @@ public:
         int stops = 6;  ///< Evenly spaced; round the circle when circular.
         bool circular = true;
         Turn turn = Turn::Facing;
-        float radius = 0.05f;  ///< Of a wheel.
-        float speed = 1;       ///< Turns of the dial for each of the finger. A dial from above usually has -1.
+        float radius = 0.05f;      ///< Of a wheel.
+        float speed = 1;           ///< Turns of the dial for each of the finger. A dial from above usually has -1.
+        float vibrateLength = -1;  ///< Of a lever's ticks.
+        /// Each dial must rest on its stop, neither held nor moving; else its nearest stop counts as soon as it is let
+        /// go.
+        bool resting = true;
     };
 
     /// Gives the dials their areas and their stops, to which they snap when let go.
@@ -31,7 +35,7 @@ public:
 
     /// The dials follow the finger.
     void turn() const;
-    /// Each dial rests on its stop, neither held nor moving.
+    /// Each dial stands at its stop of the code.
     bool atCode() const;
     /// Both, in this order: true in every event in which the code stands.
     bool process() const {

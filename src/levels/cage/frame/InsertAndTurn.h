@@ -9,9 +9,9 @@ namespace hx {
 class InsertAndTurn {
 public:
     enum class Insert {
-        Shown,   ///< The placed part appears, ready to turn.
-        Part,    ///< The play of another part, `inserting`, sets it in; it can be turned once that has ended.
-        Clips,   ///< The placed part's clip 0 sets it in, and its clip 1 is the turn.
+        Shown,  ///< The placed part appears, ready to turn.
+        Part,   ///< The play of another part, `inserting`, sets it in; it can be turned once that has ended.
+        Clips,  ///< The placed part's clip 0 sets it in, and its clip 1 is the turn.
     };
 
     struct Setup {

@@ -44,7 +44,8 @@ PointMap CarriedNetwork::networkAt(std::span<const int> stops) const {
         const ElementList& inner = setup.rings[first].ports;
         const ElementList& outer = setup.rings[second].ports;
         const int count = static_cast<int>(inner.size());
-        const int turn = (setup.rings[second].carrier ? stops[second] : 0) - (setup.rings[first].carrier ? stops[first] : 0);
+        const int turn =
+            (setup.rings[second].carrier ? stops[second] : 0) - (setup.rings[first].carrier ? stops[first] : 0);
         for (int i = 0; i < count; ++i) {
             Element* meets = outer[((i - turn) % count + count) % count];
             if (!inner[i] || !meets) continue;
@@ -69,17 +70,14 @@ Vec3 NetworkSliders::normalOf(const Element* slider) const {
         case NetworkSliderOptions::Normal::Right: return object.right();
         case NetworkSliderOptions::Normal::Left: return -object.right();
         case NetworkSliderOptions::Normal::Up: return object.up();
-        case NetworkSliderOptions::Normal::Forward: return object.forward();
     }
     return object.right();
 }
 
 void NetworkSliders::process(const PointMap& network) {
     options.drag.taken.clear();
-    if (options.blockEachOther) {
-        for (const Element* slider : sliders)
-            options.drag.taken.emplace_back(LevelBase::getClosestElement(slider, network.keys()));
-    }
+    for (const Element* slider : sliders)
+        options.drag.taken.emplace_back(LevelBase::getClosestElement(slider, network.keys()));
     for (Element* slider : sliders) LevelBase::dragAlongPointNetwork(slider, network, normalOf(slider), options.drag);
 }
 

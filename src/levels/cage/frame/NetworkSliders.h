@@ -12,7 +12,8 @@ namespace hx {
 PointMap networkOf(std::initializer_list<ElementList> chains);
 
 /// Tracks on carriers that turn in stops, such as turntables or stacked cubes, and so join other tracks at some stops
-/// and not at others. A point that a carrier holds is its child in the scene, and a slider that rests there rides along.
+/// and not at others. A point that a carrier holds is its child in the scene, and a slider that rests there rides
+/// along.
 class CarriedNetwork {
 public:
     /// The ends of tracks round a carrier, where they may meet those of the ring beside it.
@@ -46,14 +47,13 @@ private:
 
 struct NetworkSliderOptions {
     /// The axis of each slider that stands out of the board.
-    enum class Normal { Right, Left, Up, Forward };
+    enum class Normal { Right, Left, Up };
     Normal normal = Normal::Right;
     Ref<Element> normalOf = {};  ///< Whose axis all sliders share, when not their own.
-    bool blockEachOther = true;  ///< A slider does not head for a point on which another rests.
     PointNetworkOptions drag = {.maxSpeed = 1, .snapSpeed = 0.1f};
 };
 
-/// Sliders on one network of tracks, which by default cannot pass each other.
+/// Sliders on one network of tracks, which cannot pass each other.
 class NetworkSliders {
 public:
     explicit NetworkSliders(ElementList sliders, PointNetworkOptions drag = {.maxSpeed = 1, .snapSpeed = 0.1f})
@@ -68,7 +68,7 @@ public:
         return LevelBase::getClosestElement(slider, points, {.minimumDistance = 0});
     }
 
-    /// Each slider is held by none, or rests on the point of the same rank.
+    /// Each slider rests, unheld, on the point of the same rank.
     bool restOn(const ElementList& points) const;
 
 private:

@@ -40,8 +40,8 @@ bool PlaceSlots::takeBack(int slot, bool tapped) {
     const int item = held[slot];
     Element* piece = setup.pieces[item];
     Element* target = setup.tapSlot ? setup.slots[slot].get() : piece;
-    const bool taken = tapped ? LevelBase::checkTakeItem(target, setup.items[item])
-                              : LevelBase::takeItem(target, setup.items[item]);
+    const bool taken =
+        tapped ? LevelBase::checkTakeItem(target, setup.items[item]) : LevelBase::takeItem(target, setup.items[item]);
     if (!taken) return false;
     if (setup.tapSlot) {
         LevelBase::setVisible(target, true);

@@ -11,9 +11,9 @@ namespace hx {
 class PlaceSlots {
 public:
     struct Setup {
-        ElementList slots;   ///< Where items are let go.
-        ElementList items;   ///< In the inventory.
-        ElementList pieces;  ///< Each item's likeness in the scene, hidden until it is placed.
+        ElementList slots;         ///< Where items are let go.
+        ElementList items;         ///< In the inventory.
+        ElementList pieces;        ///< Each item's likeness in the scene, hidden until it is placed.
         ElementList anchors = {};  ///< Where a piece sits in each slot, and what it rides; the slot itself when none.
         /// The tap that takes a piece back lands on its slot, which stays usable; else on the piece, and the slot
         /// waits until it is free again.

@@ -13,11 +13,7 @@ void Level1::setUpUpperBoxes() {
     box1Slider1->area = box1Slider1Zoom;
     box1Slider2->area = box1Slider2Zoom;
     setAreas(romanLevers_List, romanLeversZoom_List);
-    setAreas(rotatorsBox_List, rotatorsBoxZoom_List);
-    for (Element* slider : rotatorsBox_List) {
-        setHotspots(slider, 3, {.snapSpeed = 1});
-        setToHotspot(slider, 1);
-    }
+    for (Element* slider : rotatorsBox_List) setToHotspot(slider, 1);
     setUsable(rotatorsBox_List, false);
     setUsable(rmnButton_List, false);
     setUsable({key1, key1Place, rotatorLastBox}, false);
@@ -130,11 +126,8 @@ bool Level1::processRotatorsBox() {
     if (isAtEnd(rotateBox3, 0.5f)) setUsable(rotatorsBox_List, true);
     dragLinear(hintSlider);
     animateToEnd(hintSlider, 0.9f);
-    for (Element* slider : rotatorsBox_List) dragLinear(slider, ticking);
-
-    const auto restsOn = [](Element* slider, int stop) { return !slider->focused && getHotspot(slider) == stop; };
-    return currentEventType == InteractionEvent::Update &&
-           std::ranges::equal(rotatorsBox_List, rotatorsBoxSolutionHotspots, restsOn);
+    rotatorsBox.turn();
+    return currentEventType == InteractionEvent::Update && rotatorsBox.atCode();
 }
 
 }  // namespace hx
