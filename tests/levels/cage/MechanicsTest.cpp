@@ -238,19 +238,42 @@ TEST_F(CageMechanics, AKeyTurnsOnceInAndFinishesItsTurnPastTheLimit) {
     EXPECT_FALSE(Bench::socketKey->usable);
 }
 
+struct SocketDial {
+    InsertAndTurn dial{{.item = LevelBase913::itemCube1,
+                        .place = LevelBase913::socket,
+                        .placed = LevelBase913::socketKey,
+                        .stops = 4}};
+    bool dealt = false;
+    void process() {
+        if (!std::exchange(dealt, true)) LevelBase::takeItem(nullptr, LevelBase913::itemCube1);
+        EXPECT_FALSE(dial.process()) << "a dial is never spent";
+    }
+};
+
+TEST_F(CageMechanics, ADialPutInTurnsAtOnceBetweenItsStops) {
+    auto& socket = run([] { return SocketDial(); });
+    player->useItem("itemCube1", "socket");
+    EXPECT_TRUE(socket.dial.turning());
+    for (const float turn : {0.3f, 0.3f, 0.3f}) {
+        player->turnBy("socketKey", turn);
+        wait(1);
+    }
+    EXPECT_EQ(getHotspot(Bench::socketKey), 3);
+    EXPECT_TRUE(isAtHotspot(Bench::socketKey, 3)) << "it snaps to its stop";
+    EXPECT_TRUE(socket.dial.turning());
+}
+
 struct Slots {
     PlaceSlots slots;
     explicit Slots(bool tapSlot)
         : slots({.slots = LevelBase913::slotList,
                  .items = {LevelBase913::itemCube1, LevelBase913::itemCube2},
                  .pieces = {LevelBase913::cube1, LevelBase913::cube2},
-                 .tapSlot = tapSlot}) {}
+                 .tapSlot = tapSlot,
+                 .start = {-1, 0}}) {}
     bool dealt = false;
     void process() {
-        if (!std::exchange(dealt, true)) {
-            LevelBase::takeItem(nullptr, LevelBase913::itemCube1);
-            LevelBase::takeItem(nullptr, LevelBase913::itemCube2);
-        }
+        if (!std::exchange(dealt, true)) LevelBase::takeItem(nullptr, LevelBase913::itemCube2);
         slots.process();
     }
 };
@@ -259,6 +282,10 @@ TEST_F(CageMechanics, SlotsTakeOneItemEachAndGiveItBackToAnEmptyHand) {
     for (const bool tapSlot : {false, true}) {
         SCOPED_TRACE(tapSlot ? "the slot takes the tap" : "the piece takes the tap");
         auto& slots = run([=] { return Slots(tapSlot); }).slots;
+        EXPECT_EQ(slots.holder(1), 0) << "it starts there";
+        EXPECT_TRUE(Bench::cube1->visible);
+        player->tap(tapSlot ? "slot1" : "cube1");
+        EXPECT_TRUE(hasItem(Bench::itemCube1));
         player->useItem("itemCube2", "slot0");
         EXPECT_EQ(slots.holder(0), 1);
         EXPECT_TRUE(closeEnough(getPosition(Bench::cube2), getPosition(Bench::slot0)));
@@ -289,6 +316,49 @@ TEST_F(CageMechanics, SlotsTakeOneItemEachAndGiveItBackToAnEmptyHand) {
         EXPECT_TRUE(hasItem(Bench::itemCube1));
         EXPECT_TRUE(Bench::slot1->usable && Bench::slot1->visible);
     }
+}
+
+/// A track end on a turntable, between two fixed ones on either side.
+struct Turntable {
+    CarriedNetwork network{
+        {.rings = {{.ports = {LevelBase913::trackLeft, nullptr, LevelBase913::trackRight, nullptr}},
+                   {.carrier = LevelBase913::turntable, .ports = {LevelBase913::carried, nullptr, nullptr, nullptr}}},
+         .joints = {{0, 1}}}};
+    NetworkSliders sliders{{LevelBase913::slider}, NetworkSliderOptions{.normal = NetworkSliderOptions::Normal::Up}};
+    Turntable() { LevelBase::setHotspots(LevelBase913::turntable, 4, {.circular = true, .snapSpeed = 1}); }
+    void process() { sliders.process(network.network()); }
+};
+
+TEST_F(CageMechanics, ASliderCrossesOnlyWhereTheTurntableMeetsItsTrackAndRidesIt) {
+    run([] { return Turntable(); });
+    const auto restsOn = [](const Element* point) {
+        return NetworkSliders::restingPoint(Bench::slider, {Bench::trackLeft, Bench::carried, Bench::trackRight}) ==
+               point;
+    };
+    const auto turnTo = [&](int stop) {
+        Bench::turntable->current = stop / 4.0f;
+        wait(0.5f);
+    };
+    const auto dragTo = [&](const Element* point) {
+        pull(pixelOf(Bench::slider), pixelOf(point), 0.5f);
+        finger().fingerUp();
+        wait(2);
+    };
+    turnTo(1);
+    dragTo(Bench::carried);
+    EXPECT_TRUE(restsOn(Bench::trackLeft)) << "the turntable's track points elsewhere";
+
+    turnTo(0);
+    dragTo(Bench::carried);
+    EXPECT_TRUE(restsOn(Bench::carried));
+    dragTo(Bench::trackRight);
+    EXPECT_TRUE(restsOn(Bench::carried)) << "no track leads across";
+
+    turnTo(2);
+    EXPECT_TRUE(restsOn(Bench::carried)) << "it rides the turntable";
+    EXPECT_LT(distance(getPosition(Bench::slider), getPosition(Bench::trackRight)), 0.3f);
+    dragTo(Bench::trackRight);
+    EXPECT_TRUE(restsOn(Bench::trackRight));
 }
 
 /// A lever dragged along its clip.

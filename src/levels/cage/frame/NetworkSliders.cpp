@@ -32,8 +32,17 @@ CarriedNetwork::CarriedNetwork(Setup given) : setup(std::move(given)) {
     }
 }
 
+// Every point is in the network, also one that leads nowhere at these stops, so that a slider there stays.
 PointMap CarriedNetwork::networkAt(std::span<const int> stops) const {
     PointMap network;
+    for (const ElementList& chain : setup.chains) {
+        for (Element* point : chain) network[point];
+    }
+    for (const Ring& ring : setup.rings) {
+        for (Element* port : ring.ports) {
+            if (port) network[port];
+        }
+    }
     for (const ElementList& chain : setup.chains) {
         for (size_t i = 0; i + 1 < chain.size(); ++i) {
             link(network, chain[i], chain[i + 1]);
@@ -79,13 +88,6 @@ void NetworkSliders::process(const PointMap& network) {
     for (const Element* slider : sliders)
         options.drag.taken.emplace_back(LevelBase::getClosestElement(slider, network.keys()));
     for (Element* slider : sliders) LevelBase::dragAlongPointNetwork(slider, network, normalOf(slider), options.drag);
-}
-
-bool NetworkSliders::restOn(const ElementList& points) const {
-    for (size_t i = 0; i < sliders.size(); ++i) {
-        if (sliders[i]->focused || restingPoint(sliders[i], {points[i]}) != points[i]) return false;
-    }
-    return true;
 }
 
 }  // namespace hx

@@ -68,9 +68,6 @@ public:
         return LevelBase::getClosestElement(slider, points, {.minimumDistance = 0});
     }
 
-    /// Each slider rests, unheld, on the point of the same rank.
-    bool restOn(const ElementList& points) const;
-
 private:
     Vec3 normalOf(const Element* slider) const;
 

@@ -13,6 +13,9 @@ PlaceSlots::PlaceSlots(Setup given) : setup(std::move(given)), held(setup.slots.
         piece->usable = !setup.tapSlot;
         LevelBase::setVisible(piece, false, false);
     }
+    for (int slot = 0; slot < std::ssize(setup.start); ++slot) {
+        if (setup.start[slot] >= 0) place(slot, setup.start[slot], false);
+    }
 }
 
 int PlaceSlots::slotOf(int item) const {
@@ -24,13 +27,13 @@ bool PlaceSlots::isFull() const {
     return std::ranges::none_of(held, [](int item) { return item < 0; });
 }
 
-void PlaceSlots::place(int slot, int item) {
+void PlaceSlots::place(int slot, int item, bool sound) {
     Element* anchor = setup.anchors.empty() ? setup.slots[slot].get() : setup.anchors[slot].get();
     SceneObject& piece = *setup.pieces[item]->gameObject;
     piece.setParent(anchor->gameObject.get(), Keep::LocalPose);
     piece.setLocalPosition(Vec3(0));
     piece.setLocalRotation(euler(0, 0, 0));
-    LevelBase::setVisible(setup.pieces[item], true);
+    LevelBase::setVisible(setup.pieces[item], true, sound);
     if (!setup.tapSlot) setup.slots[slot]->usable = false;
     held[slot] = item;
 }

@@ -18,6 +18,8 @@ public:
         /// The tap that takes a piece back lands on its slot, which stays usable; else on the piece, and the slot
         /// waits until it is free again.
         bool tapSlot = false;
+        /// The item that sits in each slot at the start, or -1; such an item starts outside the inventory.
+        std::vector<int> start = {};
     };
 
     explicit PlaceSlots(Setup setup);
@@ -36,7 +38,7 @@ public:
     const Setup setup;
 
 private:
-    void place(int slot, int item);
+    void place(int slot, int item, bool sound = true);
     bool takeBack(int slot, bool tapped);
 
     std::vector<int> held;
