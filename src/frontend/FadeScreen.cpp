@@ -286,6 +286,15 @@ void FadeScreen::setJigsawAlpha(float alpha) {
     levelCompleteJigsawCollected->alpha = levelCompleteJigsawCount->alpha = alpha;
 }
 
+void FadeScreen::hideJigsawMarks() const {
+    const auto hideFirst = [](ui::Group& group, int count) {
+        for (int k = 0; k < count && k < std::ssize(group.object().children()); ++k)
+            group.object().child(k)->setActive(false);
+    };
+    hideFirst(*levelCompleteJigsawCollected, 3);
+    hideFirst(*levelCompleteJigsawCount, 2);
+}
+
 void FadeScreen::showJigsaw(bool shown) {
     show(levelCompleteJigsawCollected, shown);
     show(levelCompleteJigsawCount, shown);

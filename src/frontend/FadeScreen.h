@@ -54,6 +54,8 @@ public:
     void showNote();
     void dismissNote();
     void loadNextScene();
+    /// Takes the marks off the end panel's jigsaw display, for a level without pieces.
+    void hideJigsawMarks() const;
 
     static void setImageAlpha(ui::Image* image, float alpha);
     static void setTextAlpha(ui::Text* text, float alpha);

@@ -95,7 +95,7 @@ inline void checkMoves(const char* scene, int puzzle, std::initializer_list<Move
         SCOPED_TRACE(each.what);
         Playthrough game({scene}, {}, [] { GameDebug::stopTimeFlag = true; });
         Player player(game);
-        player.zoomTo(std::array{"ASide", "DSide", "CSide"}[puzzle]);
+        player.zoomTo(std::array{"ASide", "DSide", "CSide", "BSide"}[puzzle]);
         std::set<std::uint32_t> errors;
         game.afterStep = [&] {
             for (const auto& sound : Audio::sounds) {

@@ -48,10 +48,10 @@ void Campaign::play() {
             if (!chooseLevel(position)) return;
         }
         if (position == 0) playLevel(Game::TutorialLevelIndex);
-        // The last box closes the story with its note, and the secret box adds one of its own.
+        // The last box leads to the secret box with the story's note, and the secret box closes it with its own.
         const bool last = position + 1 == end;
         playLevel(position, last);
-        if (last && exists(Game::SecretLevelIndex)) playLevel(Game::SecretLevelIndex, true);
+        if (last) playLevel(Game::SecretLevelIndex, true);
         if ((position + 1) % levelsPerPack == 0) finishPack(position / levelsPerPack);
     }
     openMenuBox();
@@ -117,9 +117,10 @@ void Campaign::finishPack(int pack) {
     player.step(fmt::format("pack {}", pack + 1), [&] {
         waitForScene(Game::MenuSceneName);
         look("pack-finished", 5);
-        // The game-finish dialog waits for the secret box, which the campaign's last box leads to.
+        // The game-finish dialog follows the secret box, which the campaign's last box leads to.
         const bool gameFinished = pack + 1 == PlayerSave::getMaxLevelCount() / levelsPerPack;
-        if (gameFinished && exists(Game::SecretLevelIndex)) {
+        if (gameFinished) {
+            expect(PlayerSave::current->secretFinished, "the campaign ends without the secret box");
             expect(sight::findShown("GameFinishDialog") != nullptr,
                    "the menu shows no game-finish dialog after the secret box");
             look("game-finished");

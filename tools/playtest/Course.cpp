@@ -65,7 +65,7 @@ bool Course::isDeadly(int delay, float place) const {
     return std::ranges::any_of(killers_, [&](const Killer& killer) {
         const Frame pose = poseAt(*killer.mover, std::fmod(killer.mover->current + killer.pace * delay, 1.0f));
         return LevelBase::closeEnough(pose.position + pose.rotation * (pose.scale * killer.offset), prey,
-                                      TrackerRun::reach);
+                                      TrackerRun::defaultReach);
     });
 }
 

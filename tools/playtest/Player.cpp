@@ -11,7 +11,8 @@
 namespace hx {
 namespace {
 
-constexpr std::array<std::string_view, 3> puzzleSides{"ASide", "DSide", "CSide"};
+/// A box's puzzles 0, 1 and 2; only the secret box has a fourth.
+constexpr std::array<std::string_view, 4> puzzleSides{"ASide", "DSide", "CSide", "BSide"};
 /// The lid or the camera has moved by this much once the ending has begun.
 constexpr float endingTravel = 0.002f;
 
@@ -74,6 +75,7 @@ void Player::takePlate() {
 
 void Player::openBox() {
     if (const Element* plate = Part::find("ItemPlatePickup"); plate && sight::isDrawn(*plate)) takePlate();
+    if (!Part::find("handle0")) return watchOpening();
     step("open the box", [&] {
         // Its handle springs out once every shard is home.
         waitUntil("the crank", [] { return Part("handle0")->current >= 1; });
@@ -82,10 +84,21 @@ void Player::openBox() {
         turnTo("HandleCtrl", 1);
         // The lid lifts, or the box shakes, and the camera draws back.
         waitForEnding(Part("top")->gameObject.get());
-        wait(3);
-        look("ending");
-        waitUntilFinished();
+        watchEnding();
     });
+}
+
+void Player::watchOpening() {
+    step("watch the box open", [&] {
+        waitForEnding(Part("top")->gameObject.get());
+        watchEnding();
+    });
+}
+
+void Player::watchEnding() {
+    wait(3);
+    look("ending");
+    waitUntilFinished();
 }
 
 void Player::waitForEnding(const SceneObject* moving) {

@@ -49,12 +49,17 @@ public:
     /// The moves that solve one puzzle, which are also its hint. In a box it goes to the puzzle's side first, and
     /// afterwards waits until the puzzle's shard flies home.
     void puzzle(int number, const std::function<void()>& moves);
-    /// Brings the puzzle into view: a box's puzzles 0, 1 and 2 are on sides A, D and C.
+    /// Brings the puzzle into view: a box's puzzles 0, 1 and 2 are on sides A, D and C, a fourth on side B.
     virtual void goToPuzzle(int number);
     /// Goes to the side that has the jigsaw plate, and takes it.
     void takePlate();
-    /// Takes the plate if it is still there, winds the crank and watches the ending.
+    /// Takes the plate if it is still there, winds the crank and watches the ending. A box without a crank opens by
+    /// itself once its shards are home.
     virtual void openBox();
+    /// Watches a box without a crank open by itself.
+    void watchOpening();
+    /// Watches an ending that has been seen to begin, until the curtain falls.
+    void watchEnding();
     /// Until the camera draws back, or the thing given moves, as they do when a level ends.
     void waitForEnding(const SceneObject* moving = nullptr);
     /// Until the curtain falls.

@@ -78,11 +78,15 @@ public:
 
     // The course of a level.
 
-    /// The moves that solve one puzzle, which are also its hint. In a box it first goes to the puzzle's side, and
-    /// afterwards waits until the puzzle's shard flies home.
+    /// The moves that solve one puzzle, which are also its hint. In a box it first goes to the puzzle's side (0, 1, 2
+    /// and 3 on A, D, C and B), and afterwards waits until the puzzle's shard flies home.
     void puzzle(int number, const std::function<void()>& moves);
-    /// Takes the plate if it is still there, winds the crank and watches the ending.
+    /// Takes the plate if it is still there, winds the crank and watches the ending. A box without a crank opens by
+    /// itself once its shards are home.
     void openBox();
+    /// Watches the ending of a box that something else than its crank has opened, once it has been seen to begin,
+    /// until the curtain falls.
+    void watchEnding();
     /// Marks a moment of which `--shots` takes a picture.
     void look(std::string_view label);
     /// Runs moves under a name, which a failure among them carries.

@@ -101,6 +101,10 @@ void Player::openBox() {
     player_.openBox();
 }
 
+void Player::watchEnding() {
+    player_.step("watch the ending", [&] { player_.watchEnding(); });
+}
+
 void Player::look(std::string_view label) {
     player_.look(label);
 }

@@ -27,6 +27,7 @@ enum class Key {
     E,
     F,
     J,
+    K,
     Q,
     R,
     S,

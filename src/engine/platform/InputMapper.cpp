@@ -21,6 +21,7 @@ constexpr std::pair<SDL_Keycode, Key> keys[] = {
     {SDLK_d, Key::D},
     {SDLK_e, Key::E},
     {SDLK_j, Key::J},
+    {SDLK_k, Key::K},
     {SDLK_q, Key::Q},
     {SDLK_s, Key::S},
     {SDLK_w, Key::W},

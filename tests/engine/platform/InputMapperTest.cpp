@@ -101,10 +101,13 @@ TEST(InputMapper, F11AndAltEnterSwitchTheFullScreenOncePerPress) {
 
 TEST(InputMapper, OnlyTheBackKeyPassesUnlessKeysAreAllowed) {
     const auto samples =
-        after({keyDown(SDLK_w), keyDown(SDLK_ESCAPE), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)}).samples;
+        after({keyDown(SDLK_w), keyDown(SDLK_k), keyDown(SDLK_ESCAPE), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)})
+            .samples;
     ASSERT_EQ(samples.size(), 2u);
     for (const InputEvent& sample : samples) EXPECT_EQ(sample.key, Key::Escape);
     EXPECT_EQ(after({keyDown(SDLK_w)}, true).samples.at(0).key, Key::W);
+    // The key that opens the secret box at once.
+    EXPECT_EQ(after({keyDown(SDLK_k)}, true).samples.at(0).key, Key::K);
 }
 
 TEST(InputMapper, ATurnOfTheWheelIsOnePinchAndNeverASingleFinger) {

@@ -115,7 +115,8 @@ Groups groupsOf(const Binding& binding, const std::vector<std::string>& fields, 
         std::vector<std::string> lights;
         for (const std::string& light : owner.lights) lights.push_back(fieldOf(light, owner));
         const std::string name = fields[k] + "Group";
-        groups.members += fmt::format("    static inline ButtonGroup {};\n", name);
+        // Qualified, as a family named plain "Button" makes a member named like the type.
+        groups.members += fmt::format("    static inline ::hx::ButtonGroup {};\n", name);
         groups.setUp += fmt::format("        {} = {{{}, {{{}}}}};\n", name, fields[k], fmt::join(lights, ", "));
         groups.names.emplace_back(name, owner.lightsSource);
         grouped.emplace(fields[k], owner.lightsSource);
@@ -127,7 +128,7 @@ Groups groupsOf(const Binding& binding, const std::vector<std::string>& fields, 
         }
         if (members.empty() || members.size() != numbered.size()) continue;
         const std::string name = list.substr(0, list.size() - std::string_view("List").size()) + "Groups";
-        groups.members += fmt::format("    static inline ButtonGroups {};\n", name);
+        groups.members += fmt::format("    static inline ::hx::ButtonGroups {};\n", name);
         groups.setUp += fmt::format("        {} = {{{}}};\n", name, fmt::join(members, ", "));
         groups.names.emplace_back(name, grouped.at(numbered.begin()->second));
     }

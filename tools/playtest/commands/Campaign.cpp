@@ -30,9 +30,10 @@ bool campaign(const CommandOptions& options) {
     for (const auto& entry : game.log.entries) {
         if (entry.level != LogLevel::Message) fmt::print(stderr, "campaign: {}\n", entry.text);
     }
-    fmt::print("campaign levels={} pieces={} pictures={} warnings={}{}\n", std::ranges::count(save.levelsFinished, 1),
-               PlayerSave::getCollectedGemCount(), std::ranges::count(save.jigsawPuzzleDone, 1),
-               game.log.warningsAndErrors(), failure);
+    // The campaign's boxes and the secret one.
+    const auto levels = std::ranges::count(save.levelsFinished, 1) + (save.secretFinished ? 1 : 0);
+    fmt::print("campaign levels={} pieces={} pictures={} warnings={}{}\n", levels, PlayerSave::getCollectedGemCount(),
+               std::ranges::count(save.jigsawPuzzleDone, 1), game.log.warningsAndErrors(), failure);
     return failure.empty();
 }
 

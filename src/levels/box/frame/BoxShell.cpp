@@ -14,12 +14,12 @@ int platePiece() {
     return 2 * Game::currentSelectedLevel;
 }
 
-bool wasPlateTaken() {
+}  // namespace
+
+bool BoxShell::plateWasTaken() {
     const int piece = platePiece();
     return piece >= 0 && piece < PlayerSave::JIGSAW_COUNT && PlayerSave::current->jigsawCollected[piece] == 1;
 }
-
-}  // namespace
 
 void BoxShell::beginSetUp(const BoxOptions& options) const {
     for (size_t side = 0; side < sides.size(); ++side) registerZoomArea(sides[side], cameras[side]);
@@ -31,7 +31,7 @@ void BoxShell::beginSetUp(const BoxOptions& options) const {
 }
 
 void BoxShell::endSetUp(const BoxOptions& options) const {
-    if (plate && options.remembersPlate && wasPlateTaken()) setToHotspot(plate, 1);
+    if (plate && options.remembersPlate && plateWasTaken()) setToHotspot(plate, 1);
     HexcrateUtils::Init({cameras[0], cameras[1], cameras[2], cameras[3]}, box, tableTop);
 }
 

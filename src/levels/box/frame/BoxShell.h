@@ -18,7 +18,7 @@ struct BoxOptions {
 };
 
 /// What every box has around its puzzles: sides and cameras, progress lights, gem locks and shards, the jigsaw plate
-/// and the crank.
+/// and the crank. A box without a crank opens itself, and calls the steps of `process` that it needs.
 struct BoxShell : private LevelBase {
     static constexpr size_t maxPuzzles = 4;
 
@@ -32,9 +32,11 @@ struct BoxShell : private LevelBase {
         shell.box = Binding::Box;
         shell.lid = Binding::top;
         shell.tableTop = Binding::TableTop;
-        shell.crank = Binding::HandleCtrl;
-        shell.crankFill = Binding::HandleFill0R;
-        shell.crankParts = Binding::handleList;
+        if constexpr (requires { Binding::HandleCtrl; }) {
+            shell.crank = Binding::HandleCtrl;
+            shell.crankFill = Binding::HandleFill0R;
+            shell.crankParts = Binding::handleList;
+        }
         shell.lights = Binding::FrameLightList;
         shell.shivs = Binding::GemLockShivList;
         shell.shards = Binding::GemShardList;
@@ -42,6 +44,9 @@ struct BoxShell : private LevelBase {
         if constexpr (requires { Binding::SecretGlass; }) shell.glass = Binding::SecretGlass;
         return shell;
     }
+
+    /// Whether the plate piece of the campaign position was found in an earlier play; never outside the campaign.
+    static bool plateWasTaken();
 
     /// The set-up before the level's own, and after it.
     void beginSetUp(const BoxOptions& options) const;

@@ -3,9 +3,11 @@
 #include <array>
 #include <memory>
 
+#include "boxgame/BoxAudio.h"
 #include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
 #include "game/LevelDelegates.h"
+#include "levels/box/frame/BoxShell.h"
 
 namespace hx {
 
@@ -24,7 +26,11 @@ enum class BoxRules {
 ///
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
 /// - `void process()`, which runs its parts on every event;
-/// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`.
+/// - where it carries items, `void processItems()`, which runs before `process` and hands them out and takes them back
+///   with the steps of `levels/items/ItemSteps.h`, as a cage does;
+/// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`;
+/// - `static constexpr bool remembersPlate` where a jigsaw plate that was taken in an earlier play stays away;
+/// - `static constexpr bool setsUp = false` for a layout that nothing runs: no binding, no level object, no events.
 ///
 /// A box in the campaign's layout runs on `BoxLevel` instead.
 template <class Level, class Binding>
@@ -32,8 +38,11 @@ class UnlistedBox : public Binding {
 public:
     static constexpr BoxRules rules = BoxRules::none;
     static constexpr size_t puzzles = 1;
+    static constexpr bool remembersPlate = false;
+    static constexpr bool setsUp = true;
 
     static void init() {
+        if constexpr (!Level::setsUp) return;
         LevelBase::initBase();
         Binding::initLevel();
         if constexpr (Level::rules == BoxRules::endingOnly) {
@@ -41,6 +50,11 @@ public:
             BoxEnding::CheckLoadNextLevelInit();
         }
         level = std::make_unique<Level>();
+        if constexpr (Level::remembersPlate) {
+            if (BoxShell::plateWasTaken()) LevelBase::setToHotspot(Binding::ItemPlatePickup, 1);
+        }
+        // The box rules' set-up gives the parts their sounds; without it the box does so itself.
+        if constexpr (Level::rules != BoxRules::full) BoxAudio::PartSoundsInit();
         if constexpr (Level::rules == BoxRules::full) {
             HexcrateUtils::Init({Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camDSide},
                                 Binding::Box, Binding::TableTop);
@@ -48,7 +62,9 @@ public:
     }
 
     static void processEvent(InteractionEvent type) {
+        if constexpr (!Level::setsUp) return;
         LevelBase::currentEventType = type;
+        if constexpr (requires(Level & box) { box.processItems(); }) level->processItems();
         level->process();
         if constexpr (Level::rules == BoxRules::endingOnly) {
             if (type == InteractionEvent::Update) BoxEnding::CheckLoadNextLevelUpdate(Binding::top);
@@ -59,10 +75,16 @@ public:
         }
     }
 
-    /// A box has no items.
-    static void processItems() {}
-
 protected:
+    /// The view of the whole box, and the close-up of each side from its tap area.
+    static void registerSides() {
+        LevelBase::registerZoomArea(nullptr, Binding::camOverview);
+        LevelBase::registerZoomArea(Binding::ASide, Binding::camASide);
+        LevelBase::registerZoomArea(Binding::BSide, Binding::camBSide);
+        LevelBase::registerZoomArea(Binding::CSide, Binding::camCSide);
+        LevelBase::registerZoomArea(Binding::DSide, Binding::camDSide);
+    }
+
     static inline std::unique_ptr<Level> level;
 };
 

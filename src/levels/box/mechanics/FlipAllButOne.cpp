@@ -21,22 +21,35 @@ FlipAllButOne::FlipAllButOne(Setup given)
 }
 
 PuzzleState FlipAllButOne::process() {
-    const auto state = PuzzleState::counting(setup.tiles.size(),
-                                             [&](int k) { return getHotspot(setup.tiles[k]) == setup.pattern.at(k); });
+    const auto state = setup.pattern.empty() ? PuzzleState{} : PuzzleState::counting(setup.tiles.size(), [&](int k) {
+        return getHotspot(setup.tiles[k]) == setup.pattern.at(k);
+    });
     const bool open = !isFinished(setup.puzzle);
     if (!open) lock(levers);
     for (Element* lever : levers) dragLinear(lever);
-    if (flipButton.process(open)) flipAllButAimed();
+    if (flipButton.process(open)) setup.turns == Turns::allButAimed ? flipAllButAimed() : turnUpAimed();
     if (resetButton && resetButton->process(open)) resetAll();
     return state;
 }
 
+Element* FlipAllButOne::aimed() const {
+    // A lever that is let go between two stops counts as the nearer one before it has glided there.
+    return setup.tiles.at(getHotspot(setup.columnLever) + columns * getHotspot(setup.rowLever));
+}
+
 void FlipAllButOne::flipAllButAimed() const {
-    const Element* aimed = setup.tiles.at(getHotspot(setup.columnLever) + columns * getHotspot(setup.rowLever));
+    const Element* kept = aimed();
     for (Element* tile : setup.tiles) {
         // A tile on its way is judged by where it is now.
-        if (tile != aimed) play(tile, {.speed = flipSpeed, .target = tile->current < 0.5f ? back : front});
+        if (tile != kept) play(tile, {.speed = flipSpeed, .target = tile->current < 0.5f ? back : front});
     }
+}
+
+void FlipAllButOne::turnUpAimed() const {
+    Element* tile = aimed();
+    play(tile, {.speed = flipSpeed, .target = back});
+    // Out of the way of what its back carries.
+    lock(tile);
 }
 
 void FlipAllButOne::resetAll() const {

@@ -1,11 +1,6 @@
 #include "levels/box/mechanics/LitButtons.h"
 
 namespace hx {
-namespace {
-
-constexpr float pressSpeed = 20;
-
-}  // namespace
 
 LitButtons::LitButtons(Setup given) : setup(std::move(given)), buttons(buttonsOf(setup.buttons)) {
     glow(setup.buttons);
@@ -15,11 +10,13 @@ PuzzleState LitButtons::process() {
     follow(setup.buttons);
     int progress = 0;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (pressed(buttons[i])) play(buttons[i], {.speed = pressSpeed});
-        if (!isAtEnd(buttons[i])) continue;
+        Element* button = buttons[i];
+        const bool sent = setup.onTouch ? button->focused && isAtStart(button) : pressed(button);
+        if (sent) play(button, {.speed = setup.speed});
+        if (!isAtEnd(button)) continue;
         ++progress;
         if (setup.lastFirst && i + 1 < buttons.size() && !isAtEnd(buttons[i + 1])) {
-            for (Element* button : buttons) play(button, {.speed = pressSpeed, .target = 0});
+            for (Element* each : buttons) play(each, {.speed = setup.speed, .target = 0});
             progress = 0;
         }
     }

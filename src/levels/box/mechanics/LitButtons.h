@@ -11,6 +11,9 @@ public:
         ButtonGroups buttons;
         /// A button that is in before the next in the list sends them all back out.
         bool lastFirst = false;
+        /// A button sets off as soon as a finger lands on it, and goes on in once the finger has left.
+        bool onTouch = false;
+        float speed = 20;
     };
 
     explicit LitButtons(Setup setup);

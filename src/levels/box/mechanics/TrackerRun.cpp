@@ -1,6 +1,7 @@
 #include "levels/box/mechanics/TrackerRun.h"
 
 #include "boxgame/BoxAudio.h"
+#include "boxgame/HexcrateUtils.h"
 #include "engine/core/Time.h"
 #include "game/GameDragSounds.h"
 
@@ -8,6 +9,15 @@ namespace hx {
 
 TrackerRun::TrackerRun(Setup given) : setup(std::move(given)) {
     expandButtonCollision(setup.button.button.button);
+    if (setup.pushed) {
+        pushButton.emplace(setup.pushed->button);
+        expandButtonCollision(setup.pushed->button.button.button);
+    }
+}
+
+float TrackerRun::speedHere() const {
+    if (!setup.endSpeed) return setup.speed;
+    return setup.speed + (*setup.endSpeed - setup.speed) * setup.tracker->current;
 }
 
 PuzzleState TrackerRun::process() {
@@ -15,14 +25,21 @@ PuzzleState TrackerRun::process() {
     const auto state = PuzzleState::inTenths(tracker->current);
     if (!isUpdate()) return state;
     moveKillers();
-    if (!state.solved && isCaught()) throwBack();
+    // A tracker at its start has nowhere to be thrown back to.
+    if (!state.solved && tracker->current > 0 && isCaught()) throwBack();
+    if (setup.pushed && !state.solved) {
+        const Pushed& pushed = *setup.pushed;
+        offset(pushed.part, (pushButton->isTouched() ? pushed.push : -pushed.creep) * Time::deltaTime);
+    }
+    const float speed = speedHere();
     if (button.isTouched()) {
-        offset(tracker, setup.speed * Time::deltaTime);
+        offset(tracker, speed * Time::deltaTime);
     } else if (!state.solved) {
-        offset(tracker, -setup.backRate * Time::deltaTime);
+        offset(tracker, -(setup.backShare > 0 ? setup.backShare * speed : setup.backRate) * Time::deltaTime);
     }
     GameDragSounds::syncToDraggedSoundElements(tracker, tracker->current);
     button.process(!state.solved);
+    if (pushButton) pushButton->process(!state.solved);
     return state;
 }
 
@@ -37,6 +54,7 @@ void TrackerRun::moveKillers() const {
 
 bool TrackerRun::isCaught() const {
     const Vec3 prey = getPosition(setup.marker ? setup.marker : setup.tracker);
+    const float reach = setup.reach * HexcrateUtils::arMoveSpeedScale;
     const auto meets = [&](const Element* killer) { return closeEnough(getPosition(killer), prey, reach); };
     return std::ranges::any_of(setup.killers,
                                [&](const ElementList& pack) { return std::ranges::any_of(pack, meets); });

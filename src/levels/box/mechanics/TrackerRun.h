@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/box/mechanics/HoldButton.h"
 
 namespace hx {
@@ -8,8 +10,8 @@ namespace hx {
 /// Let go short of its end, it may slide back on its own.
 class TrackerRun : Mechanic {
 public:
-    /// How near a killer must come, on every axis.
-    static constexpr float reach = 0.04f;
+    /// How near a killer must come, on every axis, unless the setup says otherwise.
+    static constexpr float defaultReach = 0.04f;
 
     /// Parts that run through their clips for ever: killers, or what carries them.
     struct Loop {
@@ -18,6 +20,13 @@ public:
         float speed;
     };
 
+    /// A killer that a button of its own pushes along its clip while it is held, and that creeps back when it is not.
+    struct Pushed {
+        HoldButton::Setup button;
+        Ref<Element> part;
+        /// In clips per second.
+        float push, creep;
+    };
     struct Setup {
         HoldButton::Setup button;
         Ref<Element> tracker;
@@ -30,18 +39,27 @@ public:
         bool silent = false;
         std::vector<Loop> loops;
         std::vector<ElementList> killers;
+        float reach = defaultReach;
+        /// Its speed at its end, where it slows on its way there from `speed` at its start.
+        std::optional<float> endSpeed{};
+        /// Where it slides back at this share of its speed at its place, in place of `backRate`.
+        float backShare = 0;
+        std::optional<Pushed> pushed{};
     };
 
     explicit TrackerRun(Setup setup);
     PuzzleState process();
 
 private:
+    /// In clips per second, where it stands.
+    float speedHere() const;
     void moveKillers() const;
     bool isCaught() const;
     void throwBack() const;
 
     const Setup setup;
     HoldButton button{setup.button};
+    std::optional<HoldButton> pushButton;
 };
 
 }  // namespace hx
