@@ -86,6 +86,17 @@ TEST_F(LeverAndTiles, TheFirstDoorOpensOnlyOnTheCombination) {
     EXPECT_TRUE(LeverPickUp->usable);
 }
 
+// The inventory bar stays away until the first item is taken.
+TEST_F(LeverAndTiles, TheInventoryBarComesWithTheFirstItem) {
+    const SceneObject& bar = *Game::instance->canvas->findDescendant("InventoryBar");
+    player.zoomTo("DSide");
+    player.wait(1);
+    EXPECT_FALSE(bar.activeInHierarchy());
+    for (int k = 0; k < 3; ++k) player.slide(LeverList[k], backLeversCorrect[k]);
+    player.take("LeverPickUp");
+    EXPECT_TRUE(bar.activeInHierarchy());
+}
+
 TEST_F(LeverAndTiles, TheStampFollowsTheMarkerAndTheLever) {
     openSecondDoor();
     stamp(1);
