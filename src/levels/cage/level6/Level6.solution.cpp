@@ -89,7 +89,8 @@ void takeTooth(Player& player) {
     figure.push_back(figure.front());
     player.castSpell("hiddenItemCast", figure);
     player.watch("hiddenDoor");
-    // It crumbles into the player's keeping.
+    // It crumbles into the player's keeping, unless it was taken in an earlier play.
+    if (!player.see("Dragon_Tooth").shown) return;
     player.look("tooth");
     player.tap("Dragon_Tooth");
     player.waitUntil(
