@@ -56,6 +56,15 @@ TEST(SixthCageCrown, IsTheKingsSignFromEitherEnd) {
     EXPECT_EQ(Gesture::recognise(crownTrail(true)), GestureType::TheKing);
 }
 
+TEST_F(SixthCage, TheSecretsCloseUpRanksAfterTheWholeCage) {
+    ASSERT_EQ(zoomAreasCount, 9);
+    EXPECT_EQ(zoomCameras[6], camDoor);
+    EXPECT_EQ(zoomCameras[7], camWholeCage);
+    EXPECT_EQ(zoomAreas[7], nullptr);
+    EXPECT_EQ(zoomAreas[8], hiddenItemZoom);
+    EXPECT_EQ(zoomCameras[8], camSecret);
+}
+
 TEST_F(SixthCage, KeepsGemsNoteAndToothAndLeavesTheCampaignAlone) {
     const ScratchFolder folder;
     load(folder.path, [] { PlayerSave::current->levelsFinished[0] = 1; });
