@@ -35,7 +35,7 @@ public:
 
     static void processBox() {
         auto puzzles = level->processPuzzles();
-        shell.process(puzzles);
+        shell.process(puzzles, Level::options);
     }
 
 protected:
