@@ -104,6 +104,22 @@ TEST_F(SixthCage, TheCoinBoxOpensOnlyWhenBothBoltsHaveRunOut) {
     EXPECT_TRUE(isAtEnd(coinBoxSlider1)) << "past three quarters it runs home, and the door opens";
     player->take("pickupItem1");
     EXPECT_EQ(Game::currentPuzzle, 1);
+
+    // The socket takes the moon from the start, but the seal and the spell's area over it keep the finger off until the
+    // spell.
+    player->zoomTo("secretCoinZoom");
+    try {
+        player->useItem("itemRound", "coinPlacePickMagic");
+    } catch (const PlayFailure&) {
+    }
+    player->wait(1);
+    EXPECT_FALSE(coin1PlacedMagic->visible);
+    EXPECT_TRUE(hasItem(itemRound));
+    player->castSpell("coin2Magic", GestureType::Reveal);
+    player->waitUntil("the seal to be gone", [this] { return !coin2DissapearDoor->visible; });
+    player->useItem("itemRound", "coinPlacePickMagic");
+    EXPECT_TRUE(coin1PlacedMagic->visible);
+    EXPECT_EQ(Game::currentPuzzle, 2);
 }
 
 TEST_F(SixthCage, EitherCoinFitsEitherEyeAndTheHeadLocksOnlyUpsideDown) {
