@@ -14,7 +14,9 @@
 #include "engine/scene/Scenes.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
+#include "game/Game.h"
 #include "game/Process.h"
+#include "network/TableSettings.h"
 #include "network/TarnAR.h"
 
 namespace {
@@ -41,6 +43,7 @@ struct Options {
     std::filesystem::path dataDir;
     glm::ivec2 window{0};
     std::string language;
+    bool table = false;
 };
 
 glm::ivec2 parseSize(const std::string& text) {
@@ -75,6 +78,8 @@ void describe(CLI::App& app, Options& options) {
                    fmt::format("{}; by default the system's", fmt::join(languages, ", ")))
         ->transform(CLI::IsMember(languages, CLI::ignore_case))
         ->option_text("NAME");
+    app.add_flag("--table", options.table,
+                 "Stand the puzzle on a simulated table, and play the two-player boxes with a second game");
 }
 
 std::string systemLanguage() {
@@ -125,6 +130,8 @@ void play(const Options& options) {
     Localization::systemLanguage = options.language.empty() ? systemLanguage() : options.language;
     resetProcess(std::random_device{}());
     Engine::debug = options.debug;
+    if (!dataFolder.empty()) TableSettings::current = TableSettings::read(dataFolder / TableSettings::FILE_NAME);
+    if (options.table) Game::table = true;
 
     const std::filesystem::path windowFile = dataFolder.empty() ? "" : dataFolder / WINDOW_FILE;
     const WindowSettings kept = windowFile.empty() ? WindowSettings{} : WindowSettings::read(windowFile);

@@ -166,7 +166,7 @@ void Game::forget() {
     forgetCamera();
     forgetPlacement();
     forgetDebugFlags();
-    storeReviewRequested = hideHud = pinchWentIn = false;
+    storeReviewRequested = hideHud = pinchWentIn = table = false;
     ambientSoundId = soundtrackSoundId = Audio::INVALID_SOUND_ID;
     notifications.clear();
     playingPlacedGems.clear();

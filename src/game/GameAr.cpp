@@ -112,6 +112,13 @@ void GameAr::handleARStateMachine(SetupState, SetupState transition) {
     }
 }
 
+void GameAr::changeStandHeight(float newHeight, bool) {
+    constexpr float highest = 1.5f;
+    cageFloorHeight = std::clamp(newHeight, 0.0f, highest);
+    if (Game::instance && Game::instance->cage)
+        Game::instance->cage->setPosition(cageFloorPosition + Vec3(0, cageFloorHeight, 0));
+}
+
 void GameAr::forgetPlacement() {
     currentSetupState2 = SetupState::LookingForLocation;
     cageFloorPosition = Vec3(0);

@@ -8,6 +8,7 @@
 #include "framework/Audio.h"
 #include "game/Declarations.h"
 #include "game/SetupState.h"
+#include "network/TableSettings.h"
 
 namespace hx {
 
@@ -16,6 +17,11 @@ class ColliderScreenBlocker;
 /// The difference between a puzzle in its room and one that stands on a real table.
 struct GameAr {
     static constexpr float cageArScale = 0.25f;
+
+    /// The opt-in switch, `--table` or the setting `table`: the puzzle stands on a simulated table, and two games find
+    /// each other over the network. Off, the platform has neither AR nor a partner. It is the setting itself, which the
+    /// session client reads too.
+    static inline bool& table = TableSettings::current.table;
 
     /// Levels get drags and taps only once this is `SetupDone`.
     static inline SetupState currentSetupState2 = SetupState::LookingForLocation;
@@ -45,6 +51,8 @@ struct GameAr {
     static bool isNormalMode();
     static bool isArMode();
     static void pauseEvent(bool paused);
+    /// Raises the stand to `newHeight` (0 to 1.5) and the box on it; `silent` keeps the drag sound off.
+    static void changeStandHeight(float newHeight, bool silent);
     /// Applies the saved mode to a level's scene.
     void syncArMode();
     /// `transition` is the state in the frame in which it is entered, and `None` otherwise.

@@ -6,6 +6,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
@@ -59,6 +60,8 @@ void Game::onUpdate() {
 
 void Game::onLateUpdate() {
     fitFieldOfView();
+    if (!isMenuScene() && isMultiplayerLevel(currentSelectedLevel) && isArMode()) syncElements(Time::deltaTime);
+    if (debugOverlayText) debugOverlayText->object().setActive(false);
     Services::onGUI();
     if (debugGUIDraw) debugGUIDraw();
 }

@@ -12,6 +12,7 @@
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
+#include "network/TableSettings.h"
 
 namespace hx {
 
@@ -31,6 +32,7 @@ void resetProcess(uint64_t seed) {
     Menu::forget();
     PlayerSave::forget();
     Notices::forget();
+    TableSettings::current = {};
 }
 
 }  // namespace hx

@@ -4,9 +4,6 @@
 
 namespace hx {
 
-// Without a transport nothing ever arrives.
-void TarnAR::Update() {}
-
 void TarnAR::toggleAR(bool value, Camera*) {
     if (!session) return;
     Log::message("Toggle AR: {}", value ? "True" : "False");
