@@ -132,6 +132,7 @@ void play(const Options& options) {
     Engine::debug = options.debug;
     Settings::current = dataFolder.empty() ? Settings{} : Settings::read(dataFolder / Settings::FILE_NAME);
     Game::table = options.table || Settings::current.table;
+    ar::Platform::simulatedTable = Game::table;
 
     const std::filesystem::path windowFile = dataFolder.empty() ? "" : dataFolder / WINDOW_FILE;
     const WindowSettings kept = windowFile.empty() ? WindowSettings{} : WindowSettings::read(windowFile);

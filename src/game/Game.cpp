@@ -17,6 +17,7 @@
 #include "frontend/Services.h"
 #include "game/Analytics.h"
 #include "game/CustomSizeRenderTarget.h"
+#include "network/ArFramework.h"
 #include "network/ColliderScreenBlocker.h"
 
 namespace hx {
@@ -61,6 +62,7 @@ void Game::read(const Data& data) {
 
 void Game::onAwake() {
     if (isMultiplayerLevel(currentSelectedLevel)) cageFloorSet = false;
+    ar::Platform::simulatedTable = table;
     instance = this;
     debugGUIDraw = nullptr;
     findObjects();

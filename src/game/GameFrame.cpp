@@ -28,7 +28,7 @@ constexpr int REVIEW_POSITION = 9;
 
 void Game::onUpdate() {
     const bool inLevel = !isMenuScene();
-    if (inLevel && isArMode()) TarnAR::Update();
+    if (inLevel && isArMode()) TarnAR::Update(isMultiplayerLevel(currentSelectedLevel));
     if (fpsDisplay) fpsDisplay->startTiming();
     showServiceButtons();
     resetFadedSpellScreen();

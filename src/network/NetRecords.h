@@ -26,4 +26,10 @@ struct NetVector3 {
     float z = 0;
 };
 
+/// The height of the stand under the box on a real table, and the sender's time in seconds.
+struct NetStandHeight {
+    float height = 0;
+    float timestamp = 0;
+};
+
 }  // namespace hx
