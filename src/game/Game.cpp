@@ -58,6 +58,7 @@ void Game::read(const Data& data) {
     data.read("introHeight", introCameraHeightAnimation);
     data.read("introDistance", introCameraDistanceAnimation);
     data.read("toDisableInAR", namesToDisableInAR);
+    data.read("toDisableOnTable", namesToDisableOnTable);
 }
 
 void Game::onAwake() {

@@ -73,6 +73,8 @@ void GameAr::findArObjects() {
     arModeParticles = Scenes::find("ParticlePrefab(Clone)");
     arModeDebugPlane = Scenes::find("debugPlanePrefab(Clone)");
     for (const std::string& name : namesToDisableInAR) toDisableInAR.emplace_back(world.findDescendant(name));
+    if (!ar::Platform::simulatedTable) return;
+    for (const std::string& name : namesToDisableOnTable) toDisableInAR.emplace_back(world.findDescendant(name));
 }
 
 void GameAr::chooseMode(int levelIndex) {

@@ -98,6 +98,8 @@ protected:
     static void forgetPlacement();
 
     std::vector<std::string> namesToDisableInAR;
+    /// Scenery that makes way only for the simulated table's room.
+    std::vector<std::string> namesToDisableOnTable;
 
 private:
     void createStand();

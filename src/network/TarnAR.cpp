@@ -163,12 +163,8 @@ void TarnAR::stepSharedAnchor(float seconds) {
     if (referencePointManager) referencePointManager->placeSharedAnchor(sharedAnchorPose());
 }
 
+// The session and the managers belong to a scene and go with it.
 void TarnAR::forget() {
-    session = nullptr;
-    referencePointManager = nullptr;
-    participantManager = nullptr;
-    raycastManager = nullptr;
-    planeManager = nullptr;
     raycastTargets = defaultRaycastTargets;
     participantJoined = false;
     debugHitLastDistance = lastHeightTimestamp = 0;

@@ -23,10 +23,14 @@ void iOSCameraPermission::VerifyPermission(std::string_view objectName, std::str
     if (!ar::Platform::simulatedTable) return;
     SceneObject* target = Scenes::world().findDescendant(objectName);
     const std::vector<std::string> names = ui::Actions::named(methodName);
-    if (!target || target->components().empty() || names.size() != 1) {
+    Component* carrier = nullptr;
+    for (const auto& component : target ? target->components() : decltype(target->components()){}) {
+        if (!carrier && component->isRunning()) carrier = component.get();
+    }
+    if (!carrier || names.size() != 1) {
         return Log::warning("Nothing takes the camera's answer at {}.{}", objectName, methodName);
     }
-    target->components().front()->startRoutine(answer(target, names.front() + " true"));
+    carrier->startRoutine(answer(target, names.front() + " true"));
 }
 
 }  // namespace hx
