@@ -27,4 +27,8 @@ hexcrate_fuzzer(Hints framework/walkthrough/HintBundle.cpp framework/walkthrough
   framework/walkthrough/RecordingStream.cpp framework/walkthrough/RecordingPoses.cpp engine/scene/SceneObject.cpp
   engine/scene/Component.cpp engine/core/Ref.cpp)
 
+hexcrate_fuzzer(Packages network/NetSerialized.cpp network/DatagramCompression.cpp engine/core/Files.cpp)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
+target_link_libraries(fuzz-packages PRIVATE PkgConfig::ZLIB)
+
 include(cmake/BakeFonts.cmake)

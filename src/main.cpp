@@ -14,9 +14,9 @@
 #include "engine/scene/Scenes.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/Settings.h"
 #include "game/Game.h"
 #include "game/Process.h"
+#include "network/TableSettings.h"
 #include "network/TarnAR.h"
 
 namespace {
@@ -130,9 +130,8 @@ void play(const Options& options) {
     Localization::systemLanguage = options.language.empty() ? systemLanguage() : options.language;
     resetProcess(std::random_device{}());
     Engine::debug = options.debug;
-    Settings::current = dataFolder.empty() ? Settings{} : Settings::read(dataFolder / Settings::FILE_NAME);
-    Game::table = options.table || Settings::current.table;
-    ar::Platform::simulatedTable = Game::table;
+    if (!dataFolder.empty()) TableSettings::current = TableSettings::read(dataFolder / TableSettings::FILE_NAME);
+    if (options.table) Game::table = true;
 
     const std::filesystem::path windowFile = dataFolder.empty() ? "" : dataFolder / WINDOW_FILE;
     const WindowSettings kept = windowFile.empty() ? WindowSettings{} : WindowSettings::read(windowFile);

@@ -63,7 +63,6 @@ void Game::read(const Data& data) {
 
 void Game::onAwake() {
     if (isMultiplayerLevel(currentSelectedLevel)) cageFloorSet = false;
-    ar::Platform::simulatedTable = table;
     instance = this;
     debugGUIDraw = nullptr;
     findObjects();

@@ -17,6 +17,7 @@
 #include "game/GameQuality.h"
 #include "game/GameScreens.h"
 #include "game/GameSpells.h"
+#include "game/GameSync.h"
 #include "game/LevelRegistry.h"
 
 namespace hx {
@@ -42,6 +43,7 @@ class Game : public Component,
              public GameHintHooks,
              public GameQuality,
              public GameAr,
+             public GameSync,
              public GameDebug {
 public:
     /// Null in a scene without a controller.

@@ -16,6 +16,7 @@
 #include "framework/WalkthroughSystem.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
+#include "network/NetSerialized.h"
 #include "network/TarnAR.h"
 
 namespace hx {
@@ -50,7 +51,7 @@ bool inTwoPlayerLevel() {
     return Game::isMultiplayerLevel(Game::currentSelectedLevel);
 }
 
-void send(int type, Bytes data, bool reliable) {
+void send(NetPackageType type, std::optional<Bytes> data, bool reliable) {
     NetClient::sendPackage({type, std::move(data)}, reliable);
 }
 
@@ -73,7 +74,7 @@ void GameAr::findArObjects() {
     arModeParticles = Scenes::find("ParticlePrefab(Clone)");
     arModeDebugPlane = Scenes::find("debugPlanePrefab(Clone)");
     for (const std::string& name : namesToDisableInAR) toDisableInAR.emplace_back(world.findDescendant(name));
-    if (!ar::Platform::simulatedTable) return;
+    if (!ar::simulatedTable()) return;
     for (const std::string& name : namesToDisableOnTable) toDisableInAR.emplace_back(world.findDescendant(name));
 }
 
@@ -243,7 +244,8 @@ void GameAr::moveStand() {
     rateLimitHeight += Time::deltaTime;
     if (rateLimitHeight > standHeightPeriod && inTwoPlayerLevel()) {
         rateLimitHeight = 0;
-        send(NetPackage::StandHeight, SerializedNetStandHeight::write({cageFloorHeight, static_cast<float>(Time::now())}), false);
+        send(NetPackageType::StandHeight,
+             SerializedNetStandHeight::write(NetStandHeight{cageFloorHeight, static_cast<float>(Time::now())}), false);
     }
 }
 
@@ -270,7 +272,7 @@ void GameAr::enterSetupDone() {
     }
     TarnAR::StopTrackingPlanes();
     if (NetSync::isPriviliged()) {
-        send(NetPackage::BeginPlaying, SerializedNetStandHeight::write({cageFloorHeight, 0}), true);
+        send(NetPackageType::BeginPlaying, SerializedNetStandHeight::write(NetStandHeight{cageFloorHeight, 0}), true);
     }
     cageFloorSet = true;
 }
@@ -324,7 +326,7 @@ void GameAr::replaceCagePosition(Vec3 position, Quat rotation) {
     changeStandHeight(cageFloorHeight, true);
     if (Game::instance) Game::instance->cage->setRotation(rotation);
     cageFloorRotation = rotation;
-    send(NetPackage::SimulatedAnchorSend, {}, true);
+    send(NetPackageType::SimulatedAnchorSend, std::nullopt, true);
 }
 
 void GameAr::onReferencePointsChanged(const ar::Changes<ar::ReferencePoint>& changes) {
@@ -332,7 +334,7 @@ void GameAr::onReferencePointsChanged(const ar::Changes<ar::ReferencePoint>& cha
                  changes.removed.size());
     if (inTwoPlayerLevel() && !changes.added.empty() && !NetClient::isKing) {
         const int count = static_cast<int>(changes.added.size()) - static_cast<int>(changes.removed.size());
-        send(NetPackage::AnchorReceived, SerializedNetInt::write({.number = count}), true);
+        send(NetPackageType::AnchorReceived, SerializedNetInt::write(NetInt{.number = count}), true);
     }
     const ar::ReferencePoint* followed = !changes.added.empty()     ? &changes.added.front()
                                          : !changes.updated.empty() ? &changes.updated.front()

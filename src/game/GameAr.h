@@ -8,6 +8,7 @@
 #include "framework/Audio.h"
 #include "game/Declarations.h"
 #include "game/SetupState.h"
+#include "network/TableSettings.h"
 
 namespace hx {
 
@@ -32,8 +33,9 @@ struct GameAr {
     static constexpr Vec3 tableTopArScale{0.7f, 0.7f, 1};
 
     /// The opt-in switch, `--table` or the setting `table`: the puzzle stands on a simulated table, and two games find
-    /// each other over the network. Off, the platform has neither AR nor a partner.
-    static inline bool table = false;
+    /// each other over the network. Off, the platform has neither AR nor a partner. It is the setting itself, which the
+    /// session client reads too.
+    static inline bool& table = TableSettings::current.table;
 
     /// Levels get drags and taps only once this is `SetupDone`.
     static inline SetupState currentSetupState2 = SetupState::LookingForLocation;

@@ -6,6 +6,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
@@ -28,7 +29,7 @@ constexpr int REVIEW_POSITION = 9;
 
 void Game::onUpdate() {
     const bool inLevel = !isMenuScene();
-    if (inLevel && isArMode()) TarnAR::Update(isMultiplayerLevel(currentSelectedLevel));
+    if (inLevel && isArMode()) TarnAR::Update();
     if (fpsDisplay) fpsDisplay->startTiming();
     showServiceButtons();
     resetFadedSpellScreen();
@@ -59,6 +60,8 @@ void Game::onUpdate() {
 
 void Game::onLateUpdate() {
     fitFieldOfView();
+    if (!isMenuScene() && isMultiplayerLevel(currentSelectedLevel) && isArMode()) syncElements(Time::deltaTime);
+    if (debugOverlayText) debugOverlayText->object().setActive(false);
     Services::onGUI();
     if (debugGUIDraw) debugGUIDraw();
 }

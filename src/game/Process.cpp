@@ -9,10 +9,10 @@
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/Services.h"
-#include "frontend/Settings.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
+#include "network/TableSettings.h"
 #include "network/TarnAR.h"
 
 namespace hx {
@@ -34,7 +34,7 @@ void resetProcess(uint64_t seed) {
     Menu::forget();
     PlayerSave::forget();
     Notices::forget();
-    Settings::current = {};
+    TableSettings::current = {};
 }
 
 }  // namespace hx

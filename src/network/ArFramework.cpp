@@ -161,7 +161,7 @@ void TrackedPoseDriver::apply() {
 }
 
 void buildRig(SceneObject& camera) {
-    if (!Platform::simulatedTable || camera.get<Session>()) return;
+    if (!simulatedTable() || camera.get<Session>()) return;
     camera.add<Session>();
     const auto off = [](Component* component) { component->setEnabled(false); };
     off(camera.add<SessionOrigin>());

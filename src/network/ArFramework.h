@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
+#include "network/TableSettings.h"
 
 namespace hx {
 
@@ -19,10 +20,10 @@ class Texture;
 /// and wheel). With the switch off the platform has no AR at all.
 namespace ar {
 
-/// Set once, from the command line or the settings, before the first scene.
-struct Platform {
-    static inline bool simulatedTable = false;
-};
+/// The `table` switch: from the command line or the settings.
+inline bool simulatedTable() {
+    return TableSettings::current.table;
+}
 
 /// The kinds of thing that a ray cast can hit, as flags.
 enum Trackable : int {

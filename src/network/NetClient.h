@@ -1,28 +1,82 @@
 #pragma once
 
-#include "network/NetPackage.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Random.h"
+#include "network/NetLink.h"
 
 namespace hx {
 
-/// This device's side of a two-player session. It has no transport, so it never finds a partner.
+enum class NetPacketInfoIds {
+    SendReliable,
+    SendUnreliable,
+    Receive,
+    CollaborationSendReliable,
+    CollaborationSendUnreliable,
+    CollaborationReceive,
+    Count
+};
+
+/// One datagram sent or received, for debugging.
+struct NetPacketInfo {
+    float timeSent = 0;
+    std::int32_t bytes = 0;
+    NetPacketInfoIds id = NetPacketInfoIds::SendReliable;
+};
+
+/// This device's side of a two-player session: the handshake that finds the partner and elects the device that leads,
+/// and the only way that packages leave or reach the device. Without a link (the table switch off) nothing is sent,
+/// nothing arrives and there is never a partner, so the device always plays alone and always decides.
 struct NetClient {
-    static inline bool sessionRunning = false;
-    static inline int partnerCount = 0;
-    /// This device was elected to lead.
-    static inline bool isKing = false;
+    using PacketInfoIds = NetPacketInfoIds;
+    using PacketInfo = NetPacketInfo;
+    static constexpr int PACKET_STATS = 1000;
 
-    /// The partner has reported that its session has begun.
-    static inline bool isOtherInited = false;
+    /// What carries the packages; made by the first `init` when the table switch is on, and kept for the process.
+    static inline std::unique_ptr<NetLink> link;
 
-    /// Begins a session unless one is running.
+    /// When this device's player opened the two-player boxes, in milliseconds since 1970; the menu's own.
+    static inline std::int64_t menuOpenedTimestamp = 0;
+    static inline bool inited = false;  ///< A session is open.
+    static inline std::int32_t myNumber = 0;
+    static inline bool handshakeDone = false;  ///< The election has settled.
+    static inline bool isKing = false;         ///< This device leads.
+    static inline bool isOtherInited = false;  ///< The partner has answered our `IsInited`.
+    static inline bool sentIsReady = false;
+    static inline bool sendIsInited = false;  ///< Our own `IsInited` has gone out.
+    static inline bool sentInitedAck = false;
+    static inline bool pingEnabled = false;
+    static inline float pingTimer = 0;
+    static inline std::int32_t pingStatReliable = 0;  ///< Milliseconds, as last measured.
+    static inline std::int32_t pingStatUnreliable = 0;
+    static inline std::array<PacketInfo, PACKET_STATS> packetStats{};
+    static inline int packetStatsIndex = 0;
+
+    /// Opens a session, unless one is open: a new tie-break number, the handshake from its start, and nothing left of
+    /// what an earlier session sent or received.
     static void init();
-    static void update() {}
+    /// Once a frame: steps the link, then the handshake and the pings.
+    static void update();
+    static void sendPackage(NetPackage package, bool reliable);
+    static std::optional<NetPackage> pollPackage();
+    static int partnerCount();
     static void endSession();
-    /// With nobody to hear them, messages are dropped.
-    static void sendInt(const NetInt&) {}
-    static void sendVector3(const NetVector3&) {}
-    static void sendPackage(const NetPackage&, bool /*reliable*/ = true) {}
+    /// Notes one datagram in the ring of the last thousand.
+    static void debugReportPacketInfo(int size, PacketInfoIds id);
+
+    /// A tie-break number, from -2147483648 up to but not including 2147483647.
+    static std::int32_t drawNumber();
+    /// Back to the state of a new process, the link closed.
     static void forget();
+
+private:
+    static void sendPingPacket(bool reliable);
+
+    static inline Random numbers{0};
+    static inline bool numbersSeeded = false;
 };
 
 }  // namespace hx

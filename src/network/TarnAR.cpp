@@ -140,22 +140,15 @@ void TarnAR::drawDebug(bool menuScene) {
 void TarnAR::Stop() {}
 
 bool TarnAR::isSupported() {
-    return ar::Platform::simulatedTable || session != nullptr;
+    return ar::simulatedTable() || session != nullptr;
 }
 
 bool TarnAR::isCollaborationSupported() {
-    return ar::Platform::simulatedTable;
+    return ar::simulatedTable();
 }
 
-void TarnAR::Update(bool twoPlayerLevel) {
-    if (!twoPlayerLevel) return;
-    NetClient::update();
-    pollPackages();
-    if (participantManager) participantManager->setPartnerPresent(NetClient::partnerCount > 0);
-    stepSharedAnchor(Time::deltaTime);
-}
-
-void TarnAR::stepSharedAnchor(float seconds) {
+void TarnAR::stepSharedSession(float seconds) {
+    if (participantManager) participantManager->setPartnerPresent(NetClient::partnerCount() > 0);
     if (anchorPlaceTimer < 0) return;
     anchorPlaceTimer -= seconds;
     if (anchorPlaceTimer > 0) return;
@@ -171,7 +164,6 @@ void TarnAR::forget() {
     anchorReceivedCount = anchorPlaceCounter = 0;
     anchorPlaceTimer = -1;
     referencePointSubscription = participantSubscription = 0;
-    ar::Platform::simulatedTable = false;
     ar::TrackedPoseDriver::device = ar::Device{};
 }
 

@@ -65,13 +65,18 @@ struct TarnAR {
     static void Stop();
     static bool isSupported();
     static bool isCollaborationSupported();
-    /// Handles what the partner sent.
-    static void pollPackages() {}
-    /// Once a frame in AR mode outside the menu: in a two-player level, the session with the partner, what it
-    /// sent, and the shared anchor.
-    static void Update(bool twoPlayerLevel);
-    /// Counts the anchor that the partner's shared session places down, and places it when the time is up.
-    static void stepSharedAnchor(float seconds);
+    // These two drive the menu and the controller, and live with them in frontend/PackageDispatch.cpp.
+
+    /// Acts on every package that the partner has sent, in the order of arrival. A package meant for another kind of
+    /// scene than the running one is dropped: element data and placement steps belong to a two-player level, the start
+    /// of a level to the menu.
+    static void pollPackages();
+    /// Once a frame in AR mode: in a two-player level or the menu, steps the session and takes in what the partner
+    /// sent, and then the shared session's participants and anchor.
+    static void Update();
+    /// In a two-player level: tells the framework whether the partner is there, and counts down the anchor that the
+    /// partner's shared session places, placing it when the time is up.
+    static void stepSharedSession(float seconds);
     /// Back to the state of a new process.
     static void forget();
 

@@ -20,7 +20,7 @@ Routine answer(Ref<SceneObject> target, std::string call) {
 }  // namespace
 
 void iOSCameraPermission::VerifyPermission(std::string_view objectName, std::string_view methodName) {
-    if (!ar::Platform::simulatedTable) return;
+    if (!ar::simulatedTable()) return;
     SceneObject* target = Scenes::world().findDescendant(objectName);
     const std::vector<std::string> names = ui::Actions::named(methodName);
     Component* carrier = nullptr;

@@ -16,11 +16,13 @@
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
+#include "network/NetSerialized.h"
 #include "network/TarnAR.h"
 #include "playtest/Allocations.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "playtest/Solutions.h"
+#include "support/FakeLink.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {
@@ -229,7 +231,7 @@ TEST(Menu, OnlyTheLeaderOfTwoPlayersChoosesALevel) {
     player.waitFor("LevelDialog");
     EXPECT_EQ(textOf("MPWaitingForAnotherPlayer"), Localization::lookupInDictionary("HXARWarning1"));
     NetClient::isOtherInited = true;
-    NetClient::partnerCount = 1;
+    test::FakeLink::install();
     player.waitFrame();
     EXPECT_EQ(textOf("MPWaitingForAnotherPlayer"), Localization::lookupInDictionary("HXARWarning3"));
     EXPECT_FALSE(isShown("LevelDialog/Level4"));
@@ -239,6 +241,30 @@ TEST(Menu, OnlyTheLeaderOfTwoPlayersChoosesALevel) {
     // The room's tutorial is still to be played, but two players are never sent there.
     player.tapAt(*sight::pixelOn(*sight::findShown("LevelDialog/Level4")));
     EXPECT_EQ(Game::currentSelectedLevel, 119);
+}
+
+TEST(Menu, TheLeadersChoiceOfATwoPlayerLevelStartsItHereToo) {
+    Playthrough game({menuScene}, {}, [] {
+        PlayerSave::current->tutorialFinishedAR = Menu::cameraAvailable = true;
+        Game::gameToMenu = {.showMP = true};
+    });
+    MenuVisitor player(game);
+    player.waitFor("LevelDialog");
+    test::FakeLink& link = test::FakeLink::install();
+    const auto start = [](int position) {
+        return NetPackage{NetPackageType::StartLevel, SerializedNetInt::write(NetInt{.number = position})};
+    };
+    link.arrive(start(5));
+    link.arrive(start(-7));
+    player.waitFrame();
+    player.waitFrame();
+    EXPECT_FALSE(Menu::instance->readyToStartGame) << "only a two-player level";
+    link.arrive(start(121));
+    player.waitFrame();
+    player.waitFrame();
+    EXPECT_TRUE(Menu::instance->readyToStartGame);
+    EXPECT_EQ(Game::currentSelectedLevel, 121);
+    EXPECT_EQ(link.takeSentTypes(), std::vector{NetPackageType::IsInited}) << "the follower sends no start of its own";
 }
 
 TEST(Menu, TheDebugButtonsChangeTheSaveFile) {

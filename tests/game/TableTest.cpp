@@ -7,9 +7,11 @@
 #include "framework/PlayerSave.h"
 #include "game/Bench.h"
 #include "network/ColliderScreenBlocker.h"
+#include "network/NetSerialized.h"
 #include "network/NetClient.h"
 #include "network/TarnAR.h"
 #include "network/TarnARCameraBackground.h"
+#include "support/FakeLink.h"
 
 namespace hx {
 namespace {
@@ -19,7 +21,9 @@ struct Table : Bench {
         prepare = [this] {
             Game::table = true;
             PlayerSave::current->gameMode = GameMode::AR;
-            if (twoPlayers) Game::currentSelectedLevel = 114;
+            if (!twoPlayers) return;
+            Game::currentSelectedLevel = 114;
+            link = &test::FakeLink::install();
         };
     }
 
@@ -36,6 +40,7 @@ struct Table : Bench {
     }
 
     bool twoPlayers = false;
+    test::FakeLink* link = nullptr;
 };
 
 TEST_F(Table, AloneTheBoxIsAimedAtPlacedRaisedAndThenPlayed) {
@@ -168,38 +173,43 @@ TEST_F(Table, TwoFingersWalkRoundTheTableAndAPinchStepsNearer) {
 TEST_F(Table, ThePartnersAnchorIsAddedOnceAtItsOwnTableAndEndsTheLeadersWait) {
     twoPlayers = true;
     load({.scene = "Bench"});
-    step(2);
+    wait(12);
+    test::FakeLink& link = *this->link;
     // Not the leader: it waits for the leader's box and never aims itself.
     EXPECT_EQ(state(), SetupState::LookingForLocation);
     EXPECT_FALSE(box().activeSelf());
+    EXPECT_TRUE(shown("MoveDeviceAroundText") && !shown("PlaceButton") && !shown("RefreshButton"));
 
-    // As when the leader's package has arrived.
-    for (int sent = 1; sent <= 2; ++sent) {
+    // The leader has stood its box: the anchor of the shared session stands here a moment later, at this table.
+    for (const auto& [report, answers] : {std::pair{"1 0 0", 1}, {"0 1 0", 0}}) {
+        link.takeSentTypes();
         Game::cageFloorPosition = Vec3(0.3f, 0, 0.2f);
-        TarnAR::anchorPlaceTimer = TarnAR::SIMULATED_ANCHOR_PLACE;
-        ++TarnAR::anchorPlaceCounter;
+        link.arrive({NetPackageType::SimulatedAnchorSend, std::nullopt});
         wait(TarnAR::SIMULATED_ANCHOR_PLACE - 0.1f);
         EXPECT_EQ(Game::cageFloorPosition, Vec3(0.3f, 0, 0.2f));
         wait(0.2f);
         EXPECT_EQ(Game::cageFloorPosition, ar::Table::top);
+        EXPECT_TRUE(log().contains(fmt::format("Updating Reference point! {}", report)));
+        EXPECT_EQ(std::ranges::count(link.takeSentTypes(), NetPackageType::AnchorReceived), answers) << report;
     }
-    EXPECT_TRUE(log().contains("Updating Reference point! 1 0 0"));
-    EXPECT_TRUE(log().contains("Updating Reference point! 0 1 0"));
 
-    // The leader: it aims, places and waits for the partner's anchor.
+    // The leader aims, places, streams the stand's height and waits for the partner's anchor.
     NetClient::isKing = true;
-    NetClient::partnerCount = 1;
     step(2);
     EXPECT_EQ(state(), SetupState::PlacingCage);
     tapControl("PlaceButton");
-    step(2);
+    wait(0.5f);
     tapControl("PlayButton");
     step(3);
     EXPECT_EQ(state(), SetupState::WaitForOther);
     EXPECT_TRUE(shown("WaitingForOtherText"));
-    TarnAR::anchorReceivedCount = 1;
-    step(2);
+    const std::vector<NetPackageType> sent = link.takeSentTypes();
+    EXPECT_EQ(std::ranges::count(sent, NetPackageType::SimulatedAnchorSend), 1);
+    EXPECT_GE(std::ranges::count(sent, NetPackageType::StandHeight), 8);
+    link.arrive({NetPackageType::AnchorReceived, SerializedNetInt::write(NetInt{.number = 1})});
+    step(3);
     EXPECT_EQ(state(), SetupState::SetupDone);
+    EXPECT_EQ(link.takeSentTypes(), std::vector{NetPackageType::BeginPlaying});
     EXPECT_FALSE(shown("RefreshButton"));
 }
 

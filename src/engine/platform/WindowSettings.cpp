@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/SettingsText.h"
 
 namespace hx {
 namespace {
@@ -21,28 +22,11 @@ bool fits(int side) {
     return side >= WindowSettings::smallestSide && side <= WindowSettings::largestSide;
 }
 
-/// Splits a line at its spaces.
-std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
-    for (size_t start = 0; start < line.size();) {
-        const size_t end = std::min(line.find(' ', start), line.size());
-        if (end > start) words.push_back(line.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
 }  // namespace
 
 WindowSettings WindowSettings::parse(std::string_view text) {
     WindowSettings settings;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        const std::vector<std::string_view> words = wordsOf(line);
-        if (words.empty()) continue;
-
+    for (const auto& [line, words] : settingsLines(text)) {
         if (words[0] == "size" && words.size() == 3) {
             const auto width = numberIn(words[1]), height = numberIn(words[2]);
             if (width && height && fits(*width) && fits(*height)) {
@@ -66,17 +50,8 @@ std::string WindowSettings::format() const {
 }
 
 WindowSettings WindowSettings::read(const std::filesystem::path& file) {
-    // Far more than the two lines, and so not this file.
-    constexpr size_t largestFile = 4096;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {};
-    if (std::filesystem::file_size(file, error) > largestFile || error) {
-        Log::warning("{} is not the window's settings, and is left unread", file.string());
-        return {};
-    }
-    const std::optional<Bytes> bytes = readFile(file);
-    if (!bytes) return {};
-    return parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    const std::optional<std::string> text = readSettingsText(file, "the window's settings");
+    return text ? parse(*text) : WindowSettings{};
 }
 
 bool WindowSettings::write(const std::filesystem::path& file) const {

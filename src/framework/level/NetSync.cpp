@@ -4,6 +4,7 @@
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
+#include "network/NetSerialized.h"
 
 namespace hx {
 namespace {
@@ -38,7 +39,7 @@ bool NetSync::touch(Element* element) {
 }
 
 bool NetSync::isPriviliged() {
-    return NetClient::partnerCount == 0 || NetClient::isKing;
+    return NetClient::partnerCount() == 0 || NetClient::isKing;
 }
 
 std::optional<NetInt> NetSync::pollNetInt() {
@@ -50,11 +51,12 @@ std::optional<NetVector3> NetSync::pollNetVector3() {
 }
 
 void NetSync::syncNetInt(int type, int number) {
-    NetClient::sendInt({type, number});
+    NetClient::sendPackage({NetPackageType::Int, SerializedNetInt::write(NetInt{type, number})}, true);
 }
 
 void NetSync::syncNetVector3(int type, Vec3 vector) {
-    NetClient::sendVector3({type, vector.x, vector.y, vector.z});
+    NetClient::sendPackage(
+        {NetPackageType::Vector3, SerializedNetVector3::write(NetVector3{type, vector.x, vector.y, vector.z})}, true);
 }
 
 }  // namespace hx

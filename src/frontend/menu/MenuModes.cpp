@@ -53,7 +53,7 @@ void MenuModes::startModes() {
     setToggles(savedMode());
     playButtonGroup->object().setActive(savedMode() != GameMode::None);
     // The simulated table's camera needs no asking.
-    if (ar::Platform::simulatedTable) checkCamera("true");
+    if (ar::simulatedTable()) checkCamera("true");
     for (ui::Toggle* toggle : {arToggle, normalToggle}) {
         toggle->onChange.add([this, toggle] { ToggleValueChanged(toggle); });
         if (savedMode() != GameMode::None) toggle->onChange.add([] { Menu::buttonClick(); });

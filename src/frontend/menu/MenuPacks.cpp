@@ -15,6 +15,7 @@
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
+#include "network/NetSerialized.h"
 #include "network/TarnAR.h"
 
 namespace hx {
@@ -169,7 +170,7 @@ void MenuPacks::levelButtonClick(int id) {
 
     if (Game::isMultiplayerLevel(id)) {
         if (NetSync::isPriviliged())
-            NetClient::sendPackage({NetPackage::StartLevel, SerializedNetInt::write({.number = id})});
+            NetClient::sendPackage({NetPackageType::StartLevel, SerializedNetInt::write(NetInt{.number = id})}, true);
     } else if (isTutorialDue()) {
         Game::levelAfterTutorial = std::exchange(id, Game::TutorialLevelIndex);
     }

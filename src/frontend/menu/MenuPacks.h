@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/menu/LevelButton.h"
+#include "network/NetClient.h"
 
 namespace hx {
 
@@ -16,7 +17,7 @@ struct MenuPacks {
     static constexpr int lockedLevel = -1;
 
     /// Unix time in milliseconds at which the two-player pack was last opened. It goes into the handshake.
-    static inline int64_t menuOpenedTimestamp = 0;
+    static inline int64_t& menuOpenedTimestamp = NetClient::menuOpenedTimestamp;
 
     int currentPack = 0;
     /// The campaign or its epilogue has been finished, so that closing a dialog leads on to the other games.

@@ -7,8 +7,8 @@
 
 namespace hx {
 
-/// The player's choices that the save does not hold, so that every version of the game still reads the save. The file
-/// `settings.txt` beside the save holds one choice a line, each line a name and a value:
+/// The table switch and where the partner is: choices that the save does not hold, so that every version of the game
+/// still reads the save. The file `settings.txt` beside the save holds one choice a line, each line a name and a value:
 ///
 ///     table true
 ///     port 9231
@@ -18,7 +18,7 @@ namespace hx {
 /// `table` stands the puzzle on a simulated table and lets two games on one machine or a network play together.
 /// `port` is where this game listens for its partner, `partnerPort` and `partnerAddress` where it looks for the
 /// partner; the second game to start on one machine finds `port` taken and swaps the two ports.
-struct Settings {
+struct TableSettings {
     static constexpr std::string_view FILE_NAME = "settings.txt";
     static constexpr std::uint16_t DEFAULT_PORT = 9231;
     static constexpr std::uint16_t DEFAULT_PARTNER_PORT = 9232;
@@ -29,16 +29,16 @@ struct Settings {
     std::string partnerAddress = "127.0.0.1";
 
     /// What the text holds. A line that does not make sense is left out with a warning.
-    static Settings parse(std::string_view text);
+    static TableSettings parse(std::string_view text);
     /// The defaults where there is no file. Never fails.
-    static Settings read(const std::filesystem::path& file);
+    static TableSettings read(const std::filesystem::path& file);
 
-    bool operator==(const Settings&) const = default;
+    bool operator==(const TableSettings&) const = default;
 
     /// Those of this run: the file's, with the command line's over them.
-    static Settings current;
+    static TableSettings current;
 };
 
-inline Settings Settings::current;
+inline TableSettings TableSettings::current;
 
 }  // namespace hx

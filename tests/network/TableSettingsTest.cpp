@@ -1,4 +1,4 @@
-#include "frontend/Settings.h"
+#include "network/TableSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 namespace hx {
 namespace {
 
-TEST(Settings, ReadsEachChoiceAndLeavesOutWhatMakesNoSense) {
+TEST(TableSettings, ReadsEachChoiceAndLeavesOutWhatMakesNoSense) {
     struct Case {
         std::string_view text;
-        Settings read;
+        TableSettings read;
     };
     const Case cases[] = {
         {"", {}},
@@ -21,16 +21,16 @@ TEST(Settings, ReadsEachChoiceAndLeavesOutWhatMakesNoSense) {
         {"port 0\nport 65536\nport -1\nport 12x\n", {}},
         {"# a note\nport 5000 5001\ntable true\n", {.table = true}},
     };
-    for (const Case& test : cases) EXPECT_EQ(Settings::parse(test.text), test.read) << test.text;
+    for (const Case& test : cases) EXPECT_EQ(TableSettings::parse(test.text), test.read) << test.text;
 }
 
-TEST(Settings, TheDefaultsStandWhereThereIsNoFile) {
+TEST(TableSettings, TheDefaultsStandWhereThereIsNoFile) {
     const auto file = std::filesystem::path(testing::TempDir()) / "settings-test" / "settings.txt";
     std::filesystem::remove_all(file.parent_path());
-    EXPECT_EQ(Settings::read(file), Settings{});
+    EXPECT_EQ(TableSettings::read(file), TableSettings{});
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "table true\nport 9300\n";
-    EXPECT_EQ(Settings::read(file), (Settings{.table = true, .port = 9300}));
+    EXPECT_EQ(TableSettings::read(file), (TableSettings{.table = true, .port = 9300}));
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// What the partner's packages do here, and the election of the device that leads.
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/LevelBase.h"
+#include "frontend/menu/Menu.h"
+#include "game/Game.h"
+#include "network/NetClient.h"
+#include "network/NetSerialized.h"
+#include "network/TarnAR.h"
+
+namespace hx {
+namespace {
+
+bool inTwoPlayerLevel() {
+    return Game::instance && !Game::isMenuScene() && Game::isMultiplayerLevel(Game::currentSelectedLevel);
+}
+
+bool inMenu() {
+    return Menu::instance && Game::isMenuScene();
+}
+
+/// Whether the package means something in the running scene. Placing the box, element data and a level's messages
+/// belong to a two-player level; the start of a level to the menu, and only that of a two-player level.
+bool fitsScene(NetPackageType type, const NetPackage& package) {
+    switch (type) {
+        case NetPackageType::ElementDataNew:
+        case NetPackageType::ElementAck:
+        case NetPackageType::PlaceCageNonCollaboration:
+        case NetPackageType::StandHeight:
+        case NetPackageType::Int:
+        case NetPackageType::Vector3:
+        case NetPackageType::BeginPlaying:
+        case NetPackageType::AnchorReceived:
+        case NetPackageType::SimulatedAnchorSend: return inTwoPlayerLevel();
+        case NetPackageType::StartLevel: {
+            if (!inMenu() || !package.data) return false;
+            const std::optional<NetInt> level = SerializedNetInt::read(ByteSpan(*package.data));
+            return level && Game::isMultiplayerLevel(level->number);
+        }
+        default: return true;
+    }
+}
+
+void sendIsReady() {
+    const Handshake handshake{.menuOpenedTimestamp = Menu::menuOpenedTimestamp, .number = NetClient::myNumber};
+    NetClient::sendPackage({NetPackageType::IsReady, SerializedHandshake::write(handshake)}, true);
+}
+
+void elect(const Handshake& partner) {
+    const std::int64_t ownTime = Menu::menuOpenedTimestamp;
+    int order = ownTime < partner.menuOpenedTimestamp ? -1 : ownTime > partner.menuOpenedTimestamp ? 1 : 0;
+    if (order == 0) order = NetClient::myNumber < partner.number ? -1 : NetClient::myNumber > partner.number ? 1 : 0;
+    if (order == 0) {
+        NetClient::myNumber = NetClient::drawNumber();
+        return sendIsReady();
+    }
+    NetClient::handshakeDone = true;
+    if (order < 0) {
+        NetClient::isKing = true;
+        return;
+    }
+    // The leader places the box.
+    if (Game::instance && Game::instance->placeCageScreenRefrence)
+        Game::instance->placeCageScreenRefrence->setActive(false);
+}
+
+template <class Record>
+std::optional<Record> payload(const NetPackage& package) {
+    if (!package.data) return std::nullopt;
+    return Serialized<Record>::read(ByteSpan(*package.data));
+}
+
+void dispatch(const NetPackage& package) {
+    if (!fitsScene(package.type, package)) return;
+    const ByteSpan data = package.data ? ByteSpan(*package.data) : ByteSpan();
+    switch (package.type) {
+        case NetPackageType::IsInited:
+            if (NetClient::sentInitedAck) return;
+            NetClient::sendPackage({NetPackageType::IsInitedAck}, true);
+            NetClient::sendPackage({NetPackageType::IsInited}, true);
+            NetClient::sentInitedAck = true;
+            return;
+        case NetPackageType::IsInitedAck: NetClient::isOtherInited = true; return;
+        case NetPackageType::IsReady:
+            if (const auto handshake = payload<Handshake>(package)) elect(*handshake);
+            return;
+        case NetPackageType::ElementDataNew: return Game::instance->receiveElementData(data);
+        case NetPackageType::ElementAck: return Game::instance->receiveElementAck(data);
+        case NetPackageType::PlaceCageNonCollaboration: Game::currentSetupState2 = SetupState::MovingCage; return;
+        case NetPackageType::StandHeight:
+            if (const auto height = payload<NetStandHeight>(package);
+                height && height->timestamp > TarnAR::lastHeightTimestamp) {
+                TarnAR::lastHeightTimestamp = height->timestamp;
+                Game::changeStandHeight(height->height, true);
+            }
+            return;
+        case NetPackageType::StartLevel:
+            if (const auto level = payload<NetInt>(package)) Menu::instance->levelButtonClick(level->number);
+            return;
+        case NetPackageType::Int:
+            if (const auto message = payload<NetInt>(package)) LevelBase::netInts.push_back(*message);
+            return;
+        case NetPackageType::Vector3:
+            if (const auto message = payload<NetVector3>(package)) LevelBase::netVector3.push_back(*message);
+            return;
+        case NetPackageType::BeginPlaying:
+            if (const auto height = payload<NetStandHeight>(package)) {
+                Game::changeStandHeight(height->height, true);
+                Game::currentSetupState2 = SetupState::SetupDone;
+            }
+            return;
+        case NetPackageType::AnchorReceived:
+            if (const auto anchors = payload<NetInt>(package)) TarnAR::anchorReceivedCount += anchors->number;
+            return;
+        case NetPackageType::SimulatedAnchorSend:
+            TarnAR::anchorPlaceTimer = TarnAR::SIMULATED_ANCHOR_PLACE;
+            ++TarnAR::anchorPlaceCounter;
+            return;
+        default: return;  // pings are the transport's, and the rest carries nothing for us
+    }
+}
+
+}  // namespace
+
+void TarnAR::pollPackages() {
+    while (const std::optional<NetPackage> package = NetClient::pollPackage()) {
+        try {
+            dispatch(*package);
+        } catch (const FormatError&) {
+            // A payload that does not decode is skipped.
+        }
+    }
+}
+
+void TarnAR::Update() {
+    if (!Game::isMultiplayerLevel(Game::currentSelectedLevel) && !Game::isMenuScene()) return;
+    NetClient::update();
+    pollPackages();
+    if (!Game::isMenuScene()) stepSharedSession(Time::deltaTime);
+}
+
+}  // namespace hx

@@ -1,0 +1,241 @@
+#include "network/DatagramTransport.h"
+
+#include <enet/enet.h>
+
+#include <cstdlib>
+#include <random>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "network/NetClient.h"
+#include "network/NetSerialized.h"
+#include "network/TableSettings.h"
+
+namespace hx {
+namespace {
+
+// Ours to the partner and the partner's to us, and one more, so that a stranger is heard and refused.
+constexpr std::size_t CONNECTIONS = 3;
+constexpr std::size_t CHANNELS = 2;
+constexpr std::size_t PING_PAYLOAD = 5;
+
+bool startEnet() {
+    static const bool started = [] {
+        if (enet_initialize() != 0) return false;
+        std::atexit(enet_deinitialize);
+        return true;
+    }();
+    return started;
+}
+
+// The share of arriving datagrams that each host loses, for tests; ENet gives a host no place for data of our own.
+std::unordered_map<const ENetHost*, float>& lossShares() {
+    static std::unordered_map<const ENetHost*, float> shares;
+    return shares;
+}
+
+int ENET_CALLBACK loseSome(ENetHost* host, ENetEvent*) {
+    static std::minstd_rand dice(std::random_device{}());
+    const auto share = lossShares().find(host);
+    if (share == lossShares().end()) return 0;
+    return std::uniform_real_distribution<float>(0, 1)(dice) < share->second ? 1 : 0;
+}
+
+std::string addressText(const ENetAddress& address) {
+    char text[64] = "?";
+    enet_address_get_host_ip(&address, text, sizeof text);
+    return fmt::format("{}:{}", text, address.port);
+}
+
+}  // namespace
+
+bool DatagramTransport::init(const TableSettings& settings) {
+    endSession();
+    connected = false;
+    clearQueues();
+    if (!startEnet()) {
+        Log::warning("The network cannot be started: the two-player boxes have no partner");
+        return false;
+    }
+    ENetAddress partner{};
+    if (enet_address_set_host(&partner, settings.partnerAddress.c_str()) != 0) {
+        Log::warning("The partner's address {} is not known", settings.partnerAddress);
+        return false;
+    }
+    partnerHost = partner.host;
+
+    // The second game on one machine finds the first one's port taken, and takes the other.
+    for (const auto& [own, other] :
+         {std::pair(settings.port, settings.partnerPort), std::pair(settings.partnerPort, settings.port)}) {
+        const ENetAddress address{.host = ENET_HOST_ANY, .port = own};
+        hostId = enet_host_create(&address, CONNECTIONS, CHANNELS, 0, 0);
+        if (hostId) {
+            ownPort = own;
+            partnerPort = other;
+            break;
+        }
+    }
+    if (!hostId) {
+        Log::warning("Neither port {} nor {} is free: the two-player boxes have no partner", settings.port,
+                     settings.partnerPort);
+        return false;
+    }
+    hostId->maximumPacketSize = LARGEST_DATAGRAM;
+    hostId->intercept = loseSome;
+    Log::message("Listening on port {} for the partner at {}", ownPort, addressText({partnerHost, partnerPort}));
+    connect();
+    return true;
+}
+
+void DatagramTransport::connect() {
+    const ENetAddress partner{.host = partnerHost, .port = partnerPort};
+    connectionId = enet_host_connect(hostId, &partner, CHANNELS, 0);
+}
+
+void DatagramTransport::endSession() {
+    if (!hostId) return;
+    lossShares().erase(hostId);
+    // Said at once, so that the partner need not wait for its connection to time out.
+    for (ENetPeer* peer : {connectionId, partnerConnection}) {
+        if (peer) enet_peer_disconnect_now(peer, 0);
+    }
+    enet_host_destroy(hostId);
+    hostId = nullptr;
+    connectionId = partnerConnection = nullptr;
+    connected = false;
+}
+
+void DatagramTransport::send(NetPackage package, bool reliable) {
+    (reliable ? sendingPackagesReliable : sendingPackagesUnreliable).push_back(std::move(package));
+}
+
+std::optional<NetPackage> DatagramTransport::poll() {
+    if (recievingMessages.empty()) return std::nullopt;
+    std::optional<NetPackage> package = std::make_optional(std::move(recievingMessages.front()));
+    recievingMessages.pop_front();
+    return package;
+}
+
+void DatagramTransport::clearQueues() {
+    sendingPackagesReliable.clear();
+    sendingPackagesUnreliable.clear();
+    recievingMessages.clear();
+    held.clear();
+}
+
+void DatagramTransport::update() {
+    if (!hostId) return;
+    if (lossShare > 0) {
+        lossShares()[hostId] = lossShare;
+    } else {
+        lossShares().erase(hostId);
+    }
+    if (connected) {
+        sendQueue(sendingPackagesReliable, true);
+        sendQueue(sendingPackagesUnreliable, false);
+    }
+
+    ENetEvent event;
+    while (enet_host_service(hostId, &event, 0) > 0) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_RECEIVE:
+                if (isPartner(event.peer)) {
+                    NetClient::debugReportPacketInfo(static_cast<int>(event.packet->dataLength),
+                                                     NetClient::PacketInfoIds::Receive);
+                    const ByteSpan datagram(event.packet->data, event.packet->dataLength);
+                    if (delaySeconds > 0) {
+                        held.push_back({Time::now() + delaySeconds, Bytes(datagram.begin(), datagram.end())});
+                    } else {
+                        receive(datagram);
+                    }
+                }
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_CONNECT: onConnect(event.peer); break;
+            case ENET_EVENT_TYPE_DISCONNECT: onDisconnect(event.peer, event.data); break;
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+    while (!held.empty() && held.front().due <= Time::now()) {
+        receive(held.front().datagram);
+        held.pop_front();
+    }
+}
+
+void DatagramTransport::sendQueue(std::deque<NetPackage>& queue, bool reliable) {
+    if (queue.empty()) return;
+    NetPackageBatch batch{.packages = std::vector<std::optional<NetPackage>>()};
+    batch.packages->reserve(queue.size());
+    for (NetPackage& package : queue) batch.packages->emplace_back(std::move(package));
+    queue.clear();
+    const Bytes datagram = compress(SerializedNetPackageBatch::write(batch));
+    NetClient::debugReportPacketInfo(static_cast<int>(datagram.size()), reliable
+                                                                            ? NetClient::PacketInfoIds::SendReliable
+                                                                            : NetClient::PacketInfoIds::SendUnreliable);
+    ENetPacket* packet = enet_packet_create(datagram.data(), datagram.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(connectionId, reliable ? myReliableChannelId : myUnreliableChannelId, packet) != 0)
+        enet_packet_destroy(packet);
+}
+
+bool DatagramTransport::isPartner(const ENetPeer* peer) const {
+    return peer && (peer == connectionId || peer == partnerConnection);
+}
+
+void DatagramTransport::onConnect(ENetPeer* peer) {
+    if (peer == connectionId) {
+        Log::message("Connected");
+        connected = true;
+        return;
+    }
+    // The partner's own connection to us, over which its packages come. A game that restarted connects anew.
+    if (peer->address.host == partnerHost && peer->address.port == partnerPort) {
+        if (partnerConnection && partnerConnection != peer) enet_peer_reset(partnerConnection);
+        partnerConnection = peer;
+        return;
+    }
+    Log::warning("Refused a connection from {}, which is not the partner", addressText(peer->address));
+    enet_peer_disconnect_now(peer, 0);
+}
+
+void DatagramTransport::onDisconnect(ENetPeer* peer, std::uint32_t error) {
+    if (peer == partnerConnection) {
+        partnerConnection = nullptr;
+        return;
+    }
+    if (peer != connectionId) return;
+    Log::message("Disconnected, error:{}", error);
+    connected = false;
+    // The partner went away or has not come yet: keep asking, so that it finds us when it comes back.
+    connect();
+}
+
+void DatagramTransport::receive(ByteSpan datagram) {
+    const std::optional<Bytes> inflated = decompress(datagram);
+    if (!inflated) return;
+    std::optional<NetPackageBatch> batch;
+    try {
+        batch = SerializedNetPackageBatch::read(ByteSpan(*inflated));
+    } catch (const FormatError&) {
+        return;
+    }
+    if (!batch || !batch->packages) return;
+    // In the order of the batch, so that the later of two values is the one that stays.
+    for (const std::optional<NetPackage>& package : *batch->packages) {
+        if (package) deliver(*package);
+    }
+}
+
+void DatagramTransport::deliver(const NetPackage& package) {
+    const bool ping = package.type == NetPackageType::Ping, reply = package.type == NetPackageType::PingReply;
+    if (!ping && !reply) return recievingMessages.push_back(package);
+    if (!package.data || package.data->size() < PING_PAYLOAD) return;
+    ByteReader reader(*package.data);
+    const auto sent = reader.read<float>();
+    const bool reliable = reader.read<std::uint8_t>() != 0;
+    if (ping) return send({NetPackageType::PingReply, package.data}, reliable);
+    const auto milliseconds = static_cast<std::int32_t>((Time::now() - sent) * 1000);
+    (reliable ? NetClient::pingStatReliable : NetClient::pingStatUnreliable) = milliseconds;
+}
+
+}  // namespace hx

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "network/NetLink.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace hx {
+
+struct TableSettings;
+
+/// Two games over UDP: a reliable and an unreliable channel to the partner, each carrying at most one datagram per
+/// step, which is the byte form of a `NetPackageBatch` of every package queued since the last step, as raw DEFLATE.
+///
+/// Each game listens on its own port and connects to the partner's; when the own port is taken (the partner on the
+/// same machine took it first) the two ports are swapped. Only the paired partner, the address and port that the
+/// settings name, may connect: any other connection is refused.
+class DatagramTransport final : public NetLink {
+public:
+    /// Far more than a batch of the game's packages; a datagram that would inflate to more is dropped.
+    static constexpr std::size_t LARGEST_BATCH = 1 << 20;
+    static constexpr std::size_t LARGEST_DATAGRAM = 256 << 10;
+
+    DatagramTransport() = default;
+    DatagramTransport(const DatagramTransport&) = delete;
+    DatagramTransport& operator=(const DatagramTransport&) = delete;
+    ~DatagramTransport() override { endSession(); }
+
+    /// Opens the host and the connection to the partner. False, with a warning, when neither port can be bound.
+    bool init(const TableSettings& settings);
+    /// Sends both queues, then handles every waiting network event.
+    void update() override;
+    int getPartnerCount() const { return connected ? 1 : 0; }
+    /// Closes the host, its socket and its connections.
+    void endSession();
+
+    void send(NetPackage package, bool reliable) override;
+    std::optional<NetPackage> poll() override;
+    int partnerCount() const override { return getPartnerCount(); }
+    void clearQueues() override;
+
+    /// Raw DEFLATE at the best compression.
+    static Bytes compress(ByteSpan bytes);
+    /// Inflates the raw DEFLATE stream at the start of the bytes, up to its final block; what follows is ignored.
+    /// Nothing when the stream is damaged, cut short or would inflate to more than `limit` bytes.
+    static std::optional<Bytes> decompress(ByteSpan bytes, std::size_t limit = LARGEST_BATCH);
+
+    /// The port that this game listens on, once `init` has bound it.
+    std::uint16_t boundPort() const { return ownPort; }
+
+    /// For tests on one machine: a share of the UDP datagrams that arrive is lost before the transport sees them
+    /// (so the reliable channel sends again), and each batch is held back this many seconds of game time.
+    float lossShare = 0;
+    float delaySeconds = 0;
+
+    std::deque<NetPackage> sendingPackagesReliable;
+    std::deque<NetPackage> sendingPackagesUnreliable;
+    std::deque<NetPackage> recievingMessages;
+    std::uint8_t myReliableChannelId = 0;
+    std::uint8_t myUnreliableChannelId = 1;
+    bool connected = false;
+
+private:
+    struct Held {
+        float due = 0;
+        Bytes datagram;
+    };
+
+    void sendQueue(std::deque<NetPackage>& queue, bool reliable);
+    void connect();
+    void onConnect(_ENetPeer* peer);
+    void onDisconnect(_ENetPeer* peer, std::uint32_t error);
+    void receive(ByteSpan datagram);
+    void deliver(const NetPackage& package);
+    bool isPartner(const _ENetPeer* peer) const;
+
+    _ENetHost* hostId = nullptr;
+    _ENetPeer* connectionId = nullptr;       ///< Ours, to the partner.
+    _ENetPeer* partnerConnection = nullptr;  ///< The partner's, to us.
+    std::uint32_t partnerHost = 0;
+    std::uint16_t ownPort = 0;
+    std::uint16_t partnerPort = 0;
+    std::deque<Held> held;
+};
+
+}  // namespace hx

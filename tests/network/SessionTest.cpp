@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "LevelBase900.h"
+#include "engine/core/Log.h"
+#include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
+#include "frontend/menu/Menu.h"
+#include "game/Process.h"
+#include "network/NetSerialized.h"
+#include "network/TarnAR.h"
+#include "support/FakeLink.h"
+#include "support/GameFixture.h"
+
+namespace hx {
+namespace {
+
+using Type = NetPackageType;
+using Types = std::vector<NetPackageType>;
+
+NetPackage readyFrom(std::int64_t timestamp, std::int32_t number) {
+    return {Type::IsReady, SerializedHandshake::write(Handshake{timestamp, number})};
+}
+
+/// The client and the dispatcher with a link that the test feeds, outside any scene.
+struct Session : testing::Test {
+    void SetUp() override {
+        resetProcess();
+        link = &test::FakeLink::install();
+        NetClient::init();
+    }
+    void TearDown() override { resetProcess(); }
+
+    /// The packages arrive, and the next frame's steps handle them.
+    void receive(std::initializer_list<NetPackage> packages) {
+        for (const NetPackage& package : packages) link->arrive(package);
+        NetClient::update();
+        TarnAR::pollPackages();
+    }
+
+    test::FakeLink* link = nullptr;
+};
+
+TEST_F(Session, OpensTheHandshakeOnceThePartnerIsThere) {
+    link->partners = 0;
+    for (int frame = 0; frame < 3; ++frame) NetClient::update();
+    EXPECT_EQ(link->takeSentTypes(), Types{});
+    link->partners = 1;
+    for (int frame = 0; frame < 3; ++frame) NetClient::update();
+    EXPECT_EQ(link->takeSentTypes(), Types{Type::IsInited});
+    EXPECT_TRUE(link->sent.empty() || link->sent[0].second);
+}
+
+TEST_F(Session, TheHandshakeRunsToTheElection) {
+    NetClient::update();
+    link->sent.clear();
+    // The partner answers ours, and opens its own twice.
+    receive({{Type::IsInited}, {Type::IsInitedAck}, {Type::IsInited}});
+    EXPECT_EQ(link->takeSentTypes(), (Types{Type::IsInitedAck, Type::IsInited}));
+    EXPECT_TRUE(NetClient::isOtherInited && NetClient::sentInitedAck);
+
+    Menu::menuOpenedTimestamp = 1000;
+    for (int frame = 0; frame < 5; ++frame) NetClient::update();
+    ASSERT_EQ(link->sent.size(), 1U) << "IsReady goes out once";
+    EXPECT_EQ(link->sent[0].first, readyFrom(1000, NetClient::myNumber));
+    EXPECT_TRUE(link->sent[0].second);
+    link->sent.clear();
+
+    receive({readyFrom(2000, 0)});
+    EXPECT_TRUE(NetClient::handshakeDone && NetClient::isKing);
+    EXPECT_EQ(link->takeSentTypes(), Types{});
+}
+
+TEST_F(Session, TheEarlierOpenerLeadsAndATieGoesToTheSmallerNumber) {
+    struct Case {
+        std::int64_t own, partner;
+        std::int32_t ownNumber, partnerNumber;
+        bool leads;
+    };
+    const Case cases[] = {
+        {1000, 2000, 5, 0, true},   {2000, 1000, -5, 0, false}, {3000, 3000, -5, 7, true},
+        {3000, 3000, 7, -5, false}, {-1, 0, 0, 0, true},
+    };
+    for (const Case& test : cases) {
+        NetClient::endSession();
+        NetClient::init();
+        Menu::menuOpenedTimestamp = test.own;
+        NetClient::myNumber = test.ownNumber;
+        receive({readyFrom(test.partner, test.partnerNumber)});
+        EXPECT_TRUE(NetClient::handshakeDone) << test.own << " " << test.partner;
+        EXPECT_EQ(NetClient::isKing, test.leads) << test.own << " " << test.partner;
+        EXPECT_EQ(LevelBase::isPriviliged(), test.leads);
+    }
+}
+
+TEST_F(Session, ATieOfBothValuesDrawsANewNumberAndAsksAgain) {
+    Menu::menuOpenedTimestamp = 5;
+    NetClient::myNumber = 42;
+    NetClient::sendIsInited = true;
+    receive({readyFrom(5, 42)});
+    EXPECT_FALSE(NetClient::handshakeDone || NetClient::isKing);
+    ASSERT_EQ(link->sent.size(), 1U);
+    EXPECT_NE(NetClient::myNumber, 42);
+    EXPECT_EQ(link->sent[0].first, readyFrom(5, NetClient::myNumber));
+}
+
+TEST_F(Session, InitKeepsAnOpenSessionAndStartsAnewAfterItsEnd) {
+    const std::int32_t number = NetClient::myNumber;
+    NetClient::isOtherInited = NetClient::handshakeDone = NetClient::isKing = NetClient::sentInitedAck = true;
+    NetClient::init();
+    EXPECT_EQ(NetClient::myNumber, number);
+    EXPECT_TRUE(NetClient::isOtherInited && NetClient::handshakeDone && NetClient::isKing);
+
+    LogCapture log;
+    NetClient::endSession();
+    NetClient::endSession();
+    EXPECT_EQ(log.entries.size(), 1U);
+    EXPECT_TRUE(log.contains("Ending multiplayer session"));
+    EXPECT_TRUE(NetClient::isKing) << "still readable after the end";
+
+    // What an earlier session left waiting is not taken for the new one's.
+    link->arrive({Type::IsInitedAck});
+    link->update();
+    NetClient::init();
+    EXPECT_FALSE(NetClient::isOtherInited || NetClient::handshakeDone || NetClient::isKing || NetClient::sentInitedAck);
+    EXPECT_EQ(NetClient::pollPackage(), std::nullopt);
+}
+
+TEST_F(Session, WithTheSwitchOffNothingGoesOutOrComesIn) {
+    resetProcess();
+    ASSERT_FALSE(Game::table);
+    NetClient::init();
+    for (int frame = 0; frame < 10; ++frame) {
+        NetClient::update();
+        TarnAR::pollPackages();
+    }
+    EXPECT_EQ(NetClient::link, nullptr);
+    EXPECT_EQ(NetClient::partnerCount(), 0);
+    EXPECT_EQ(NetClient::pollPackage(), std::nullopt);
+    EXPECT_FALSE(NetClient::handshakeDone || NetClient::isKing || NetClient::isOtherInited);
+    EXPECT_TRUE(LevelBase::isPriviliged());
+    NetClient::isKing = false;
+}
+
+TEST_F(Session, OnlyTheLeaderOfAPairIsPrivileged) {
+    for (const int partners : {0, 1}) {
+        for (const bool king : {false, true}) {
+            link->partners = partners;
+            NetClient::isKing = king;
+            EXPECT_EQ(LevelBase::isPriviliged(), partners == 0 || king) << partners << king;
+        }
+    }
+}
+
+TEST_F(Session, PingsGoOutInPairsReliableFirst) {
+    NetClient::pingEnabled = true;
+    NetClient::sendIsInited = true;
+    int frames = 0;
+    while (link->sent.empty() && frames < 200) {
+        NetClient::update();
+        ++frames;
+    }
+    EXPECT_GT(frames, 60) << "not before a whole second";
+    ASSERT_EQ(link->sent.size(), 2U);
+    for (const auto& [package, reliable] : link->sent) {
+        EXPECT_EQ(package.type, Type::Ping);
+        ASSERT_TRUE(package.data && package.data->size() == 5);
+        EXPECT_EQ(package.data->back(), reliable ? 1 : 0);
+    }
+    EXPECT_TRUE(link->sent[0].second && !link->sent[1].second);
+}
+
+TEST_F(Session, TheRingOfDatagramsOverwritesItsOldest) {
+    for (int i = 0; i < NetClient::PACKET_STATS; ++i) NetClient::debugReportPacketInfo(i, NetPacketInfoIds::Receive);
+    EXPECT_EQ(NetClient::packetStatsIndex, 0);
+    NetClient::debugReportPacketInfo(77, NetPacketInfoIds::SendUnreliable);
+    EXPECT_EQ(NetClient::packetStats[0].bytes, 77);
+    EXPECT_EQ(NetClient::packetStats[1].bytes, 1);
+}
+
+// Outside a two-player level, nothing that belongs to one may act; outside the menu, no level may be started.
+TEST_F(Session, PackagesThatDoNotFitTheSceneAreDropped) {
+    const SetupState state = Game::currentSetupState2;
+    receive({
+        {Type::Int, SerializedNetInt::write(NetInt{1, 2})},
+        {Type::Vector3, SerializedNetVector3::write(NetVector3{1, 2, 3, 4})},
+        {Type::StandHeight, SerializedNetStandHeight::write(NetStandHeight{1, 9})},
+        {Type::BeginPlaying, SerializedNetStandHeight::write(NetStandHeight{1, 0})},
+        {Type::PlaceCageNonCollaboration},
+        {Type::AnchorReceived, SerializedNetInt::write(NetInt{0, 1})},
+        {Type::SimulatedAnchorSend},
+        {Type::ElementAck, Bytes{1, 0, 0, 0}},
+        {Type::StartLevel, SerializedNetInt::write(NetInt{0, 119})},
+    });
+    EXPECT_TRUE(LevelBase::netInts.empty() && LevelBase::netVector3.empty());
+    EXPECT_EQ(Game::currentSetupState2, state);
+    EXPECT_EQ(TarnAR::lastHeightTimestamp, 0);
+    EXPECT_EQ(TarnAR::anchorReceivedCount, 0);
+    EXPECT_EQ(TarnAR::anchorPlaceCounter, 0);
+    EXPECT_EQ(link->takeSentTypes(), Types{Type::IsInited}) << "nothing but our own opening";
+}
+
+/// The bench scene as a two-player level on a table.
+struct TwoPlayerBench : GameFixture {
+    void SetUp() override {
+        prepare = [] {
+            Game::currentSelectedLevel = 119;
+            PlayerSave::current->gameMode = GameMode::AR;
+        };
+        onInit = [] {
+            LevelBase900::initLevel();
+            initBaseMP();
+        };
+        load({.scene = "Bench"});
+        link = &test::FakeLink::install();
+        NetClient::init();
+        step();
+    }
+    void receive(std::initializer_list<NetPackage> packages) {
+        for (const NetPackage& package : packages) link->arrive(package);
+        step();
+    }
+
+    test::FakeLink* link = nullptr;
+};
+
+TEST_F(TwoPlayerBench, ThePlacementFollowsTheLeader) {
+    const auto height = [](float value, float timestamp) {
+        return NetPackage{Type::StandHeight, SerializedNetStandHeight::write(NetStandHeight{value, timestamp})};
+    };
+    receive({height(0.5f, 2.0f), height(0.2f, 1.5f)});
+    EXPECT_FLOAT_EQ(Game::cageFloorHeight, 0.5f);
+    receive({height(0.7f, 2.5f), height(9, 3)});
+    EXPECT_FLOAT_EQ(Game::cageFloorHeight, 1.5f) << "within the stand's reach";
+    EXPECT_FLOAT_EQ(TarnAR::lastHeightTimestamp, 3);
+
+    receive({{Type::PlaceCageNonCollaboration}});
+    EXPECT_EQ(Game::currentSetupState2, SetupState::MovingCage);
+    receive({{Type::AnchorReceived, SerializedNetInt::write(NetInt{0, 2})},
+             {Type::AnchorReceived, SerializedNetInt::write(NetInt{0, 2})},
+             {Type::SimulatedAnchorSend}});
+    EXPECT_EQ(TarnAR::anchorReceivedCount, 4);
+    EXPECT_EQ(TarnAR::anchorPlaceCounter, 1);
+    EXPECT_GT(TarnAR::anchorPlaceTimer, 4.9f);
+
+    // The stand's last word is the leader's, whatever the timestamps said.
+    receive({{Type::BeginPlaying, SerializedNetStandHeight::write(NetStandHeight{0.3f, 0})}});
+    EXPECT_FLOAT_EQ(Game::cageFloorHeight, 0.3f);
+    EXPECT_EQ(Game::currentSetupState2, SetupState::SetupDone);
+}
+
+TEST_F(TwoPlayerBench, MessagesReachTheLevelInOrderAndBadOnesAreSkipped) {
+    receive({
+        {Type::Int, SerializedNetInt::write(NetInt{1, 10})},
+        {Type::Int, Bytes{1, 0, 0}},  // cut short
+        {Type::Int},                  // no data
+        {Type::Vector3, SerializedNetVector3::write(NetVector3{2, 1, 2, 3})},
+        {Type::Int, SerializedNetInt::write(NetInt{1, 20})},
+        {Type::Ping, Bytes{0, 0, 0, 0, 1}},
+        {Type::WorldData},
+    });
+    EXPECT_EQ(LevelBase::pollNetInt(), (NetInt{1, 10}));
+    EXPECT_EQ(LevelBase::pollNetInt(), (NetInt{1, 20}));
+    EXPECT_EQ(LevelBase::pollNetInt(), std::nullopt);
+    EXPECT_EQ(LevelBase::pollNetVector3(), (NetVector3{2, 1, 2, 3}));
+    EXPECT_EQ(LevelBase::pollNetVector3(), std::nullopt);
+
+    link->sent.clear();
+    LevelBase::syncNetInt(4, -3);
+    LevelBase::syncNetVector3(5, {1, 2, 3});
+    ASSERT_EQ(link->sent.size(), 2U);
+    EXPECT_EQ(link->sent[0], std::pair(NetPackage{Type::Int, SerializedNetInt::write(NetInt{4, -3})}, true));
+    EXPECT_EQ(link->sent[1],
+              std::pair(NetPackage{Type::Vector3, SerializedNetVector3::write(NetVector3{5, 1, 2, 3})}, true));
+}
+
+// The puzzle root is shared like any element, and posed from its value whoever turned it.
+TEST_F(TwoPlayerBench, TheSharedTableTurnsTheRootOnBothDevices) {
+    ASSERT_NE(cageElement, nullptr);
+    EXPECT_TRUE(cageElement->controlsOwnVisibility);
+    Game::cageFloorRotation = euler(0, 30, 0);
+    cageElement->current = 0.25f;
+    processCageBaseRotationMP(LevelBase900::cover);
+    const Quat expected = Game::cageFloorRotation * euler(0, 90, 0);
+    EXPECT_GT(std::abs(glm::dot(cageElement->gameObject->localRotation(), expected)), 1 - 1e-6f);
+
+    link->sent.clear();
+    step(4);
+    bool sent = false;
+    for (const auto& [package, reliable] : link->sent) {
+        if (package.type != Type::ElementDataNew) continue;
+        ByteReader reader(*package.data);
+        reader.take(10);
+        sent |= (reader.read<std::uint16_t>() & 0x3FFF) == indexOf(elements, cageElement);
+    }
+    EXPECT_TRUE(sent) << "its turn goes to the partner";
+}
+
+TEST_F(TwoPlayerBench, TheNextLevelStartsWithEmptyQueues) {
+    receive({{Type::Int, SerializedNetInt::write(NetInt{1, 10})}});
+    ASSERT_EQ(LevelBase::netInts.size(), 1U);
+    LevelBase::initBase();
+    EXPECT_TRUE(LevelBase::netInts.empty());
+}
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,174 @@
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/Process.h"
+#include "network/DatagramTransport.h"
+#include "network/NetClient.h"
+#include "network/NetSerialized.h"
+#include "network/TableSettings.h"
+#include "support/FreePort.h"
+
+namespace hx {
+namespace {
+
+NetPackage intPackage(int number) {
+    return {NetPackageType::Int, SerializedNetInt::write(NetInt{0, number})};
+}
+
+int numberIn(const NetPackage& package) {
+    return SerializedNetInt::read(ByteSpan(*package.data))->number;
+}
+
+/// Two games' transports in one process, both told the same two free ports, as two games on one machine are.
+struct Transport : testing::Test {
+    void SetUp() override {
+        resetProcess();
+        settings.port = test::freePort();
+        settings.partnerPort = test::freePort();
+        ASSERT_TRUE(first.init(settings));
+        ASSERT_TRUE(second.init(settings));
+        ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 1 && second.partnerCount() == 1; }));
+    }
+    void TearDown() override { resetProcess(); }
+
+    /// Steps both, a game frame at a time, until the condition holds or ten seconds have passed.
+    bool pumpUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            ++Time::frameCount;
+            first.update();
+            second.update();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    static std::vector<NetPackage> drain(DatagramTransport& transport) {
+        std::vector<NetPackage> packages;
+        while (auto package = transport.poll()) packages.push_back(*package);
+        return packages;
+    }
+
+    TableSettings settings;
+    DatagramTransport first, second;
+};
+
+TEST_F(Transport, TheSecondGameTakesTheOtherPort) {
+    EXPECT_EQ(first.boundPort(), settings.port);
+    EXPECT_EQ(second.boundPort(), settings.partnerPort);
+    DatagramTransport third;
+    LogCapture log;
+    EXPECT_FALSE(third.init(settings));
+    EXPECT_TRUE(log.contains("Neither port"));
+}
+
+// The later of two values sent in one frame is the later to arrive.
+TEST_F(Transport, ABatchArrivesInItsOrderOneDatagramPerChannel) {
+    for (const int number : {1, 2, 3}) first.send(intPackage(number), true);
+    for (const int number : {4, 5}) first.send(intPackage(number), false);
+    const int before = NetClient::packetStatsIndex;
+    first.update();
+    EXPECT_EQ(NetClient::packetStatsIndex, before + 2);
+    EXPECT_EQ(NetClient::packetStats[static_cast<size_t>(before)].id, NetPacketInfoIds::SendReliable);
+    EXPECT_EQ(NetClient::packetStats[static_cast<size_t>(before) + 1].id, NetPacketInfoIds::SendUnreliable);
+    EXPECT_TRUE(first.sendingPackagesReliable.empty() && first.sendingPackagesUnreliable.empty());
+
+    ASSERT_TRUE(pumpUntil([&] { return second.recievingMessages.size() == 5; }));
+    std::vector<int> reliable, unreliable;
+    for (const NetPackage& package : drain(second)) {
+        const int number = numberIn(package);
+        (number <= 3 ? reliable : unreliable).push_back(number);
+    }
+    EXPECT_EQ(reliable, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(unreliable, (std::vector<int>{4, 5}));
+}
+
+TEST_F(Transport, APingIsAnsweredOnItsChannelAndMeasured) {
+    Time::frameCount = 600;
+    ByteWriter payload;
+    payload.write(Time::now());
+    payload.write<std::uint8_t>(1);
+    first.send({NetPackageType::Ping, payload.bytes}, true);
+    NetClient::pingStatReliable = -1;
+    ASSERT_TRUE(pumpUntil([&] { return NetClient::pingStatReliable >= 0; }));
+    // Each frame of the pump is a sixtieth of a second of game time.
+    EXPECT_GT(NetClient::pingStatReliable, 0);
+    EXPECT_TRUE(first.recievingMessages.empty() && second.recievingMessages.empty()) << "pings are not queued";
+}
+
+TEST_F(Transport, OnlyThePartnerMayConnect) {
+    ENetHost* stray = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(stray, nullptr);
+    ENetAddress address{};
+    enet_address_set_host(&address, "127.0.0.1");
+    address.port = first.boundPort();
+    enet_host_connect(stray, &address, 2, 0);
+    LogCapture log;
+    bool refused = false;
+    pumpUntil([&] {
+        ENetEvent event;
+        while (enet_host_service(stray, &event, 0) > 0) refused |= event.type == ENET_EVENT_TYPE_DISCONNECT;
+        return refused && log.contains("Refused a connection");
+    });
+    enet_host_destroy(stray);
+    EXPECT_TRUE(log.contains("Refused a connection from 127.0.0.1:"));
+    EXPECT_EQ(first.partnerCount(), 1) << "the partner's connection stays";
+}
+
+TEST_F(Transport, TheConnectionComesBackWithThePartner) {
+    LogCapture log;
+    second.endSession();
+    ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 0; }));
+    EXPECT_TRUE(log.contains("Disconnected, error:0"));
+    first.send(intPackage(7), true);
+    first.update();
+    EXPECT_EQ(first.sendingPackagesReliable.size(), 1U) << "waits while there is nobody to hear it";
+
+    ASSERT_TRUE(second.init(settings));
+    ASSERT_TRUE(pumpUntil([&] { return second.recievingMessages.size() == 1; }));
+    EXPECT_EQ(numberIn(*second.poll()), 7);
+}
+
+TEST_F(Transport, UnderLossAndDelayEveryReliablePackageArrivesInOrder) {
+    first.lossShare = second.lossShare = 0.3f;
+    first.delaySeconds = second.delaySeconds = 0.1f;
+    std::vector<int> arrived;
+    int sent = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        if (sent < 60) first.send(intPackage(sent++), true);
+        for (const NetPackage& package : drain(second)) arrived.push_back(numberIn(package));
+        return arrived.size() == 60;
+    }));
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(arrived[static_cast<size_t>(i)], i);
+}
+
+TEST(Inflater, TakesOneRawStreamAndNoMore) {
+    Bytes batch = SerializedNetPackageBatch::write(
+        NetPackageBatch{.packages = std::vector<std::optional<NetPackage>>(40, intPackage(3))});
+    Bytes datagram = DatagramTransport::compress(batch);
+    EXPECT_LT(datagram.size(), batch.size());
+    EXPECT_NE(datagram[0], 0x78) << "no zlib header";
+    EXPECT_EQ(DatagramTransport::decompress(datagram), batch);
+
+    datagram.insert(datagram.end(), {1, 2, 3});
+    EXPECT_EQ(DatagramTransport::decompress(datagram), batch) << "what follows the stream is ignored";
+    datagram.resize(datagram.size() - 8);
+    EXPECT_EQ(DatagramTransport::decompress(datagram), std::nullopt) << "cut short";
+    EXPECT_EQ(DatagramTransport::decompress(Bytes{0xFF, 0xFF, 0xFF}), std::nullopt);
+    EXPECT_EQ(DatagramTransport::decompress(Bytes{}), std::nullopt);
+
+    const Bytes zeros(8 << 20, 0);
+    const Bytes bomb = DatagramTransport::compress(zeros);
+    EXPECT_LT(bomb.size(), 20000U);
+    EXPECT_EQ(DatagramTransport::decompress(bomb), std::nullopt) << "inflates past the limit";
+    EXPECT_EQ(DatagramTransport::decompress(bomb, zeros.size())->size(), zeros.size());
+}
+
+}  // namespace
+}  // namespace hx
