@@ -80,10 +80,8 @@ void PlaceCageScreen::showAlone(bool notFading) {
     switch (Game::currentSetupState2) {
         case SetupState::LookingForLocation:
             return apply(*this, {false, false, notFading, false, notFading, false, false, false, false});
-        case SetupState::PlacingCage:
-            return apply(*this, {false, false, true, true, false, false, false, true, false});
-        case SetupState::MovingCage:
-            return apply(*this, {false, false, true, false, false, true, true, false, true});
+        case SetupState::PlacingCage: return apply(*this, {false, false, true, true, false, false, false, true, false});
+        case SetupState::MovingCage: return apply(*this, {false, false, true, false, false, true, true, false, true});
         default:
             // Waiting has no place alone: only the hints that every frame hides go.
             waitingForOtherText->setActive(false);
@@ -95,10 +93,8 @@ void PlaceCageScreen::showLeader(bool notFading) {
     switch (Game::currentSetupState2) {
         case SetupState::LookingForLocation:
             return apply(*this, {false, false, notFading, notFading, notFading, false, false, false, false});
-        case SetupState::PlacingCage:
-            return apply(*this, {false, false, true, true, false, false, false, true, false});
-        case SetupState::MovingCage:
-            return apply(*this, {false, false, true, false, false, true, true, false, true});
+        case SetupState::PlacingCage: return apply(*this, {false, false, true, true, false, false, false, true, false});
+        case SetupState::MovingCage: return apply(*this, {false, false, true, false, false, true, true, false, true});
         case SetupState::WaitForOther:
             return apply(*this, {true, false, true, false, false, false, false, false, false});
         default: return;

@@ -9,6 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "network/TarnARCameraBackground.h"
 
 namespace hx::ar {
 namespace {
@@ -81,7 +82,7 @@ bool RaycastManager::raycast(Vec2 screenPoint, int kinds, std::vector<RaycastHit
     if (!distance || *distance <= 0) return false;
     const Vec3 point = ray.at(*distance);
     for (const Trackable kind : {PlaneWithinPolygon, PlaneWithinBounds, PlaneWithinInfinity}) {
-        const bool inside = kind == PlaneWithinPolygon ? Table::withinOutline(point)
+        const bool inside = kind == PlaneWithinPolygon  ? Table::withinOutline(point)
                             : kind == PlaneWithinBounds ? Table::withinBounds(point)
                                                         : true;
         if ((kinds & kind) && inside) hits.push_back({*distance, {point, Quat()}, kind});
@@ -167,6 +168,7 @@ void buildRig(SceneObject& camera) {
     off(camera.add<SessionOrigin>());
     off(camera.add<CameraManager>());
     off(camera.add<CameraBackground>());
+    off(camera.add<TarnARCameraBackground>());
     off(camera.add<TrackedPoseDriver>());
     off(camera.add<HumanBodyManager>());
     off(camera.add<InputManager>());

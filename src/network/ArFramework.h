@@ -79,7 +79,9 @@ public:
         listeners_.emplace_back(++lastId_, std::move(listener));
         return lastId_;
     }
-    void unsubscribe(int id) { std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; }); }
+    void unsubscribe(int id) {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    }
     void notify(const Changes<T>& changes) const {
         const auto listeners = listeners_;
         for (const auto& [id, listener] : listeners) listener(changes);

@@ -15,8 +15,12 @@ namespace hx {
 namespace {
 
 constexpr float nearestHit = 0.5f;
-constexpr std::array<std::string_view, 7> kindNames{"PlaneWithinPolygon", "PlaneWithinBounds", "PlaneWithinInfinity",
-                                                    "PlaneEstimated",     "FeaturePoint",      "Image",
+constexpr std::array<std::string_view, 7> kindNames{"PlaneWithinPolygon",
+                                                    "PlaneWithinBounds",
+                                                    "PlaneWithinInfinity",
+                                                    "PlaneEstimated",
+                                                    "FeaturePoint",
+                                                    "Image",
                                                     "Face"};
 
 void enable(Component* component, bool value) {
@@ -48,7 +52,8 @@ void TarnAR::Init(Camera& camera, bool twoPlayerLevel, ReferencePointHandler ref
 
     if (referencePointManager) {
         referencePointManager->referencePointsChanged.unsubscribe(referencePointSubscription);
-        referencePointSubscription = referencePointManager->referencePointsChanged.subscribe(std::move(referencePoints));
+        referencePointSubscription =
+            referencePointManager->referencePointsChanged.subscribe(std::move(referencePoints));
     }
     if (participantManager) {
         participantManager->participantsChanged.unsubscribe(participantSubscription);

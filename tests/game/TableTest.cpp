@@ -7,8 +7,8 @@
 #include "framework/PlayerSave.h"
 #include "game/Bench.h"
 #include "network/ColliderScreenBlocker.h"
-#include "network/NetSerialized.h"
 #include "network/NetClient.h"
+#include "network/NetSerialized.h"
 #include "network/TarnAR.h"
 #include "network/TarnARCameraBackground.h"
 #include "support/FakeLink.h"
@@ -266,9 +266,8 @@ TEST_F(Table, TheCameraBackgroundFeedsItsMaterialOnlyWhereTheFrameworkFindsPeopl
     step(2);
     SceneObject& rig = game().sceneCamera->object();
     auto* background = rig.get<TarnARCameraBackground>();
-    ASSERT_FALSE(background);
+    ASSERT_TRUE(background && background->isRunning());
     // The simulated camera sees nobody: the component stays idle, and the room is the picture.
-    background = rig.add<TarnARCameraBackground>();
     EXPECT_FALSE(background->imageMaterial);
     EXPECT_TRUE(shown("arTableRoom(Clone)"));
 
@@ -278,7 +277,8 @@ TEST_F(Table, TheCameraBackgroundFeedsItsMaterialOnlyWhereTheFrameworkFindsPeopl
     ASSERT_TRUE(background->imageMaterial);
     ar::CameraManager& frames = *rig.get<ar::CameraManager>();
     const Mat4 projection = glm::ortho(-1.f, 1.f, -1.f, 1.f), display(2);
-    frames.frameReceived({.textures = {nullptr}, .propertyIds = {7}, .displayMatrix = display, .projectionMatrix = projection});
+    frames.frameReceived(
+        {.textures = {nullptr}, .propertyIds = {7}, .displayMatrix = display, .projectionMatrix = projection});
     frames.frameReceived({});
     EXPECT_EQ(background->imageMaterial->displayTransform, display);
     EXPECT_EQ(game().sceneCamera->projectionMatrix(), projection);

@@ -141,7 +141,8 @@ void InputMapper::mouseButton(const SDL_Event& event) {
         hover = mouseIsDown() ? std::nullopt : std::optional(at);
     } else if (event.button.button == SDL_BUTTON_MIDDLE) {
         // Cancelled rather than lifted, as a pinch is.
-        pair(down ? Type::Down : Type::Cancel, toScreen((Vec2(event.button.x, event.button.y) + 0.5f) / area.windowPoints));
+        pair(down ? Type::Down : Type::Cancel,
+             toScreen((Vec2(event.button.x, event.button.y) + 0.5f) / area.windowPoints));
     } else if (event.button.button == SDL_BUTTON_RIGHT) {
         key(Key::Escape, down);
         key(Key::RightMouse, down);
