@@ -168,7 +168,6 @@ void buildRig(SceneObject& camera) {
     off(camera.add<SessionOrigin>());
     off(camera.add<CameraManager>());
     off(camera.add<CameraBackground>());
-    off(camera.add<TarnARCameraBackground>());
     off(camera.add<TrackedPoseDriver>());
     off(camera.add<HumanBodyManager>());
     off(camera.add<InputManager>());
@@ -176,6 +175,8 @@ void buildRig(SceneObject& camera) {
     off(camera.add<ReferencePointManager>());
     off(camera.add<ParticipantManager>());
     off(camera.add<RaycastManager>());
+    // It looks up the camera manager and the people segmentation as it wakes.
+    off(camera.add<TarnARCameraBackground>());
 }
 
 }  // namespace hx::ar
