@@ -77,6 +77,8 @@ struct GameAr {
 
     static bool isNormalMode();
     static bool isArMode();
+    /// The level's fade screen is going to black.
+    static bool isFadingToBlack();
     static void pauseEvent(bool paused);
     /// Applies the saved mode to a level's scene.
     void syncArMode();

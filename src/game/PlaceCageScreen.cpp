@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Actions.h"
-#include "frontend/FadeScreen.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
 
@@ -47,8 +46,7 @@ void PlaceCageScreen::onUpdate() {
     const SetupState state = Game::currentSetupState2;
     if (state == SetupState::None) return;
     if (state == SetupState::SetupDone) return object().setActive(false);
-    const FadeScreen* fade = Game::instance ? Game::instance->fadeScreenRefrence.get() : nullptr;
-    const bool notFading = !fade || fade->state != FadeState::ToBlack;
+    const bool notFading = !Game::isFadingToBlack();
     if (!Game::isMultiplayerLevel(Game::currentSelectedLevel)) {
         showAlone(notFading);
     } else if (NetClient::isKing) {
