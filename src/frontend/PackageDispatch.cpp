@@ -1,5 +1,6 @@
 // What the partner's packages do here, and the election of the device that leads.
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "frontend/menu/Menu.h"
@@ -136,6 +137,7 @@ void TarnAR::Update() {
     if (!Game::isMultiplayerLevel(Game::currentSelectedLevel) && !Game::isMenuScene()) return;
     NetClient::update();
     pollPackages();
+    if (!Game::isMenuScene()) stepSharedSession(Time::deltaTime);
 }
 
 }  // namespace hx

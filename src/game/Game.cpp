@@ -17,6 +17,7 @@
 #include "frontend/Services.h"
 #include "game/Analytics.h"
 #include "game/CustomSizeRenderTarget.h"
+#include "network/ArFramework.h"
 #include "network/ColliderScreenBlocker.h"
 
 namespace hx {
@@ -57,6 +58,7 @@ void Game::read(const Data& data) {
     data.read("introHeight", introCameraHeightAnimation);
     data.read("introDistance", introCameraDistanceAnimation);
     data.read("toDisableInAR", namesToDisableInAR);
+    data.read("toDisableOnTable", namesToDisableOnTable);
 }
 
 void Game::onAwake() {

@@ -112,6 +112,11 @@ bool Game::canPick() const {
     return LevelBase::pointerPressed && !covered && !WalkthroughSystem::isPlaying() && !LevelBase::wandElement;
 }
 
+bool GameAr::isFadingToBlack() {
+    const FadeScreen* fade = Game::instance ? Game::instance->fadeScreenRefrence.get() : nullptr;
+    return fade && fade->state == FadeState::ToBlack;
+}
+
 // There is no store to ask, so the request ends in the log.
 void Game::requestStoreReview() const {
     if (storeReviewRequested || currentSelectedLevel != REVIEW_POSITION) return;

@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "network/NetClient.h"
 #include "network/TableSettings.h"
+#include "network/TarnAR.h"
 
 namespace hx {
 
@@ -27,6 +28,7 @@ void resetProcess(uint64_t seed) {
     LevelBase::forget();
     Game::forget();
     NetClient::forget();
+    TarnAR::forget();
     HexcrateUtils::forget();
     Services::forget();
     Menu::forget();

@@ -41,14 +41,14 @@ TEST_F(TwoGamesPeer, DISABLED_Plays) {
     settings.port = static_cast<std::uint16_t>(port);
     settings.partnerPort = static_cast<std::uint16_t>(partnerPort);
 
-    prepare = [] {
+    // The level's table set-up opens the session, so the switch and the ports are set before the scene arrives.
+    prepare = [settings] {
+        TableSettings::current = settings;
         Game::currentSelectedLevel = 119;
         PlayerSave::current->gameMode = GameMode::AR;
     };
     onInit = [] { LevelBase900::initLevel(); };
     load({.scene = "Bench"});
-    TableSettings::current = settings;
-    Game::table = true;
     // Both opened the two-player boxes in the same millisecond, so the tie-break numbers decide.
     Menu::menuOpenedTimestamp = 1000;
     NetClient::init();

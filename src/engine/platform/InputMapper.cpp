@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace hx {
 namespace {
 
@@ -11,6 +13,9 @@ constexpr int64_t mouseSource = std::numeric_limits<int64_t>::min();
 /// The two fingers of the wheel's pinch: their ids, and their distances from the middle of the screen.
 constexpr int pinchFingers[] = {100, 101};
 constexpr float pinchWide = 90, pinchNarrow = 20;
+/// The middle button drags two fingers side by side, this far apart.
+constexpr int64_t pairSources[] = {mouseSource + 1, mouseSource + 2};
+constexpr float pairReach = 30;
 /// One turn of the wheel gives many notches, but is one pinch.
 constexpr uint32_t pinchRestMilliseconds = 300;
 
@@ -52,6 +57,7 @@ void InputMapper::translate(const SDL_Event& event) {
         case SDL_MOUSEMOTION: {
             const Vec2 at = toScreen((Vec2(event.motion.x, event.motion.y) + 0.5f) / area.windowPoints);
             point(Type::Move, mouseSource, at);
+            pair(Type::Move, at);
             hover = mouseIsDown() ? std::nullopt : std::optional(at);
             if (allowKeys_) samples.push_back({Type::MouseMotion, Vec2(event.motion.xrel, -event.motion.yrel)});
             break;
@@ -133,9 +139,30 @@ void InputMapper::mouseButton(const SDL_Event& event) {
         const Vec2 at = toScreen((Vec2(event.button.x, event.button.y) + 0.5f) / area.windowPoints);
         point(down ? Type::Down : Type::Up, mouseSource, at);
         hover = mouseIsDown() ? std::nullopt : std::optional(at);
+    } else if (event.button.button == SDL_BUTTON_MIDDLE) {
+        // Cancelled rather than lifted, as a pinch is.
+        pair(down ? Type::Down : Type::Cancel,
+             toScreen((Vec2(event.button.x, event.button.y) + 0.5f) / area.windowPoints));
     } else if (event.button.button == SDL_BUTTON_RIGHT) {
         key(Key::Escape, down);
         key(Key::RightMouse, down);
+    }
+}
+
+void InputMapper::pair(Type type, Vec2 at) {
+    const auto held = [this](int64_t source) { return std::ranges::count(fingers_, source, &Finger::source) > 0; };
+    if (type != Type::Down && !held(pairSources[0])) return;
+    const float middle = std::clamp(at.x, pairReach, std::max(pairReach, static_cast<float>(area.size.x) - pairReach));
+    for (const int side : {0, 1}) {
+        const Vec2 position(middle + (side == 0 ? -pairReach : pairReach), at.y);
+        if (type == Type::Cancel) {
+            const auto finger = std::ranges::find(fingers_, pairSources[side], &Finger::source);
+            if (finger == fingers_.end()) continue;
+            samples.push_back({Type::Cancel, finger->position, finger->id});
+            fingers_.erase(finger);
+        } else {
+            point(type, pairSources[side], position);
+        }
     }
 }
 

@@ -20,8 +20,8 @@ struct GameArea {
     Vec2 windowPoints{1};
 };
 
-/// Makes a desktop feel like a phone: the left button is a finger, the right one and Escape are the back key, and the
-/// wheel pinches. Real fingers pass through.
+/// Makes a desktop feel like a phone: the left button is a finger, the right one and Escape are the back key, the
+/// middle one drags two fingers side by side, and the wheel pinches. Real fingers pass through.
 class InputMapper {
 public:
     explicit InputMapper(bool allowKeys) : allowKeys_(allowKeys) {}
@@ -55,6 +55,8 @@ private:
     void key(Key key, bool down);
     bool mouseIsDown() const;
     void pinch(bool inwards, uint32_t milliseconds);
+    /// The middle button's two fingers.
+    void pair(InputEvent::Type type, Vec2 at);
 
     bool allowKeys_;
     std::vector<Finger> fingers_;

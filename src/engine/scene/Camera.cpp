@@ -44,6 +44,7 @@ Mat4 Camera::viewMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
+    if (projectionOverride_) return *projectionOverride_;
     return glm::perspective(radians(fieldOfView), Screen::aspect(), nearClip, farClip);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +25,10 @@ public:
     Vec3 screenToWorldPoint(Vec3 pointAndDepth) const;
 
     Mat4 viewMatrix() const;
+    /// The camera's own, unless one has been set.
     Mat4 projectionMatrix() const;
+    void setProjectionMatrix(const Mat4& matrix) { projectionOverride_ = matrix; }
+    void resetProjectionMatrix() { projectionOverride_.reset(); }
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
@@ -35,6 +40,7 @@ public:
     Color backgroundColor{0, 0, 0, 1};
 
 private:
+    std::optional<Mat4> projectionOverride_;
     /// Half the width and height of the view at a depth of 1.
     Vec2 halfExtent() const;
 };

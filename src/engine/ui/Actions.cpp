@@ -32,6 +32,15 @@ bool Actions::knows(std::string_view name) {
     return operations().contains(name);
 }
 
+std::vector<std::string> Actions::named(std::string_view operation) {
+    std::vector<std::string> names;
+    for (const auto& [name, ignored] : operations()) {
+        const size_t dot = name.find('.');
+        if (dot != std::string::npos && std::string_view(name).substr(dot + 1) == operation) names.push_back(name);
+    }
+    return names;
+}
+
 void Actions::run(std::string_view call, SceneObject& control, std::optional<float> value) {
     const std::string_view name = nameIn(call);
     const auto operation = operations().find(name);

@@ -36,6 +36,8 @@ public:
     /// Runs a call such as "Menu.FadeToScreen 2". An unknown name is logged as an error.
     static void run(std::string_view call, SceneObject& control, std::optional<float> value = {});
     static std::string_view nameIn(std::string_view call) { return call.substr(0, call.find(' ')); }
+    /// The names "Type.operation" of the operations of that name, of any class.
+    static std::vector<std::string> named(std::string_view operation);
 
     /// For HX_UI_OPERATIONS: each of the two callables can only be called if the operation is of its kind.
     template <class T, class AsStatic, class AsMember>

@@ -7,6 +7,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/menu/Menu.h"
+#include "network/ArFramework.h"
 #include "network/TarnAR.h"
 #include "network/iOSCameraPermission.h"
 
@@ -51,6 +52,8 @@ void MenuModes::startModes() {
     }
     setToggles(savedMode());
     playButtonGroup->object().setActive(savedMode() != GameMode::None);
+    // The simulated table's camera needs no asking.
+    if (ar::simulatedTable()) checkCamera("true");
     for (ui::Toggle* toggle : {arToggle, normalToggle}) {
         toggle->onChange.add([this, toggle] { ToggleValueChanged(toggle); });
         if (savedMode() != GameMode::None) toggle->onChange.add([] { Menu::buttonClick(); });

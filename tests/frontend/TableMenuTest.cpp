@@ -1,0 +1,30 @@
+// The menu with the simulated table, whose camera needs no asking and whose partner can be looked for.
+#include <gtest/gtest.h>
+
+#include "frontend/menu/Menu.h"
+#include "game/Game.h"
+#include "network/TarnAR.h"
+#include "network/iOSCameraPermission.h"
+#include "playtest/MenuVisitor.h"
+#include "playtest/Sight.h"
+
+namespace hx {
+namespace {
+
+TEST(TableMenu, OffersBothModesAndTwoPlayersAndAnswersTheCameraRequest) {
+    Playthrough game({"LevelSelect"}, {}, [] { Game::table = true; });
+    MenuVisitor player(game);
+    player.wait(1);
+    EXPECT_TRUE(Menu::cameraAvailable);
+    EXPECT_TRUE(sight::findShown("ArToggle") && sight::findShown("NormalToggle"));
+
+    Menu::cameraAvailable = false;
+    iOSCameraPermission::VerifyPermission(Menu::instance->object().name, "CameraPermissionCallback");
+    EXPECT_FALSE(Menu::cameraAvailable);
+    player.wait(0.1f);
+    EXPECT_TRUE(Menu::cameraAvailable);
+    EXPECT_EQ(game.log.warningsAndErrors(), 0);
+}
+
+}  // namespace
+}  // namespace hx
