@@ -27,6 +27,7 @@ namespace {
 constexpr std::string_view PEER_VARIABLE = "HEXCRATE_TEST_PEER";
 constexpr int MESSAGE = 42;
 constexpr float DIAL_TURN = 0.25f;
+constexpr int SAMPLED_AT = 200, SAMPLED_TYPE = 2;
 
 /// One of the two games: the bench scene as a two-player level, on the ports that the variable names. Whichever leads
 /// moves the lever to its end over a second and sends a message; the other turns the dial. Each prints what it saw.
@@ -57,11 +58,19 @@ TEST_F(TwoGamesPeer, DISABLED_Plays) {
     float leverAtEnd = -1, dialAtEnd = -1;
     int partnersAtEnd = -1;
     int framesAfterElection = 0;
+    // Each game says when it has sampled, and stays until the other has too: a game that left first would be seen
+    // as a partner gone by one that is slower, on a loaded machine.
+    bool partnerSampled = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end && framesAfterElection < 240) {
+    while (std::chrono::steady_clock::now() < end && !(framesAfterElection > SAMPLED_AT && partnerSampled)) {
         step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        while (const auto message = pollNetInt()) received = message->number;
+        while (const auto message = pollNetInt()) {
+            if (message->type == SAMPLED_TYPE)
+                partnerSampled = true;
+            else
+                received = message->number;
+        }
         if (!NetClient::handshakeDone) continue;
         ++framesAfterElection;
         if (NetClient::isKing) {
@@ -70,12 +79,17 @@ TEST_F(TwoGamesPeer, DISABLED_Plays) {
         } else if (framesAfterElection == 30) {
             LevelBase900::dial->current = DIAL_TURN;
         }
-        // Sampled before either game leaves, which the other sees as its partner gone.
-        if (framesAfterElection == 200) {
+        if (framesAfterElection == SAMPLED_AT) {
             leverAtEnd = LevelBase900::lever->current;
             dialAtEnd = LevelBase900::dial->current;
             partnersAtEnd = NetClient::partnerCount();
+            syncNetInt(SAMPLED_TYPE, 1);
         }
+    }
+    // The partner's last datagrams are still on their way; a few more steps let ours go out before the session ends.
+    for (int k = 0; k < 20; ++k) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::printf("peer king %d partners %d message %d lever %.6f dial %.6f warnings %d\n", NetClient::isKing ? 1 : 0,
                 partnersAtEnd, received, leverAtEnd, dialAtEnd, log().warningsAndErrors());
@@ -126,7 +140,9 @@ PeerResult resultIn(const std::string& log) {
 TEST(TwoGames, ConnectElectALeaderAndKeepTheirElementsInStep) {
     const std::uint16_t port = test::freePort(), partnerPort = test::freePort();
     const std::string folder = testing::TempDir();
-    const std::string logs[] = {folder + "/peer-a.txt", folder + "/peer-b.txt"};
+    // Named by the port, so that two runs at once keep apart.
+    const std::string logs[] = {fmt::format("{}/peer-{}-a.txt", folder, port),
+                                fmt::format("{}/peer-{}-b.txt", folder, port)};
     const pid_t peers[] = {startPeer(port, partnerPort, logs[0]), startPeer(port, partnerPort, logs[1])};
     for (const pid_t peer : peers) {
         ASSERT_GT(peer, 0);
