@@ -1,12 +1,15 @@
 #include "frontend/menu/MenuModes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/menu/Menu.h"
+#include "game/LevelRegistry.h"
 #include "network/ArFramework.h"
 #include "network/TarnAR.h"
 #include "network/iOSCameraPermission.h"
@@ -25,6 +28,12 @@ GameMode& savedMode() {
 std::string_view nameOf(GameMode mode) {
     constexpr std::array<std::string_view, 4> names{"Any", "Normal", "AR", "None"};
     return names[std::min(static_cast<size_t>(mode), names.size() - 1)];
+}
+
+/// The two-player boxes are offered only once one of them is built.
+bool anyTwoPlayerBox() {
+    return std::ranges::any_of(LevelRegistry::multiplayerMapping,
+                               [](std::string_view scene) { return Scenes::exists(scene); });
 }
 
 }  // namespace
@@ -91,7 +100,7 @@ void MenuModes::showArControls() {
     arModeToggle->setActive(supported);
     arModeToggleOn->setActive(supported && savedMode() == GameMode::AR);
     arModeToggleOff->setActive(supported && savedMode() != GameMode::AR);
-    mpModeButton->setActive(supported && TarnAR::isCollaborationSupported());
+    mpModeButton->setActive(supported && TarnAR::isCollaborationSupported() && anyTwoPlayerBox());
 }
 
 void MenuModes::playTutorialLevelAR() {
