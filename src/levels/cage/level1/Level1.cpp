@@ -118,7 +118,7 @@ std::vector<Stage> Level1::table() {
          .after = {"boxBot3Front"},
          .run =
              [this] {
-                 processThirdKey();
+                 if (thirdKey.process()) Key->usable = true;
                  return checkTakeItem(Key, itemKey);
              }},
         {.name = "gem1", .each = [] { cage.takeGem(1); }},

@@ -2,6 +2,8 @@
 
 #include "LevelBase1.h"
 #include "levels/cage/frame/CageLevel.h"
+#include "levels/cage/frame/DialCode.h"
+#include "levels/cage/frame/InsertAndTurn.h"
 #include "levels/cage/frame/NetworkSliders.h"
 #include "levels/cage/frame/NewSpellNotice.h"
 #include "levels/cage/puzzles/ArrowsPuzzle.h"
@@ -45,7 +47,6 @@ private:
     void processBoxBot1Sliders();
     bool processBoxBot2();
     bool processMagicDoors();
-    void processThirdKey();
 
     // Level1.cpp
     bool processGem2Door();
@@ -59,10 +60,34 @@ private:
                                      .initialPositions = {2, 3, 1, 0},
                                      .solutions = {{0, 1, 2, 3}}}};
 
+    // Four arms lead to the turntable, whose three tracks join them to other arms at each of its stops.
+    CarriedNetwork turntable{{.chains = {{empSlid1, empSlid2},
+                                         {empSlid4, empSlid5},
+                                         {empSlid12, empSlid11},
+                                         {empSlid9, empSlid8},
+                                         {empSlid6, empSlid7}},
+                              .rings = {{.ports = {empSlid2, empSlid8, empSlid11, empSlid5}},
+                                        {.carrier = rotatorBox2, .ports = {empSlid3, empSlid7, empSlid10, nullptr}}},
+                              .joints = {{0, 1}}}};
     NetworkSliders boxBot1Sliders{sliderp2_List};
     NetworkSliders boxBot2Sliders{bb2_sliderList, {.maxSpeed = 1, .snapSpeed = 0.1f, .vibrateLength = 0.01f}};
     ElementList secretDoorGem3Slider1Points{Gem3LeverLeftStart, Gem3LeverLeftEnd};
     ElementList secretDoorGem3Slider2Points{Gem3LeverRightStart, Gem3LeverRightEnd};
+
+    DialCode rotatorsBox{{.dials = rotatorsBox_List,
+                          .code = {rotatorsBoxSolutionHotspots.begin(), rotatorsBoxSolutionHotspots.end()},
+                          .areas = rotatorsBoxZoom_List,
+                          .stops = 3,
+                          .circular = false,
+                          .turn = DialCode::Turn::Linear,
+                          .vibrateLength = 0.01f,
+                          .resting = false}};
+    InsertAndTurn thirdKey{{.item = itemKey3,
+                            .place = key3Place,
+                            .placed = key3Placed,
+                            .insert = InsertAndTurn::Insert::Part,
+                            .inserting = key3Anim,
+                            .followers = {keyD1, keyD2}}};
 
     NewSpellNotice unlockNotice{camBoxBot3, GestureType::Unlock, castReveal};
 };

@@ -8,23 +8,8 @@ void Level1::setUpLowerBoxes() {
                                   {empSlids2_2, empSlids2_4, empSlids2_5},
                                   {empSlids2_4, empSlids2_6, empSlids2_7},
                                   {empSlids2_6, empSlids2_8}});
-    // Four arms lead to the turntable. Each of its stops joins its three tracks to other arms.
-    boxBot1PointsMap = {networkOf({{empSlid1, empSlid2, empSlid3},
-                                   {empSlid4, empSlid5},
-                                   {empSlid12, empSlid11, empSlid10},
-                                   {empSlid9, empSlid8, empSlid7, empSlid6}}),
-                        networkOf({{empSlid1, empSlid2},
-                                   {empSlid4, empSlid5, empSlid10},
-                                   {empSlid12, empSlid11, empSlid7, empSlid6},
-                                   {empSlid9, empSlid8, empSlid3}}),
-                        networkOf({{empSlid1, empSlid2, empSlid10},
-                                   {empSlid4, empSlid5, empSlid7, empSlid6},
-                                   {empSlid12, empSlid11, empSlid3},
-                                   {empSlid9, empSlid8}}),
-                        networkOf({{empSlid1, empSlid2, empSlid7, empSlid6},
-                                   {empSlid4, empSlid5, empSlid3},
-                                   {empSlid12, empSlid11},
-                                   {empSlid9, empSlid8, empSlid10}})};
+    for (int stop = 0; stop < std::ssize(boxBot1PointsMap); ++stop)
+        boxBot1PointsMap[stop] = turntable.networkAt(std::array{0, stop});
     setHotspots(rotatorBox2, 4, {.circular = true, .snapSpeed = 1});
     setAreas(sliderp2_List, sliderp2_ZoomList);
     setAreas(bb2_sliderList, bb1SliderList);
@@ -33,8 +18,7 @@ void Level1::setUpLowerBoxes() {
 
     setUsable(jigPlaceList, false);
     setUsable(bb2_sliderList, false);
-    setUsable({button1, key3, rotatorBox2, key2, key3Place, key3Placed, Key}, false);
-    hideAll({key3Placed});
+    setUsable({button1, key3, rotatorBox2, key2, key3Place, Key}, false);
     swapPuzzle1.enable();
 }
 
@@ -76,7 +60,7 @@ void Level1::processBoxBot1Sliders() {
 
 bool Level1::processBoxBot2() {
     rotateAbove(rotatorBox2, {.speed = -1});
-    const PointMap& network = boxBot1PointsMap[getHotspot(rotatorBox2)];
+    const PointMap& network = turntable.network();
     boxBot2Sliders.process(network);
     const bool solved = std::ranges::all_of(bb2_sliderList, [&](const Element* slider) {
         return contains(boxBot1Solution, NetworkSliders::restingPoint(slider, network.keys()));
@@ -94,19 +78,6 @@ bool Level1::processMagicDoors() {
         setVisible(castReveal, false);
     }
     return isAtEnd(key3MagicDoor1, 0.5f);
-}
-
-void Level1::processThirdKey() {
-    if (placeItem(itemKey3, key3Place, key3Placed)) play(key3Anim);
-    if (hasEnded(key3Anim)) key3Placed->usable = true;
-    if (!key3Placed->usable) return;
-
-    const bool letGo = rotateAbove(key3Placed, {.speed = -1});
-    keyD1->current = keyD2->current = key3Placed->current;
-    if (!letGo || !isAtEnd(key3Placed, 0.5f)) return;
-    key3Placed->usable = false;
-    playAll({key3Placed, keyD1, keyD2});
-    Key->usable = true;
 }
 
 }  // namespace hx

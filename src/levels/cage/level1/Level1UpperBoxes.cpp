@@ -1,4 +1,5 @@
 // The three boxes among the bars of the first cage.
+#include "levels/cage/frame/CodeEntry.h"
 #include "levels/cage/level1/Level1.h"
 
 namespace hx {
@@ -6,30 +7,13 @@ namespace {
 
 constexpr DragLinearOptions ticking{.vibrateLength = 0.01f};
 
-enum class Order { Unfinished, Wrong, Complete };
-
-/// Whether the parts that rest at their end are the first few of the order, or all of it.
-Order checkOrder(const ElementList& parts, std::span<const int> order) {
-    int counter = 0;
-    for (int rank = 0; rank < std::ssize(order); ++rank) {
-        const Element* part = parts[order[rank]];
-        if (part->focused || !LevelBase::isAtEnd(part)) continue;
-        if (counter++ != rank) return Order::Wrong;
-    }
-    return counter == std::ssize(order) ? Order::Complete : Order::Unfinished;
-}
-
 }  // namespace
 
 void Level1::setUpUpperBoxes() {
     box1Slider1->area = box1Slider1Zoom;
     box1Slider2->area = box1Slider2Zoom;
     setAreas(romanLevers_List, romanLeversZoom_List);
-    setAreas(rotatorsBox_List, rotatorsBoxZoom_List);
-    for (Element* slider : rotatorsBox_List) {
-        setHotspots(slider, 3, {.snapSpeed = 1});
-        setToHotspot(slider, 1);
-    }
+    for (Element* slider : rotatorsBox_List) setToHotspot(slider, 1);
     setUsable(rotatorsBox_List, false);
     setUsable(rmnButton_List, false);
     setUsable({key1, key1Place, rotatorLastBox}, false);
@@ -59,7 +43,7 @@ bool Level1::processRomanLevers() {
     }
     if (currentEventType != InteractionEvent::Update) return false;
 
-    const Order order = checkOrder(romanLevers_List, romanLeverPullOrder);
+    const Order order = restingOrder(romanLevers_List, romanLeverPullOrder);
     if (order == Order::Unfinished) return false;
     const bool solved = order == Order::Complete;
     if (solved) {
@@ -102,7 +86,7 @@ bool Level1::processRomanButtons() {
         if (pressed(button)) play(button, {.speed = 2});
     if (currentEventType != InteractionEvent::Update) return false;
 
-    const Order order = checkOrder(rmnButton_List, romanButtonPressOrder);
+    const Order order = restingOrder(rmnButton_List, romanButtonPressOrder);
     if (order == Order::Wrong) playAll(rmnButton_List, {.speed = 2, .target = 0});
     if (order != Order::Complete) return false;
     playAll(key1PlacedDoor_List);
@@ -142,11 +126,8 @@ bool Level1::processRotatorsBox() {
     if (isAtEnd(rotateBox3, 0.5f)) setUsable(rotatorsBox_List, true);
     dragLinear(hintSlider);
     animateToEnd(hintSlider, 0.9f);
-    for (Element* slider : rotatorsBox_List) dragLinear(slider, ticking);
-
-    const auto restsOn = [](Element* slider, int stop) { return !slider->focused && getHotspot(slider) == stop; };
-    return currentEventType == InteractionEvent::Update &&
-           std::ranges::equal(rotatorsBox_List, rotatorsBoxSolutionHotspots, restsOn);
+    rotatorsBox.turn();
+    return currentEventType == InteractionEvent::Update && rotatorsBox.atCode();
 }
 
 }  // namespace hx
