@@ -58,6 +58,8 @@ void leadSlider(Player& player) {
 void turnLabCubes(Player& player) {
     player.zoomTo("tubeDownZoom_03");
     player.look("lab-cubes");
+    // The first shows the strip two places on, and goes round by two quarters.
+    player.roll("rotatorLabCube_01", 0.25f, {1, 0});
     for (int cube = 1; cube <= 4; ++cube) player.roll(fmt::format("rotatorLabCube_{:02}", cube), 0, {1, 0});
     raiseTube(player, 3);
 }
@@ -66,8 +68,13 @@ void turnLabCubes(Player& player) {
 void pressInOrder(Player& player) {
     player.zoomTo("tubeDownZoom_04");
     player.look("button-boxes");
+    int at = 0;
     for (const auto& [button, stop] : {std::pair{1, 1}, {2, 3}, {3, 0}, {4, 2}, {5, 1}}) {
-        player.roll("rotator2", stop * 0.25f, {1, 0});
+        // A quarter at a time.
+        while (at != stop) {
+            at = (at + ((stop - at + 4) % 4 <= 2 ? 1 : 3)) % 4;
+            player.roll("rotator2", at * 0.25f, {1, 0});
+        }
         player.tap(fmt::format("simonButton_{:02}", button));
         player.wait(0.5f);
     }

@@ -93,7 +93,7 @@ bool Level2::processTube2() {
 
 // The boxes turn with the rotator. A button pressed out of turn lifts them all once it is down.
 bool Level2::processTube4() {
-    rotateFacing(rotator2, rotator2->gameObject->forward(), {.radius = 0.1f});
+    rotateFacing(rotator2, rotator2->gameObject->forward(), {.radius = 0.035f});
     for (Element* box : boxesButtons_List) box->current = rotator2->current;
     for (Element* button : simonButton_List) {
         if (pressed(button) && isAtStart(button)) play(button);
