@@ -74,7 +74,8 @@ Level2::Level2()
                        gem2Zoom,
                        gem3Zoom,
                        leversMainZoom,
-                       keyPlaced3Zoom});
+                       keyPlaced3Zoom,
+                       {hiddenItemZoom, camHidden}});
     setUpTubes();
     setUpKeyChain();
 }

@@ -175,8 +175,17 @@ HX_SOLUTION(Level2) {
         player.take("Key");
     });
     takeGems(player);
+    // The sign on the hatch, seen from afar: a square that winds inwards, drawn from its top left corner.
+    player.look("hatch-sign");
     player.zoomTo("hiddenItemZoom");
-    player.castSpell("secretSpell", hx::GestureType::TheSea);
+    const std::array<hx::Vec2, 7> sign{{{-0.137f, 0.137f},
+                                        {0.137f, 0.137f},
+                                        {0.137f, -0.137f},
+                                        {-0.137f, -0.137f},
+                                        {-0.137f, 0.049f},
+                                        {0.025f, 0.049f},
+                                        {0.025f, -0.037f}}};
+    player.castSpell("secretSpell", sign);
     player.watch("lift");
     player.tap("mermaidScalesPickup");
     player.readNote();
