@@ -48,9 +48,7 @@ void leadSlider(Player& player) {
     turn(4, {0.5f, 0.75f});
     lead({30});
     turn(4, {0});
-    lead({37});
-    // The tube opens as soon as the slider is home.
-    player.dragThrough("slider", {"empPathSlider_38"});
+    lead({37, 38});
     raiseTube(player, 2);
 }
 

@@ -87,8 +87,10 @@ bool Level2::processTube2() {
     // It faces the way of the face that it is on, so that the finger drags it over that face.
     slider->gameObject->setRotation(getClosestElement(slider, empPathSlider_List)->gameObject->rotation());
     tube2Slider.process(tube2PointsMap);
-    return getClosestElement(slider, {empPathSlider_37, empPathSlider_38}, {.minimumDistance = 0.01f}) ==
-           empPathSlider_38;
+    // Only once it is let go: the camera then flies to the tube, and a finger still down would tap what it finds there.
+    return !slider->focused &&
+           getClosestElement(slider, {empPathSlider_37, empPathSlider_38}, {.minimumDistance = 0.01f}) ==
+               empPathSlider_38;
 }
 
 // The boxes turn with the rotator. A button pressed out of turn lifts them all once it is down.
