@@ -42,13 +42,13 @@ void leadSlider(Player& player) {
     turn(3, {0.5f});
     lead({34, 33, 32, 31});
     turn(3, {0.75f, 0});
-    lead({26});
+    lead({26, 25});
     turn(4, {0.25f});
-    lead({35, 36, 39, 40, 41, 42});
+    lead({26, 35, 36, 39, 40, 41, 42});
     turn(4, {0.5f, 0.75f});
-    lead({30});
+    lead({30, 29});
     turn(4, {0});
-    lead({37, 38});
+    lead({30, 37, 38});
     raiseTube(player, 2);
 }
 
@@ -90,7 +90,8 @@ void setFootLevers(Player& player) {
     player.zoomTo("tubeDownZoom_01");
     player.look("foot-levers");
     for (int lever = 1; lever <= 4; ++lever) {
-        player.roll("rotator1", (lever - 1) * 0.25f, {1, 0});
+        // The rotator brings each lever to the front in turn.
+        if (lever > 1) player.roll("rotator1", (lever - 1) * 0.25f, {1, 0});
         player.slide(fmt::format("leversFoot_{:02}", lever), stops.at(lever - 1) / 3);
     }
     raiseTube(player, 1);
@@ -129,9 +130,12 @@ void openLockBox(Player& player, int box, std::initializer_list<std::pair<const 
 
 void takeGems(Player& player) {
     player.takeGem("gem1");
+    // Above the gem, a hatch bears a sign that the close-up does not show.
+    player.look("hatch-sign");
 
     player.zoomTo("gem2Zoom");
-    player.roll("secretGemDoor2", 1, {0, -1});
+    // Let go past a fifth of its swing, it falls open.
+    player.roll("secretGemDoor2", 0.3f, {0, -1});
     player.watch("secretGemDoor2");
     player.takeGem("gem2");
 
@@ -174,7 +178,6 @@ HX_SOLUTION(Level2) {
     });
     takeGems(player);
     // The sign on the hatch, seen from afar: a square that winds inwards, drawn from its top left corner.
-    player.look("hatch-sign");
     player.zoomTo("hiddenItemZoom");
     const std::array<hx::Vec2, 7> sign{{{-0.137f, 0.137f},
                                         {0.137f, 0.137f},

@@ -16,8 +16,13 @@ void RiserTube::open() const {
 }
 
 bool RiserTube::processButton() const {
-    if (!button->usable && LevelBase::isAtEnd(shells.front(), 0.5f)) button->usable = true;
-    if (LevelBase::pressed(button)) LevelBase::play(button);
+    if (!button->usable && !button->animating && LevelBase::isAtStart(button) && LevelBase::isAtEnd(shells.front(), 0.5f))
+        button->usable = true;
+    // Once pressed it is spent: up on the tube it could be reached round the cage.
+    if (LevelBase::pressed(button)) {
+        LevelBase::play(button);
+        button->usable = false;
+    }
     if (!LevelBase::hasEnded(button)) return false;
     LevelBase::play(tube);
     return true;
