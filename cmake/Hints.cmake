@@ -3,7 +3,8 @@
 
 file(GLOB solutions CONFIGURE_DEPENDS src/levels/box/pack*/Level*.solution.cpp src/levels/box/*/Level119.solution.cpp)
 # Of the boxes that no pack lists, those that run the box rules, and so offer hints.
-file(GLOB unlisted_with_hints CONFIGURE_DEPENDS src/levels/box/unlisted/Level46.solution.cpp)
+file(GLOB unlisted_with_hints CONFIGURE_DEPENDS src/levels/box/unlisted/Level41.solution.cpp
+  src/levels/box/unlisted/Level46.solution.cpp)
 list(APPEND solutions ${unlisted_with_hints})
 
 # What decides every recording. Naming these instead of the tool keeps a change to one level from recording them all.

@@ -60,13 +60,17 @@ Routine followShard(Ref<Element> shard) {
 }  // namespace
 
 void BoxAudio::AudioInit() {
-    for (Element* element : LevelBase::elements) addPartSounds(*element);
-    addReverb();
+    PartSoundsInit();
 
     tensionSoundId =
         Audio::playSound(box::packVariant(box::sounds().tension), {.loop = true, .group = MixerGroup::HX_SFX_TENSION});
     tensionSound = Audio::getSoundWithId(tensionSoundId);
     if (tensionSound) tensionSound->source->volume = 0;
+}
+
+void BoxAudio::PartSoundsInit() {
+    for (Element* element : LevelBase::elements) addPartSounds(*element);
+    addReverb();
 }
 
 void BoxAudio::AudioUpdate() {

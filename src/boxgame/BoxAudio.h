@@ -26,7 +26,10 @@ struct BoxAudio {
     static void PlayErrorSound();
     static void CheckForSadApplause(int sideIndex);
 
+    /// The parts' sounds and the room's echo, and then the tension loop.
     static void AudioInit();
+    /// The parts' sounds and the room's echo alone, for a box that runs none of the other box rules.
+    static void PartSoundsInit();
     static void AudioUpdate();
 };
 

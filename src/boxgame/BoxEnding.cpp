@@ -65,13 +65,15 @@ void openBox(Element* camOverview, Element* top) {
 }
 
 void leaveOpenedBox() {
+    const bool listed = Game::currentSelectedLevel != Game::UnlistedLevelIndex;
     BoxEnding::loadNextLevelTime = 0;
     BoxJigsaw::ShowJigsawCountOnEndPanel();
     LevelBase::finishLevel();
     BoxEnding::playWhineSoundTime = Time::now();
 
-    // Each box that is opened leaves a minute less for the next.
-    if (BoxClown::currentClownTimer != 1) {
+    // Each box of the campaign that is opened leaves a minute less for the next. A box that no pack lists keeps out
+    // of it: its clown may never have been set up, and a timer of 0 would wrap round.
+    if (listed && BoxClown::currentClownTimer > 1) {
         PlayerSave::current->clownTimer = BoxClown::currentClownTimer - 1;
         PlayerSave::flush();
     }

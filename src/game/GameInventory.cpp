@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
@@ -67,7 +69,14 @@ void GameInventory::createItemIcons(SceneObject& canvas) {
         // The object stays as what the finger touches; the icon is what is seen.
         if (auto* renderer = element->gameObject->get<MeshRenderer>()) renderer->setEnabled(false);
     }
-    inventoryBar->object().setActive(!items2d.empty());
+    showBarWhileHolding();
+}
+
+void GameInventory::showBarWhileHolding() {
+    // A box whose items still lie hidden has no empty bar at the top of the screen; a hint shows what it recorded.
+    const bool holds = std::ranges::any_of(LevelBase::inventory, [](const Element* item) { return item != nullptr; });
+    const bool shown = !items2d.empty() && (holds || WalkthroughSystem::isPlaying());
+    if (inventoryBar->object().activeSelf() != shown) inventoryBar->object().setActive(shown);
 }
 
 ui::Rect* GameInventory::iconInSlot(int slot) const {
@@ -76,6 +85,7 @@ ui::Rect* GameInventory::iconInSlot(int slot) const {
 }
 
 void GameInventory::layOutInventory() {
+    showBarWhileHolding();
     for (int slot = 0; slot < std::ssize(inventorySlots); ++slot) {
         if (Element* item = LevelBase::inventory[slot]) hangItem(slot, *item);
     }

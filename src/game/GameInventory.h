@@ -45,6 +45,8 @@ protected:
 private:
     void hangItem(int slot, Element& item);
     void placeIcons();
+    /// The bar is there while it holds an item.
+    void showBarWhileHolding();
     /// Null for an empty slot.
     ui::Rect* iconInSlot(int slot) const;
 

@@ -21,6 +21,11 @@ const Element* shardOf(int puzzle) {
     return Part::find(fmt::format("GemShard{}", puzzle));
 }
 
+/// The progress light over a box's puzzle, which fills as it is solved. A box without gem locks has only that.
+const Element* lightOf(int puzzle) {
+    return Part::find(fmt::format("FrameLight{}", puzzle));
+}
+
 }  // namespace
 
 void Player::step(std::string_view name, const std::function<void()>& moves) {
@@ -50,6 +55,10 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
         if (const Element* shard = shardOf(number); shard && sight::isDrawn(*shard)) {
             waitUntil("its shard to fly", [&] { return shard->current > 0; });
             closeUp_ = nullptr;
+        } else if (const Element* light = lightOf(number); light && lightsShowProgress) {
+            // The box draws the camera back as the puzzle is done.
+            waitUntil("its light to fill", [&] { return light->current >= 1; });
+            closeUp_ = nullptr;
         }
         wait(1);
         waitUntilFree();
@@ -58,7 +67,8 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
 }
 
 void Player::goToPuzzle(int number) {
-    if (shardOf(number) && number < std::ssize(puzzleSides)) zoomTo(puzzleSides[number]);
+    const bool onItsSide = shardOf(number) || (lightsShowProgress && lightOf(number));
+    if (onItsSide && number < std::ssize(puzzleSides)) zoomTo(puzzleSides[number]);
 }
 
 void Player::takePlate() {

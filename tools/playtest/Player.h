@@ -158,6 +158,8 @@ public:
     Observer observer;
     /// Seconds before each puzzle, which let shakes and horror events fall on other moves.
     float hesitation = 0;
+    /// The box has no shards, and shows each puzzle done by its light over the puzzle's side, once that is full.
+    bool lightsShowProgress = false;
 
 private:
     /// Moves the finger along `path` (from pixels travelled to a position) until the part has moved by `change`, or

@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
 #include "framework/LevelBase.h"
@@ -33,6 +34,22 @@ constexpr int weakRun = 10;
 constexpr int stepsToRest = 21;
 /// A clip may hold a pose for a moment on its way, so a part counts as still only after this many steps.
 constexpr int stepsStill = 12;
+
+/// Of the puzzle object, from its axis: nearer than this, a part is on no one face.
+constexpr float axisReach = 0.2f;
+/// The cosine of the widest angle, seen from above, between the way to a part and the way to the camera at which the
+/// face that the part is on can still be seen.
+constexpr float facingCosine = 0.5f;
+
+/// Whether a person looking at the puzzle object can see the place: it lies near its axis, or on a face turned to the
+/// camera. A part round the side or the back, such as a crank that turns by itself, is not seen moving.
+bool facesCamera(Vec3 place) {
+    const Vec3 centre = Game::instance->cage->position();
+    const Vec3 camera = Game::instance->sceneCamera->object().position();
+    const Vec2 out(place.x - centre.x, place.z - centre.z), toward(camera.x - centre.x, camera.z - centre.z);
+    const float reach = axisReach * Game::instance->cage->localScale().x;
+    return length(out) < reach || dot(out, toward) > facingCosine * length(out) * length(toward);
+}
 
 float pixels(float widths) {
     return widths * Screen::columnSize().x;
@@ -270,11 +287,14 @@ void Player::waitUntilStill(Part part) {
     waitUntilFree();
     // What the last touch set going may set off after a delay, in which it shows nothing, so the part must have stood
     // still for some time since the finger was lifted. It may also hold a pose while the parts beside it move on, as
-    // traffic on a road does, so those are watched too. Poses in the world move with the box, so a shake counts too.
-    std::vector<const SceneObject*> watched;
+    // traffic on a road does, so those that can be seen are watched too. Poses in the world move with the box, so a
+    // shake counts too.
+    std::vector<const SceneObject*> watched{part->gameObject.get()};
     for (const Element* element : LevelBase::elements) {
-        if (element && element->gameObject->parent() == part->gameObject->parent())
-            watched.push_back(element->gameObject.get());
+        const SceneObject* object = element ? element->gameObject.get() : nullptr;
+        if (object && object != watched.front() && object->parent() == part->gameObject->parent() &&
+            facesCamera(object->position()))
+            watched.push_back(object);
     }
     const auto poses = [&] {
         std::vector<Mat4> all;

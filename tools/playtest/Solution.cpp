@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <map>
 #include <ranges>
+#include <set>
 
+#include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Solutions.h"
@@ -16,6 +18,11 @@ namespace {
 auto& solutions() {
     static std::map<std::string, play::Solution> byScene;
     return byScene;
+}
+
+auto& endless() {
+    static std::set<std::string> scenes;
+    return scenes;
 }
 
 }  // namespace
@@ -158,6 +165,10 @@ bool play::registerSolution(std::string scene, Solution solution) {
     return solutions().emplace(std::move(scene), solution).second;
 }
 
+bool play::registerEndless(std::string scene) {
+    return endless().insert(std::move(scene)).second;
+}
+
 std::vector<std::string> Solutions::scenes() {
     std::vector<std::string> names;
     for (const auto& [name, solution] : solutions()) {
@@ -170,14 +181,27 @@ std::vector<std::string> Solutions::scenes() {
 void Solutions::follow(const std::string& scene, Player& player) {
     const auto found = solutions().find(scene);
     if (found == solutions().end()) throw PlayFailure("it has no solution");
+    player.lightsShowProgress = endless().contains(scene);
     play::Player view(player);
     found->second(view);
+}
+
+std::string Solutions::unwon(const std::string& scene, std::string_view who) {
+    if (!endless().contains(scene)) {
+        return LevelBase::levelCompleted ? "" : fmt::format("the {} ends before the level does", who);
+    }
+    if (LevelBase::levelCompleted) return "a level that never ends has finished";
+    for (int puzzle = 0; Part::find(fmt::format("FrameLight{}", puzzle)); ++puzzle) {
+        if (!HexcrateUtils::puzzleFinished[puzzle])
+            return fmt::format("the {} leaves puzzle {} unfinished", who, puzzle);
+    }
+    return "";
 }
 
 void Solutions::play(const std::string& scene, Player& player) {
     follow(scene, player);
     // The verdict may look at the rules; the solution could not.
-    if (!LevelBase::levelCompleted) throw PlayFailure("the solution ends before the level does");
+    if (const std::string failure = unwon(scene, "solution"); !failure.empty()) throw PlayFailure(failure);
     const Element* plate = Part::find("ItemPlatePickup");
     if (plate && plate->visible) throw PlayFailure("the jigsaw plate was left behind");
 }

@@ -105,6 +105,9 @@ public:
     std::vector<Drawn> drawn(Part part) const;
     /// Those of one kind.
     std::vector<Drawn> drawn(Part part, std::string_view kind) const;
+    /// Those of one kind that are drawn on the object itself and not on what it carries, left to right as the screen
+    /// shows them.
+    std::vector<Drawn> drawnLeftToRight(Part part, std::string_view kind) const;
     /// A numbered list drawn on the object: the symbol nearest to each numeral, in the order of the numerals.
     std::vector<std::string> numberedList(Part part) const;
     /// The first of the parts that bears the symbol. Throws PlayFailure when none does.
@@ -174,6 +177,20 @@ public:
     /// cards.
     std::vector<int> findTurnOrder(std::span<const std::string_view> cards, std::span<const std::string_view> ticks,
                                    std::span<const std::string_view> crosses);
+    /// A door that sprung levers pump open and that sinks back by itself, and behind it buttons to be pressed in the
+    /// order of the symbols on the sign, from left to right. Each lever's knob rests at the top of its slot and is
+    /// pulled down through the slot's middle to its foot; they are pumped until the door stands open, and again
+    /// whenever it has sunk too far. Looks once the door first stands open.
+    void pumpAndPress(std::span<const std::string_view> levers, std::span<const std::string_view> slots, Part door,
+                      std::span<const std::string_view> buttons, Part sign);
+    /// A needle that climbs a stop a second while the button is held and runs back once it is let go; each release
+    /// counts the stop under its point. On the dial's face the stops are numbered I to IV, and beside each numeral a
+    /// die shows how often the needle is to be let go there. Looks after the first release.
+    void releaseOnStops(Part face, Part needle, Part button);
+    /// Holds the button while the beacon's beam goes round once and notes the lamps that flash, then answers each
+    /// lamp in turn, a flash with one button and a dark lamp with the other. Looks before the answer.
+    void answerBeacon(Part button, Part beam, std::span<const std::string_view> lamps, Part onFlash, Part onDark);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.
@@ -223,6 +240,8 @@ private:
 
 using Solution = void (*)(Player&);
 bool registerSolution(std::string scene, Solution solution);
+/// A scene that by design never ends: it is won once the box holds every one of its puzzles finished.
+bool registerEndless(std::string scene);
 
 /// A tracker's course, which a tracker's button drives past killers: the elements beside the tracker, or on a carrier
 /// beside it, that have "Killer" in their names.
@@ -284,6 +303,9 @@ struct LeverCards {
     static void solve##Scene(Player& player);                                                       \
     [[maybe_unused]] static const bool registered##Scene = registerSolution(#Scene, &solve##Scene); \
     static void solve##Scene(Player& player)
+
+/// Marks a scene whose solution wins it without an ending, as the scene has none.
+#define HX_ENDLESS(Scene) [[maybe_unused]] static const bool endless##Scene = hx::play::registerEndless(#Scene);
 
 /// Gives the fields of a scene's CoursePlan. Every such course is also tested for fairness.
 #define HX_COURSE(Scene, ...)                           \

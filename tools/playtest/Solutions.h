@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playtest/Player.h"
@@ -15,6 +16,9 @@ struct Solutions {
     static void play(const std::string& scene, Player& player);
     /// Plays the scene's solution, and does not check the end.
     static void follow(const std::string& scene, Player& player);
+    /// What keeps the running scene from being won, by `who` played it: the level has not finished, or in a scene
+    /// that never ends, a puzzle is not finished. Empty once it is won.
+    static std::string unwon(const std::string& scene, std::string_view who);
 };
 
 }  // namespace hx

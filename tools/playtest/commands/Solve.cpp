@@ -48,7 +48,7 @@ bool replay(const CommandOptions& options) {
     const Trace trace = Trace::fromText(std::string(asText(*text)));
     Playthrough game(trace.setup);
     game.replay(trace);
-    return conclude(game, LevelBase::levelCompleted ? "" : "the trace ends before the level does");
+    return conclude(game, Solutions::unwon(trace.setup.scene, "trace"));
 }
 
 bool list(const CommandOptions&) {

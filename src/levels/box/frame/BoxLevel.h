@@ -11,6 +11,7 @@ namespace hx {
 ///
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
 /// - `BoxPuzzles processPuzzles()`, which runs and judges its puzzles on every event;
+/// - where it carries items, `void processItems()`, which runs before the puzzles (see `UnlistedBox`);
 /// - `static constexpr BoxOptions options`, if it differs from the usual box.
 template <class Level, class Binding>
 class BoxLevel : public Binding {
@@ -28,16 +29,14 @@ public:
 
     static void processEvent(InteractionEvent type) {
         LevelBase::currentEventType = type;
+        if constexpr (requires(Level & box) { box.processItems(); }) level->processItems();
         Level::processBox();
     }
 
     static void processBox() {
         auto puzzles = level->processPuzzles();
-        shell.process(puzzles);
+        shell.process(puzzles, Level::options);
     }
-
-    /// A box has no items.
-    static void processItems() {}
 
 protected:
     static inline BoxShell shell;

@@ -35,7 +35,7 @@ void BoxShell::endSetUp(const BoxOptions& options) const {
     HexcrateUtils::Init({cameras[0], cameras[1], cameras[2], cameras[3]}, box, tableTop);
 }
 
-void BoxShell::process(std::span<PuzzleState> puzzles) const {
+void BoxShell::process(std::span<PuzzleState> puzzles, const BoxOptions& options) const {
     if (glass) {
         processGlass(puzzles.back());
     } else {
@@ -43,7 +43,7 @@ void BoxShell::process(std::span<PuzzleState> puzzles) const {
     }
     const auto withShards = puzzles.first(tracked(puzzles.size()));
     processGems(withShards);
-    processCrank(withShards);
+    processCrank(withShards, options);
     runBoxRules(puzzles);
 }
 
@@ -71,11 +71,11 @@ void BoxShell::processGems(std::span<PuzzleState> puzzles) const {
     if (currentEventType != InteractionEvent::Update) return;
     for (size_t k = 0; k < puzzles.size(); ++k) {
         PuzzleState& puzzle = puzzles[k];
-        const bool lockShut = isAtStart(shivs[k * shivsPerLock]);
+        const bool lockShut = shivs.empty() || isAtStart(shivs[k * shivsPerLock]);
         if (!lockShut) puzzle = {puzzle.total, puzzle.total};
         const float share = static_cast<float>(puzzle.progress) / static_cast<float>(puzzle.total);
         lights[k]->current = moveTowards(lights[k]->current, share, HexcrateUtils::frameLightSpeed * Time::deltaTime);
-        if (puzzle.solved && lockShut) releaseShard(k);
+        if (puzzle.solved && lockShut && !shards.empty()) releaseShard(k);
     }
 }
 
@@ -87,11 +87,11 @@ void BoxShell::releaseShard(size_t puzzle) const {
     Game::spawnGemParticles(shard->gameObject);
 }
 
-void BoxShell::processCrank(std::span<const PuzzleState> puzzles) const {
+void BoxShell::processCrank(std::span<const PuzzleState> puzzles, const BoxOptions& options) const {
     const auto ownShards = std::span(shards).first(std::min(shards.size(), puzzles.size()));
     const bool shardsHome = std::ranges::all_of(puzzles, &PuzzleState::solved) &&
                             std::ranges::all_of(ownShards, [](Element* shard) { return isAtEnd(shard); });
-    if (shardsHome && isAtStart(crankParts.front())) {
+    if (options.crankComesOut && shardsHome && isAtStart(crankParts.front())) {
         for (Element* part : crankParts) play(part, {.speed = 2});
     }
     if (isAtEnd(crankParts.front())) HexcrateUtils::HandleUpdate(crank, crankFill, overview, lid, cameras[1]);

@@ -15,6 +15,8 @@ struct BoxOptions {
     bool frameLightsGlow = true;
     /// A jigsaw plate that was taken in an earlier play stays away.
     bool remembersPlate = true;
+    /// Once every puzzle is solved and its shard home, the crank springs out. A test bed keeps it in.
+    bool crankComesOut = true;
 };
 
 /// What every box has around its puzzles: sides and cameras, progress lights, gem locks and shards, the jigsaw plate
@@ -38,8 +40,11 @@ struct BoxShell : private LevelBase {
             shell.crankParts = Binding::handleList;
         }
         shell.lights = Binding::FrameLightList;
-        shell.shivs = Binding::GemLockShivList;
-        shell.shards = Binding::GemShardList;
+        // A box without gem locks shows its puzzles' progress on its lights alone.
+        if constexpr (requires { Binding::GemShardList; }) {
+            shell.shivs = Binding::GemLockShivList;
+            shell.shards = Binding::GemShardList;
+        }
         if constexpr (requires { Binding::ItemPlatePickup; }) shell.plate = Binding::ItemPlatePickup;
         if constexpr (requires { Binding::SecretGlass; }) shell.glass = Binding::SecretGlass;
         return shell;
@@ -53,13 +58,13 @@ struct BoxShell : private LevelBase {
     void endSetUp(const BoxOptions& options) const;
 
     /// All of the steps below, in their order, once the puzzles have been judged.
-    void process(std::span<PuzzleState> puzzles) const;
+    void process(std::span<PuzzleState> puzzles, const BoxOptions& options = {}) const;
     void processPlate() const;
     /// Opens the glass once the puzzle behind it is solved, and then lets the plate out.
     void processGlass(const PuzzleState& behindGlass) const;
     /// Fills the lights and opens the locks. A puzzle whose lock has begun to open is turned into a solved one.
     void processGems(std::span<PuzzleState> puzzles) const;
-    void processCrank(std::span<const PuzzleState> puzzles) const;
+    void processCrank(std::span<const PuzzleState> puzzles, const BoxOptions& options = {}) const;
     void runBoxRules(std::span<const PuzzleState> puzzles) const;
 
     /// Sides A, B, C and D.
@@ -71,6 +76,7 @@ struct BoxShell : private LevelBase {
     /// solving it opens the glass, which the box rules count as that puzzle finished, and the jigsaw plate that lies
     /// behind the glass comes out by itself. The crank waits only for the puzzles with shards.
     Ref<Element> glass;
+    /// Shivs and shards are empty in a box without gem locks.
     ElementList crankParts, lights, shivs, shards;
 
 private:

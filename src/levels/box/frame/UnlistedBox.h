@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "boxgame/BoxAudio.h"
 #include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
 #include "game/LevelDelegates.h"
@@ -25,6 +26,8 @@ enum class BoxRules {
 ///
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
 /// - `void process()`, which runs its parts on every event;
+/// - where it carries items, `void processItems()`, which runs before `process` and hands them out and takes them back
+///   with the steps of `levels/items/ItemSteps.h`, as a cage does;
 /// - `static constexpr BoxRules rules`, and for `full` the number of puzzles the box rules count, `puzzles`;
 /// - `static constexpr bool remembersPlate` where a jigsaw plate that was taken in an earlier play stays away;
 /// - `static constexpr bool setsUp = false` for a layout that nothing runs: no binding, no level object, no events.
@@ -50,6 +53,8 @@ public:
         if constexpr (Level::remembersPlate) {
             if (BoxShell::plateWasTaken()) LevelBase::setToHotspot(Binding::ItemPlatePickup, 1);
         }
+        // The box rules' set-up gives the parts their sounds; without it the box does so itself.
+        if constexpr (Level::rules != BoxRules::full) BoxAudio::PartSoundsInit();
         if constexpr (Level::rules == BoxRules::full) {
             HexcrateUtils::Init({Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camDSide},
                                 Binding::Box, Binding::TableTop);
@@ -59,6 +64,7 @@ public:
     static void processEvent(InteractionEvent type) {
         if constexpr (!Level::setsUp) return;
         LevelBase::currentEventType = type;
+        if constexpr (requires(Level & box) { box.processItems(); }) level->processItems();
         level->process();
         if constexpr (Level::rules == BoxRules::endingOnly) {
             if (type == InteractionEvent::Update) BoxEnding::CheckLoadNextLevelUpdate(Binding::top);
@@ -69,10 +75,16 @@ public:
         }
     }
 
-    /// A box has no items.
-    static void processItems() {}
-
 protected:
+    /// The view of the whole box, and the close-up of each side from its tap area.
+    static void registerSides() {
+        LevelBase::registerZoomArea(nullptr, Binding::camOverview);
+        LevelBase::registerZoomArea(Binding::ASide, Binding::camASide);
+        LevelBase::registerZoomArea(Binding::BSide, Binding::camBSide);
+        LevelBase::registerZoomArea(Binding::CSide, Binding::camCSide);
+        LevelBase::registerZoomArea(Binding::DSide, Binding::camDSide);
+    }
+
     static inline std::unique_ptr<Level> level;
 };
 

@@ -6,7 +6,6 @@ namespace hx {
 namespace {
 
 constexpr float switchSpeed = 20;
-constexpr float turnsPerSecond = 0.2f;
 
 }  // namespace
 
@@ -17,8 +16,8 @@ CodeBeacon::CodeBeacon(Setup given) : setup(std::move(given)) {
 
 void CodeBeacon::process() {
     if (!isUpdate()) return;
-    button.process(!isFinished(setup.puzzle));
-    if (button.isFullyIn()) offset(setup.dial, turnsPerSecond * Time::deltaTime);
+    button.process(!setup.locksWhenFinished || !isFinished(setup.puzzle));
+    if (button.isFullyIn()) offset(setup.dial, setup.turnSpeed * Time::deltaTime);
     const int stop = getHotspot(setup.dial);
     for (int i = 0; i < std::ssize(setup.leds); ++i) {
         play(setup.leds[i], {.speed = switchSpeed, .target = i == stop ? setup.code[i] : 0});

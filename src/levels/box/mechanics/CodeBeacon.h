@@ -14,6 +14,10 @@ public:
         Ref<Element> dial;
         ElementList leds;
         Table<int> code;
+        /// Turns per second while the button is held.
+        float turnSpeed = 0.2f;
+        /// The button no longer goes in once the box has taken the puzzle as done.
+        bool locksWhenFinished = true;
     };
 
     explicit CodeBeacon(Setup setup);

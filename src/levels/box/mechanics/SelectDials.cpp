@@ -9,7 +9,7 @@ namespace {
 
 constexpr float turnSpeed = 5;
 constexpr float fadeSpeed = 2;
-constexpr float faceGlow = 0.3f, symbolGlow = 3;
+constexpr float symbolGlow = 3;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ SelectDials::SelectDials(Setup given)
         setToHotspot(setup.rotators[i], setup.start[i]);
         setup.faces[i]->originalEmissionColor = BoxFrame::MetalDarkHighlightColor;
     }
-    glow(setup.faces, faceGlow);
+    glow(setup.faces, setup.faceGlow);
     glow(setup.symbols, symbolGlow);
 }
 

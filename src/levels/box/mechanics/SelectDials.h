@@ -15,6 +15,9 @@ public:
         ButtonGroups buttons;
         /// For every dial, how many stops it has and on which it starts.
         Table<int> stops, start;
+        /// How brightly the face of the dial that the buttons work lights up: enough to pick it out among coloured
+        /// medallions; a face that glows of itself wants less.
+        float faceGlow = 1.0f;
     };
 
     explicit SelectDials(Setup setup);

@@ -1,5 +1,7 @@
 #include "levels/box/mechanics/TwoButtonCode.h"
 
+#include <algorithm>
+
 namespace hx {
 namespace {
 
@@ -21,6 +23,14 @@ PuzzleState TwoButtonCode::process() {
 }
 
 void TwoButtonCode::enter(int button) {
+    if (setup.readingsApart) {
+        for (int reading = 0; reading < std::ssize(readings); ++reading) {
+            int& digits = readings[reading];
+            digits = setup.code[digits] == (button ^ reading) ? digits + 1 : 0;
+        }
+        entered = std::ranges::max(readings);
+        return;
+    }
     const bool differs = button != setup.code[entered];
     if (entered == 0) mirrored = differs;
     entered = differs == mirrored ? entered + 1 : 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "levels/box/mechanics/Mechanic.h"
 
 namespace hx {
@@ -11,6 +13,9 @@ public:
     struct Setup {
         ButtonGroups buttons;
         Table<int> code;
+        /// Both readings of the buttons are followed side by side, each from its own start, so that a press that
+        /// breaks one entry still counts in the other.
+        bool readingsApart = false;
     };
 
     explicit TwoButtonCode(Setup setup);
@@ -23,6 +28,8 @@ private:
     int entered = 0;
     /// Button 0 stands for the ones in this entry.
     bool mirrored = false;
+    /// With the readings apart: the digits entered in each, button 0 as a nought and as a one.
+    std::array<int, 2> readings{};
 };
 
 }  // namespace hx

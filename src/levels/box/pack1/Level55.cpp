@@ -29,7 +29,8 @@ private:
                        .symbols = p63_SymbolList,
                        .buttons = p63_ButtonGroups,
                        .stops = p63Hotspots,
-                       .start = p63StartHotspot}};
+                       .start = p63StartHotspot,
+                       .faceGlow = 0.3f}};
 };
 
 HX_LEVEL(Level55)

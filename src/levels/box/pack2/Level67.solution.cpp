@@ -22,23 +22,9 @@ HX_SOLUTION(Level67) {
     });
     player.puzzle(1, [&] { player.swipe("DRDRUDLURDLDLUD"); });
     player.puzzle(2, [&] {
-        // While the button is held the beam goes round once, and each numbered lamp flashes or stays dark.
-        std::array<bool, Box::p60LedList.size()> flashed{};
-        float turned = 0;
-        float beam = player.see("p60DialRotator").pose;
-        player.grab("p60RndButton0");
-        player.waitUntil("the beam to go round", [&] {
-            for (size_t lamp = 0; lamp < flashed.size(); ++lamp)
-                flashed[lamp] |= player.see(Box::p60LedList[lamp]).pose > 0.5f;
-            const float now = player.see("p60DialRotator").pose;
-            turned += now - beam + (now < beam - 0.5f ? 1 : 0);
-            beam = now;
-            return turned >= 1;
-        });
-        player.release();
-        player.look("signal");
-        // The sun answers a flash, the moon a dark lamp.
-        for (const bool flash : flashed) player.tap(flash ? "p60Button1" : "p60Button0");
+        // While the button is held the beam goes round once, and each numbered lamp flashes or stays dark. The sun
+        // answers a flash, the moon a dark lamp.
+        player.answerBeacon("p60RndButton0", "p60DialRotator", Box::p60LedList, "p60Button1", "p60Button0");
     });
     player.openBox();
 }

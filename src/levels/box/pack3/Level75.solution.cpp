@@ -7,22 +7,6 @@
 
 using Box = hx::LevelBase75Parts;
 
-namespace {
-
-using namespace hx::play;
-
-/// What is drawn on the part itself, left to right as the screen shows it.
-std::vector<Drawn> leftToRight(Player& player, Part part, std::string_view kind) {
-    std::vector<Drawn> marks;
-    for (const Drawn& mark : player.drawn(part, kind)) {
-        if (mark.on == part.name()) marks.push_back(mark);
-    }
-    std::ranges::sort(marks, {}, [](const Drawn& mark) { return mark.pixel.x; });
-    return marks;
-}
-
-}  // namespace
-
 HX_SOLUTION(Level75) {
     player.puzzle(0, [&] {
         // Each round, the lit ring shows the button that is already set: tap the other three, then pull the lever on
@@ -49,30 +33,7 @@ HX_SOLUTION(Level75) {
     player.puzzle(1, [&] {
         // The stops are numbered I to IV on the dial, and the die beside each numeral says how often the needle is
         // let go there. It climbs while the button is held, a stop a second.
-        const std::map<std::string, size_t> numerals{{"I", 1}, {"II", 2}, {"III", 3}, {"IV", 4}};
-        std::vector<Drawn> counts(numerals.size());
-        for (const Drawn& die : leftToRight(player, "p59DialBase", "pips")) {
-            float nearest = 1e9f;
-            size_t stop = 0;
-            for (const Drawn& numeral : leftToRight(player, "p59DialBase", "symbol")) {
-                const auto found = numerals.find(numeral.value);
-                const float away = distance(numeral.pixel, die.pixel);
-                if (found != numerals.end() && away < nearest) {
-                    nearest = away;
-                    stop = found->second;
-                }
-            }
-            if (stop == 0) player.fail("a die without a numeral");
-            counts[stop - 1] = die;
-        }
-        for (size_t stop = 1; stop <= counts.size(); ++stop) {
-            for (int release = 0; release < static_cast<int>(counts[stop - 1].number()); ++release) {
-                player.waitUntil("the needle back", [&] { return player.see("p59DialRotator").pose < 0.01f; });
-                const float mark = 0.2f * static_cast<float>(stop) - 0.03f;
-                player.holdUntil("p59RndButton0", [&] { return player.see("p59DialRotator").pose >= mark; });
-                if (stop == 1 && release == 0) player.look("first release");
-            }
-        }
+        player.releaseOnStops("p59DialBase", "p59DialRotator", "p59RndButton0");
     });
     player.puzzle(2, [&] {
         // The sign ranks triples from one pip to four: three alike stay up only when no lower die is still hidden.
@@ -88,7 +49,7 @@ HX_SOLUTION(Level75) {
             });
             for (const std::string_view tile : three) {
                 // The back of every die bears the same question mark.
-                for (const Drawn& mark : leftToRight(player, tile, "symbol")) {
+                for (const Drawn& mark : player.drawnLeftToRight(tile, "symbol")) {
                     if (mark.value != "?") faces[std::string(tile)] = mark.value;
                 }
             }
@@ -104,7 +65,7 @@ HX_SOLUTION(Level75) {
         for (size_t first = 0; first < tiles.size(); first += 3) turnUp(std::span(tiles).subspan(first, 3));
 
         std::vector<std::string> ranks;
-        for (const Drawn& die : leftToRight(player, "p33Frame", "symbol")) {
+        for (const Drawn& die : player.drawnLeftToRight("p33Frame", "symbol")) {
             if (std::ranges::find(ranks, die.value) == ranks.end()) ranks.push_back(die.value);
         }
         for (const std::string& rank : ranks) {

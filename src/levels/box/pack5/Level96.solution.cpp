@@ -15,33 +15,7 @@ HX_SOLUTION(Level96) {
         // The sign gives the order of the buttons behind the shutter. Each stroke of a lever lifts the shutter a
         // little, one lever no more than half way, and it sinks back by itself: pump both, then press while it stands
         // open.
-        std::vector<hx::play::Drawn> order = player.drawn("p58Hint", "symbol");
-        std::ranges::sort(order, [](const auto& a, const auto& b) { return a.pixel.x < b.pixel.x; });
-        if (order.size() != Box::p58ButtonList.size()) player.fail("the sign does not show every button");
-        // A lever's knob runs from the top of its slot, at rest, down through the slot's middle to its foot.
-        const auto stroke = [&](std::string_view lever, int strokes) {
-            const hx::play::Vec2 top = player.see(lever).pixel;
-            const std::string frame = "p58LeverFrame" + std::string(lever.substr(lever.size() - 1));
-            const hx::play::Vec2 foot = player.see(frame).pixel * 2.0f - top;
-            player.grab(lever);
-            for (int k = 0; k < strokes; ++k) {
-                // Past either end, so that the knob goes all the way.
-                player.fingerGlide(foot + (foot - top) * 0.3f, 0.25f);
-                player.fingerGlide(top - (foot - top) * 0.15f, 0.25f);
-            }
-            player.release();
-        };
-        const auto pump = [&] {
-            for (const auto lever : Box::p58LeverList) stroke(lever, 4);
-            for (int k = 0; k < 6 && player.see("p58Door").pose < 0.85f; ++k) stroke(Box::p58LeverList[k % 2], 1);
-            if (player.see("p58Door").pose < 0.85f) player.fail("the levers do not lift the shutter");
-        };
-        pump();
-        player.look("shutter open");
-        for (const auto& sign : order) {
-            if (player.see("p58Door").pose < 0.75f) pump();
-            player.tap(player.bearerOf(Box::p58ButtonList, sign.value));
-        }
+        player.pumpAndPress(Box::p58LeverList, Box::p58LeverFrameList, "p58Door", Box::p58ButtonList, "p58Hint");
     });
     player.puzzle(1, [&] {
         // A press kicks the dial on, and it coasts to a stop a little further round each time: press again from rest

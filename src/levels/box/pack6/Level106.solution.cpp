@@ -10,22 +10,6 @@ using Box = hx::LevelBase106Parts;
 HX_COURSE(Level106, .button = "p154_Button0", .tracker = "p154_Tracker", .speed = 0.1f, .rests = {0.35f, 0.76f},
           .backRate = 0.05f)
 
-namespace {
-
-using namespace hx::play;
-
-/// What is drawn on the part itself, left to right as the screen shows it.
-std::vector<Drawn> leftToRight(Player& player, Part part, std::string_view kind) {
-    std::vector<Drawn> marks;
-    for (const Drawn& mark : player.drawn(part, kind)) {
-        if (mark.on == part.name()) marks.push_back(mark);
-    }
-    std::ranges::sort(marks, {}, [](const Drawn& mark) { return mark.pixel.x; });
-    return marks;
-}
-
-}  // namespace
-
 HX_SOLUTION(Level106) {
     player.puzzle(0, [&] { player.runCourse("Level106"); });
     player.puzzle(1, [&] {
@@ -54,7 +38,7 @@ HX_SOLUTION(Level106) {
                 return std::ranges::all_of(two, [&](auto tile) { return player.see(tile).pose < 0.01f; });
             });
             for (const std::string_view tile : two) {
-                for (const Drawn& mark : leftToRight(player, tile, "symbol")) {
+                for (const Drawn& mark : player.drawnLeftToRight(tile, "symbol")) {
                     if (mark.value != "?") faces[std::string(tile)] = mark.value;
                 }
             }
@@ -67,7 +51,7 @@ HX_SOLUTION(Level106) {
         for (size_t first = 0; first < tiles.size(); first += 2) {
             turnUp(std::span(tiles).subspan(first, 2), first == 0);
         }
-        for (const Drawn& numeral : leftToRight(player, "p48Frame", "symbol")) {
+        for (const Drawn& numeral : player.drawnLeftToRight("p48Frame", "symbol")) {
             std::vector<std::string_view> alike;
             for (const std::string_view tile : tiles) {
                 if (faces[std::string(tile)] == numeral.value && player.see(tile).pose > 0.25f) alike.push_back(tile);

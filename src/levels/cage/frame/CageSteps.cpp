@@ -55,22 +55,6 @@ void playAll(const ElementList& parts, const PlayOptions& options) {
     for (Element* part : parts) LevelBase::play(part, options);
 }
 
-void revealBehind(const Element* door, Element* part) {
-    if (LevelBase::isAtEnd(door, 0.5f)) part->usable = true;
-}
-
-bool takeBehind(const Element* door, Element* pickup, Element* item) {
-    revealBehind(door, pickup);
-    return LevelBase::checkTakeItem(pickup, item);
-}
-
-bool placeItem(const Element* item, Element* place, Element* placed) {
-    if (!LevelBase::checkItemPlaced(item, place)) return false;
-    place->usable = false;
-    LevelBase::setVisible(placed, true);
-    return true;
-}
-
 bool castSpell(const Element* wand, Element* target, GestureType spell) {
     LevelBase::updateWandTarget(wand, target);
     if (!LevelBase::checkSpell(target, spell)) return false;

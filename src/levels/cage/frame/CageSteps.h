@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "framework/LevelBase.h"
+#include "levels/items/ItemSteps.h"
 
 /// The small steps that cages are made of. Those that react to the player are called on every event.
 namespace hx {
@@ -27,14 +28,6 @@ void setUsable(const ElementList& parts, bool usable);
 /// Without a sound.
 void hideAll(const ElementList& parts);
 void playAll(const ElementList& parts, const PlayOptions& options = {});
-
-/// Makes the part usable once the door before it is half open.
-void revealBehind(const Element* door, Element* part);
-/// The same for something to pick up, which a tap then turns into the item. True in that event.
-bool takeBehind(const Element* door, Element* pickup, Element* item);
-
-/// True when the item is let go over `place`. The place is then spent, and `placed`, its likeness there, appears.
-bool placeItem(const Element* item, Element* place, Element* placed);
 
 /// Lets the wand be used on the target. True once, when the spell has been drawn; the spell screen then closes.
 bool castSpell(const Element* wand, Element* target, GestureType spell);

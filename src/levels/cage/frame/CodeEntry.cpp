@@ -1,9 +1,15 @@
 #include "levels/cage/frame/CodeEntry.h"
 
+#include "engine/core/Log.h"
+
 namespace hx {
 
+CodeEntry::CodeEntry(Setup given) : setup(std::move(given)) {
+    if (setup.code.empty()) Log::error("A code wants a symbol at least");
+}
+
 CodeEntry::Verdict CodeEntry::enter(int symbol) {
-    if (done) return Verdict::None;
+    if (done || setup.code.empty()) return Verdict::None;
     entries.push_back(symbol);
     if (setup.judgedWhole) {
         if (entered() < length()) return Verdict::Kept;

@@ -25,7 +25,7 @@ public:
         Complete,  ///< The last symbol, or the whole code at once. Later entries are refused.
     };
 
-    explicit CodeEntry(Setup setup) : setup(std::move(setup)) {}
+    explicit CodeEntry(Setup setup);
 
     Verdict enter(int symbol);
     /// Forgets the entries, as a wrong one does, without a verdict.

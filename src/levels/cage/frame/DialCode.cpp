@@ -27,7 +27,7 @@ void DialCode::turn() const {
 }
 
 bool DialCode::atCode() const {
-    for (size_t i = 0; i < setup.dials.size(); ++i) {
+    for (size_t i = 0; i < std::min(setup.dials.size(), setup.code.size()); ++i) {
         Element* dial = setup.dials[i];
         const bool there = setup.resting ? LevelBase::isAtHotspot(dial, setup.code[i])
                                          : !dial->focused && LevelBase::getHotspot(dial) == setup.code[i];

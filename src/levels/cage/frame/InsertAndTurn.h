@@ -39,7 +39,6 @@ public:
     /// True in the event in which the finger lets a key go past the limit.
     bool process();
 
-    bool inserted() const { return setup.placed->visible; }
     /// The part is in and free to turn.
     bool turning() const;
 

@@ -28,7 +28,7 @@ bool PlaceSlots::isFull() const {
 }
 
 void PlaceSlots::place(int slot, int item, bool sound) {
-    Element* anchor = setup.anchors.empty() ? setup.slots[slot].get() : setup.anchors[slot].get();
+    Element* anchor = setup.anchors.size() == setup.slots.size() ? setup.anchors[slot].get() : setup.slots[slot].get();
     SceneObject& piece = *setup.pieces[item]->gameObject;
     piece.setParent(anchor->gameObject.get(), Keep::LocalPose);
     piece.setLocalPosition(Vec3(0));
@@ -62,7 +62,7 @@ int PlaceSlots::process() {
             if (takeBack(slot, true)) return slot;
             continue;
         }
-        for (int item = 0; item < std::ssize(setup.items); ++item) {
+        for (int item = 0; item < std::min(std::ssize(setup.items), std::ssize(setup.pieces)); ++item) {
             if (!LevelBase::checkItemPlaced(setup.items[item], setup.slots[slot])) continue;
             place(slot, item);
             return slot;
