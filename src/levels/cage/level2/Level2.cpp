@@ -163,7 +163,7 @@ void Level2::processFourLeverBox() const {
 
 bool Level2::processKeyPlace3() {
     keyPlace3.process();
-    if (keyPlace3.inserted()) setVisible(keyPlaced3Clickl, false, false);
+    if (keyPlaced3->visible) setVisible(keyPlaced3Clickl, false, false);
     if (hasEnded(keyPlaced3)) play(rotatorsHolder);
     return takeBehind(rotatorsHolder, Key, itemKey);
 }
