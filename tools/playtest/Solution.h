@@ -213,8 +213,8 @@ public:
     void useItem(Part item, Part place);
     /// Uses the wand on the target, draws the spell by hand and waits for its effect.
     void castSpell(Part target, GestureType spell);
-    /// The same with a figure that the scene shows, for a secret spell: points from the first, the corners about -0.25 to
-    /// 0.25 from the middle of the screen, with y up.
+    /// The same with a figure that the scene shows, for a secret spell: points from the first, the corners about -0.25
+    /// to 0.25 from the middle of the screen, with y up.
     void castSpell(Part target, std::span<const Vec2> figure);
     /// Waits for the notice of a new spell, and dismisses it.
     void learnSpell();

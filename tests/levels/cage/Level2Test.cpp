@@ -23,7 +23,8 @@ struct Running : Level2 {
 };
 
 int numberOf(const Element* point) {
-    return 1 + static_cast<int>(std::ranges::find(Level2::empPathSlider_List, point) - Level2::empPathSlider_List.begin());
+    return 1 +
+           static_cast<int>(std::ranges::find(Level2::empPathSlider_List, point) - Level2::empPathSlider_List.begin());
 }
 
 /// The joins that the cubes' stops make, as the table of the tube's design gives them: a, b, c and d are the stops of
@@ -98,7 +99,8 @@ TEST_F(SecondCage, TheCubesJoinTheirTracksAsTheDesignSays) {
 // What the network joins is what the scene shows meeting at the seams, and nothing else meets there.
 TEST_F(SecondCage, JoinedTracksMeetAtTheirSeam) {
     constexpr float seam = 0.03f;  // in the world: a little over the gap between the cubes
-    for (const Stops& stops : {Stops{0, 0, 0, 0}, {3, 2, 1, 0}, {2, 0, 3, 1}, {1, 3, 2, 3}, {0, 2, 1, 3}, {2, 1, 0, 2}}) {
+    for (const Stops& stops :
+         {Stops{0, 0, 0, 0}, {3, 2, 1, 0}, {2, 0, 3, 1}, {1, 3, 2, 3}, {0, 2, 1, 3}, {2, 1, 0, 2}}) {
         turnCubes(stops);
         const auto joins = joinsOf(stops);
         for (int from = 1; from <= 42; ++from) {

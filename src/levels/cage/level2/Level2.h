@@ -107,10 +107,10 @@ private:
                          .turn = DialCode::Turn::Linear,
                          .resting = false}};
     Puzzles::MathSwapPuzzle swapPuzzle1, swapPuzzle2;
-    LockBox lockBox1{itemKey1, keyPlaced1Zoom, keyPlaced1, keyPlaced1Background, boxPuzzle1, &swapPuzzle1,
-                     keyDoor2_List, keyPickup2, itemKey2};
-    LockBox lockBox2{itemKey2, keyPlaced2Zoom, keyPlaced2, keyPlaced2Background, boxPuzzle2, &swapPuzzle2,
-                     keyDoorList, keyPickup3, itemKey3};
+    LockBox lockBox1{itemKey1,      keyPlaced1Zoom, keyPlaced1, keyPlaced1Background, boxPuzzle1, &swapPuzzle1,
+                     keyDoor2_List, keyPickup2,     itemKey2};
+    LockBox lockBox2{itemKey2,    keyPlaced2Zoom, keyPlaced2, keyPlaced2Background, boxPuzzle2, &swapPuzzle2,
+                     keyDoorList, keyPickup3,     itemKey3};
     InsertAndTurn keyPlace3{{.item = itemKey3,
                              .place = keyPlaced3Clickl,
                              .placed = keyPlaced3,

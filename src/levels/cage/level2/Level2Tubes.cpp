@@ -16,7 +16,8 @@ void RiserTube::open() const {
 }
 
 bool RiserTube::processButton() const {
-    if (!button->usable && !button->animating && LevelBase::isAtStart(button) && LevelBase::isAtEnd(shells.front(), 0.5f))
+    if (!button->usable && !button->animating && LevelBase::isAtStart(button) &&
+        LevelBase::isAtEnd(shells.front(), 0.5f))
         button->usable = true;
     // Once pressed it is spent: up on the tube it could be reached round the cage.
     if (LevelBase::pressed(button)) {
@@ -28,8 +29,8 @@ bool RiserTube::processButton() const {
     return true;
 }
 
-// Each pair of rings meets at the seam between two cubes, or between a cube and the cage. The ports of a ring lie one to
-// a face, in the way that its cube turns as its stop rises, as they lie at stop 0.
+// Each pair of rings meets at the seam between two cubes, or between a cube and the cage. The ports of a ring lie one
+// to a face, in the way that its cube turns as its stop rises, as they lie at stop 0.
 CarriedNetwork::Setup Level2::tube2Tracks() {
     const ElementList& p = empPathSlider_List;
     const auto at = [&](int number) -> Element* { return number ? p[number - 1].get() : nullptr; };
@@ -39,9 +40,22 @@ CarriedNetwork::Setup Level2::tube2Tracks() {
         return CarriedNetwork::Ring{.carrier = cube < 0 ? nullptr : sliderCube_List[cube].get(), .ports = list};
     };
     std::vector<ElementList> chains;
-    for (const auto& chain : std::initializer_list<std::initializer_list<int>>{
-             {1, 2}, {3, 4, 5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24},
-             {25, 26}, {27, 28}, {29, 30}, {31, 32, 33, 34}, {35, 36}, {37, 38}, {39, 40, 41, 42}}) {
+    for (const auto& chain : std::initializer_list<std::initializer_list<int>>{{1, 2},
+                                                                               {3, 4, 5, 6},
+                                                                               {7, 8},
+                                                                               {9, 10},
+                                                                               {11, 12},
+                                                                               {13, 14},
+                                                                               {15, 16},
+                                                                               {17, 18, 19, 20},
+                                                                               {21, 22, 23, 24},
+                                                                               {25, 26},
+                                                                               {27, 28},
+                                                                               {29, 30},
+                                                                               {31, 32, 33, 34},
+                                                                               {35, 36},
+                                                                               {37, 38},
+                                                                               {39, 40, 41, 42}}) {
         ElementList list;
         for (const int number : chain) list.push_back(at(number));
         chains.push_back(list);
@@ -73,7 +87,8 @@ void Level2::setUpTubes() {
     slider->gameObject->setParent(start->gameObject, Keep::WorldPose);
     tube2PointsMap = tube2.network();
 
-    for (size_t i = 0; i < rotatorLabCube_List.size(); ++i) setToHotspot(rotatorLabCube_List[i], rotatorLabFootStart[i]);
+    for (size_t i = 0; i < rotatorLabCube_List.size(); ++i)
+        setToHotspot(rotatorLabCube_List[i], rotatorLabFootStart[i]);
     setUsable(buttonTube_List, false);
 }
 
@@ -86,16 +101,14 @@ bool Level2::processTube1() {
 // A cube that is let go joins its tracks anew; the slider rides on the cube that it rests on.
 bool Level2::processTube2() {
     bool letGo = false;
-    for (Element* cube : sliderCube_List)
-        letGo |= rotateFacing(cube, -cube->gameObject->forward(), {.radius = 0.1f});
+    for (Element* cube : sliderCube_List) letGo |= rotateFacing(cube, -cube->gameObject->forward(), {.radius = 0.1f});
     if (letGo) tube2PointsMap = tube2.network();
     // It faces the way of the face that it is on, so that the finger drags it over that face.
     slider->gameObject->setRotation(getClosestElement(slider, empPathSlider_List)->gameObject->rotation());
     tube2Slider.process(tube2PointsMap);
     // Only once it is let go: the camera then flies to the tube, and a finger still down would tap what it finds there.
-    return !slider->focused &&
-           getClosestElement(slider, {empPathSlider_37, empPathSlider_38}, {.minimumDistance = 0.01f}) ==
-               empPathSlider_38;
+    return !slider->focused && getClosestElement(slider, {empPathSlider_37, empPathSlider_38},
+                                                 {.minimumDistance = 0.01f}) == empPathSlider_38;
 }
 
 // The boxes turn with the rotator. A button pressed out of turn lifts them all once it is down.
