@@ -102,6 +102,7 @@ void openFourLeverBox(Player& player) {
     std::vector<float> stops;
     for (int tube = 1; tube <= 4; ++tube) {
         player.zoomTo(fmt::format("tubeTopZoom_{:02}", tube));
+        player.look(fmt::format("risen-tube-{:02}", tube));
         stops.push_back(stopsDrawn(player, {fmt::format("riserTube_{:02}", tube)}).at(0));
     }
     player.zoomTo("leversMainZoom");
