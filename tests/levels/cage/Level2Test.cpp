@@ -156,7 +156,16 @@ TEST_F(SecondCage, TheSlidersWayUpTakesSeveralMoves) {
     }
     ASSERT_TRUE(found);
     EXPECT_GE(found->turns, 6);
-    EXPECT_GE(found->drags + found->turns, 11);
+    EXPECT_GE(found->drags + found->turns, 12);
+}
+
+// The hints follow the tubes 2, 3, 4 and 1, whose risers tell the code of the four-lever box, and then the keys.
+TEST_F(SecondCage, TheHintsFollowTheWayThroughTheCage) {
+    Player player(*game);
+    std::vector<int> seen;
+    player.observer.onPuzzleBegin = [&](int) { seen.push_back(Game::currentPuzzle); };
+    Solutions::play("Level2", player);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(SecondCage, ASecondPlayOnTheSameSaveKeepsWhatTheFirstFound) {
