@@ -1,0 +1,203 @@
+// The set-up of the second cage, the table of its stages, its key chain and its gems.
+#include "levels/cage/level2/Level2.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+using Puzzles::MathSwapPuzzle;
+using Puzzles::MathSwapPuzzleConstraint;
+
+constexpr Puzzles::SwapMotion tileMotion{.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f};
+
+/// Places are numbered from 1, as the scene names them.
+MathSwapPuzzleConstraint sumOf(const ElementList& places, std::initializer_list<int> numbers, int value) {
+    ElementList members;
+    for (const int number : numbers) members.push_back(places.at(number - 1));
+    return {.elements = members, .value = value};
+}
+
+template <size_t N>
+std::vector<int> listOf(const std::array<int, N>& values) {
+    return {values.begin(), values.end()};
+}
+
+}  // namespace
+
+bool LockBox::processLock() const {
+    if (placeItem(item, place, shownKey)) LevelBase::play(shownKey);
+    if (LevelBase::hasEnded(shownKey)) lock->usable = true;
+    LevelBase::rotateAbove(lock, {.speed = -1});
+    if (LevelBase::getHotspot(lock) != LevelBase2::lockStop || lock->focused) return false;
+    LevelBase::play(box);
+    return true;
+}
+
+bool LockBox::processBack() const {
+    if (LevelBase::hasEnded(box)) sums->enable();
+    sums->process();
+    if (LevelBase::isAtStart(keyDoors.front()) && sums->solved) playAll(keyDoors);
+    return takeBehind(keyDoors.front(), pickup, nextKey);
+}
+
+Level2::Level2()
+    : stages(table()),
+      swapPuzzle1({.swapElements = equateP1_List,
+                   .swapValues = listOf(sums1Values),
+                   .places = equateP1Zoom_List,
+                   .initialPositions = listOf(sums1Start),
+                   .constraints = {sumOf(equateP1Zoom_List, {1, 2}, 1), sumOf(equateP1Zoom_List, {3, 4, 5}, 5),
+                                   sumOf(equateP1Zoom_List, {6, 7}, 3)},
+                   .motion = tileMotion}),
+      swapPuzzle2({.swapElements = equateP2_List,
+                   .swapValues = listOf(sums2Values),
+                   .places = equateP2Zoom_List,
+                   .initialPositions = listOf(sums2Start),
+                   .constraints = {sumOf(equateP2Zoom_List, {8, 7}, 1), sumOf(equateP2Zoom_List, {2, 3, 6}, 3),
+                                   sumOf(equateP2Zoom_List, {5, 4, 1}, 6), sumOf(equateP2Zoom_List, {2, 5}, 2),
+                                   sumOf(equateP2Zoom_List, {8, 3, 4}, 5), sumOf(equateP2Zoom_List, {7, 6, 1}, 3)},
+                   .motion = tileMotion}) {
+    initItems({nullptr, keyPickup, keyPickup1, keyPickup2, keyPickup3},
+              {itemWand, itemKey, itemKey1, itemKey2, itemKey3});
+    registerZoomAreas({doorZoom,
+                       secretNoteZoom,
+                       {tubeDownZoom_01, camTubeDown_01},
+                       {tubeDownZoom_02, camTubeDown_02},
+                       {tubeDownZoom_03, camTubeDown_03},
+                       {tubeDownZoom_04, camTubeDown_04},
+                       {tubeTopZoom_01, camRiserTube_01},
+                       {tubeTopZoom_02, camRiserTube_02},
+                       {tubeTopZoom_03, camRiserTube_03},
+                       {tubeTopZoom_04, camRiserTube_04},
+                       boxPuzzle1Zoom,
+                       boxPuzzle2Zoom,
+                       gem2Zoom,
+                       gem3Zoom,
+                       leversMainZoom,
+                       keyPlaced3Zoom,
+                       {hiddenItemZoom, camHidden}});
+    setUpTubes();
+    setUpKeyChain();
+}
+
+void Level2::setUpKeyChain() {
+    magicHint1->animateSpellHintFade = true;
+    magicHint1->current = 1;
+    setAreas(gem3Slider_List, gem3SliderZoom_List);
+    for (Element* part : gem3Slider_List) setHotspots(part, 2, {.snapSpeed = 1});
+    setAreas(rotatorKey1_List, {rotatorKey1_1Zoom, rotatorKey1_2Zoom});
+    for (Element* lock : {keyPlaced1Background.get(), keyPlaced2Background.get()})
+        setHotspots(lock, 4, {.circular = true, .snapSpeed = 1});
+    keyPlaced1Background->area = rotoBig1Click;
+    keyPlaced2Background->area = rotoBig2Click;
+    keyPlaced3->area = keyPlaced3Control;
+    Key->area = keyPickup;
+    mermaidScalesPickup->area = mermaidScales;
+
+    hideAll({keyPlaced1, keyPlaced2});
+    setUsable({Key, keyPickup1, keyPickup2, keyPickup3, keyPlaced1Background, keyPlaced2Background}, false);
+    setUsable(equateP1Zoom_List, false);
+    setUsable(equateP2Zoom_List, false);
+}
+
+// The tubes go first, then the key chain from the sum boxes down to the levers, then the gems and the secrets. The
+// hints follow the way through the cage: the tubes, whose risers tell the code of the levers, and then the keys.
+std::vector<Stage> Level2::table() {
+    return {
+        {.name = "tube1", .run = [this] { return processTube1(); }, .then = [this] { tube1Top.open(); }},
+        {.name = "tube1Riser", .after = {"tube1"}, .run = [this] { return tube1Top.processButton(); }, .hint = 3},
+        {.name = "tube2", .run = [this] { return processTube2(); }, .then = [this] { tube2Top.open(); }},
+        {.name = "tube2Riser", .after = {"tube2"}, .run = [this] { return tube2Top.processButton(); }, .hint = 0},
+        {.name = "tube3", .run = [this] { return labCubes.process(); }, .then = [this] { tube3Top.open(); }},
+        {.name = "tube3Riser", .after = {"tube3"}, .run = [this] { return tube3Top.processButton(); }, .hint = 1},
+        {.name = "tube4", .run = [this] { return processTube4(); }, .then = [this] { tube4Top.open(); }},
+        {.name = "tube4Riser", .after = {"tube4"}, .run = [this] { return tube4Top.processButton(); }, .hint = 2},
+        {.name = "boxPuzzle1", .run = [this] { return lockBox1.processLock(); }},
+        {.name = "boxPuzzle1Back",
+         .after = {"boxPuzzle1"},
+         .run = [this] { return lockBox1.processBack(); },
+         .hint = 5},
+        {.name = "boxPuzzle2", .run = [this] { return lockBox2.processLock(); }},
+        {.name = "boxPuzzle2Back",
+         .after = {"boxPuzzle2"},
+         .run = [this] { return lockBox2.processBack(); },
+         .hint = 6},
+        {.name = "keyPlace3", .run = [this] { return processKeyPlace3(); }},
+        {.name = "hintDoor", .run = [this] { return processHintDoor(); }},
+        {.name = "leversMain", .run = [this] { return mainLevers.process(); }, .plays = {fourLeverBox}},
+        {.name = "fourLeverBoxBack",
+         .after = {"leversMain"},
+         .run =
+             [this] {
+                 processFourLeverBox();
+                 return takeBehind(leverBoxDoors_01, keyPickup1, itemKey1);
+             },
+         .hint = 4},
+        {.name = "gem1", .each = [] { cage.takeGem(1); }},
+        {.name = "gem2Door", .each = [this] { processGem2Door(); }},
+        {.name = "gem2", .each = [] { cage.takeGem(2); }},
+        {.name = "gem3Lock",
+         .run = [this] { return processGem3Lock(); },
+         .unusable = gem3Slider_List,
+         .usable = {gem3}},
+        {.name = "gem3", .each = [] { cage.takeGem(3); }},
+        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
+        {.name = "secret", .each = [this] { secret.process(); }},
+    };
+}
+
+// While the door is shut: the screws yield to the spell, and the door opens once both are out.
+bool Level2::processHintDoor() const {
+    if (castSpell(itemWand, MWScrewsZoom_01, GestureType::Unlock)) {
+        playAll(screw_List);
+        play(magicHint1, {.speed = 5, .target = 0});
+        setVisible(MWScrewsZoom_01, false);
+    }
+    if (isAtStart(magicHint1)) setVisible(magicHint1, false);
+    if (!std::ranges::all_of(screw_List, [](const Element* screw) { return isAtEnd(screw); })) return false;
+    play(hintLeversDoor);
+    return true;
+}
+
+// The rotator keys draw the bolts of the doors: the first those at the top, the second those at the foot.
+void Level2::processFourLeverBox() const {
+    for (Element* key : rotatorKey1_List) rotateAbove(key, {.speed = -1});
+    for (Element* key : rotatorKey1_List) animateToEnd(key, 0.5f);
+    leverLock_01->current = leverLock_02->current = rotatorKey1_1->current;
+    leverLock_03->current = leverLock_04->current = rotatorKey1_2->current;
+    if (isAtStart(leverBoxDoors_01) &&
+        std::ranges::all_of(rotatorKey1_List, [](const Element* key) { return isAtEnd(key); }))
+        playAll(leverBoxDoors_List);
+}
+
+bool Level2::processKeyPlace3() {
+    keyPlace3.process();
+    if (keyPlaced3->visible) setVisible(keyPlaced3Clickl, false, false);
+    if (hasEnded(keyPlaced3)) play(rotatorsHolder);
+    return takeBehind(rotatorsHolder, Key, itemKey);
+}
+
+// The flap stays where it was let go only once it is open: below a fifth of its swing it falls shut.
+void Level2::processGem2Door() const {
+    if (!rotateFacing(secretGemDoor2, secretGemDoor2->gameObject->right(), {.radius = 0.05f})) return;
+    if (secretGemDoor2->current < 0.2f) {
+        play(secretGemDoor2, {.target = 0});
+        return;
+    }
+    play(secretGemDoor2);
+    gem2->usable = true;
+}
+
+bool Level2::processGem3Lock() const {
+    for (Element* bolt : gem3Slider_List) dragLinear(bolt);
+    if (!isAtStart(gem3Door) ||
+        !std::ranges::all_of(gem3Slider_List, [](const Element* bolt) { return isAtEnd(bolt); }))
+        return false;
+    play(gem3Door);
+    return true;
+}
+
+HX_LEVEL(Level2)
+
+}  // namespace hx

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "LevelBase2.h"
+#include "levels/cage/frame/CageLevel.h"
+#include "levels/cage/frame/CodeEntry.h"
+#include "levels/cage/frame/DialCode.h"
+#include "levels/cage/frame/InsertAndTurn.h"
+#include "levels/cage/frame/NetworkSliders.h"
+#include "levels/cage/frame/SecretNiche.h"
+#include "levels/cage/puzzles/MathSwapPuzzle.h"
+
+namespace hx {
+
+/// A riser tube at a corner of the cage. Its puzzle opens the shell on top, whose button raises the tube.
+struct RiserTube {
+    Ref<Element> camera;
+    ElementList shells;  ///< The first one is watched.
+    Ref<Element> button;
+    Ref<Element> tube;
+
+    /// In the event in which its puzzle is solved.
+    void open() const;
+    /// True in the event in which the tube starts to rise.
+    bool processButton() const;
+};
+
+/// A box with a lock that a key turns, and behind it a sum puzzle that frees the next key.
+struct LockBox {
+    Ref<Element> item;
+    Ref<Element> place;
+    Ref<Element> shownKey;
+    Ref<Element> lock;
+    Ref<Element> box;
+    Puzzles::MathSwapPuzzle* sums;
+    ElementList keyDoors;  ///< The first one is watched.
+    Ref<Element> pickup;
+    Ref<Element> nextKey;
+
+    /// True when the lock has been turned to its stop and let go; the box then opens.
+    bool processLock() const;
+    /// True when the next key is taken.
+    bool processBack() const;
+};
+
+/// The second cage. Four riser tubes, each opened by a puzzle at its foot, show the code of the four-lever box; a chain
+/// of keys runs from that box through two sum boxes and the rotators holder to the key of the door. TheSea, drawn on a
+/// hatch, raises the mermaid's scales.
+class Level2 : public CageLevel<Level2, LevelBase2> {
+public:
+    Level2();
+
+    /// Tube 2: tracks on four stacked cubes, which join at some of their stops.
+    static CarriedNetwork::Setup tube2Tracks();
+    /// The tracks as they are joined at these stops of the cubes, from the bottom.
+    PointMap tube2NetworkAt(std::span<const int> stops) const { return tube2.networkAt(stopsOfRings(stops)); }
+
+    CageStages stages;
+
+private:
+    std::vector<Stage> table();
+    void setUpTubes();
+    void setUpKeyChain();
+
+    // Level2Tubes.cpp
+    bool processTube1();
+    bool processTube2();
+    bool processTube4();
+
+    // Level2.cpp
+    bool processHintDoor() const;
+    void processFourLeverBox() const;
+    bool processKeyPlace3();
+    void processGem2Door() const;
+    bool processGem3Lock() const;
+
+    /// Each ring of `tube2Tracks` takes the stop of its carrier.
+    static std::vector<int> stopsOfRings(std::span<const int> cubeStops);
+
+    RiserTube tube1Top{camRiserTube_01, {sphereOpen_01, sphereOpen_02}, buttonTube_01, riserTube_01};
+    RiserTube tube2Top{camRiserTube_02, {sphereOpen_03, sphereOpen_04}, buttonTube_02, riserTube_02};
+    RiserTube tube3Top{camRiserTube_03, {sphereOpen_07, sphereOpen_08}, buttonTube_03, riserTube_03};
+    RiserTube tube4Top{camRiserTube_04, {sphereOpen_05, sphereOpen_06}, buttonTube_04, riserTube_04};
+
+    DialCode footLevers{{.dials = leversFoot_List,
+                         .code = {leversFootSolution.begin(), leversFootSolution.end()},
+                         .areas = leversFootZoom_List,
+                         .stops = 4,
+                         .circular = false,
+                         .turn = DialCode::Turn::Linear,
+                         .resting = false}};
+    CarriedNetwork tube2{tube2Tracks()};
+    PointMap tube2PointsMap;
+    NetworkSliders tube2Slider{{slider}, {.maxSpeed = 1, .snapSpeed = 0.1f}};
+    DialCode labCubes{{.dials = rotatorLabCube_List,
+                       .code = {0, 0, 0, 0},
+                       .stops = 4,
+                       .turn = DialCode::Turn::Facing,
+                       .radius = 0.1f,
+                       .resting = false}};
+    CodeEntry simonOrder{{.code = {0, 1, 2, 3, 4}}};
+
+    DialCode mainLevers{{.dials = leverKey_List,
+                         .code = {leversKeySolution.begin(), leversKeySolution.end()},
+                         .areas = leverKeyZoom_List,
+                         .stops = 4,
+                         .circular = false,
+                         .turn = DialCode::Turn::Linear,
+                         .resting = false}};
+    Puzzles::MathSwapPuzzle swapPuzzle1, swapPuzzle2;
+    LockBox lockBox1{itemKey1,      keyPlaced1Zoom, keyPlaced1, keyPlaced1Background, boxPuzzle1, &swapPuzzle1,
+                     keyDoor2_List, keyPickup2,     itemKey2};
+    LockBox lockBox2{itemKey2,    keyPlaced2Zoom, keyPlaced2, keyPlaced2Background, boxPuzzle2, &swapPuzzle2,
+                     keyDoorList, keyPickup3,     itemKey3};
+    InsertAndTurn keyPlace3{{.item = itemKey3,
+                             .place = keyPlaced3Clickl,
+                             .placed = keyPlaced3,
+                             .followers = rotosKey3_List,
+                             .speed = -1,
+                             .limit = 0.5f}};
+    SecretNiche secret{{.wand = itemWand,
+                        .camera = camHidden,
+                        .symbol = cageSymbol,
+                        .castArea = secretSpell,
+                        .spell = GestureType::TheSea,
+                        .door = hiddenDoor,
+                        .lift = lift,
+                        .ingredient = mermaidScalesPickup,
+                        .type = SecretIngredient::MermaidScales}};
+};
+
+}  // namespace hx
