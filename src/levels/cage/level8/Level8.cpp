@@ -63,7 +63,11 @@ Level8::Level8() : stages(table()) {
         Element* nest = empOwlSlider_List[owlStarts[owl] - 1];
         owlSlider_List[owl]->gameObject->setPosition(nest->gameObject->position());
     }
+    // The stand hides the cubes until they are set on it; they lie in their boxes until then.
+    for (Element* cube : {box1Pickup, box2Pickup, box3Pickup}) setVisible(cube, true, false);
     setUsable({box1Pickup, box2Pickup, box3Pickup, gem2, gem3}, false);
+    // The owl box's close-up takes over from the owls' once the box has turned.
+    hideAll({box2Zoom});
 }
 
 // Two ways run side by side, to the first cube and to the second; the stand takes both, and gives the third and the
@@ -167,10 +171,15 @@ bool Level8::processOwlDials() {
 // Each holder, and the cube on it, follows its knob.
 void Level8::processStand() {
     if (stages.done("keyDoor")) return;
-    stand.process();
+    // Every cube sits on its holder at the same size and turn, whichever box it came from.
+    if (const int slot = stand.process(); slot >= 0 && stand.holder(slot) >= 0) {
+        SceneObject& piece = *stand.setup.pieces[stand.holder(slot)]->gameObject;
+        piece.setLocalPose(Vec3(0), piece.localRotation(), Vec3(1));
+    }
     for (int slot = 0; slot < std::ssize(boxes3Rot_List); ++slot) {
         Element* knob = boxes3Rot_List[slot];
-        rotateFacing(knob, knob->gameObject->up(), {.radius = 0.05f});
+        // The drum stands upright before the player and is rolled sideways, as the second cage's cubes are.
+        rotateFacing(knob, knob->gameObject->forward(), {.radius = 0.1f});
         empBoxes3_List[slot]->current = knob->current;
     }
 }

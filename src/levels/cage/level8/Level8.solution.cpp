@@ -47,7 +47,7 @@ void openCubeBox(Player& player, Notes& notes) {
     player.look("cube-box");
     player.castSpell("rotReveal_1", hx::GestureType::Reveal);
     player.castSpell("rotReveal_2", hx::GestureType::Reveal);
-    player.watch("rotBox1_2");
+    player.wait(1.5f);
     player.look("knobs");
     player.turnTo("empRotBox1_1", stops[0].number() / 8);
     player.turnTo("empRotBox1_2", stops[1].number() / 8);
@@ -189,7 +189,8 @@ void setCode(Player& player, const Notes& notes, const std::map<int, int>& code)
     for (const auto& [slot, face] : code) {
         const auto [cube, stop] = *step++;
         player.useItem(fmt::format("itemCube{}", cube + 1), fmt::format("boxes3Slot_{}", slot));
-        player.roll(fmt::format("boxes3Rot_{}", slot), stop / 4.0f, {1, 0});
+        const std::string drum = fmt::format("boxes3Rot_{}", slot);
+        if (std::abs(player.see(drum).pose - stop / 4.0f) > 0.01f) player.roll(drum, stop / 4.0f, {1, 0});
     }
 }
 
@@ -199,6 +200,7 @@ void openThirdBox(Player& player, Notes& notes) {
     setCode(player, notes, codeOn(player, "box3Door"));
     player.look("third-box-code");
     player.watch("box3Door");
+    player.zoomTo("keyBoxZoom");
     takeCube(player, notes, 2);
 }
 
@@ -207,10 +209,12 @@ void openKeyDoor(Player& player, Notes& notes) {
     setCode(player, notes, codeOn(player, "keyDoor"));
     player.look("key-door-code");
     player.watch("keyDoor");
+    player.zoomTo("keyBoxZoom");
     player.take("Key");
 }
 
 void takeGems(Player& player) {
+    player.zoomTo("box1Zoom");
     player.takeGem("gem1");
 
     player.zoomTo("gem2Zoom");
