@@ -208,7 +208,7 @@ bool Level8::processKeyDoor() {
 }
 
 bool Level8::processGem3Rotator() {
-    rotateFacing(gem3Rotator, gem3Rotator->gameObject->forward(), {.radius = 0.1f});
+    rotateFacing(gem3Rotator, gem3Rotator->gameObject->forward(), {.radius = 0.1f});  // upright, as the stand's drums
     if (!restsAt(gem3Rotator, 1) || !gem3Rotator->usable) return false;
     gem3Rotator->usable = false;
     gem3->usable = true;

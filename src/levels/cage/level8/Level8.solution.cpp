@@ -143,7 +143,8 @@ void turnOwlDials(Player& player, Notes& notes) {
     for (int dial = 1; dial <= 4; ++dial) {
         const std::string name = fmt::format("fourRot_{}", dial);
         const Vec2 hub = player.see(name).pixel;
-        const auto star = std::ranges::min_element(stars, {}, [&](const Drawn& each) { return distance(each.pixel, hub); });
+        const auto star =
+            std::ranges::min_element(stars, {}, [&](const Drawn& each) { return distance(each.pixel, hub); });
         if (star == stars.end()) player.fail("the dials have no stars");
         player.turnTo(name, star->number() / 8);
     }
@@ -159,10 +160,13 @@ std::map<int, int> codeOn(Player& player, std::string_view door) {
         if (each.value.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(each);
     }
     for (const Drawn& face : player.drawn(door, "face")) {
-        const auto number = std::ranges::min_element(numbers, {}, [&](const Drawn& each) { return distance(each.pixel, face.pixel); });
+        const auto number =
+            std::ranges::min_element(numbers, {}, [&](const Drawn& each) { return distance(each.pixel, face.pixel); });
         if (number == numbers.end()) player.fail("the faces on the door have no numbers");
+        if (code.contains(static_cast<int>(number->number()))) player.fail("two faces stand over one number");
         code[static_cast<int>(number->number())] = static_cast<int>(face.number());
     }
+    if (code.empty()) player.fail("the door shows no faces");
     return code;
 }
 
@@ -195,20 +199,27 @@ void setCode(Player& player, const Notes& notes, const std::map<int, int>& code)
 }
 
 void openThirdBox(Player& player, Notes& notes) {
+    player.zoomTo("keyBoxZoom");
+    player.look("doors");
+    const auto code = codeOn(player, "box3Door");
     player.zoomTo("place3Zoom");
     player.look("stand");
-    setCode(player, notes, codeOn(player, "box3Door"));
+    setCode(player, notes, code);
     player.look("third-box-code");
     player.watch("box3Door");
+    player.backOut();
     player.zoomTo("keyBoxZoom");
     takeCube(player, notes, 2);
 }
 
 void openKeyDoor(Player& player, Notes& notes) {
+    player.zoomTo("keyBoxZoom");
+    const auto code = codeOn(player, "keyDoor");
     player.zoomTo("place3Zoom");
-    setCode(player, notes, codeOn(player, "keyDoor"));
+    setCode(player, notes, code);
     player.look("key-door-code");
     player.watch("keyDoor");
+    player.backOut();
     player.zoomTo("keyBoxZoom");
     player.take("Key");
 }
