@@ -179,7 +179,7 @@ void Level8::processStand() {
     for (int slot = 0; slot < std::ssize(boxes3Rot_List); ++slot) {
         Element* knob = boxes3Rot_List[slot];
         // The drum stands upright before the player and is rolled sideways, as the second cage's cubes are.
-        rotateFacing(knob, knob->gameObject->forward(), {.radius = 0.1f});
+        rotateFacing(knob, knob->gameObject->forward(), {.radius = 0.05f});
         empBoxes3_List[slot]->current = knob->current;
     }
 }

@@ -236,7 +236,18 @@ void takeGems(Player& player) {
 
     player.zoomTo("gem3Zoom");
     player.look("gem3");
-    player.roll("gem3Rotator", 0.5f, {1, 0});
+    // One long stroke takes the drum past a quarter turn, from where it comes round by itself.
+    player.grab("gem3Rotator");
+    const Vec2 start = player.fingerPosition();
+    const auto turned = [&] {
+        const float pose = player.see("gem3Rotator").pose;
+        return std::min(pose, 1 - pose);
+    };
+    for (int step = 1; step <= 40 && turned() < 0.3f; ++step)
+        player.fingerGlide(start + Vec2(step * player.screenSize().x / 100, 0), 0.05f);
+    player.release();
+    player.waitUntil(
+        "the drum to come round", [&] { return std::abs(player.see("gem3Rotator").pose - 0.5f) < 0.01f; }, 5);
     player.takeGem("gem3");
 }
 
