@@ -213,6 +213,9 @@ public:
     void useItem(Part item, Part place);
     /// Uses the wand on the target, draws the spell by hand and waits for its effect.
     void castSpell(Part target, GestureType spell);
+    /// The same with a figure that the level shows, from corner to corner: about -0.25 to 0.25 round the middle of the
+    /// screen, with y up.
+    void castSpell(Part target, std::span<const Vec2> figure);
     /// Waits for the notice of a new spell, and dismisses it.
     void learnSpell();
     /// Drags a slider of a network from point to point, and fails where it does not follow.

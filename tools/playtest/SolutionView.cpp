@@ -448,6 +448,10 @@ void Player::castSpell(Part target, GestureType spell) {
     player_.castSpell(partOf(target), spell);
 }
 
+void Player::castSpell(Part target, std::span<const Vec2> figure) {
+    player_.castSpell(partOf(target), figure);
+}
+
 void Player::learnSpell() {
     player_.learnSpell();
 }

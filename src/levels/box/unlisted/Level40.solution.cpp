@@ -20,6 +20,11 @@ void sortLeftToRight(std::vector<hx::play::Drawn>& signs) {
 
 HX_SOLUTION(Level40) {
     constexpr int ringStops = 9;
+    // The tiles and the levers of the picture's door take no part in opening the box: a look at both, as they stand.
+    player.zoomTo("CSide");
+    player.look("tiles");
+    player.zoomTo("DSide");
+    player.look("picture levers");
     player.puzzle(0, [&] {
         // The card above the rings shows what each ring must show in its window; the rings are alike, so the first
         // is rolled round once to learn the order of their symbols.

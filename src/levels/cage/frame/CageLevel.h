@@ -15,6 +15,7 @@ namespace hx {
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
 /// - `CageStages stages`, its steps for every event, among them `cage.takeGem` and `cage.processSecretNote`, which
 ///   also tell the puzzle that a hint would show;
+/// - `std::vector<ZoomPair> viewsAfterWholeCage`, if it has close-ups that rank after the whole cage, as a secret may;
 /// - `static constexpr CageOptions options`, if it differs from the usual cage.
 template <class Level, class Binding>
 class CageLevel : public Binding {
@@ -27,7 +28,11 @@ public:
         cage = CageShell::of<Binding>();
         cage.beginSetUp(Level::options);
         level = std::make_unique<Level>();
-        cage.endSetUp();
+        if constexpr (requires { level->viewsAfterWholeCage; }) {
+            cage.endSetUp(level->viewsAfterWholeCage);
+        } else {
+            cage.endSetUp();
+        }
     }
 
     static void processEvent(InteractionEvent type) {

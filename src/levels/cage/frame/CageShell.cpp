@@ -32,8 +32,9 @@ void CageShell::beginSetUp(const CageOptions& options) {
     if (doorCylinders && options.turnsCylinders) finale.keyTurningAnimationElements = {doorCylinders};
 }
 
-void CageShell::endSetUp() {
+void CageShell::endSetUp(std::span<const ZoomPair> viewsAfterWholeCage) {
     LevelBase::registerZoomArea(nullptr, camWholeCage);
+    for (const ZoomPair& view : viewsAfterWholeCage) LevelBase::registerZoomArea(view.area, view.camera);
     LevelBase::initNote(noteSecret);
 }
 

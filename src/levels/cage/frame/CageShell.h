@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "framework/LevelBase.h"
+#include "levels/cage/frame/CageSteps.h"
 
 namespace hx {
 
@@ -28,7 +30,8 @@ public:
     static CageShell of();
 
     void beginSetUp(const CageOptions& options);
-    void endSetUp();
+    /// Registers the whole cage's camera, then the views that come after it, and last sets up the note.
+    void endSetUp(std::span<const ZoomPair> viewsAfterWholeCage = {});
     void beginEvent() const;
     void endEvent() const;
 

@@ -1,0 +1,119 @@
+#include "playtest/Solution.h"
+
+namespace {
+
+using hx::Vec2;
+using hx::play::Player;
+
+void openCoinBox(Player& player) {
+    player.zoomTo("coin1Zoom");
+    player.look("coin-box");
+    player.slide("coinBoxSlider1", 1);
+    player.slide("coinBoxSlider2", 1);
+    player.watch("boxCoinDoor");
+    player.take("pickupItem1");
+}
+
+void setMoon(Player& player) {
+    player.zoomTo("secretCoinZoom");
+    player.look("seal");
+    player.castSpell("coin2Magic", hx::GestureType::Reveal);
+    player.waitUntil("the seal to be gone", [&] { return !player.see("coin2DissapearDoor").shown; });
+    player.useItem("itemRound", "coinPlacePickMagic");
+    player.watch("coin1PlacedMagic");
+    player.watch("coin2MoveDoor");
+}
+
+void fillEyes(Player& player) {
+    player.zoomTo("owlBoxZoom");
+    player.look("owl");
+    player.useItem("itemCoin1", "owlHeadCoin1");
+    player.useItem("itemCoin2", "owlHeadCoin2");
+    player.watch("head1");
+    player.watch("sliderPull_1");
+}
+
+// The red mark of the head goes to the mark below it, where the arrow leads.
+void turnHead(Player& player) {
+    player.zoomTo("owlBoxZoom");
+    player.look("handles");
+    player.turnTo("empOwlHead", 1);
+    player.watch("empOwlHead");
+    player.watch("owlHeadButton");
+    player.look("button");
+    player.tap("owlHeadButton");
+    player.watch("owlBox");
+}
+
+void takeKey(Player& player) {
+    player.zoomTo("owlBoxZoom");
+    player.look("owl-sliders");
+    player.slide("owlSlider1", 1);
+    player.slide("owlSlider2", 1);
+    player.take("Key");
+}
+
+void takeGems(Player& player) {
+    player.takeGem("gem1");
+
+    player.zoomTo("gem2Zoom");
+    player.look("gem2");
+    player.slide("leverGem2", 1);
+    player.watch("leverGem2");
+    player.takeGem("gem2");
+
+    player.zoomTo("gem3Zoom");
+    player.look("gem3");
+    player.roll("gem3Door", 1, {0, -1});
+    player.watch("gem3Door");
+    player.takeGem("gem3");
+}
+
+// The crown on the hidden door is drawn from its corner 1 round the numbers and back.
+void takeTooth(Player& player) {
+    player.zoomTo("hiddenItemZoom");
+    player.wait(1.5f);
+    player.look("crown");
+    auto corners = player.drawn("hiddenDoor", "symbol");
+    std::erase_if(corners,
+                  [](const auto& each) { return each.value.find_first_not_of("0123456789") != std::string::npos; });
+    std::ranges::sort(corners, {}, [](const auto& each) { return each.number(); });
+    if (corners.size() < 3) player.fail("the crown's corners are not to be seen");
+    Vec2 low = corners.front().pixel, high = low;
+    for (const auto& each : corners) {
+        low = glm::min(low, each.pixel);
+        high = glm::max(high, each.pixel);
+    }
+    std::vector<Vec2> figure;
+    for (const auto& each : corners) figure.push_back((each.pixel - (low + high) / 2.0f) / (high.x - low.x) * 0.5f);
+    figure.push_back(figure.front());
+    player.castSpell("hiddenItemCast", figure);
+    player.watch("hiddenDoor");
+    // It crumbles into the player's keeping, unless it was taken in an earlier play.
+    if (!player.see("Dragon_Tooth").shown) return;
+    player.look("tooth");
+    player.tap("Dragon_Tooth");
+    player.waitUntil(
+        "the banner of the ingredients", [&] { return player.isShown("NotificationIngredients"); }, 5);
+    player.wait(1.5f);
+    player.look("tooth-taken");
+}
+
+}  // namespace
+
+HX_SOLUTION(Level6) {
+    player.puzzle(0, [&] { openCoinBox(player); });
+    player.puzzle(1, [&] { setMoon(player); });
+    player.puzzle(2, [&] {
+        player.zoomTo("secretCoinZoom");
+        player.take("coin2Pickup");
+        player.take("coin1");
+    });
+    player.puzzle(3, [&] { fillEyes(player); });
+    player.puzzle(4, [&] { turnHead(player); });
+    player.puzzle(5, [&] { takeKey(player); });
+    takeGems(player);
+    player.readNote();
+    takeTooth(player);
+    player.openCage();
+}
