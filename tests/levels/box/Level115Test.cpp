@@ -110,6 +110,30 @@ TEST_F(LeaderOn115, TheSequenceTakesTurnsBetweenThePlayers) {
     EXPECT_NEAR(Part("FrameLight2")->current, 0, 0.001f);
 }
 
+TEST_F(LeaderOn115, TheButtonsThatAWireJoinsLockWhenBothAreHeldDown) {
+    face(90);
+    const auto hold = [&](const char* button, float seconds) {
+        player.fingerDown(Game::worldToPixels(Part(button)->gameObject->position()));
+        player.wait(seconds);
+        player.fingerUp();
+    };
+    // The partner's button of the leader's middle row is its lowest one, across the wires.
+    partnerMoves({{"p183P2Button1", 1}});
+    hold("p183P1Button1", 0.6f);
+    player.wait(0.6f);
+    EXPECT_TRUE(Part("p183P1Button1")->usable);
+    EXPECT_TRUE(LevelBase::isAtStart(Part("p183P1Button1").get(), 0.01f));
+
+    partnerMoves({{"p183P2Button1", 0}, {"p183P2Button2", 1}});
+    hold("p183P1Button1", 0.6f);
+    player.wait(1.2f);
+    EXPECT_FALSE(Part("p183P1Button1")->usable);
+    EXPECT_TRUE(LevelBase::isAtEnd(Part("p183P1Button1").get(), 0.1f));
+    EXPECT_TRUE(lit("p183P1ButtBlight1"));
+    EXPECT_NEAR(Part("FrameLight1")->current, 1 / 3.0f, 0.001f);
+    EXPECT_TRUE(LevelBase::isAtStart(Part("GemShard1").get()));
+}
+
 TEST_F(LeaderOn115, AGemThePartnerFoundCountsHereThoughItsPartsAreLetGo) {
     link->arrive({NetPackageType::Int, SerializedNetInt::write(NetInt{0, 2})});
     player.wait(2);
