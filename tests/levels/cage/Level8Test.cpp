@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CageTest.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/PlayerSave.h"
@@ -11,34 +13,14 @@
 namespace hx {
 namespace {
 
-class EighthCage : public testing::Test, public LevelBase8 {
+class EighthCage : public CageTest<LevelBase8> {
 protected:
-    struct Stop {};
-
-    void SetUp() override { load(); }
-
-    void load(const std::filesystem::path& saveFolder = {}, const std::function<void()>& prepare = {}) {
-        game.emplace(GameSetup{"Level8"}, saveFolder, prepare);
-        player.emplace(*game);
-    }
-
-    /// Follows the solution until it would begin that puzzle; each begins where the hints say it does.
-    void playUpTo(int puzzle) {
-        player->observer.onPuzzleBegin = [puzzle](int next) {
-            EXPECT_EQ(Game::currentPuzzle, next);
-            if (next == puzzle) throw Stop();
-        };
-        EXPECT_THROW(Solutions::play("Level8", *player), Stop);
-        player->observer.onPuzzleBegin = {};
-    }
+    EighthCage() : CageTest("Level8") {}
 
     void place(int cube, int slot, int stop) {
         player->useItem(fmt::format("itemCube{}", cube), fmt::format("boxes3Slot_{}", slot));
         if (stop > 0) player->roll(fmt::format("boxes3Rot_{}", slot), stop / 4.0f, {1, 0});
     }
-
-    std::optional<Playthrough> game;
-    std::optional<Player> player;
 };
 
 using Face = Level8::CubeFace;
@@ -121,20 +103,7 @@ TEST_F(EighthCage, TheCubeBoxWantsBothKnobsAtAMoonsPlaceAndTheSliderHome) {
 }
 
 TEST_F(EighthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
-    const ScratchFolder folder;
-    load(folder.path, [] { PlayerSave::current->levelsFinished[0] = 1; });
-    const auto campaign = PlayerSave::current->levelsFinished;
-    Solutions::play("Level8", *player);
-    player->waitUntil("the menu", [] { return Scenes::activeName() == Game::MenuSceneName; });
-
-    load(folder.path);
-    player->waitUntilFree();
-    const PlayerSave& save = *PlayerSave::current;
-    EXPECT_EQ(save.levelsFinished, campaign);
-    for (const Element* gem : gemList) EXPECT_FALSE(gem->visible);
-    EXPECT_FALSE(noteSecret->visible);
-    Solutions::play("Level8", *player);
-    EXPECT_EQ(PlayerSave::current->levelsFinished, campaign);
+    playTwiceOnOneSave({}, {});
 }
 
 }  // namespace
