@@ -248,5 +248,21 @@ TEST_F(RendererTest, TheInterfaceShowsATextureAsItIsRewritten) {
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
 }
 
+TEST_F(RendererTest, APictureThatTheInterfaceShowsForTheFirstTimeComesUpWithoutTheHeap) {
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    panel->add<ui::Rect>();
+    auto* image = panel->add<ui::Image>();
+    // The first brings up what is kept for all that follow.
+    image->setTexture(Texture::load("ui/round"));
+    screenshot.draw();
+    for (std::string_view picture : {"ui/plate", "ui/seal", "ui/poster"}) {
+        SCOPED_TRACE(picture);
+        image->setTexture(Texture::load(picture));
+        const int64_t before = allocationCount();
+        screenshot.draw();
+        EXPECT_EQ(allocationCount(), before);
+    }
+}
+
 }  // namespace
 }  // namespace hx
