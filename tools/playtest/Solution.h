@@ -148,6 +148,8 @@ public:
     /// Drags a part along the line of its motion until it stands at that value.
     void slide(Part part, float value) { slideThrough(part, {value}); }
     void slideThrough(Part part, std::initializer_list<float> values);
+    /// Slides the part without waiting for what moves beside it, as a part that must meet a moving one is slid.
+    void slideAmongMoving(Part part, float value);
     /// Circles the finger around a dial. A circular part goes the short way.
     void turnTo(Part part, float value);
     void turnBy(Part part, float change);

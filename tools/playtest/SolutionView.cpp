@@ -259,6 +259,10 @@ void Player::slideThrough(Part part, std::initializer_list<float> values) {
     player_.slideThrough(partOf(part), values);
 }
 
+void Player::slideAmongMoving(Part part, float value) {
+    player_.slideAmongMoving(partOf(part), value);
+}
+
 void Player::turnTo(Part part, float value) {
     player_.turnTo(partOf(part), value);
 }
