@@ -49,7 +49,7 @@ void takeHandle(Player& player) {
     player.useItem("itemCoin", "coinPlace");
     player.watch("fourPushers");
     player.wait(1.5f);
-    for (int door = 1; door <= 4; ++door) player.roll(fmt::format("doorCoinOut_{}", door), 0.7f, {1, 0});
+    for (int door = 1; door <= 4; ++door) player.roll(fmt::format("doorCoinOut_{}", door), 1, {1, 0});
     player.wait(1.5f);
     player.look("big-rotator");
     player.turnTo("bigRotator", 0.7f);
