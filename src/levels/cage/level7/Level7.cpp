@@ -72,9 +72,10 @@ Level7::Level7() : stages(table()) {
 
     bigRotator->area = bigRotatorClick;
     setAreas(doorCoinOut_List, doorCoinClick_List);
-    setAreas({roundSlider_1, roundSlider_2, secretGemRot_1, secretGemRot_2, sliderMover_1, sliderMover_2, leverGem2, Key},
-             {roundSliderClick_1, roundSliderClick_2, secretRotClick_1, secretRotClick_2, sliderMoverClick_1,
-              sliderMoverClick_2, gem2Click, keyPickup});
+    setAreas(
+        {roundSlider_1, roundSlider_2, secretGemRot_1, secretGemRot_2, sliderMover_1, sliderMover_2, leverGem2, Key},
+        {roundSliderClick_1, roundSliderClick_2, secretRotClick_1, secretRotClick_2, sliderMoverClick_1,
+         sliderMoverClick_2, gem2Click, keyPickup});
 
     setUsable({Key, placeRotator, bigRotator, bigRotatorClick, rotatorPickup, coinDoors_1, coinDoors_2, coinPickup,
                gem2, gem3},
@@ -164,8 +165,7 @@ bool Level7::processSliders() {
 bool Level7::processRing() {
     turnKnob(roundSlider_1, roundSlider_2);
     turnKnob(roundSlider_2, roundSlider_1);
-    if (!isAtStart(coinDoors_1) || !isAtStart(coinDoors_2) || !offTheSeam(roundSlider_1) ||
-        !offTheSeam(roundSlider_2))
+    if (!isAtStart(coinDoors_1) || !isAtStart(coinDoors_2) || !offTheSeam(roundSlider_1) || !offTheSeam(roundSlider_2))
         return false;
     play(coinDoors_1, {.target = 1});
     play(coinDoors_2, {.target = 1});
@@ -244,8 +244,7 @@ bool Level7::processReveal() {
 
 // The handle fits the slot once its door is half open, and turns the key door with it.
 bool Level7::processHandle() {
-    if (!rotatorPlaced->visible && !placeRotator->usable && isAtEnd(rotatorSlotDoor, 0.5f) &&
-        !handle.turning())
+    if (!rotatorPlaced->visible && !placeRotator->usable && isAtEnd(rotatorSlotDoor, 0.5f) && !handle.turning())
         placeRotator->usable = true;
     return handle.process();
 }

@@ -10,9 +10,9 @@
 
 namespace hx {
 
-/// The seventh cage. Two slider locks turn the coin box round; its ring knobs free the coin, and two little rotators the
-/// third gem. The coin opens the second box, whose big rotator gives a handle; the Reveal spell shows the code of four
-/// discs, which open the slot for the handle, and the handle turns the key door open.
+/// The seventh cage. Two slider locks turn the coin box round; its ring knobs free the coin, and two little rotators
+/// the third gem. The coin opens the second box, whose big rotator gives a handle; the Reveal spell shows the code of
+/// four discs, which open the slot for the handle, and the handle turns the key door open.
 class Level7 : public CageLevel<Level7, LevelBase7> {
 public:
     Level7();
