@@ -25,6 +25,7 @@ constexpr float GROWTH = 0.4f;
 constexpr float LANDING_GAP = 0.003f;
 
 constexpr float PUSH = 3;
+constexpr float STRAIGHT_ACROSS = 0.1f;  ///< Sine of the widest angle off the line through the axis that still counts.
 constexpr float TUMBLE_SPEED = 90;
 constexpr float ALIGN_SPEED = 180;
 constexpr float NEAR_DAMPING = 15;
@@ -35,6 +36,18 @@ constexpr float GLOW_TIME = 1;
 
 ParticleSystem* sparkleOf(const Element& element) {
     return element.gameObject->getInChildren<ParticleSystem>();
+}
+
+// Pushed straight out from the axis while pulled straight through it, a gem across from its socket would hang at the
+// edge of the cleared space for good. Near that line the push also carries it round, to the side the socket is on, and
+// fades out as the pull takes over the turning.
+Vec3 roundTheAxis(Vec3 outward, Vec3 toSocket) {
+    const Vec3 across = normalized(projectOnPlane(toSocket, axis::up));
+    if (dot(across, outward) >= 0) return Vec3(0);
+    const Vec3 side = normalized(cross(axis::up, outward));
+    const float aside = dot(across, side);
+    const float weight = 1 - std::abs(aside) / STRAIGHT_ACROSS;
+    return weight > 0 ? (aside < 0 ? -side : side) * weight : Vec3(0);
 }
 
 void steer(Element& gem, const SceneObject& socket, float scale) {
@@ -51,7 +64,7 @@ void steer(Element& gem, const SceneObject& socket, float scale) {
     if (gem.flyCageElement && gap > APPROACH_DISTANCE * scale) {
         const Vec3 outward = projectOnPlane(object.position() - gem.flyCageElement->gameObject->position(), axis::up);
         if (length(outward) < CAGE_RADIUS * scale) {
-            gem.flyVelocity += normalized(outward) * PUSH * dt;
+            gem.flyVelocity += (normalized(outward) + roundTheAxis(outward, toSocket)) * PUSH * dt;
             gem.flyRotationVelocity = Random::rules.rotation();
         }
     }

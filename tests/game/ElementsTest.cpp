@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/MeshRenderer.h"
+#include "framework/PlayerSave.h"
 #include "game/Bench.h"
 #include "playtest/Allocations.h"
 
@@ -118,6 +119,39 @@ TEST_F(ElementStepping, ACollectedGemLandsInItsSocket) {
     EXPECT_TRUE(Parts::socket->visible && Parts::socket->animating && !Parts::socket->usable);
     EXPECT_EQ(Parts::gem->gameObject->parent(), Parts::socket->gameObject.get());
     EXPECT_FALSE(Parts::gem->gameObject->get<MeshRenderer>()->enabled());
+}
+
+// The flight keeps clear of the cage's axis, so a socket straight across from the gem is reached round the side.
+TEST_F(ElementStepping, AGemLandsFromAnyPlaceRoundTheCage) {
+    struct Case {
+        const char* name;
+        bool ar;
+        Vec3 from;
+        Vec3 launch;
+    };
+    // The board's axis stands at x 0, z 0.2; the socket sits half a unit to its right.
+    for (const auto& [name, ar, from, launch] : {
+             Case{"straight across", false, {-0.45f, 0.6f, 0.2f}, {-0.3f, 0, 0}},
+             Case{"straight across, lower down", false, {-0.3f, 0.2f, 0.2f}, {0, 0, 0}},
+             Case{"straight across, far out", false, {-1.2f, 0.6f, 0.2f}, {0, 0, 0}},
+             Case{"across and a little aside", false, {-0.45f, 0.6f, 0.22f}, {-0.3f, 0, 0}},
+             Case{"a quarter round", false, {0, 0.6f, 0.65f}, {0, 0, 0.3f}},
+             Case{"straight across on a table", true, {-0.45f, 0.6f, 0.2f}, {-0.3f, 0, 0}},
+         }) {
+        prepare = [ar] { PlayerSave::current->gameMode = ar ? GameMode::AR : GameMode::Normal; };
+        start();
+        const float scale = ar ? Game::cageArScale : 1;
+        const Vec3 axisFoot = Parts::Board->gameObject->position() - Vec3(0, 0.6f, 0.2f) * scale;
+        Parts::socket->gameObject->setPosition(axisFoot + Vec3(0.5f, 0.6f, 0.2f) * scale);
+        Parts::gem->gameObject->setPosition(axisFoot + from * scale);
+        pickupGem(Parts::gem, 1, Parts::socket, Parts::Board, launch);
+        int frames = 0;
+        for (; Parts::gem->flyTarget && frames < 600; ++frames) step();
+        EXPECT_FALSE(Parts::gem->flyTarget)
+            << name << ": still flying after 10 s, "
+            << distance(Parts::gem->gameObject->position(), Parts::socket->gameObject->position())
+            << " from the socket";
+    }
 }
 
 TEST_F(ElementStepping, AnIdleStepAllocatesNothing) {

@@ -30,9 +30,9 @@ std::string_view nameOf(GameMode mode) {
     return names[std::min(static_cast<size_t>(mode), names.size() - 1)];
 }
 
-/// The two-player boxes are offered only once one of them is built.
-bool anyTwoPlayerBox() {
-    return std::ranges::any_of(LevelRegistry::multiplayerMapping,
+/// The two-player boxes are offered once they are all built: the pack's dialog lists every one of them.
+bool allTwoPlayerBoxes() {
+    return std::ranges::all_of(LevelRegistry::multiplayerMapping,
                                [](std::string_view scene) { return Scenes::exists(scene); });
 }
 
@@ -100,7 +100,7 @@ void MenuModes::showArControls() {
     arModeToggle->setActive(supported);
     arModeToggleOn->setActive(supported && savedMode() == GameMode::AR);
     arModeToggleOff->setActive(supported && savedMode() != GameMode::AR);
-    mpModeButton->setActive(supported && TarnAR::isCollaborationSupported() && anyTwoPlayerBox());
+    mpModeButton->setActive(supported && TarnAR::isCollaborationSupported() && allTwoPlayerBoxes());
 }
 
 void MenuModes::playTutorialLevelAR() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CageTest.h"
+
 #include "LevelBase1.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -17,56 +19,32 @@
 namespace hx {
 namespace {
 
-class FirstCage : public testing::Test, public LevelBase1 {
+class FirstCage : public CageTest<LevelBase1> {
 protected:
-    struct Stop {};
-
-    void SetUp() override { load(); }
-
-    void load(const std::filesystem::path& saveFolder = {}, const std::function<void()>& prepare = {}) {
-        game.emplace(GameSetup{"Level1"}, saveFolder, prepare);
-        player.emplace(*game);
-    }
-
-    /// Follows the solution until it would begin that puzzle.
-    void playUpTo(int puzzle) {
-        player->observer.onPuzzleBegin = [puzzle](int next) {
-            EXPECT_EQ(Game::currentPuzzle, next);
-            if (next == puzzle) throw Stop();
-        };
-        EXPECT_THROW(Solutions::play("Level1", *player), Stop);
-    }
-
-    std::optional<Playthrough> game;
-    std::optional<Player> player;
+    FirstCage() : CageTest("Level1") {}
 };
 
 TEST_F(FirstCage, KeepsGemsAndNoteInItsOwnSlotAndLeavesTheCampaignAlone) {
-    const ScratchFolder folder;
-    load(folder.path, [] { PlayerSave::current->levelsFinished[0] = 1; });
-    const auto campaign = PlayerSave::current->levelsFinished;
     std::string note;
-    player->observer.onSight = [&](std::string_view label) {
-        if (label == "note") note = Game::instance->secretNoteText->text;
-    };
     // The solution waits for the notice of the new spell, which the finished box in slot 0 must not hold back.
-    Solutions::play("Level1", *player);
-    EXPECT_EQ(note, Localization::lookupInDictionary("secretNoteStory1"));
-    EXPECT_EQ(Game::currentSelectedLevel, -1);
-    player->waitUntil("the menu", [] { return Scenes::activeName() == Game::MenuSceneName; });
-
-    load(folder.path);
-    player->waitUntilFree();
-    const PlayerSave& save = *PlayerSave::current;
-    EXPECT_EQ(save.levelsFinished, campaign);
-    EXPECT_EQ(std::ranges::count(save.gemsCollected, 1), 3);
-    EXPECT_TRUE(save.gemsCollected[0] && save.notesCollected[0] && save.secretNotesCollected[0]);
-    for (const Element* gem : gemList) EXPECT_FALSE(gem->visible);
-    for (const Element* placed : {gem1Placed, gem2Placed, gem3Placed}) EXPECT_TRUE(placed->visible && isAtEnd(placed));
-    EXPECT_TRUE(isAtEnd(noteDoor1));
-    EXPECT_FALSE(noteSecret->visible);
-    Solutions::play("Level1", *player);
-    EXPECT_EQ(PlayerSave::current->levelsFinished, campaign);
+    playTwiceOnOneSave(
+        [&] {
+            EXPECT_EQ(note, Localization::lookupInDictionary("secretNoteStory1"));
+            EXPECT_EQ(Game::currentSelectedLevel, -1);
+        },
+        [this] {
+            const PlayerSave& save = *PlayerSave::current;
+            EXPECT_EQ(std::ranges::count(save.gemsCollected, 1), 3);
+            EXPECT_TRUE(save.gemsCollected[0] && save.notesCollected[0] && save.secretNotesCollected[0]);
+            for (const Element* placed : {gem1Placed, gem2Placed, gem3Placed})
+                EXPECT_TRUE(placed->visible && isAtEnd(placed));
+            EXPECT_TRUE(isAtEnd(noteDoor1));
+        },
+        [&] {
+            player->observer.onSight = [&](std::string_view label) {
+                if (label == "note") note = Game::instance->secretNoteText->text;
+            };
+        });
 }
 
 TEST_F(FirstCage, OpensWithItsOwnNumber) {

@@ -2,6 +2,8 @@
 // the same save.
 #include <gtest/gtest.h>
 
+#include "CageTest.h"
+
 #include <deque>
 #include <set>
 
@@ -76,9 +78,9 @@ std::vector<Stops> allStops() {
     return all;
 }
 
-class SecondCage : public testing::Test, public LevelBase2 {
+class SecondCage : public CageTest<LevelBase2> {
 protected:
-    void SetUp() override { game.emplace(GameSetup{"Level2"}); }
+    SecondCage() : CageTest("Level2") {}
 
     const Level2& level() const { return *Running::level; }
 
@@ -86,8 +88,6 @@ protected:
         for (size_t i = 0; i < stops.size(); ++i) sliderCube_List[i]->current = stops[i] * 0.25f;
         game->step();
     }
-
-    std::optional<Playthrough> game;
 };
 
 TEST_F(SecondCage, TheCubesJoinTheirTracksAsTheDesignSays) {
@@ -161,37 +161,23 @@ TEST_F(SecondCage, TheSlidersWayUpTakesSeveralMoves) {
 
 // The hints follow the tubes 2, 3, 4 and 1, whose risers tell the code of the four-lever box, and then the keys.
 TEST_F(SecondCage, TheHintsFollowTheWayThroughTheCage) {
-    Player player(*game);
     std::vector<int> seen;
-    player.observer.onPuzzleBegin = [&](int) { seen.push_back(Game::currentPuzzle); };
-    Solutions::play("Level2", player);
+    player->observer.onPuzzleBegin = [&](int) { seen.push_back(Game::currentPuzzle); };
+    Solutions::play("Level2", *player);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(SecondCage, ASecondPlayOnTheSameSaveKeepsWhatTheFirstFound) {
-    game.reset();
-    const ScratchFolder folder;
-    std::vector<uint8_t> campaign;
-    {
-        Playthrough first({"Level2"}, folder.path);
-        campaign = {PlayerSave::current->levelsFinished.begin(), PlayerSave::current->levelsFinished.end()};
-        Player player(first);
-        Solutions::play("Level2", player);
-        player.waitUntil("the menu", [] { return Scenes::activeName() == Game::MenuSceneName; });
-    }
-    Playthrough second({"Level2"}, folder.path);
-    Player(second).waitUntilFree();
-    const PlayerSave& save = *PlayerSave::current;
-    EXPECT_EQ(std::vector<uint8_t>(save.levelsFinished.begin(), save.levelsFinished.end()), campaign);
-    EXPECT_EQ(save.secretIngredientsCollected[static_cast<int>(SecretIngredient::MermaidScales)], 1);
-    EXPECT_FALSE(mermaidScalesPickup->visible);
-    for (const Element* gem : gemList) EXPECT_FALSE(gem->visible);
-    for (const Element* placed : {gem1Placed.get(), gem2Placed.get(), gem3Placed.get()})
-        EXPECT_TRUE(placed->visible && isAtEnd(placed));
-    EXPECT_FALSE(noteSecret->visible);
-    // The gems are home, so the note's doors open by themselves.
-    second.step();
-    EXPECT_TRUE(noteDoor1->animating || isAtEnd(noteDoor1));
+    playTwiceOnOneSave({}, [this] {
+        EXPECT_EQ(PlayerSave::current->secretIngredientsCollected[static_cast<int>(SecretIngredient::MermaidScales)],
+                  1);
+        EXPECT_FALSE(mermaidScalesPickup->visible);
+        for (const Element* placed : {gem1Placed.get(), gem2Placed.get(), gem3Placed.get()})
+            EXPECT_TRUE(placed->visible && isAtEnd(placed));
+        // The gems are home, so the note's doors open by themselves.
+        game->step();
+        EXPECT_TRUE(noteDoor1->animating || isAtEnd(noteDoor1));
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CageTest.h"
+
 #include "LevelBase6.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/Scenes.h"
@@ -12,29 +14,9 @@
 namespace hx {
 namespace {
 
-class SixthCage : public testing::Test, public LevelBase6 {
+class SixthCage : public CageTest<LevelBase6> {
 protected:
-    struct Stop {};
-
-    void SetUp() override { load(); }
-
-    void load(const std::filesystem::path& saveFolder = {}, const std::function<void()>& prepare = {}) {
-        game.emplace(GameSetup{"Level6"}, saveFolder, prepare);
-        player.emplace(*game);
-    }
-
-    /// Follows the solution until it would begin that puzzle; each begins where the hints say it does.
-    void playUpTo(int puzzle) {
-        player->observer.onPuzzleBegin = [puzzle](int next) {
-            EXPECT_EQ(Game::currentPuzzle, next);
-            if (next == puzzle) throw Stop();
-        };
-        EXPECT_THROW(Solutions::play("Level6", *player), Stop);
-        player->observer.onPuzzleBegin = {};
-    }
-
-    std::optional<Playthrough> game;
-    std::optional<Player> player;
+    SixthCage() : CageTest("Level6") {}
 };
 
 /// The crown that the hidden door shows, as a finger goes round it at an even pace.
@@ -66,27 +48,15 @@ TEST_F(SixthCage, TheSecretsCloseUpRanksAfterTheWholeCage) {
 }
 
 TEST_F(SixthCage, KeepsGemsNoteAndToothAndLeavesTheCampaignAlone) {
-    const ScratchFolder folder;
-    load(folder.path, [] { PlayerSave::current->levelsFinished[0] = 1; });
-    const auto campaign = PlayerSave::current->levelsFinished;
-    Solutions::play("Level6", *player);
     const auto tooth = [] { return PlayerSave::current->secretIngredientsCollected[3]; };
-    EXPECT_EQ(tooth(), 1);
-    player->waitUntil("the menu", [] { return Scenes::activeName() == Game::MenuSceneName; });
-
-    load(folder.path);
-    player->waitUntilFree();
-    const PlayerSave& save = *PlayerSave::current;
-    EXPECT_EQ(save.levelsFinished, campaign);
-    EXPECT_EQ(std::ranges::count(save.gemsCollected, 1), 3);
-    for (const Element* gem : gemList) EXPECT_FALSE(gem->visible);
-    EXPECT_FALSE(noteSecret->visible);
-    EXPECT_FALSE(Dragon_Tooth->visible);
-    // The second play finds the door open and the niche empty, and still gets through.
-    Solutions::play("Level6", *player);
+    playTwiceOnOneSave([&] { EXPECT_EQ(tooth(), 1); },
+                       [&] {
+                           EXPECT_EQ(std::ranges::count(PlayerSave::current->gemsCollected, 1), 3);
+                           EXPECT_FALSE(Dragon_Tooth->visible);
+                       });
+    // The second play found the door open and the niche empty, and still got through.
     EXPECT_TRUE(isAtEnd(hiddenDoor));
     EXPECT_EQ(tooth(), 1);
-    EXPECT_EQ(PlayerSave::current->levelsFinished, campaign);
 }
 
 TEST_F(SixthCage, TheCoinBoxOpensOnlyWhenBothBoltsHaveRunOut) {

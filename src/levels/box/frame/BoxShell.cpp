@@ -79,18 +79,19 @@ void BoxShell::processGems(std::span<PuzzleState> puzzles) const {
     }
 }
 
-void BoxShell::releaseShard(size_t puzzle) const {
+void BoxShell::releaseShard(size_t puzzle, float shardDelay) const {
     for (Element* shiv : std::span(shivs).subspan(puzzle * shivsPerLock, shivsPerLock)) play(shiv, {.speed = 3});
     Element* shard = shards[puzzle];
-    play(shard, {.delay = 1});
+    play(shard, {.delay = shardDelay});
     HexcrateUtils::PlayGemShardAudio(shard);
     Game::spawnGemParticles(shard->gameObject);
 }
 
 void BoxShell::processCrank(std::span<const PuzzleState> puzzles, const BoxOptions& options) const {
     const auto ownShards = std::span(shards).first(std::min(shards.size(), puzzles.size()));
-    const bool shardsHome = std::ranges::all_of(puzzles, &PuzzleState::solved) &&
-                            std::ranges::all_of(ownShards, [](Element* shard) { return isAtEnd(shard); });
+    const bool shardsHome =
+        std::ranges::all_of(puzzles, &PuzzleState::solved) &&
+        (!options.crankWaitsForShards || std::ranges::all_of(ownShards, [](Element* shard) { return isAtEnd(shard); }));
     if (options.crankComesOut && shardsHome && isAtStart(crankParts.front())) {
         for (Element* part : crankParts) play(part, {.speed = 2});
     }

@@ -17,6 +17,8 @@ struct BoxOptions {
     bool remembersPlate = true;
     /// Once every puzzle is solved and its shard home, the crank springs out. A test bed keeps it in.
     bool crankComesOut = true;
+    /// The crank waits until every shard has come home. Without, it comes out as soon as every puzzle is solved.
+    bool crankWaitsForShards = true;
 };
 
 /// What every box has around its puzzles: sides and cameras, progress lights, gem locks and shards, the jigsaw plate
@@ -29,7 +31,9 @@ struct BoxShell : private LevelBase {
     static BoxShell of() {
         BoxShell shell;
         shell.sides = {Binding::ASide, Binding::BSide, Binding::CSide, Binding::DSide};
-        shell.cameras = {Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camDSide};
+        shell.cameras = {Binding::camASide, Binding::camBSide, Binding::camCSide, Binding::camCSide};
+        // A box with three sides to see stands camera C in for D.
+        if constexpr (requires { Binding::camDSide; }) shell.cameras[3] = Binding::camDSide;
         shell.overview = Binding::camOverview;
         shell.box = Binding::Box;
         shell.lid = Binding::top;
@@ -66,6 +70,8 @@ struct BoxShell : private LevelBase {
     void processGems(std::span<PuzzleState> puzzles) const;
     void processCrank(std::span<const PuzzleState> puzzles, const BoxOptions& options = {}) const;
     void runBoxRules(std::span<const PuzzleState> puzzles) const;
+    /// Opens the puzzle's lock and lets its shard go after that delay, with its sound and sparks.
+    void releaseShard(size_t puzzle, float shardDelay = 1) const;
 
     /// Sides A, B, C and D.
     std::array<Ref<Element>, 4> sides, cameras;
@@ -80,7 +86,6 @@ struct BoxShell : private LevelBase {
     ElementList crankParts, lights, shivs, shards;
 
 private:
-    void releaseShard(size_t puzzle) const;
     /// The puzzles that have a light, locks and a shard.
     size_t tracked(size_t puzzles) const { return glass ? std::min(puzzles, lights.size()) : puzzles; }
 };

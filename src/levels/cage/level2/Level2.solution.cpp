@@ -189,7 +189,8 @@ HX_SOLUTION(Level2) {
                                         {0.025f, -0.037f}}};
     player.castSpell("secretSpell", sign);
     player.watch("lift");
-    player.tap("mermaidScalesPickup");
+    // The scales are the player's for good, unless they were taken in an earlier play.
+    if (player.see("mermaidScalesPickup").shown) player.tap("mermaidScalesPickup");
     player.readNote();
     player.openCage();
 }

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "boxgame/HexcrateUtils.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Game.h"
+#include "game/LevelDelegates.h"
+#include "levels/box/frame/BoxShell.h"
+#include "network/NetClient.h"
+
+namespace hx {
+
+/// Where in an event a box hides the half that belongs to the other player.
+enum class HideStep {
+    /// Both players see the whole box.
+    None,
+    /// Before the event's type is stored.
+    BeforeEvent,
+    /// Right after the event's type is stored.
+    First,
+    /// After the box rules.
+    AfterRules,
+};
+
+/// The ways in which one two-player box differs from another.
+struct TwoPlayerOptions {
+    /// The kind of the message that tells the partner which gem to play.
+    int gemMessage = 0;
+    HideStep hide = HideStep::None;
+    /// The half is hidden once the box stands on the table, not once the box intro shows it.
+    bool hidesOnceSetUp = false;
+    /// Camera C also stands in the place of camera D.
+    bool cameraCTwice = false;
+    /// The sides' visibility is each device's own.
+    bool ownSides = false;
+    /// The leader's lights are shown on both devices; otherwise each device fills its own.
+    bool sharedLights = false;
+};
+
+/// The frame that runs a box for two players, each on their own device, on the shell of the one-player box. A level
+/// derives from it and brings:
+///
+/// - members and a constructor, which are its set-up: a new object for every play, after the binding;
+/// - `std::array<PuzzleState, Gems> progress()`: the steps done and needed of each puzzle, from what both devices see;
+/// - `void processSteps()`: its puzzles, `processBox()` and `updateNets()`, in its own order, on every event;
+/// - where `options.hide` is not `None`, `void hide(bool leading)`, which hides the other player's half;
+/// - where it sends messages of its own, `void receive(const NetInt&)` and `void receive(const NetVector3&)`;
+/// - `static constexpr TwoPlayerOptions options`.
+///
+/// Alone (no partner) the device sees both halves and takes every decision, and its messages go nowhere.
+template <class Level, class Binding>
+class TwoPlayerBox : public Binding {
+public:
+    static constexpr TwoPlayerOptions options{};
+
+    static void init() {
+        LevelBase::initBase();
+        Binding::initLevel();
+        shell = BoxShell::of<Binding>();
+        for (Element* side : shell.sides) {
+            side->visible = false;
+            if (Level::options.ownSides) side->dontSync = true;
+        }
+        // Each device opens its own locks and, unless the leader's are shown, fills its own lights.
+        for (Element* part : shell.shivs) part->dontSync = true;
+        for (Element* part : shell.shards) part->dontSync = true;
+        if (!Level::options.sharedLights) {
+            for (Element* light : shell.lights) light->dontSync = true;
+        }
+        halfHidden = false;
+        level = std::make_unique<Level>();
+        auto cameras = shell.cameras;
+        if (Level::options.cameraCTwice) cameras[3] = cameras[2];
+        HexcrateUtils::Init({cameras[0], cameras[1], cameras[2], cameras[3]}, shell.box, shell.tableTop);
+        LevelBase::initBaseMP();
+        Collider::addFitted(*shell.tableTop->gameObject);
+        shell.box->dontSync = true;
+    }
+
+    static void processEvent(InteractionEvent type) {
+        if (Level::options.hide == HideStep::BeforeEvent) hideOtherHalf();
+        LevelBase::currentEventType = type;
+        if (Level::options.hide == HideStep::First) hideOtherHalf();
+        if (type == InteractionEvent::Update) {
+            // The box rules never count a puzzle of two players as finished, and leave the table to the players.
+            const std::array<int, 3> none{};
+            HexcrateUtils::Update(shell.overview, shell.box, shell.lid, none, none);
+        }
+        if (Level::options.hide == HideStep::AfterRules) hideOtherHalf();
+        level->processSteps();
+        LevelBase::processCageBaseRotationMP(shell.tableTop);
+    }
+
+    /// Fills the lights and brings the crank out once every puzzle is solved.
+    static void processBox() {
+        auto puzzles = level->progress();
+        // A played gem is a solved puzzle, whatever its parts show since: the partner may have let them go before
+        // the gem's message arrived here.
+        for (size_t k = 0; k < puzzles.size(); ++k) {
+            if (!LevelBase::isAtStart(shell.shards[k])) puzzles[k] = {puzzles[k].total, puzzles[k].total};
+        }
+        if (LevelBase::currentEventType == InteractionEvent::Update &&
+            (!Level::options.sharedLights || LevelBase::isPriviliged())) {
+            for (size_t k = 0; k < puzzles.size(); ++k) {
+                Element* light = shell.lights[k];
+                const float share = static_cast<float>(puzzles[k].progress) / static_cast<float>(puzzles[k].total);
+                light->current = moveTowards(light->current, share, HexcrateUtils::frameLightSpeed * Time::deltaTime);
+            }
+        }
+        shell.processCrank(puzzles, {.crankWaitsForShards = false});
+    }
+
+    /// Plays gem `gem` here and, with `tell`, on the partner's device too.
+    static void playGem(int gem, bool tell) {
+        shell.releaseShard(static_cast<size_t>(gem), 0);
+        if (tell) LevelBase::syncNetInt(Level::options.gemMessage, gem);
+    }
+
+    /// Takes every message the partner sent since the last event.
+    static void updateNets() {
+        while (const auto message = LevelBase::pollNetInt()) {
+            if (message->type == Level::options.gemMessage) {
+                // Only a gem of this box: the number comes from the other device.
+                if (message->number >= 0 && message->number < std::ssize(shell.shards)) playGem(message->number, false);
+            } else if constexpr (requires(Level & box) { box.receive(*message); }) {
+                level->receive(*message);
+            }
+        }
+        if constexpr (requires(Level & box, const NetVector3& vector) { box.receive(vector); }) {
+            while (const auto message = LevelBase::pollNetVector3()) level->receive(*message);
+        }
+    }
+
+    /// Whether the step that hides the other player's half has run in this play.
+    static bool hasHiddenHalf() { return halfHidden; }
+
+protected:
+    static inline BoxShell shell;
+    static inline std::unique_ptr<Level> level;
+
+private:
+    /// Once a partner is paired and the box is shown, each player keeps only their own half.
+    static void hideOtherHalf() {
+        if constexpr (requires(Level & box) { box.hide(true); }) {
+            if (halfHidden || NetClient::partnerCount() == 0 || !NetClient::handshakeDone) return;
+            const bool ready =
+                Level::options.hidesOnceSetUp ? Game::currentSetupState2 == SetupState::SetupDone : shell.box->visible;
+            if (!ready) return;
+            level->hide(NetClient::isKing);
+            halfHidden = true;
+        }
+    }
+
+    static inline bool halfHidden = false;
+};
+
+}  // namespace hx

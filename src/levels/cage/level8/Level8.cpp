@@ -1,0 +1,220 @@
+// The set-up of the eighth cage, the table of its stages, and its cube stand.
+#include "levels/cage/level8/Level8.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+bool restsAt(const Element* part, int stop) {
+    return LevelBase::isAtHotspot(part, stop);
+}
+
+bool restsAtAny(const Element* part, std::span<const int> stops) {
+    return std::ranges::any_of(stops, [&](int stop) { return restsAt(part, stop); });
+}
+
+}  // namespace
+
+Level8::Level8() : stages(table()) {
+    initItems({nullptr, keyPickup, box1Pickup, box2Pickup, box3Pickup},
+              {itemWand, itemKey, itemCube1, itemCube2, itemCube3});
+    registerZoomAreas({hint1Zoom,
+                       sliders2Zoom,
+                       box2Zoom,
+                       hint2Zoom,
+                       place3Zoom,
+                       {box1Zoom, camPuzzle2},
+                       keyBoxZoom,
+                       gem2Zoom,
+                       gem3Zoom,
+                       secretNoteZoom,
+                       doorZoom});
+
+    hootNetwork = networkOf({{empOwlSlider_1, empOwlSlider_2, empOwlSlider_3},
+                             {empOwlSlider_4, empOwlSlider_5, empOwlSlider_6},
+                             {empOwlSlider_7, empOwlSlider_8, empOwlSlider_9},
+                             {empOwlSlider_1, empOwlSlider_4, empOwlSlider_7},
+                             {empOwlSlider_2, empOwlSlider_5, empOwlSlider_8},
+                             {empOwlSlider_3, empOwlSlider_6, empOwlSlider_9}});
+
+    rotBox1_1->animateDissolve = true;
+    rotBox1_2->animateDissolve = true;
+    Key->area = keyPickup;
+    for (int slot = 0; slot < std::ssize(boxes3Rot_List); ++slot) {
+        boxes3Rot_List[slot]->area = boxes3RotClick_List[slot];
+        setHotspots(boxes3Rot_List[slot], 4, {.circular = true, .snapSpeed = 1});
+    }
+    for (int dial = 0; dial < std::ssize(fourRot_List); ++dial) {
+        fourRot_List[dial]->area = fourRotClick_List[dial];
+        setHotspots(fourRot_List[dial], 8, {.circular = true, .snapSpeed = 1});
+    }
+    setVisible(moon1, false, false);
+    setVisible(moon2, false, false);
+    setAreas({empRotBox1_1, empRotBox1_2, sliderBox1}, {rotBox1Click_1, rotBox1Click_2, sliderBox1Click});
+    setHotspots(empRotBox1_1, 8, {.circular = true, .snapSpeed = 1});
+    setHotspots(empRotBox1_2, 8, {.circular = true, .snapSpeed = 1});
+    setHotspots(sliderBox1, 2, {.snapSpeed = 1});
+    setHotspots(gem3Rotator, 2, {.circular = true, .snapSpeed = 1});
+    setToHotspot(rotBox1_1, 1);
+    setToHotspot(rotBox1_2, 1);
+    setUsable({Key, fourRot_1, fourRot_2, fourRot_3, fourRot_4}, false);
+    for (int owl = 0; owl < std::ssize(owlSlider_List); ++owl) {
+        Element* nest = empOwlSlider_List[owlStarts[owl] - 1];
+        owlSlider_List[owl]->gameObject->setPosition(nest->gameObject->position());
+    }
+    // The stand hides the cubes until they are set on it; they lie in their boxes until then.
+    for (Element* cube : {box1Pickup, box2Pickup, box3Pickup}) setVisible(cube, true, false);
+    setUsable({box1Pickup, box2Pickup, box3Pickup, gem2, gem3}, false);
+    // The owl box's close-up takes over from the owls' once the box has turned.
+    hideAll({box2Zoom});
+}
+
+// Two ways run side by side, to the first cube and to the second; the stand takes both, and gives the third and the
+// key. The gems and the note lie beside them.
+std::vector<Stage> Level8::table() {
+    return {
+        {.name = "cubeBox", .run = [this] { return processCubeBox(); }, .hint = 2},
+        {.name = "owlSliders",
+         .run = [this] { return processOwlSliders(); },
+         .plays = {box2},
+         .view = {.from = sliders2Zoom, .to = box2Zoom},
+         .hint = 0},
+        {.name = "owlDials", .after = {"owlSliders"}, .run = [this] { return processOwlDials(); }, .hint = 1},
+        {.name = "stand", .each = [this] { processStand(); }},
+        {.name = "thirdBox", .run = [this] { return processThirdBox(); }, .hint = 3},
+        {.name = "keyDoor",
+         .run = [this] { return processKeyDoor(); },
+         .hint = 4,
+         .hintTest = [] { return !isAtStart(keyDoor); }},
+        {.name = "gem1", .each = [] { cage.takeGem(1); }},
+        {.name = "gem2Lock", .run = [this] { return gem2Lock.processWheel(-gem2Door->gameObject->right()); }},
+        {.name = "gem2", .each = [] { cage.takeGem(2); }},
+        {.name = "gem3Lock", .run = [this] { return processGem3Rotator(); }},
+        {.name = "gem3", .each = [] { cage.takeGem(3); }},
+        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
+    };
+}
+
+Level8::CubeFace Level8::faceOf(int cube, int stop) {
+    const auto& faces = cubeFaces[cube];
+    return static_cast<CubeFace>(faces[((stop % std::ssize(faces)) + std::ssize(faces)) % std::ssize(faces)]);
+}
+
+bool Level8::showsCode(int first, std::span<const int> code) const {
+    for (int k = 0; k < std::ssize(code); ++k) {
+        const int slot = first + k;
+        const int cube = stand.holder(slot);
+        Element* knob = boxes3Rot_List[slot];
+        if (cube < 0) return false;
+        const int stop = getHotspot(knob);
+        if (!restsAt(knob, stop) || faceOf(cube, stop) != static_cast<CubeFace>(code[k])) return false;
+    }
+    return true;
+}
+
+// The knobs answer to the slider and their dials whether or not they have been called up; the door opens only when
+// both point at a moon's place and the slider is home.
+bool Level8::processCubeBox() {
+    for (const auto& [area, knob, hint] :
+         {std::tuple{rotReveal_1, rotBox1_1, revealHint1}, std::tuple{rotReveal_2, rotBox1_2, revealHint2}}) {
+        updateWandTarget(itemWand, area);
+    }
+    for (const auto& [area, knob, hint] :
+         {std::tuple{rotReveal_1, rotBox1_1, revealHint1}, std::tuple{rotReveal_2, rotBox1_2, revealHint2}}) {
+        if (!checkSpell(area, GestureType::Reveal)) continue;
+        play(knob, {.target = 0});
+        setVisible(hint, false);
+        area->usable = false;
+        clearWandTarget();
+    }
+    if (isAtStart(doorBox1)) {
+        dragLinear(sliderBox1);
+        rotateAbove(empRotBox1_1, {.speed = -1});
+        rotateAbove(empRotBox1_2, {.speed = -1});
+        if (restsAtAny(empRotBox1_1, knobStops) && restsAtAny(empRotBox1_2, knobStops) && restsAt(sliderBox1, 1)) {
+            play(doorBox1);
+            for (const auto& [dial, moon, stop] :
+                 {std::tuple{empRotBox1_1, moon1, knobMoons[0]}, std::tuple{empRotBox1_2, moon2, knobMoons[1]}}) {
+                if (!restsAt(dial, stop)) continue;
+                setVisible(dial, false);
+                setVisible(moon, true);
+            }
+        }
+    }
+    if (!box1Pickup->usable && isAtEnd(doorBox1, 0.75f)) box1Pickup->usable = true;
+    return checkTakeItem(box1Pickup, itemCube1);
+}
+
+bool Level8::processOwlSliders() {
+    owls.process(hootNetwork);
+    for (int owl = 0; owl < std::ssize(owlSlider_List); ++owl) {
+        const Vec3 at = owlSlider_List[owl]->gameObject->position();
+        const Vec3 home = empOwlSlider_List[owlHomes[owl] - 1]->gameObject->position();
+        if (glm::dot(at - home, at - home) >= 1e-10f) return false;
+    }
+    return true;
+}
+
+bool Level8::processOwlDials() {
+    if (hasEnded(box2)) setUsable(fourRot_List, true);
+    for (Element* dial : fourRot_List) rotateAbove(dial, {.speed = -1});
+    const bool home = std::ranges::all_of(fourRot_List, [](const Element* dial) { return restsAt(dial, owlDialStop); });
+    if (home) {
+        setUsable(fourRot_List, false);
+        play(fourRotDoor);
+    }
+    if (!box2Pickup->usable && isAtEnd(fourRotDoor, 0.75f)) box2Pickup->usable = true;
+    return checkTakeItem(box2Pickup, itemCube2);
+}
+
+// Each holder, and the cube on it, follows its knob.
+void Level8::processStand() {
+    if (stages.done("keyDoor")) return;
+    // Every cube sits on its holder at the same size and turn, whichever box it came from.
+    if (const int slot = stand.process(); slot >= 0 && stand.holder(slot) >= 0) {
+        SceneObject& piece = *stand.setup.pieces[stand.holder(slot)]->gameObject;
+        piece.setLocalPose(Vec3(0), piece.localRotation(), Vec3(1));
+    }
+    for (int slot = 0; slot < std::ssize(boxes3Rot_List); ++slot) {
+        Element* knob = boxes3Rot_List[slot];
+        // The drum stands upright before the player and is rolled sideways, as the second cage's cubes are.
+        rotateFacing(knob, knob->gameObject->forward(), {.radius = 0.05f});
+        empBoxes3_List[slot]->current = knob->current;
+    }
+}
+
+// Once the third box is open a quarter of its way, the cubes come back from the stand; the box shuts for good when its
+// cube is taken.
+bool Level8::processThirdBox() {
+    if (showsCode(3, thirdBoxCode) && isAtStart(box3Door) && box3Door->usable) play(box3Door);
+    if (!box3Pickup->usable && isAtEnd(box3Door, 0.75f)) {
+        box3Pickup->usable = true;
+        stand.returnAll();
+    }
+    if (!checkTakeItem(box3Pickup, itemCube3)) return false;
+    play(box3Door, {.target = 0});
+    box3Door->usable = false;
+    return true;
+}
+
+bool Level8::processKeyDoor() {
+    if (showsCode(0, keyDoorCode) && isAtStart(keyDoor) && !keyDoor->animating) {
+        play(keyDoor, {.delay = 0.5f});
+        Game::switchZoomCamera(camKeyBox);
+    }
+    if (!Key->usable && isAtEnd(keyDoor, 0.5f)) Key->usable = true;
+    return checkTakeItem(Key, itemKey);
+}
+
+bool Level8::processGem3Rotator() {
+    rotateFacing(gem3Rotator, gem3Rotator->gameObject->forward(), {.radius = 0.1f});  // upright, as the stand's drums
+    if (!restsAt(gem3Rotator, 1) || !gem3Rotator->usable) return false;
+    gem3Rotator->usable = false;
+    gem3->usable = true;
+    return true;
+}
+
+HX_LEVEL(Level8)
+
+}  // namespace hx
