@@ -65,6 +65,8 @@ struct Drawn {
     float size = 0;
     /// The name of the object that bears it: the one asked about, or one that it carries.
     std::string on;
+    /// How far it is from the eye: of the marks round a drum, the nearest faces the player.
+    float distance = 0;
 
     /// The value as a number; throws PlayFailure when it is none.
     float number() const;

@@ -49,11 +49,11 @@ void takeHandle(Player& player) {
     player.useItem("itemCoin", "coinPlace");
     player.watch("fourPushers");
     player.wait(1.5f);
-    // Each door is taken by its free edge and rolled outwards, away from the hub.
+    // Each door is taken by its free edge and rolled outwards, towards its hinge on the rim.
     const float hub = player.see("bigRotator").pixel.x;
     for (int door = 1; door <= 4; ++door) {
         const std::string name = fmt::format("doorCoinOut_{}", door);
-        player.roll(name, 1, {(player.see(name).pixel.x < hub) != (door == 3) ? -1.0f : 1.0f, 0});
+        player.roll(name, 1, {player.see(name).pixel.x < hub ? -1.0f : 1.0f, 0});
     }
     player.wait(1.5f);
     player.look("big-rotator");
@@ -68,7 +68,7 @@ std::vector<std::string> readCode(Player& player) {
     player.castSpell("castReveal", hx::GestureType::Reveal);
     player.watch("revealHint");
     std::vector<std::string> code;
-    for (const auto& each : player.drawnLeftToRight("revealHint", "symbol")) {
+    for (const auto& each : player.drawnLeftToRight("hintLetters", "symbol")) {
         if (each.value.find_first_not_of("0123456789") != std::string::npos) code.push_back(each.value);
     }
     return code;
@@ -81,11 +81,9 @@ void setDiscs(Player& player, const std::vector<std::string>& code) {
     for (size_t disc = 0; disc < code.size(); ++disc) {
         const std::string name = fmt::format("rotators_{}", disc + 1);
         for (int tries = 0; tries < 6; ++tries) {
-            const Vec2 middle = player.see(name).pixel;
             const auto symbols = player.drawn(name, "symbol");
             if (symbols.empty()) player.fail("the disc shows no symbol");
-            const auto front = std::ranges::min(
-                symbols, {}, [&](const auto& each) { return glm::distance(each.pixel, middle) - each.size; });
+            const auto front = std::ranges::min(symbols, {}, &hx::play::Drawn::distance);
             if (front.value == code[disc]) break;
             player.roll(name, player.see(name).pose + 1.0f / 6, {0, 1});
             player.wait(1);
