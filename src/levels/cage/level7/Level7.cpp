@@ -88,7 +88,7 @@ Level7::Level7() : stages(table()) {
 }
 
 // The way goes from the coin box to the second box, the spell, the discs and the handle; the third gem lies on the coin
-// box's back, the other two beside the way.
+// box's back and is taken in the rotators' stage, the other two beside the way.
 std::vector<Stage> Level7::table() {
     return {
         {.name = "sliders",
@@ -101,7 +101,7 @@ std::vector<Stage> Level7::table() {
              }},
         {.name = "ring", .after = {"sliders"}, .run = [this] { return processRing(); }},
         {.name = "coin", .after = {"ring"}, .run = [this] { return processCoinDoors(); }, .hint = 0},
-        {.name = "secretGem", .after = {"sliders"}, .run = [this] { return processSecretGem(); }, .usable = {gem3}},
+        {.name = "secretGem", .after = {"sliders"}, .run = [this] { return processSecretGem(); }},
         {.name = "puzzle2", .run = [this] { return processBoxPuzzle2(); }, .hint = 1},
         {.name = "reveal", .run = [this] { return processReveal(); }, .hint = 2},
         {.name = "discs",
@@ -123,7 +123,6 @@ std::vector<Stage> Level7::table() {
         {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
         {.name = "gem2", .each = [] { cage.takeGem(2); }},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
         {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
     };
 }
@@ -200,7 +199,11 @@ bool Level7::processSecretGem() {
     releaseAndPlay(secretGemRot_2, 0.5f, secretGemDoor_2);
     secretGemDoor_1->current = secretGemRot_1->current;
     secretGemDoor_2->current = secretGemRot_2->current;
-    return isAtEnd(secretGemDoor_1, 0.5f) && isAtEnd(secretGemDoor_2, 0.5f);
+    if (!gem3->usable && isAtEnd(secretGemDoor_1, 0.5f) && isAtEnd(secretGemDoor_2, 0.5f)) gem3->usable = true;
+    // The rotators stay live until the gem has been taken.
+    const bool taken = pressed(gem3);
+    cage.takeGem(3);
+    return taken;
 }
 
 // The coin shows as four, four pushers drive out four coin doors, and with all four turned open the big rotator turns
