@@ -154,8 +154,8 @@ std::vector<Drawn> Player::drawn(Part part) const {
             const Vec3 world = object->toWorld(clue.at);
             const Vec2 pixel = sight::pixelOf(world);
             if (sight::isOnScreen(pixel)) {
-                seen.push_back(
-                    {clue.kind, clue.value, pixel, clue.size, std::string(localName(each.path)), glm::distance(eye, world)});
+                seen.push_back({clue.kind, clue.value, pixel, clue.size, std::string(localName(each.path)),
+                                glm::distance(eye, world)});
             }
         }
     }

@@ -15,14 +15,15 @@ void openSliders(Player& player) {
         const float height = player.see(running).pixel.y;
         const auto notches = player.drawn("boxCoin1", "notch");
         if (notches.empty()) player.fail("the slots show no notch");
-        const auto notch = std::ranges::min(notches, {}, [&](const auto& each) { return std::abs(each.pixel.y - height); });
+        const auto notch =
+            std::ranges::min(notches, {}, [&](const auto& each) { return std::abs(each.pixel.y - height); });
         // How far the runner goes for a share of its travel, seen as it sets off and as it is half way.
         player.waitUntil("the runner to be home", [&] { return player.see(running).pose < 0.02f; });
         const hx::play::Seen home = player.see(running);
         player.waitUntil("the runner to be under way", [&] { return player.see(running).pose > 0.5f; });
         const hx::play::Seen away = player.see(running);
-        const float share = home.pose + (notch.pixel.x - home.pixel.x) / (away.pixel.x - home.pixel.x) *
-                                            (away.pose - home.pose);
+        const float share =
+            home.pose + (notch.pixel.x - home.pixel.x) / (away.pixel.x - home.pixel.x) * (away.pose - home.pose);
         player.waitUntil("the runner to be home", [&] { return player.see(running).pose < 0.05f; });
         player.slideAmongMoving(blocking, 0.99f - share);
         player.wait(2.5f);
