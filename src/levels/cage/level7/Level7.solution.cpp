@@ -38,8 +38,8 @@ void takeCoin(Player& player) {
     player.turnTo("roundSlider_2", 2.0f / 6);
     player.wait(1.5f);
     player.look("coin-doors");
-    player.roll("coinDoors_1", 0.4f, {-1, 0});
-    player.roll("coinDoors_2", 0.4f, {1, 0});
+    player.roll("coinDoors_1", 0.4f, {1, 0});
+    player.roll("coinDoors_2", 0.4f, {-1, 0});
     player.wait(1.5f);
     player.take("coinPickup");
 }
