@@ -144,6 +144,45 @@ TEST_F(SeventhCage, TheBigRotatorWaitsForAllFourCoinDoors) {
     EXPECT_TRUE(bigRotator->usable);
 }
 
+// The slot door waits for the whole code, 3, 4, 2, 0, and the handle for the slot door to be half open; the handle
+// turns the key door with it, and the key is free once the handle has gone past half way.
+TEST_F(SeventhCage, TheSlotWantsTheWholeCodeAndTheHandleItsOpenSlot) {
+    playUpTo(3);
+    player->zoomTo("keyZoom");
+    const auto set = [&](int disc, int stop) {
+        player->roll(fmt::format("rotators_{}", disc), stop / 6.0f, {0, 1});
+        player->wait(1.5f);
+        EXPECT_TRUE(isAtHotspot(rotators_List[disc - 1], stop)) << disc;
+    };
+    set(1, 3);
+    set(2, 4);
+    set(3, 2);
+    set(4, 5);
+    EXPECT_TRUE(isAtStart(rotatorSlotDoor)) << "the fourth disc is a stop out";
+    EXPECT_EQ(Game::currentPuzzle, 3);
+    set(4, 0);
+    EXPECT_TRUE(Game::isZoomCamera(camKey));
+    player->waitUntil("the slot door to open", [&] { return isAtEnd(rotatorSlotDoor); });
+    EXPECT_EQ(Game::currentPuzzle, 4);
+
+    set(1, 0);
+    EXPECT_TRUE(isAtEnd(rotatorSlotDoor)) << "turned away, the discs change nothing";
+    player->useItem("itemRotator", "placeRotator");
+    player->watch("rotatorPlaced");
+    EXPECT_FALSE(hasItem(itemRotator));
+    try {
+        player->turnTo("rotatorPlaced", 0.4f);
+    } catch (const PlayFailure&) {
+        player->release();
+    }
+    player->wait(1);
+    EXPECT_FLOAT_EQ(keyDoor->current, rotatorPlaced->current) << "the key door shows the handle's turn";
+    EXPECT_FALSE(Key->usable) << "let go before half way";
+    player->turnTo("rotatorPlaced", 0.7f);
+    player->watch("keyDoor");
+    EXPECT_TRUE(isAtEnd(keyDoor) && Key->usable && !rotatorPlaced->usable);
+}
+
 TEST_F(SeventhCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
     playTwiceOnOneSave({}, {});
 }
