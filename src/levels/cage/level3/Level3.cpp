@@ -213,7 +213,11 @@ bool Level3::processCoinPlace() const {
 // Reveal then shows the marks on them. The spell also sends the shape buttons back up.
 bool Level3::processMap() {
     if (hasEnded(boxTop4)) playAll(doorList);
-    if (hasEnded(door1)) mapPlace->usable = true;
+    // Folded away, the leaves no longer stand before anything.
+    if (hasEnded(door1)) {
+        mapPlace->usable = true;
+        setUsable(doorList, false);
+    }
     for (size_t k = 0; k < mapPiecePlacedList.size(); ++k) {
         if (checkItemPlaced(itemMapPieceList[k], mapPlace)) setVisible(mapPiecePlacedList[k], true);
     }
