@@ -182,6 +182,8 @@ TEST_F(ThirdCage, TheJoystickStepsOnceAPushAndTheCoinWaitsForTheWindow) {
     }
     EXPECT_EQ(level().arrowBoxPuzzle2.current(), Cell(7, arrowStart2[1])) << "from column 2, three to the left";
     EXPECT_FALSE(Grid2Part_19->visible) << "the start's tile is out of the window's reach";
+    EXPECT_EQ(std::ranges::count_if(Grid2Part_List, [](const Element* tile) { return tile->visible; }), 9)
+        << "the window shows a tile and its neighbours, and none waits behind them";
     for (int push = 0; push < 3; ++push) {
         player->lead("joystick1", {"empJoystick_04"});
         player->wait(1.2f);
