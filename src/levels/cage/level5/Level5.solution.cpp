@@ -175,6 +175,7 @@ void takeKey(Player& player) {
     for (const auto& [rank, number] : order) {
         player.turnTo("rotatorKeyRing", number / 6.0f);
         player.wait(0.6f);
+        player.look(fmt::format("ring-at-{}", number));
     }
     player.watch("keyDoor");
     player.take("Key");
