@@ -17,7 +17,8 @@ protected:
     FifthCage() : CageTest("Level5") {}
 
     int starsOut() const {
-        return static_cast<int>(std::ranges::count_if(starsOut_List, [](const Element* star) { return isAtEnd(star); }));
+        return static_cast<int>(
+            std::ranges::count_if(starsOut_List, [](const Element* star) { return isAtEnd(star); }));
     }
 };
 
@@ -50,7 +51,8 @@ TEST(FifthCageBoards, AreWalkedInOneStrokeFromTheirStarts) {
         {8, 9, 10, 11, 12, 13, 15, 16, 20, 22, 23, 25, 26, 27, 29, 32, 38, 39},
         {2, 9, 10, 11, 18, 19, 20, 21, 25, 26, 28, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45, 46, 47},
         {4, 5, 6, 7, 11, 14, 18, 21, 23, 24, 25, 26, 27, 28, 30, 31, 33, 36, 37, 38, 40, 43, 44, 45}};
-    const std::array<std::string_view, 3> ways{"URULURRRRRDDLLDDL", "DRRDDRURRDDDLLDLULDLUL", "UURRUUULLLDDDLDDDLLURUU"};
+    const std::array<std::string_view, 3> ways{"URULURRRRRDDLLDDL", "DRRDDRURRDDDLLDLULDLUL",
+                                               "UURRUUULLLDDDLDDDLLURUU"};
     for (int grid = 1; grid <= 3; ++grid) {
         EXPECT_EQ(freeCells(grid), free[grid - 1]) << "grid " << grid;
         auto cells = walk(grid, ways[grid - 1]);
@@ -96,8 +98,8 @@ TEST_F(FifthCage, TheStarDialWaitsForItsBolts) {
     EXPECT_FALSE(starRotatorSolver->usable);
 }
 
-// A socket takes only the diamond of its cut; the ray burns the cover of its board and goes out. The lock may be opened before the boards burn,
-// and the hints then go on to the second board as soon as the third has burned.
+// A socket takes only the diamond of its cut; the ray burns the cover of its board and goes out. The lock may be opened
+// before the boards burn, and the hints then go on to the second board as soon as the third has burned.
 TEST_F(FifthCage, EachSocketWantsItsDiamond) {
     playUpTo(4);
     player->zoomTo("diamond4Zoom");

@@ -24,9 +24,21 @@ struct GridParts {
 GridParts partsOf(int grid) {
     using B = LevelBase5;
     switch (grid) {
-        case 1: return {B::puzzle1Mover, B::empP1Squares_List, B::p1Square_List, {B::p1Button_1, B::p1Button_3, B::p1Button_4, B::p1Button_2}};
-        case 2: return {B::puzzle2Mover, B::empP2Squares_List, B::p2Square_List, {B::p2Button_1, B::p2Button_3, B::p2Button_4, B::p2Button_2}};
-        default: return {B::puzzle3Mover, B::empP3Squares_List, B::p3Square_List, {B::p3Button_1, B::p3Button_3, B::p3Button_4, B::p3Button_2}};
+        case 1:
+            return {B::puzzle1Mover,
+                    B::empP1Squares_List,
+                    B::p1Square_List,
+                    {B::p1Button_1, B::p1Button_3, B::p1Button_4, B::p1Button_2}};
+        case 2:
+            return {B::puzzle2Mover,
+                    B::empP2Squares_List,
+                    B::p2Square_List,
+                    {B::p2Button_1, B::p2Button_3, B::p2Button_4, B::p2Button_2}};
+        default:
+            return {B::puzzle3Mover,
+                    B::empP3Squares_List,
+                    B::p3Square_List,
+                    {B::p3Button_1, B::p3Button_3, B::p3Button_4, B::p3Button_2}};
     }
 }
 
@@ -188,7 +200,8 @@ bool Level5::processStarSocket() const {
     animateToEnd(rotatePlacedStar, 0.5f);
     if (hasEnded(rotatePlacedStar)) play(starPlaceDoor);
     bool taken = false;
-    for (const auto& [pickup, item] : {std::pair{gem4Pickup, itemGem4}, {gem5Pickup, itemGem5}, {gem6Pickup, itemGem6}}) {
+    for (const auto& [pickup, item] :
+         {std::pair{gem4Pickup, itemGem4}, {gem5Pickup, itemGem5}, {gem6Pickup, itemGem6}}) {
         revealBehind(starPlaceDoor, pickup);
         if (!taken) taken = checkTakeItem(pickup, item);
     }

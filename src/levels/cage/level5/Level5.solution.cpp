@@ -24,9 +24,8 @@ Board readBoard(Player& player, int box) {
     }
     if (places.empty()) player.fail("the board shows no free cell");
     const Vec2 mover = player.see(fmt::format("puzzle{}Mover", box)).pixel;
-    board.start = std::ranges::min_element(places, {}, [&](const auto& place) {
-                      return distance(place.first, mover);
-                  })->second;
+    board.start =
+        std::ranges::min_element(places, {}, [&](const auto& place) { return distance(place.first, mover); })->second;
     return board;
 }
 
@@ -66,7 +65,8 @@ void walkBoard(Player& player, int box) {
     keys['R'] = by([](const auto& key) { return -key.first.x; });
     for (const char step : way) {
         player.tap(keys[step]);
-        player.waitUntil("the key to go down", [&] { return player.see(keys[step]).pose > 0; }, 2);
+        player.waitUntil(
+            "the key to go down", [&] { return player.see(keys[step]).pose > 0; }, 2);
         // A key takes no press until all four are up again.
         player.waitUntil("the keys to come up", [&] {
             return std::ranges::all_of(all, [&](const auto& key) { return player.see(key.second).pose <= 0; });
@@ -78,11 +78,17 @@ void walkBoard(Player& player, int box) {
 
 std::map<std::string, int> cutsOfDiamonds;
 
+/// A box turns a while after its board is done, and may have turned by the time the player looks up.
+void turned(Player& player, const char* box, float pose) {
+    player.waitUntil("the box to turn", [&] { return std::abs(player.see(box).pose - pose) < 0.001f; });
+    player.look(fmt::format("{}-turned", box));
+}
+
 void openFirstBox(Player& player) {
     player.zoomTo("puzzle1Zoom");
     player.look("board-1");
     walkBoard(player, 1);
-    player.watch("boxPuzzle1");
+    turned(player, "boxPuzzle1", 1);
 }
 
 // The button puts out the dial's bolts; the dial goes to the star beside it.
@@ -101,7 +107,7 @@ void openThirdBox(Player& player) {
     player.zoomTo("puzzle3Zoom");
     player.look("board-3");
     walkBoard(player, 3);
-    player.watch("boxPuzzle3");
+    turned(player, "boxPuzzle3", 1);
 }
 
 // The star goes into its place and is turned as the arrow shows; the door over the diamonds falls open.
@@ -114,7 +120,8 @@ void takeDiamonds(Player& player) {
     player.look("diamonds");
     for (int diamond = 4; diamond <= 6; ++diamond) {
         const std::string pickup = fmt::format("gem{}Pickup", diamond);
-        cutsOfDiamonds[fmt::format("itemGem{}", diamond)] = static_cast<int>(player.drawn(pickup, "cut").at(0).number());
+        cutsOfDiamonds[fmt::format("itemGem{}", diamond)] =
+            static_cast<int>(player.drawn(pickup, "cut").at(0).number());
         player.take(pickup);
     }
 }
@@ -135,9 +142,11 @@ std::map<int, int> burnBoards(Player& player) {
         // The diamond glows up, and its ray burns the cover away.
         player.wait(4);
         player.look(fmt::format("board-{}-burned", socket));
-        for (const Drawn& wheel : player.drawn(fmt::format("box{}Hint", std::array{"Four", "Five", "Six"}[socket - 4]), "wheel")) {
+        for (const Drawn& wheel :
+             player.drawn(fmt::format("box{}Hint", std::array{"Four", "Five", "Six"}[socket - 4]), "wheel")) {
             int number = 0, digit = 0;
-            if (std::sscanf(wheel.value.c_str(), "%d %d", &number, &digit) != 2) player.fail("a board is not to be read");
+            if (std::sscanf(wheel.value.c_str(), "%d %d", &number, &digit) != 2)
+                player.fail("a board is not to be read");
             code[number] = digit;
         }
     }
@@ -151,14 +160,14 @@ void openLock(Player& player, const std::map<int, int>& code) {
     player.look("lock");
     for (const auto& [wheel, digit] : code) player.roll(fmt::format("lockRot_{}", wheel), digit / 6.0f, {1, 0});
     player.look("lock-set");
-    player.watch("boxPuzzle2");
+    turned(player, "boxPuzzle2", 1);
 }
 
 void walkSecondBoard(Player& player) {
     player.zoomTo("puzzle2Zoom");
     player.look("board-2");
     walkBoard(player, 2);
-    player.watch("boxPuzzle2");
+    turned(player, "boxPuzzle2", 0);
 }
 
 // The ring is let go at each number of the plaque in turn.
@@ -168,7 +177,8 @@ void takeKey(Player& player) {
     std::vector<std::pair<int, int>> order;
     for (const Drawn& stop : player.drawn("boxPuzzle2", "ringStop")) {
         int rank = 0, number = 0;
-        if (std::sscanf(stop.value.c_str(), "%d %d", &rank, &number) != 2) player.fail("the ring's order is not to be read");
+        if (std::sscanf(stop.value.c_str(), "%d %d", &rank, &number) != 2)
+            player.fail("the ring's order is not to be read");
         order.emplace_back(rank, number);
     }
     std::ranges::sort(order);
@@ -181,18 +191,15 @@ void takeKey(Player& player) {
     player.take("Key");
 }
 
+// Gems 2 and 3 each lie behind a cover that a grip pulls the way its arrow shows.
 void takeGems(Player& player) {
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.slide("gem2Slider", 1);
-    player.watch("gem2Slider");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.slide("gem3Lever", 1);
-    player.watch("gem3Door");
-    player.takeGem("gem3");
+    for (const auto& [gem, grip, cover] : {std::tuple{2, "gem2Slider", "gem2Slider"}, {3, "gem3Lever", "gem3Door"}}) {
+        player.zoomTo(fmt::format("gem{}Zoom", gem));
+        player.look(fmt::format("gem{}", gem));
+        player.slide(grip, 1);
+        player.watch(cover);
+        player.takeGem(fmt::format("gem{}", gem));
+    }
 
     player.backOut();
     player.takeGem("gem1");
