@@ -104,6 +104,8 @@ Level5::Level5() : stages(table()) {
     hideAll(diamondPlacedList);
     hideAll({placedStar});
     setUsable({Key, rotatorKeyRing, pickupStar, gem4Pickup, gem5Pickup, gem6Pickup, rotatePlacedStar}, false);
+    // The doors open by themselves; what lies behind them waits for them.
+    setUsable({keyDoor, starDoor, starPlaceDoor, gem3Door}, false);
 
     grid1.enable();
     grid3.enable();
