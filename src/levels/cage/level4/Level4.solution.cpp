@@ -196,7 +196,7 @@ HX_SOLUTION(Level4) {
     player.puzzle(7, [&] {
         player.zoomTo("keyBoxZoom");
         player.useItem("itemKey3", "placeKey3");
-        player.watch("key3Placed_1");
+        player.wait(1.5f);
         player.look("key-bits");
         for (int bit = 1; bit <= 4; ++bit) player.slide(fmt::format("key3Placed_{}", bit), 1);
         player.watch("keyBox");
