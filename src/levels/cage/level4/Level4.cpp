@@ -163,7 +163,8 @@ std::vector<Stage> Level4::table() {
              [this] {
                  rotate(gem3Rotator, gem3Rotator->gameObject->forward(), {.radius = 0.1f});
                  return gem3Lock.process();
-             }},
+             },
+         .plays = {gem3Door}},
         {.name = "gem3", .each = [] { cage.takeGem(3); }},
         {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
     };

@@ -214,7 +214,8 @@ HX_SOLUTION(Level4) {
     player.watch("gem2Door");
     player.takeGem("gem2");
     player.zoomTo("gem3Zoom");
-    player.roll("gem3Rotator", 1, {1, 0});
+    // Past half way it turns the rest by itself.
+    player.roll("gem3Rotator", 0.55f, {1, 0});
     player.watch("gem3Door");
     player.takeGem("gem3");
     player.readNote();
