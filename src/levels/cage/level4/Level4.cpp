@@ -161,7 +161,8 @@ std::vector<Stage> Level4::table() {
         {.name = "gem3Lock",
          .run =
              [this] {
-                 rotate(gem3Rotator, gem3Rotator->gameObject->forward(), {.radius = 0.1f});
+                 // It faces the player, who circles it.
+                 rotateAbove(gem3Rotator, {.speed = -1});
                  return gem3Lock.process();
              },
          .plays = {gem3Door}},

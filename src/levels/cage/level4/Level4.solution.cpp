@@ -215,7 +215,8 @@ HX_SOLUTION(Level4) {
     player.takeGem("gem2");
     player.zoomTo("gem3Zoom");
     // Past half way it turns the rest by itself.
-    player.roll("gem3Rotator", 0.55f, {1, 0});
+    player.turnTo("gem3Rotator", 0.35f);
+    player.turnTo("gem3Rotator", 0.6f);
     player.watch("gem3Door");
     player.takeGem("gem3");
     player.readNote();
