@@ -107,7 +107,8 @@ Level4::Level4()
         light->animateMaterialTo = 1;
         light->current = 1;
     }
-    setUsable({key1Pickup, keyDoor, key3Pickup, key2Pickup, keyPickup, p2Lever, starRotator, starRotatorControl}, false);
+    setUsable({key1Pickup, keyDoor, key3Pickup, key2Pickup, keyPickup, p2Lever, starRotator, starRotatorControl},
+              false);
     setUsable(starButton_List, false);
     hideAll({key1Placed});
     setUsable({doorP1Box1, doorP1Box2, p3RotatorFrontClick}, false);
@@ -143,9 +144,7 @@ std::vector<Stage> Level4::table() {
          .run = [this] { return takeBehind(p3BoxDoor_1, key3Pickup, itemKey3); },
          .hint = 6},
         {.name = "doorsBox", .each = [this] { processDoorsBox(); }},
-        {.name = "doorKnobs",
-         .run = [] { return !rot1Pickup->visible && !rot2Pickup->visible; },
-         .hint = 0},
+        {.name = "doorKnobs", .run = [] { return !rot1Pickup->visible && !rot2Pickup->visible; }, .hint = 0},
         {.name = "star", .run = [this] { return processStar(); }, .plays = {p2Box}, .hint = 2},
         {.name = "ring2",
          .after = {"star"},

@@ -22,8 +22,8 @@ public:
     /// How a door of the doors box stands: it springs ajar once, when nothing holds it; pushed shut, it stays shut.
     enum class RotatorDoor { Closed, Open, ClosedByPlayer };
 
-    /// The doors box's tracks at these stops of its turntables; a door that is not shut takes its turntable out.
-    PointMap doorsNetworkAt(int turntable1, int turntable2) const;
+    /// The doors box's tracks at these stops of its turntables, 0 for a turntable whose door is not shut.
+    static PointMap doorsNetworkAt(int turntable1, int turntable2);
     /// The points that hold each door shut.
     static constexpr std::array<std::array<int, 2>, 2> doorLocks{{{1, 3}, {7, 9}}};
     /// The movers' grid, each point linked to those beside it in its row and its column.
@@ -53,11 +53,6 @@ private:
     bool processKeyDoor();
     bool processRing(Puzzles::SquareRotatorPuzzle& ring, Element* box);
 
-    CarriedNetwork doorTracks{{.rings = {{.carrier = pyBoxRotator_1, .ports = {empP3_2, nullptr, nullptr, nullptr}},
-                                         {.ports = {nullptr, empP3_1, empP3_5, empP3_3}},
-                                         {.carrier = pyBoxRotator_2, .ports = {empP3_8, nullptr, nullptr, nullptr}},
-                                         {.ports = {nullptr, empP3_9, empP3_5, empP3_7}}},
-                               .joints = {{0, 1}, {2, 3}}}};
     NetworkSliders doorSliders{p1BoxSliders_List, {.normal = NetworkSliderOptions::Normal::Up}};
     std::array<RotatorDoor, 2> doorStates{RotatorDoor::Closed, RotatorDoor::Closed};
 

@@ -69,7 +69,8 @@ std::vector<int> starOrder(Player& player) {
     std::vector<std::pair<int, int>> ranks;
     for (const auto& each : player.drawn("p1Box", "rank")) {
         int point = 0, rank = 0;
-        if (std::sscanf(each.value.c_str(), "%d %d", &point, &rank) != 2) player.fail("a point of the star is not to be read");
+        if (std::sscanf(each.value.c_str(), "%d %d", &point, &rank) != 2)
+            player.fail("a point of the star is not to be read");
         ranks.emplace_back(rank, point);
     }
     std::ranges::sort(ranks);
@@ -82,7 +83,8 @@ std::vector<int> frontCode(Player& player) {
     std::vector<std::pair<int, int>> stops;
     for (const auto& each : player.drawn("p2BoxTop", "stop")) {
         int rank = 0, stop = 0;
-        if (std::sscanf(each.value.c_str(), "%d %d", &rank, &stop) != 2) player.fail("a dial of the code is not to be read");
+        if (std::sscanf(each.value.c_str(), "%d %d", &rank, &stop) != 2)
+            player.fail("a dial of the code is not to be read");
         stops.emplace_back(rank, stop);
     }
     std::ranges::sort(stops);
@@ -129,7 +131,7 @@ void pushStar(Player& player, const std::vector<int>& order) {
     }
     player.turnTo("starRotator", 1);
     player.watch("p2Door_1");
-    player.slide("p2Lever", 1);
+    player.slide("p2Lever", 0.7f);
     player.watch("p2Box");
 }
 
@@ -198,7 +200,11 @@ HX_SOLUTION(Level4) {
         player.useItem("itemKey3", "placeKey3");
         player.wait(1.5f);
         player.look("key-bits");
-        for (int bit = 1; bit <= 4; ++bit) player.slide(fmt::format("key3Placed_{}", bit), 1);
+        // Each bit pushed past half way slides home by itself.
+        for (int bit = 1; bit <= 4; ++bit) {
+            player.slide(fmt::format("key3Placed_{}", bit), 0.7f);
+            player.wait(0.5f);
+        }
         player.watch("keyBox");
     });
     player.puzzle(8, [&] {
@@ -210,7 +216,8 @@ HX_SOLUTION(Level4) {
     });
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
-    player.slide("gem2Door", 1);
+    // Past half way it slides open by itself.
+    player.slide("gem2Door", 0.7f);
     player.watch("gem2Door");
     player.takeGem("gem2");
     player.zoomTo("gem3Zoom");

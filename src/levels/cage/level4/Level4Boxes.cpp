@@ -16,8 +16,14 @@ bool anyFocused(const ElementList& parts) {
 
 }  // namespace
 
-PointMap Level4::doorsNetworkAt(int turntable1, int turntable2) const {
-    return doorTracks.networkAt(std::array{turntable1, 0, turntable2, 0});
+// Each turntable's point meets one of three points round it, a quarter at a time; at its first stop it meets none.
+PointMap Level4::doorsNetworkAt(int turntable1, int turntable2) {
+    const CarriedNetwork tracks{{.rings = {{.carrier = pyBoxRotator_1, .ports = {empP3_2, nullptr, nullptr, nullptr}},
+                                           {.ports = {nullptr, empP3_1, empP3_5, empP3_3}},
+                                           {.carrier = pyBoxRotator_2, .ports = {empP3_8, nullptr, nullptr, nullptr}},
+                                           {.ports = {nullptr, empP3_9, empP3_5, empP3_7}}},
+                                 .joints = {{0, 1}, {2, 3}}}};
+    return tracks.networkAt(std::array{turntable1, 0, turntable2, 0});
 }
 
 // The doors box. A door that is not shut takes its turntable out of the tracks, and a slider that rests on the
@@ -26,8 +32,7 @@ void Level4::processDoorsBox() {
     const auto stopOf = [](Element* door, Element* turntable) {
         return isAtHotspot(door, 0) ? getHotspot(turntable) : 0;
     };
-    const PointMap network =
-        doorsNetworkAt(stopOf(doorP1Box1, pyBoxRotator_1), stopOf(doorP1Box2, pyBoxRotator_2));
+    const PointMap network = doorsNetworkAt(stopOf(doorP1Box1, pyBoxRotator_1), stopOf(doorP1Box2, pyBoxRotator_2));
     ElementList occupied;
     for (const Element* slider : p1BoxSliders_List) occupied.emplace_back(getClosestElement(slider, network.keys()));
 
@@ -38,9 +43,8 @@ void Level4::processDoorsBox() {
 
 void Level4::processDoor(int index, const ElementList& occupied) {
     Element* door = doorP1BoxList[index];
-    const bool blocked = std::ranges::any_of(doorLocks[index], [&](int point) {
-        return contains(occupied, empP3_List[point - 1].get());
-    });
+    const bool blocked = std::ranges::any_of(
+        doorLocks[index], [&](int point) { return contains(occupied, empP3_List[point - 1].get()); });
     RotatorDoor& state = doorStates[index];
     if (!anyFocused(p1BoxSliders_List) && !blocked && state == RotatorDoor::Closed && !door->animating)
         play(door, {.target = 1});
@@ -117,7 +121,8 @@ bool Level4::processStar() {
         playAll(starButtons, {.target = 0});
         playAll(starPoints, {.target = 1});
     }
-    if (arrived && starOrderEntry.complete() && std::ranges::all_of(starPoints, [](Element* point) { return getHotspot(point) == 2; })) {
+    if (arrived && starOrderEntry.complete() &&
+        std::ranges::all_of(starPoints, [](Element* point) { return getHotspot(point) == 2; })) {
         setUsable({starRotator, starRotatorControl}, true);
         play(starGlower, {.target = 1});
     }
@@ -193,9 +198,8 @@ bool Level4::processMovers() {
     movers.process(moverNetwork);
     ElementList occupied;
     for (const Element* mover : p4Mover_List) occupied.emplace_back(getClosestElement(mover, moverNetwork.keys()));
-    const bool onTargets = std::ranges::all_of(moverTargets, [&](int point) {
-        return contains(occupied, empP2Movers_List[point - 1].get());
-    });
+    const bool onTargets = std::ranges::all_of(
+        moverTargets, [&](int point) { return contains(occupied, empP2Movers_List[point - 1].get()); });
     if (!onTargets || anyFocused(p4Mover_List)) return false;
     play(p3Box, {.delay = 0.5f});
     return true;
