@@ -65,32 +65,27 @@ void openDoorsBox(Player& player) {
     player.take("rot2Pickup");
 }
 
-std::vector<int> starOrder(Player& player) {
-    std::vector<std::pair<int, int>> ranks;
-    for (const auto& each : player.drawn("p1Box", "rank")) {
-        int point = 0, rank = 0;
-        if (std::sscanf(each.value.c_str(), "%d %d", &point, &rank) != 2)
-            player.fail("a point of the star is not to be read");
-        ranks.emplace_back(rank, point);
+/// Marks that each pair a rank with something else, as written in the mark: that something, in the order of the ranks.
+std::vector<int> byRank(Player& player, std::string_view part, std::string_view kind, bool rankFirst) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& each : player.drawn(part, kind)) {
+        int first = 0, second = 0;
+        if (std::sscanf(each.value.c_str(), "%d %d", &first, &second) != 2)
+            player.fail(fmt::format("a mark on {} is not to be read", part));
+        pairs.emplace_back(rankFirst ? first : second, rankFirst ? second : first);
     }
-    std::ranges::sort(ranks);
-    std::vector<int> order;
-    for (const auto& [rank, point] : ranks) order.push_back(point);
-    return order;
+    std::ranges::sort(pairs);
+    std::vector<int> values;
+    for (const auto& [rank, value] : pairs) values.push_back(value);
+    return values;
 }
 
+// Each point of the star bears its rank; each dial of the code, its rank under it.
+std::vector<int> starOrder(Player& player) {
+    return byRank(player, "p1Box", "rank", false);
+}
 std::vector<int> frontCode(Player& player) {
-    std::vector<std::pair<int, int>> stops;
-    for (const auto& each : player.drawn("p2BoxTop", "stop")) {
-        int rank = 0, stop = 0;
-        if (std::sscanf(each.value.c_str(), "%d %d", &rank, &stop) != 2)
-            player.fail("a dial of the code is not to be read");
-        stops.emplace_back(rank, stop);
-    }
-    std::ranges::sort(stops);
-    std::vector<int> code;
-    for (const auto& [rank, stop] : stops) code.push_back(stop);
-    return code;
+    return byRank(player, "p2BoxTop", "stop", true);
 }
 
 // The squares must stand on the starred places. The peg beside the button holds back whatever would pass it.
