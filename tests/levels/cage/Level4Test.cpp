@@ -183,6 +183,27 @@ TEST_F(FourthCage, AStarButtonOutOfTurnPullsEveryPointBack) {
     EXPECT_FALSE(starRotator->usable);
 }
 
+TEST_F(FourthCage, TheKeyBoxTurnsOnlyOnceEveryBitIsHome) {
+    playUpTo(7);
+    player->zoomTo("keyBoxZoom");
+    player->useItem("itemKey3", "placeKey3");
+    player->wait(1.5f);
+    for (const Element* bit : key3Placed_List) EXPECT_TRUE(bit->visible && bit->usable);
+    player->slide("key3Placed_1", 0.4f);
+    player->wait(1);
+    EXPECT_NEAR(key3Placed_1->current, 0.4f, 0.05f) << "short of half way it stays where it is let go";
+    for (const int bit : {2, 3, 4}) {
+        player->slide({"key3Placed_", bit}, 0.7f);
+        player->wait(1);
+    }
+    EXPECT_TRUE(isAtStart(keyBox));
+    EXPECT_FALSE(keyBox->animating);
+    player->slide("key3Placed_1", 0.7f);
+    player->watch("keyBox");
+    EXPECT_EQ(Game::currentPuzzle, 8);
+    EXPECT_FALSE(keyPickup->usable) << "the key waits behind its door for the spell";
+}
+
 // The turn answers true in every frame of a drag whose finger lies on the dial's pivot; only the drag's end is an
 // entry, and a complete code takes no more.
 TEST_F(FourthCage, TheFrontDialCountsOnlyTheEndOfADragAndNothingAfterTheCode) {
