@@ -92,7 +92,10 @@ Level4::Level4()
     setUsable(key3Placed_List, false);
     p2Lever->area = p2LeverClick;
     starRotator->area = starRotatorControl;
-    for (Element* point : starOut_List) setHotspots(point, {0, 0.5f, 1});
+    for (Element* point : starOut_List) {
+        setHotspots(point, {0, 0.5f, 1});
+        point->animateMaterialTo = 1;
+    }
     setAreas(doorP1BoxList, {doorP1Box1Click, doorP1Box2Click});
     for (Element* door : doorP1BoxList) setHotspots(door, {0, 0.2f, 1});
     setAreas(p1BoxSliders_List, {p1BoxSliders_1Click, p1BoxSliders_2Click, p1BoxSliders_3Click, p1BoxSliders_4Click});

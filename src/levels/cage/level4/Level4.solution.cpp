@@ -123,6 +123,7 @@ void pushStar(Player& player, const std::vector<int>& order) {
     for (const int point : order) {
         player.tap(fmt::format("starButton_{}", point));
         player.wait(1);
+        if (point == order[2]) player.look("star-half-done");
     }
     player.turnTo("starRotator", 1);
     player.watch("p2Door_1");
