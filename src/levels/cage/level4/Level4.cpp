@@ -65,9 +65,7 @@ Level4::Level4()
                       .startingPositions = listOf(ring3Start),
                       .solution = listOf(ring3Targets)}),
       starOrderEntry({.code = ranksFromOne(starOrder)}),
-      frontCode({.code = listOf(LevelBase4::frontCode)}),
-      starButtons(starButton_List),
-      starPoints(starOut_List) {
+      frontEntry({.code = listOf(frontCode)}) {
     initItems({nullptr, keyPickup, rot1Pickup, rot2Pickup, key1Pickup, key2Pickup, key3Pickup},
               {itemWand, itemKey, itemRot1, itemRot2, itemKey1, itemKey2, itemKey3});
     registerZoomAreas({puzzle1Zoom,

@@ -29,8 +29,6 @@ public:
     /// The movers' grid, each point linked to those beside it in its row and its column.
     static PointMap moverGrid();
 
-    RotatorDoor doorState(int door) const { return doorStates[door]; }
-
     CageStages stages;
 
 private:
@@ -61,8 +59,7 @@ private:
     bool frontPairOpen = false;
 
     CodeEntry starOrderEntry;
-    CodeEntry frontCode;
-    ElementList starButtons, starPoints;
+    CodeEntry frontEntry;
 
     PointMap moverNetwork = moverGrid();
     NetworkSliders movers{p4Mover_List};

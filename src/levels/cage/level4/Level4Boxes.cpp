@@ -107,22 +107,22 @@ bool Level4::processKnobs() {
 bool Level4::processStar() {
     if (placeItem(itemKey1, key1PlaceHere, key1Placed)) play(key1Placed);
     if (hasEnded(key1Placed)) {
-        setUsable(starButtons, true);
-        playAll(starPoints, {.target = 1});
+        setUsable(starButton_List, true);
+        playAll(starOut_List, {.target = 1});
     }
     for (int i = 0; i < 6; ++i) {
-        if (starOrderEntry.complete() || !pressed(starButtons[i])) continue;
-        play(starButtons[i]);
-        play(starPoints[i], {.target = 2});
+        if (starOrderEntry.complete() || !pressed(starButton_List[i])) continue;
+        play(starButton_List[i]);
+        play(starOut_List[i], {.target = 2});
     }
     bool arrived = false;
-    for (Element* point : starPoints) arrived |= hasEnded(point);
-    if (starOrderEntry.arrivalOf(starPoints) == CodeEntry::Verdict::Wrong) {
-        playAll(starButtons, {.target = 0});
-        playAll(starPoints, {.target = 1});
+    for (Element* point : starOut_List) arrived |= hasEnded(point);
+    if (starOrderEntry.arrivalOf(starOut_List) == CodeEntry::Verdict::Wrong) {
+        playAll(starButton_List, {.target = 0});
+        playAll(starOut_List, {.target = 1});
     }
     if (arrived && starOrderEntry.complete() &&
-        std::ranges::all_of(starPoints, [](Element* point) { return getHotspot(point) == 2; })) {
+        std::ranges::all_of(starOut_List, [](Element* point) { return getHotspot(point) == 2; })) {
         setUsable({starRotator, starRotatorControl}, true);
         play(starGlower, {.target = 1});
     }
@@ -172,9 +172,9 @@ bool Level4::processFrontCode() {
         p3RotatorFrontClick->usable = true;
         playAll(sliderHintLight_List, {.speed = 3, .target = 1});
     }
-    switch (frontCode.turnDial(p3RotatorFront)) {
+    switch (frontEntry.turnDial(p3RotatorFront)) {
         case CodeEntry::Verdict::Right:
-            play(sliderHintLight_List[frontCode.entered() - 1], {.speed = 3, .target = 0});
+            play(sliderHintLight_List[frontEntry.entered() - 1], {.speed = 3, .target = 0});
             break;
         case CodeEntry::Verdict::Complete:
             play(sliderHintLight_List.back(), {.speed = 3, .target = 0});
