@@ -8,6 +8,7 @@
 #include "LevelBase4.h"
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
+#include "game/spells/Gesture.h"
 #include "levels/cage/level4/Level4.h"
 
 namespace hx {
@@ -181,6 +182,18 @@ TEST_F(FourthCage, AStarButtonOutOfTurnPullsEveryPointBack) {
     for (Element* point : starOut_List) EXPECT_EQ(getHotspot(point), 1) << point->localName;
     for (Element* button : starButton_List) EXPECT_TRUE(isAtStart(button, 0.01f)) << button->localName;
     EXPECT_FALSE(starRotator->usable);
+}
+
+TEST_F(FourthCage, RevealLightsTheMoversStarsAndLeavesThemToThePlayer) {
+    playUpTo(5);
+    player->zoomTo("puzzle3Zoom");
+    EXPECT_LT(hintWand->current, 0.01f);
+    player->castSpell("wandCastP3", GestureType::Reveal);
+    player->wait(2);
+    EXPECT_TRUE(isAtEnd(hintWand));
+    EXPECT_FALSE(wandCastP3->visible);
+    EXPECT_EQ(Game::currentPuzzle, 5) << "the movers are still to be moved";
+    EXPECT_TRUE(isAtStart(p3Box));
 }
 
 TEST_F(FourthCage, TheKeyBoxTurnsOnlyOnceEveryBitIsHome) {
