@@ -85,8 +85,11 @@ void fill(const Texture& source, GLenum layout, int levels, MakeRow makeRow) {
     // without the heap. What a larger one needs is given back.
     constexpr size_t keptLevelTexels = size_t{largestShownInPlay.x / 2} * (largestShownInPlay.y / 2);
     static thread_local std::vector<Texel> strip, level;
-    strip.reserve(size_t{largestShownInPlay.x} * stripRows);
-    level.reserve(keptLevelTexels);
+    // Reliefs come only with a scene, as it arrives.
+    if constexpr (std::is_same_v<Texel, Pixel>) {
+        strip.reserve(size_t{largestShownInPlay.x} * stripRows);
+        level.reserve(keptLevelTexels);
+    }
     strip.resize(static_cast<size_t>(size.x) * stripRows);
     if (levels > 1) level.resize(static_cast<size_t>(half.x) * half.y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));

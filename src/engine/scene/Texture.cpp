@@ -51,8 +51,8 @@ private:
     png_image image_{.version = PNG_IMAGE_VERSION};
 };
 
-/// Decodes one picture at a time on a thread of its own, which is kept, so that a picture that comes as the game runs
-/// takes nothing from the heap of the thread that draws.
+/// Decodes pictures on a thread of its own, which is kept, so that a picture that comes as the game runs takes nothing
+/// from the heap of the thread that draws.
 class Decoder {
 public:
     /// The one of this process: a child forked from it has none of its parent's threads.
@@ -124,13 +124,11 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
 }
 
 void Texture::decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use) {
-    if (textures.empty()) return;
     Decoder& decoder = Decoder::current();
-    decoder.begin(*textures.front());
-    for (size_t i = 0; i < textures.size(); ++i) {
+    for (const Texture* texture : textures) {
+        decoder.begin(*texture);
         decoder.finish();
-        if (i + 1 < textures.size()) decoder.begin(*textures[i + 1]);
-        use(*textures[i]);
+        use(*texture);
     }
 }
 
