@@ -4,6 +4,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
@@ -106,9 +107,10 @@ void Player::watchOpening() {
 }
 
 void Player::watchEnding() {
-    wait(3);
-    look("ending");
-    waitUntilFinished();
+    const int loads = Scenes::loadCount();
+    for (int left = stepsIn(3); left > 0 && Scenes::loadCount() == loads; --left) waitFrame();
+    if (Scenes::loadCount() == loads) look("ending");
+    waitUntilFinished(loads);
 }
 
 void Player::waitForEnding(const SceneObject* moving) {
@@ -120,8 +122,13 @@ void Player::waitForEnding(const SceneObject* moving) {
     });
 }
 
-void Player::waitUntilFinished() {
-    waitUntil("the curtain to fall", [] { return sight::shownAlpha("FadeScreen/background") > 0; });
+void Player::waitUntilFinished(std::optional<int> loads) {
+    // A two-player box goes back to the menu as soon as it has finished, and may be gone before the player looks.
+    const int before = loads.value_or(Scenes::loadCount());
+    waitUntil("the curtain to fall", [&] {
+        return sight::shownAlpha("FadeScreen/background") > 0 || Scenes::loadCount() != before ||
+               Scenes::activeName() == Game::MenuSceneName;
+    });
 }
 
 Vec2 Player::waitForWidget(std::string_view name) {
