@@ -116,7 +116,10 @@ void Player::watchEnding() {
 void Player::waitForEnding(const SceneObject* moving) {
     const SceneObject& camera = Game::instance->sceneCamera->object();
     const Vec3 cameraAt = camera.position(), movingAt = moving ? moving->position() : Vec3(0);
+    // A two-player box may go back to the menu at once, and take the camera and the lid with it.
+    const int loads = Scenes::loadCount();
     waitUntil("the ending", [&] {
+        if (Scenes::loadCount() != loads) return true;
         const bool moved = moving && distance(moving->position(), movingAt) > endingTravel;
         return moved || distance(camera.position(), cameraAt) > endingTravel;
     });

@@ -286,9 +286,10 @@ bool duo(const CommandOptions& options) {
             ::_exit(code);
         }
     }
-    for (const pid_t child : children) {
+    for (int number = 0; number < 2; ++number) {
         int status = 0;
-        ::waitpid(child, &status, 0);
+        ::waitpid(children[number], &status, 0);
+        if (WIFSIGNALED(status)) fmt::print(stderr, "{} game {} died of signal {}\n", scene, number, WTERMSIG(status));
     }
     const std::array games{Outcome::read(reports[0]), Outcome::read(reports[1])};
     std::filesystem::remove_all(folder);
