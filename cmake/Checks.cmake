@@ -34,6 +34,19 @@ endforeach()
 add_playtest(screens-wide screens --size 1600x900)
 add_playtest(hints hints --all)
 
+# The two-player boxes, each played by two games over the network of this machine, also with datagrams lost and held
+# back; and those of them that one player can finish, played alone on the table.
+set(duo_scenes Level115)
+set(alone_duo_scenes)
+foreach(scene ${duo_scenes})
+  add_playtest(duo-${scene} duo ${scene})
+  add_playtest(duo-${scene}-loss duo ${scene} --loss 0.25)
+  add_playtest(duo-${scene}-delay duo ${scene} --delay 0.2)
+endforeach()
+foreach(scene ${alone_duo_scenes})
+  add_playtest(alone-${scene} solve ${scene})
+endforeach()
+
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
 set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)
 file(GENERATE OUTPUT ${trace_tests} CONTENT "set(cmake ${CMAKE_COMMAND})
