@@ -63,3 +63,10 @@ add_test(NAME player-waits-refuses COMMAND ${CMAKE_COMMAND}
   -DFILES=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/FlagWait.fixture
   -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)
 set_tests_properties(player-waits-refuses PROPERTIES PASS_REGULAR_EXPRESSION "FlagWait.fixture:3: ")
+
+# Without the table switch the game opens no socket of the network, in the menu or in a level.
+find_program(STRACE strace)
+find_program(XVFB_RUN xvfb-run)
+if(STRACE AND XVFB_RUN)
+  add_test(NAME no-sockets COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check-sockets $<TARGET_FILE:hexcrate>)
+endif()
