@@ -14,6 +14,8 @@ namespace {
 
 /// A box's puzzles 0, 1 and 2; only the secret box has a fourth.
 constexpr std::array<std::string_view, 4> puzzleSides{"ASide", "DSide", "CSide", "BSide"};
+/// A two-player box opens once its crank is this near to home.
+constexpr float crankSlack = 0.15f;
 /// The lid or the camera has moved by this much once the ending has begun.
 constexpr float endingTravel = 0.002f;
 
@@ -93,15 +95,23 @@ void Player::openBox() {
         goToSide("BSide");
         look("crank");
         turnTo("HandleCtrl", 1);
-        // The lid lifts, or the box shakes, and the camera draws back.
-        waitForEnding(Part("top")->gameObject.get());
+        // The lid lifts, or the box shakes, and the camera draws back; on a table the camera is the player's own.
+        if (!isOnTable()) waitForEnding(Part("top")->gameObject.get());
         watchEnding();
     });
 }
 
 void Player::watchOpening() {
     step("watch the box open", [&] {
-        waitForEnding(Part("top")->gameObject.get());
+        if (isOnTable() && Part::find("HandleCtrl")) {
+            // The other player winds the crank.
+            const int loads = Scenes::loadCount();
+            waitUntil(
+                "the crank to be wound home",
+                [&] { return Scenes::loadCount() != loads || Part("HandleCtrl")->current >= 1 - crankSlack; }, 60);
+        } else {
+            waitForEnding(Part("top")->gameObject.get());
+        }
         watchEnding();
     });
 }

@@ -203,7 +203,8 @@ Outcome play(const Peer& peer) {
         Solutions::followDuo(peer.scene, solver, seat);
         player.waitUntil(
             "the menu", [] { return Scenes::activeName() == Game::MenuSceneName; }, sessionTimeout);
-        player.wait(1);
+        player.wait(2);
+        album.take("back in the menu");
     } catch (const PlayFailure& error) {
         outcome.failure = error.what();
     }

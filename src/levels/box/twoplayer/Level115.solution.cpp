@@ -50,6 +50,7 @@ HX_DUO_SOLUTION(Level115) {
                 half.levers[lever], 1, [&] { return isLit(player, half.leds[lever]); }, 60);
             if (lever == 0) player.look("first lamp");
         }
+        player.look("lamps lit");
     });
     player.puzzle(1, [&] {
         // A wire joins each button to one of the partner's, and a button held down together with its partner's
