@@ -21,8 +21,10 @@ constexpr float longestWalk = 0.4f;
 constexpr float standLift = 0.3f;
 /// The side's middle is brought within this many screen heights of the middle of the screen.
 constexpr float aimTolerance = 0.06f;
-/// How near to the box the player steps, from its middle, so that its parts are large enough to take.
-constexpr float nearDistance = 0.62f;
+/// How near to the box the player steps, from its middle, so that its parts are large enough to take, with a lens
+/// of 60 degrees; a wider screen shows more round the box, and the player steps nearer.
+constexpr float nearDistance = 0.55f;
+constexpr float nearLens = 60;
 constexpr float distanceTolerance = 0.05f;
 /// What a pinch does, near enough: the device steps by about this much as the fingers' spread grows e-fold.
 constexpr float stepPerSpread = 0.1f;
@@ -100,7 +102,9 @@ void Player::stepNear() {
             waitUntilFree();
             const Vec3 camera = Game::instance->sceneCamera->object().position();
             const Vec3 centre = Game::instance->cage->position();
-            const float away = length(Vec2(camera.x - centre.x, camera.z - centre.z)) - nearDistance;
+            const float lens = radians(Game::instance->sceneCamera->fieldOfView) / 2;
+            const float near = nearDistance * std::tan(radians(nearLens) / 2) / std::tan(lens);
+            const float away = length(Vec2(camera.x - centre.x, camera.z - centre.z)) - near;
             if (std::abs(away) < distanceTolerance) break;
             if (pinches == mostWalks) throw PlayFailure("the device does not step nearer");
             const float widest = wideSpread / narrowSpread;
