@@ -46,6 +46,10 @@ endforeach()
 foreach(scene ${alone_duo_scenes})
   add_playtest(alone-${scene} solve ${scene})
 endforeach()
+# A box that needs both players is placed alone on the table, and then refused by its solution.
+add_test(NAME alone-Level115-refused COMMAND playtest solve Level115)
+set_tests_properties(alone-Level115-refused PROPERTIES
+  PASS_REGULAR_EXPRESSION "Level115 failed [^:]*warnings=0: every puzzle of this box needs two players")
 
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
 set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)

@@ -121,6 +121,9 @@ void Player::goToSide(Part side) {
         walkToFace(side);
         stepNear();
         walkToFace(side);
+        // Where the side's camera would have flown elsewhere, the player now stands.
+        if (const Element* camera = Part::find(fmt::format("cam{}", side.name())); camera && observer.onCloseUp)
+            observer.onCloseUp(*camera);
     } else {
         zoomTo(side);
     }
