@@ -18,14 +18,10 @@ struct Half {
     std::array<std::string_view, 9> buttons, rings;
 };
 
-constexpr Half leaderHalf{Box::p182_P1LeverList, Box::p182P1LedList,
-                          Box::p183P1ButtonList, Box::p183P1ButtBlightList,
-
-                          Box::p181P1ButtonList, Box::p181P1ButtBlightList};
-constexpr Half partnerHalf{Box::p182_P2LeverList, Box::p182P2LedList,
-                           Box::p183P2ButtonList, Box::p183P2ButtBlightList,
-
-                           Box::p181P2ButtonList, Box::p181P2ButtBlightList};
+constexpr Half leaderHalf{Box::p182_P1LeverList,     Box::p182P1LedList,    Box::p183P1ButtonList,
+                          Box::p183P1ButtBlightList, Box::p181P1ButtonList, Box::p181P1ButtBlightList};
+constexpr Half partnerHalf{Box::p182_P2LeverList,     Box::p182P2LedList,    Box::p183P2ButtonList,
+                           Box::p183P2ButtBlightList, Box::p181P2ButtonList, Box::p181P2ButtBlightList};
 
 /// How long the partner holds each button that it tries, and how many tries it makes.
 constexpr float tryingSeconds = 1.2f;
