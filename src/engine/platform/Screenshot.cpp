@@ -31,6 +31,14 @@ FrameCost Screenshot::draw() {
     return {drawn.drawCalls, drawn.triangles, (Time::real() - start) * 1000};
 }
 
+std::optional<FrameCost> Screenshot::drawIfChanged() {
+    const double start = Time::real();
+    const gl::Target& target = gl::fit(device->target, {.size = {Screen::width, Screen::height}, .depth = true});
+    if (!device->renderer.drawIfChanged(target.viewport(), false)) return std::nullopt;
+    glFinish();
+    return FrameCost{gl::counters.drawCalls, gl::counters.triangles, (Time::real() - start) * 1000};
+}
+
 FrameCost Screenshot::save(const std::filesystem::path& file) {
     const FrameCost cost = draw();
     picture().writePng(file);

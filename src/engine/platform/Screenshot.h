@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Texture.h"
 
@@ -25,6 +26,9 @@ public:
 
     /// Draws the scene and the interface as they stand, without stepping.
     FrameCost draw();
+    /// As a window draws: nothing when the frame would look as the last one drawn, and only what lies over the scene
+    /// when nothing else has changed since.
+    std::optional<FrameCost> drawIfChanged();
 
     /// Draws, and writes the picture as a PNG. Throws when the file cannot be written.
     FrameCost save(const std::filesystem::path& file);

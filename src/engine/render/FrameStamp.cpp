@@ -194,11 +194,12 @@ void addInterface(Stamp& stamp, const ui::DrawList& interface) {
 
 }  // namespace
 
-bool FrameWatch::changed(const gl::Viewport& output, const ui::DrawList& interface) {
-    const uint64_t stamp = frameStamp(output, interface);
+FrameWatch::Change FrameWatch::changed(const gl::Viewport& output, const ui::DrawList& interface) {
+    const uint64_t scene = sceneStamp(output), overlay = interfaceStamp(interface);
     sprites_.clear();
     for (const ParticleSystem* system : ParticleSystem::all()) system->appendSprites(sprites_);
-    bool differs = stamp_ != stamp || sprites_.size() != drawnSprites_.size();
+    const bool sceneDiffers = sceneStamp_ != scene;
+    bool differs = sceneDiffers || interfaceStamp_ != overlay || sprites_.size() != drawnSprites_.size();
     // Without a camera no particle is drawn.
     if (const Camera* camera = Camera::main(); !differs && camera) {
         const float height = static_cast<float>(output.size.y);
@@ -208,19 +209,25 @@ bool FrameWatch::changed(const gl::Viewport& output, const ui::DrawList& interfa
             differs = showsChange(sprites_[i], drawnSprites_[i], reach);
         }
     }
-    if (!differs) return false;
-    stamp_ = stamp;
+    if (!differs) return Change::None;
+    sceneStamp_ = scene;
+    interfaceStamp_ = overlay;
     drawnSprites_.swap(sprites_);
-    return true;
+    return sceneDiffers ? Change::Whole : Change::Overlay;
 }
 
-uint64_t frameStamp(const gl::Viewport& output, const ui::DrawList& interface) {
+uint64_t sceneStamp(const gl::Viewport& output) {
     Stamp stamp;
     addSettings(stamp, output);
     addView(stamp);
     addLights(stamp);
     addMeshes(stamp);
     addParticles(stamp);
+    return stamp.value();
+}
+
+uint64_t interfaceStamp(const ui::DrawList& interface) {
+    Stamp stamp;
     addInterface(stamp, interface);
     return stamp.value();
 }

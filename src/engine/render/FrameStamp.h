@@ -10,23 +10,32 @@
 
 namespace hx {
 
-/// All that the picture of a frame depends on but the particles, boiled down to one number: the output, the settings,
-/// the camera, the sky and finish, every running light, beam, mesh and particle system with its pose and material, and
-/// the interface's triangles with their pictures.
-uint64_t frameStamp(const gl::Viewport& output, const ui::DrawList& interface);
+/// All that the scene's picture depends on but where its particles are, boiled down to one number: the output, the
+/// settings, the camera, the sky and finish, and every running light, beam, mesh and particle system with its pose and
+/// material.
+uint64_t sceneStamp(const gl::Viewport& output);
+/// The interface's triangles with their pictures, boiled down to one number.
+uint64_t interfaceStamp(const ui::DrawList& interface);
 
 /// Tells a frame that would look as the last one drawn did. Particles count as moved once one of them has gone a
 /// pixel or changed by a step of displayed colour since then: a mist that drifts a few pixels a second needs no more
 /// pictures than that.
 class FrameWatch {
 public:
-    /// True when the frame must be drawn, which it is then taken to be.
-    bool changed(const gl::Viewport& output, const ui::DrawList& interface);
-    /// Makes the next frame count as changed.
-    void forget() { stamp_.reset(); }
+    enum class Change {
+        None,
+        /// Only what lies over the scene: its particles or the interface.
+        Overlay,
+        Whole
+    };
+
+    /// What of the frame must be drawn, which it is then taken to be.
+    Change changed(const gl::Viewport& output, const ui::DrawList& interface);
+    /// Makes the next frame count as changed throughout.
+    void forget() { sceneStamp_.reset(); }
 
 private:
-    std::optional<uint64_t> stamp_;
+    std::optional<uint64_t> sceneStamp_, interfaceStamp_;
     std::vector<Sprite> sprites_, drawnSprites_;
 };
 

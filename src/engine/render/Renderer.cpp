@@ -16,6 +16,14 @@ int sampleCount() {
     return Platform::graphics.software && wanted < fewestSoftwareSamples ? 1 : std::max(wanted, 1);
 }
 
+void copy(const gl::Target& from, const gl::Target& to) {
+    const glm::ivec2 size = from.format.size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.viewport().framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.viewport().framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void clear(const gl::Viewport& viewport, Color color) {
     viewport.bind();
     gl::setDepth(gl::Depth::TestAndWrite);
@@ -28,7 +36,7 @@ void clear(const gl::Viewport& viewport, Color color) {
 gl::Counters Renderer::draw(const gl::Viewport& output) {
     gl::counters = {};
     interface_.prepare();
-    drawPrepared(output);
+    drawPrepared(output, Mode::Whole);
     watch_.forget();
     return gl::counters;
 }
@@ -37,22 +45,24 @@ bool Renderer::drawIfChanged(const gl::Viewport& output, bool force) {
     gl::counters = {};
     interface_.prepare();
     if (force) watch_.forget();
-    if (!watch_.changed(output, interface_.list())) return false;
-    drawPrepared(output);
+    const FrameWatch::Change change = watch_.changed(output, interface_.list());
+    if (change == FrameWatch::Change::None) return false;
+    drawPrepared(output, change == FrameWatch::Change::Overlay && underKept_ ? Mode::Overlay : Mode::WholeKeepingUnder);
     return true;
 }
 
-void Renderer::drawPrepared(const gl::Viewport& output) {
+void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
     textures_.update();
     if (const Camera* camera = Camera::main()) {
-        drawView(*camera, output);
+        drawView(*camera, output, mode);
     } else {
         clear(output, Color(0));
+        underKept_ = false;
     }
     interface_.draw(output);
 }
 
-void Renderer::drawView(const Camera& camera, const gl::Viewport& output) {
+void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode mode) {
     const auto& volumes = PostProcessVolume::all();
     const PostProcessProfile profile = volumes.empty() ? PostProcessProfile() : volumes.back()->profile;
     const int samples = sampleCount();
@@ -64,13 +74,26 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output) {
     const glm::ivec2 size = glm::max(glm::ivec2(camera.pixelSize()), 1);
     const bool hasBars = output.origin != glm::ivec2(0);
 
+    underKept_ = underKept_ && mode == Mode::Overlay;
     if (size == output.size && !hasBars && samples == 1 && effects == PresentPass::Effects()) {
         sceneTarget_.reset();
-        drawScene(camera, profile, output);
+        drawScene(camera, profile, output, nullptr);
+        underKept_ = false;
         return;
     }
     const gl::Target& target = gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples});
-    drawScene(camera, profile, target.viewport());
+    if (underKept_ && under_->format == target.format) {
+        const RenderFrame frame(camera, profile, size);
+        useFrame(frame);
+        copy(*under_, target);
+        target.viewport().bind();
+        air_.drawParticles(frame);
+    } else {
+        // A picture of several samples to a pixel cannot be copied.
+        const bool keeps = mode != Mode::Whole && samples == 1;
+        drawScene(camera, profile, target.viewport(), keeps ? &target : nullptr);
+        underKept_ = keeps;
+    }
     if (hasBars) clear(output, Color(0));
     present_.draw(target, effects, output);
 }
@@ -85,10 +108,15 @@ void Renderer::updateShadows(const RenderFrame& frame) {
     gl::bind(gl::Unit::keyShadow, key);
 }
 
-void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport) {
-    const RenderFrame frame(camera, profile, viewport.size);
+void Renderer::useFrame(const RenderFrame& frame) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame.uniforms, &frame.uniforms, GL_STREAM_DRAW);
+}
+
+void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
+                         const gl::Target* keepUnder) {
+    const RenderFrame frame(camera, profile, viewport.size);
+    useFrame(frame);
     updateShadows(frame);
     // A real device is quicker to draw a triangle than this thread is to find that it need not.
     const bool sifts = Platform::graphics.software && sampleCount() == 1;
@@ -100,6 +128,10 @@ void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile
     if (camera.clear == Camera::Clear::Skybox && !Sky::all().empty()) air_.drawSky(frame, *Sky::all().back());
     air_.drawBeams(frame);
     surfaces_.drawBlended(frame);
+    if (keepUnder) {
+        copy(*keepUnder, gl::fit(under_, keepUnder->format));
+        viewport.bind();
+    }
     air_.drawParticles(frame);
 }
 

@@ -19,14 +19,29 @@ public:
     bool drawIfChanged(const gl::Viewport& output, bool force);
 
 private:
-    void drawPrepared(const gl::Viewport& output);
-    void drawView(const Camera& camera, const gl::Viewport& output);
+    enum class Mode {
+        Whole,
+        /// And keeps the scene as it stands before its particles, for frames in which only they and the interface
+        /// change.
+        WholeKeepingUnder,
+        /// The particles over the scene that was kept, as far as it was.
+        Overlay
+    };
+
+    void drawPrepared(const gl::Viewport& output, Mode mode);
+    void drawView(const Camera& camera, const gl::Viewport& output, Mode mode);
+    void useFrame(const RenderFrame& frame);
     void updateShadows(const RenderFrame& frame);
-    void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport);
+    /// Keeps the scene before its particles in `under_` when `keepUnder` is given, the target drawn into.
+    void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
+                   const gl::Target* keepUnder);
 
     TextureCache textures_;
     gl::Buffer frameUniforms_;
     std::optional<gl::Target> sceneTarget_;
+    /// The scene without its particles, as last drawn whole by `drawIfChanged`, when `underKept_`.
+    std::optional<gl::Target> under_;
+    bool underKept_ = false;
     ShadowMap keyShadow_, fillShadow_;
     SurfacePass surfaces_{textures_};
     AirPass air_{textures_};

@@ -13,6 +13,11 @@ namespace {
 
 /// The slope that a step from black to white over two texels gives, in 127ths.
 constexpr int reliefGain = 3;
+/// More than the interface and the scene's own textures hold at once.
+constexpr size_t mostHeld = 256;
+/// Room for the largest picture that may be brought up as the game runs: a page of glyphs, 1024 wide, or the largest of
+/// the interface, 960 by 1260.
+constexpr glm::ivec2 largestShownInPlay{1024, 1280};
 /// Pictures are converted a strip at a time: touching fresh memory for a whole one costs more than converting it.
 constexpr int stripRows = 32;
 
@@ -60,13 +65,13 @@ void halveRow(const Texel* low, const Texel* high, int width, Texel* to) {
     }
 }
 
+/// Makes the next level in the place of this one: each of its rows lies before the two that it is made from.
 template <class Texel>
-void halve(const std::vector<Texel>& from, glm::ivec2 size, std::vector<Texel>& to) {
+void halveInPlace(std::vector<Texel>& texels, glm::ivec2 size) {
     const glm::ivec2 half = glm::max(size / 2, 1);
-    to.resize(static_cast<size_t>(half.x) * half.y);
     for (int y = 0; y < half.y; ++y) {
-        const Texel* low = &from[static_cast<size_t>(2 * y) * size.x];
-        halveRow(low, low + std::min(size.y - 1, 1) * size.x, size.x, &to[static_cast<size_t>(y) * half.x]);
+        const Texel* low = &texels[static_cast<size_t>(2 * y) * size.x];
+        halveRow(low, low + std::min(size.y - 1, 1) * size.x, size.x, &texels[static_cast<size_t>(y) * half.x]);
     }
 }
 
@@ -76,10 +81,16 @@ template <class Texel, class MakeRow>
 void fill(const Texture& source, GLenum layout, int levels, MakeRow makeRow) {
     glm::ivec2 size{source.width(), source.height()};
     const glm::ivec2 half = glm::max(size / 2, 1);
-    // Kept, so that a picture that changes as the game runs, such as the glyph atlas, comes up without the heap.
-    static thread_local std::vector<Texel> strip;
+    // Kept, so that a picture that comes as the game runs, such as the glyph atlas or one of the interface, comes up
+    // without the heap. What a larger one needs is given back.
+    constexpr size_t keptLevelTexels = size_t{largestShownInPlay.x / 2} * (largestShownInPlay.y / 2);
+    static thread_local std::vector<Texel> strip, level;
+    // Reliefs come only with a scene, as it arrives.
+    if constexpr (std::is_same_v<Texel, Pixel>) {
+        strip.reserve(size_t{largestShownInPlay.x} * stripRows);
+        level.reserve(keptLevelTexels);
+    }
     strip.resize(static_cast<size_t>(size.x) * stripRows);
-    std::vector<Texel> level, smaller;
     if (levels > 1) level.resize(static_cast<size_t>(half.x) * half.y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
     // Strips start on even rows, so that the two rows that make one of the next level lie in the same strip.
@@ -95,12 +106,13 @@ void fill(const Texture& source, GLenum layout, int levels, MakeRow makeRow) {
     size = half;
     for (int index = 1; index < levels; ++index) {
         if (index > 1) {
-            halve(level, size, smaller);
+            halveInPlace(level, size);
             size = glm::max(size / 2, 1);
-            level.swap(smaller);
         }
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, level.data());
     }
+    if (level.capacity() > keptLevelTexels) level = std::vector<Texel>();
+    if (strip.capacity() > size_t{largestShownInPlay.x} * stripRows) strip = std::vector<Texel>();
 }
 
 int levelsOf(const Texture& source, bool mipmaps) {
@@ -166,8 +178,13 @@ bool showsRelief(const Material& material, const Finish& finish) {
     return finish.bump > 0 && material.lit && RenderSettings::quality.relief;
 }
 
+TextureCache::TextureCache() {
+    held_.reserve(mostHeld);
+}
+
 GLuint TextureCache::current(const Texture& texture) {
-    Held& held = held_[&texture];
+    auto found = std::ranges::find(held_, &texture, &Held::texture);
+    Held& held = found != held_.end() ? *found : held_.emplace_back(Held{.texture = &texture});
     if (held.source && held.version == texture.version()) return held.copy;
     const bool baked = !texture.name().empty();
     if (held.source) {
@@ -199,7 +216,7 @@ GLuint TextureCache::named(const std::string& name, bool slopes) {
 }
 
 void TextureCache::update() {
-    std::erase_if(held_, [](const auto& entry) { return !entry.second.source; });
+    std::erase_if(held_, [](const Held& held) { return !held.source; });
     if (std::exchange(textureLimit_, RenderSettings::quality.textureLimit) != RenderSettings::quality.textureLimit) {
         pictures_.clear();
         reliefs_.clear();
@@ -238,8 +255,8 @@ void TextureCache::takeOnScene() {
 }
 
 bool TextureCache::holds(const Texture& texture) const {
-    const auto found = held_.find(&texture);
-    return found != held_.end() && found->second.source && found->second.version == texture.version();
+    const auto found = std::ranges::find(held_, &texture, &Held::texture);
+    return found != held_.end() && found->source && found->version == texture.version();
 }
 
 }  // namespace hx

@@ -17,6 +17,8 @@ bool showsRelief(const Material& material, const Finish& finish);
 /// that none holds up play by coming into view; others when first drawn.
 class TextureCache {
 public:
+    TextureCache();
+
     /// A texture that somebody else holds, as it is now.
     GLuint current(const Texture& texture);
     /// Whether `current` has that texture as it is now.
@@ -32,6 +34,8 @@ public:
 
 private:
     struct Held {
+        /// Tells the texture, and is never followed.
+        const Texture* texture = nullptr;
         Ref<const Texture> source;
         uint32_t version = 0;
         gl::Texture copy;
@@ -41,7 +45,8 @@ private:
     GLuint named(const std::string& name, bool slopes);
     void takeOnScene();
 
-    std::unordered_map<const Texture*, Held> held_;
+    /// Few enough to be searched, and kept in room of their own, so that a picture's first frame need not allocate.
+    std::vector<Held> held_;
     Names pictures_, reliefs_;
     /// Held so that a picture and its relief are decoded once.
     std::shared_ptr<Texture> decoded_;

@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 #include <png.h>
 
-#include <deque>
-#include <future>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -48,6 +51,56 @@ private:
     png_image image_{.version = PNG_IMAGE_VERSION};
 };
 
+/// Decodes pictures on a thread of its own, which is kept, so that a picture that comes as the game runs takes nothing
+/// from the heap of the thread that draws.
+class Decoder {
+public:
+    /// The one of this process: a child forked from it has none of its parent's threads.
+    static Decoder& current() {
+        // Never destroyed, so that nothing waits for the thread as the program ends.
+        static Decoder* decoder = nullptr;
+        if (!decoder || decoder->process_ != getpid()) decoder = new Decoder;
+        return *decoder;
+    }
+
+    /// Starts on a picture. The one before must be finished.
+    void begin(const Texture& texture) {
+        {
+            const std::lock_guard lock(mutex_);
+            job_ = &texture;
+        }
+        changed_.notify_all();
+    }
+    /// Waits for the picture begun last.
+    void finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !job_; });
+    }
+
+private:
+    Decoder() : process_(getpid()) {
+        std::thread([this] { run(); }).detach();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [&] { return job_ != nullptr; });
+            const Texture* texture = job_;
+            lock.unlock();
+            texture->pixels();
+            lock.lock();
+            job_ = nullptr;
+            changed_.notify_all();
+        }
+    }
+
+    pid_t process_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const Texture* job_ = nullptr;
+};
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(std::string_view name) {
@@ -71,19 +124,11 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
 }
 
 void Texture::decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use) {
-    // Decoding is most of the work of bringing a picture to the device.
-    constexpr size_t ahead = 1;
-    std::deque<std::future<void>> decoding;
-    size_t next = 0;
-    const auto start = [&] {
-        const Texture* texture = textures[next++];
-        decoding.push_back(std::async(std::launch::async, [texture] { texture->pixels(); }));
-    };
-    for (size_t i = 0; i < textures.size(); ++i) {
-        while (next < textures.size() && next < i + ahead) start();
-        decoding.front().get();
-        decoding.pop_front();
-        use(*textures[i]);
+    Decoder& decoder = Decoder::current();
+    for (const Texture* texture : textures) {
+        decoder.begin(*texture);
+        decoder.finish();
+        use(*texture);
     }
 }
 

@@ -20,8 +20,8 @@ public:
     static std::shared_ptr<Texture> load(std::string_view name);
     static bool exists(std::string_view name);
     /// Decodes the pixels of these pictures that are not in memory and calls `use` with each in turn, after which its
-    /// pixels may be released. The next is decoded on another thread while one is in use; more would raise the peak
-    /// of memory for little.
+    /// pixels may be released. They are decoded on another thread, one at a time: decoding the next while one is in
+    /// use would raise the peak of memory by a picture.
     static void decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use);
 
     Texture(int width, int height, Pixel fill = Pixel(0));

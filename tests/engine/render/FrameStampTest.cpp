@@ -51,12 +51,13 @@ protected:
         RenderSettings::quality = {};
     }
 
-    /// Steps once, and tells whether the frame after it is drawn.
-    bool stepAndDraw() {
+    /// Steps once, and tells what of the frame after it is drawn.
+    FrameWatch::Change stepAndWatch() {
         Engine::step();
         ui::buildDrawList(list);
         return watch.changed(output, list);
     }
+    bool stepAndDraw() { return stepAndWatch() != FrameWatch::Change::None; }
     int drawnOf(int steps) {
         int drawn = 0;
         for (int i = 0; i < steps; ++i) drawn += stepAndDraw();
@@ -80,6 +81,8 @@ TEST_F(FrameWatchTest, DrawsOnlyAfterAChangeOfAnyKind) {
     struct Case {
         const char* what;
         std::function<void()> change;
+        /// Only what lies over the scene.
+        bool overlay = false;
     };
     const Case cases[] = {
         {"a mesh moves",
@@ -91,25 +94,25 @@ TEST_F(FrameWatchTest, DrawsOnlyAfterAChangeOfAnyKind) {
         {"a mesh is switched off", [&] { renderer->object().setActive(false); }},
         {"a light's intensity", [&] { lamp->intensity = 2; }},
         {"a light turns", [&] { lamp->object().setRotation(euler(0, 10, 0)); }},
-        {"a particle is born", [&] { particles->emit(1); }},
-        {"a particle dies", [&] { particles->clear(); }},
+        {"a particle is born", [&] { particles->emit(1); }, true},
+        {"a particle dies", [&] { particles->clear(); }, true},
         {"the camera moves",
          [&] {
              camera->object().translate({0, 0.01f, 0});
          }},
         {"the camera's view widens", [&] { camera->fieldOfView = 61; }},
-        {"the interface changes", [&] { panel->color = rgb(0xff0000); }},
+        {"the interface changes", [&] { panel->color = rgb(0xff0000); }, true},
         {"the window's size", [&] { output.size.x = 91; }},
         {"the quality", [&] { RenderSettings::setQualityPreset(0); }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         test.change();
-        EXPECT_TRUE(stepAndDraw());
+        EXPECT_EQ(stepAndWatch(), test.overlay ? FrameWatch::Change::Overlay : FrameWatch::Change::Whole);
         EXPECT_FALSE(stepAndDraw());
     }
     watch.forget();
-    EXPECT_TRUE(stepAndDraw()) << "after the picture was lost";
+    EXPECT_EQ(stepAndWatch(), FrameWatch::Change::Whole) << "after the picture was lost";
 }
 
 TEST_F(FrameWatchTest, WhatMovesByItselfIsDrawnAsOftenAsItShows) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
@@ -246,6 +248,70 @@ TEST_F(RendererTest, TheInterfaceShowsATextureAsItIsRewritten) {
     texture->setPixel(0, 0, {200, 100, 0, 0});
     EXPECT_LT(colorAt(Vec3(0)).r, dark);
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
+}
+
+TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThemAndLooksAsAWholeOne) {
+    square({0, 0, 0}, 2, rgb(0x2040a0));
+    square({0.5f, 0.5f, -0.5f}, 0.3f)->material.emissionColor = Color(1);
+    for (int i = 0; i < 100; ++i) square({-1.5f + 0.03f * static_cast<float>(i), -1.5f, -0.2f}, 0.05f);
+    Light* lamp = place({2, 2, -2})->add<Light>();
+    lamp->object().lookAt(Vec3(0));
+    lamp->type = Light::Type::Spot;
+    lamp->shadows = true;
+    place(Vec3(0))->add<PostProcessVolume>()->profile.bloom = 1;
+    ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 0.5f}}}, .additive = false};
+    particles->emit(3);
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    panel->add<ui::Rect>()->setOffsets({0, 0}, {80, 40});
+    auto* image = panel->add<ui::Image>();
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        const std::optional<FrameCost> whole = screenshot.drawIfChanged();
+        ASSERT_TRUE(whole);
+        EXPECT_FALSE(screenshot.drawIfChanged()) << "nothing changed";
+
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"the particles move",
+             [&] {
+                 particles->object().translate({0.3f, 0.1f, 0});
+             }},
+            {"the interface changes",
+             [&] { image->color = Color(1, 0, 0, 0.5f + 0.1f * static_cast<float>(quality)); }},
+        };
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            // Drawn whole again after the whole picture that the last was compared with.
+            screenshot.drawIfChanged();
+            change();
+            const std::optional<FrameCost> overlay = screenshot.drawIfChanged();
+            ASSERT_TRUE(overlay);
+            const Texture drawn = screenshot.picture();
+            const FrameCost again = screenshot.draw();
+            EXPECT_EQ(drawn.pixels(), screenshot.picture().pixels());
+            // High takes several samples to a pixel, which cannot be kept.
+            if (quality < 2) {
+                EXPECT_LT(overlay->triangles + 100, again.triangles);
+            }
+        }
+    }
+}
+
+TEST_F(RendererTest, APictureThatTheInterfaceShowsForTheFirstTimeComesUpWithoutTheHeap) {
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    panel->add<ui::Rect>();
+    auto* image = panel->add<ui::Image>();
+    // The first brings up what is kept for all that follow.
+    image->setTexture(Texture::load("ui/round"));
+    screenshot.draw();
+    for (std::string_view picture : {"ui/plate", "ui/seal", "ui/poster"}) {
+        SCOPED_TRACE(picture);
+        image->setTexture(Texture::load(picture));
+        const int64_t before = allocationCount();
+        screenshot.draw();
+        EXPECT_EQ(allocationCount(), before);
+    }
 }
 
 }  // namespace
