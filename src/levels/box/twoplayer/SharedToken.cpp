@@ -8,9 +8,9 @@ namespace hx {
 
 SharedToken::SharedToken(Setup given) : setup(std::move(given)), lastPlace(setup.token->gameObject->localPosition()) {}
 
-void SharedToken::process(const ElementList& taken) {
+bool SharedToken::process(const ElementList& taken) {
     Element* token = setup.token;
-    if (setup.waitsForPartner && isHeldByPartner()) return;
+    if (setup.waitsForPartner && isHeldByPartner()) return false;
     // The finger is followed on the plane that faces the device.
     const Vec3 facing = Game::instance->sceneCamera->object().forward();
     if (setup.network) {
@@ -22,6 +22,7 @@ void SharedToken::process(const ElementList& taken) {
     }
     if (!setup.tellsOnlyOwn || token->owner == Owner::You) tellPlace();
     if (pressed(token)) syncNetInt(setup.restMessage, nearest());
+    return true;
 }
 
 void SharedToken::tellPlace() {

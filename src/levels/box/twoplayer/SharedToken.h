@@ -32,7 +32,8 @@ public:
     explicit SharedToken(Setup setup);
 
     /// One event: drags it, with `taken` the points that it may not head for, and tells the partner where it went.
-    void process(const ElementList& taken = {});
+    /// Answers false, and does nothing, while it waits for the partner to let it go.
+    bool process(const ElementList& taken = {});
     /// Applies a message of its own kinds, and answers whether it was one.
     bool receive(const NetInt& message);
     bool receive(const NetVector3& message);
