@@ -51,11 +51,8 @@ public:
     void receive(const NetVector3& message) { pawn.receive(message); }
 
 private:
-    /// Once a gem has begun to play, its puzzle is over.
-    static bool gemBegun(const Element* shard) { return !isAtStart(shard) || shard->animating; }
-
     void leversPuzzle() {
-        if (gemBegun(GemShard0)) return;
+        if (gemHasBegun(0)) return;
         for (size_t k = 0; k < p187_LeverList.size(); ++k) {
             dragLinear(p187_LeverList[k]);
             p187TileList[k]->current = p187_LeverList[k]->current;
@@ -73,7 +70,7 @@ private:
 
     void buttonsPuzzle() {
         for (size_t k = 0; k < p186ButtonList.size(); ++k) p186ButtLightList[k]->current = p186ButtonList[k]->current;
-        if (gemBegun(GemShard1)) return;
+        if (gemHasBegun(1)) return;
         if (hint.process() == SharedHoldButton::Move::Out) glowTimer = 0;
         if (p186RndButton0->owner == Owner::You) {
             if (isAtEnd(p186RndButton0) && p186RndButton0->focused) {

@@ -139,6 +139,13 @@ public:
     static bool hasHiddenHalf() { return halfHidden; }
 
 protected:
+    /// The gem's shard is on its way home, or there: its puzzle is over, also in the rest of the frame in which the
+    /// gem was played, before the shard has moved.
+    static bool gemHasBegun(size_t gem) {
+        const Element* shard = shell.shards[gem];
+        return !LevelBase::isAtStart(shard) || shard->animating;
+    }
+
     static inline BoxShell shell;
     static inline std::unique_ptr<Level> level;
 
