@@ -1,5 +1,7 @@
 #include "playtest/Finger.h"
 
+#include <array>
+
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "playtest/Sight.h"
@@ -62,6 +64,27 @@ void Finger::pressBackKey() {
     game.step();
     game.post({.type = InputEvent::Type::KeyUp, .key = Key::Escape});
     game.step();
+}
+
+void Finger::twoFingerStroke(Vec2 pixel, Vec2 move, float seconds) {
+    const Vec2 apart(Screen::size().x * 0.08f, 0);
+    const std::array<Vec2, 2> starts{pixel - apart, pixel + apart};
+    for (int finger = 0; finger < 2; ++finger) {
+        if (!sight::isOnScreen(starts[finger]) || !sight::isOnScreen(starts[finger] + move))
+            throw PlayFailure("a stroke of two fingers would leave the screen");
+        game.post({InputEvent::Type::Down, starts[finger], finger});
+    }
+    game.step();
+    const int steps = stepsIn(seconds);
+    for (int step = 1; step <= steps; ++step) {
+        for (int finger = 0; finger < 2; ++finger) {
+            game.post({InputEvent::Type::Move, starts[finger] + move * (static_cast<float>(step) / steps), finger});
+        }
+        game.step();
+    }
+    for (int finger = 0; finger < 2; ++finger) game.post({InputEvent::Type::Up, starts[finger] + move, finger});
+    game.step();
+    lastLift_ = game.frames();
 }
 
 void Finger::wait(float seconds) {

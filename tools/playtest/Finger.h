@@ -23,6 +23,8 @@ public:
     /// Down at the first pixel, through the others, and up.
     void draw(std::span<const Vec2> pixels, float seconds);
     void pressBackKey();
+    /// Two fingers side by side, from around the pixel, moved together by `move` and lifted.
+    void twoFingerStroke(Vec2 pixel, Vec2 move, float seconds);
 
     void wait(float seconds);
     void waitFrame() { game.step(); }

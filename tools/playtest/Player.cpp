@@ -68,7 +68,7 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
 
 void Player::goToPuzzle(int number) {
     const bool onItsSide = shardOf(number) || (lightsShowProgress && lightOf(number));
-    if (onItsSide && number < std::ssize(puzzleSides)) zoomTo(puzzleSides[number]);
+    if (onItsSide && number < std::ssize(puzzleSides)) goToSide(puzzleSides[number]);
 }
 
 void Player::takePlate() {
@@ -77,7 +77,7 @@ void Player::takePlate() {
         waitUntilFree();
         const Vec3 place = plate.position();
         const bool onFlank = std::abs(place.x) > std::abs(place.z);
-        zoomTo(onFlank ? (place.x > 0 ? "DSide" : "BSide") : (place.z > 0 ? "ASide" : "CSide"));
+        goToSide(onFlank ? (place.x > 0 ? "DSide" : "BSide") : (place.z > 0 ? "ASide" : "CSide"));
         tap(plate);
         waitUntil("it to come off", [&] { return !sight::isDrawn(*plate.get()); });
     });
@@ -89,7 +89,7 @@ void Player::openBox() {
     step("open the box", [&] {
         // Its handle springs out once every shard is home.
         waitUntil("the crank", [] { return Part("handle0")->current >= 1; });
-        zoomTo("BSide");
+        goToSide("BSide");
         look("crank");
         turnTo("HandleCtrl", 1);
         // The lid lifts, or the box shakes, and the camera draws back.

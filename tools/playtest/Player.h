@@ -67,6 +67,17 @@ public:
     /// Marks a moment of which `--shots` takes a picture.
     void look(std::string_view label);
 
+    // The table.
+
+    /// The box stands on a simulated table, where the player walks round it.
+    static bool isOnTable();
+    /// Places the box in the middle of the table and plays, when `aims`; a partner waits for the leader's box.
+    void standBoxOnTable(bool aims);
+    /// Walks round the table until the side's area faces the device.
+    void walkToFace(Part side);
+    /// Walks to the side on a table, or zooms to it.
+    void goToSide(Part side);
+
     // The camera.
 
     /// Backs out and orbits as far as needed, and taps the zoom area.
@@ -99,6 +110,8 @@ public:
     void holdUntil(Part part, const std::function<bool()>& isTime);
     /// One swipe for each of the letters L, R, U and D, each followed by the pause.
     void swipe(std::string_view directions, float pause = 0.6f);
+    /// Drags the part along its clip to the value, and holds it there until it is time to let go.
+    void pullAndHold(Part part, float value, const std::function<bool()>& isTime, float timeout = 20);
 
     /// Drags a part along the line of its clip until its `current` has that value.
     void slide(Part part, float value) { slideThrough(part, {value}); }

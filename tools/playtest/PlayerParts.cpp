@@ -206,6 +206,17 @@ void Player::slideThrough(Part part, std::initializer_list<float> values) {
     });
 }
 
+void Player::pullAndHold(Part part, float value, const std::function<bool()>& isTime, float timeout) {
+    step(fmt::format("pull and hold {}", part.name()), [&] {
+        waitUntilStill(part);
+        grab(part);
+        const Vec2 direction = travelDirection(part), start = fingerPosition();
+        steer(part, value - part->current, [&](float travelled) { return start + direction * travelled; });
+        waitUntil(fmt::format("the moment to let go of {}", part.name()), isTime, timeout);
+        release();
+    });
+}
+
 void Player::turnTo(Part part, float value) {
     waitUntilFree();
     turnBy(part, shortWay(part, part->current, value));

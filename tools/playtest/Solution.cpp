@@ -20,6 +20,11 @@ auto& solutions() {
     return byScene;
 }
 
+auto& duoSolutions() {
+    static std::map<std::string, play::DuoSolution> byScene;
+    return byScene;
+}
+
 auto& endless() {
     static std::set<std::string> scenes;
     return scenes;
@@ -165,6 +170,10 @@ bool play::registerSolution(std::string scene, Solution solution) {
     return solutions().emplace(std::move(scene), solution).second;
 }
 
+bool play::registerDuoSolution(std::string scene, DuoSolution solution) {
+    return duoSolutions().emplace(std::move(scene), solution).second;
+}
+
 bool play::registerEndless(std::string scene) {
     return endless().insert(std::move(scene)).second;
 }
@@ -178,7 +187,27 @@ std::vector<std::string> Solutions::scenes() {
     return names;
 }
 
+std::vector<std::string> Solutions::duoScenes() {
+    std::vector<std::string> names;
+    for (const auto& [name, solution] : duoSolutions()) names.push_back(name);
+    std::ranges::stable_sort(names, {}, &std::string::size);
+    return names;
+}
+
+bool Solutions::isDuo(const std::string& scene) {
+    return duoSolutions().contains(scene);
+}
+
+void Solutions::followDuo(const std::string& scene, Player& player, play::Seat seat) {
+    const auto found = duoSolutions().find(scene);
+    if (found == duoSolutions().end()) throw PlayFailure("it has no two-player solution");
+    player.standBoxOnTable(seat != play::Seat::Partner);
+    play::Player view(player);
+    found->second(view, seat);
+}
+
 void Solutions::follow(const std::string& scene, Player& player) {
+    if (isDuo(scene)) return followDuo(scene, player, play::Seat::Alone);
     const auto found = solutions().find(scene);
     if (found == solutions().end()) throw PlayFailure("it has no solution");
     player.lightsShowProgress = endless().contains(scene);

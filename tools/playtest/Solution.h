@@ -84,6 +84,9 @@ public:
     /// Takes the plate if it is still there, winds the crank and watches the ending. A box without a crank opens by
     /// itself once its shards are home.
     void openBox();
+    /// Watches the box open that the other player's crank or something else opens, and its ending, until the curtain
+    /// falls.
+    void watchOpening();
     /// Watches the ending of a box that something else than its crank has opened, once it has been seen to begin,
     /// until the curtain falls.
     void watchEnding();
@@ -145,6 +148,8 @@ public:
     void holdUntil(Part part, const std::function<bool()>& isTime);
     /// One swipe for each of the letters L, R, U and D, each followed by the pause.
     void swipe(std::string_view directions, float pause = 0.6f);
+    /// Drags a part along the line of its motion to the value, and holds it there until it is time to let go.
+    void pullAndHold(Part part, float value, const std::function<bool()>& isTime, float timeout = 20);
     /// Drags a part along the line of its motion until it stands at that value.
     void slide(Part part, float value) { slideThrough(part, {value}); }
     void slideThrough(Part part, std::initializer_list<float> values);
@@ -240,6 +245,14 @@ private:
 
 using Solution = void (*)(Player&);
 bool registerSolution(std::string scene, Solution solution);
+
+/// Where a player of a two-player box sits. `Alone` is one player at a box that one player can finish; `Leader` and
+/// `Partner` are the two players of one game, each at their own device. The two wait for each other only through what
+/// they see.
+enum class Seat { Alone, Leader, Partner };
+/// One solution for both players of a two-player box, which says by the seat who does what.
+using DuoSolution = void (*)(Player&, Seat);
+bool registerDuoSolution(std::string scene, DuoSolution solution);
 /// A scene that by design never ends: it is won once the box holds every one of its puzzles finished.
 bool registerEndless(std::string scene);
 
@@ -303,6 +316,13 @@ struct LeverCards {
     static void solve##Scene(Player& player);                                                       \
     [[maybe_unused]] static const bool registered##Scene = registerSolution(#Scene, &solve##Scene); \
     static void solve##Scene(Player& player)
+
+/// Opens the body of a two-player box's solution, in which `player` is the Player and `seat` where it sits.
+#define HX_DUO_SOLUTION(Scene)                                                                         \
+    using namespace hx::play;                                                                          \
+    static void solve##Scene(Player& player, Seat seat);                                               \
+    [[maybe_unused]] static const bool registered##Scene = registerDuoSolution(#Scene, &solve##Scene); \
+    static void solve##Scene(Player& player, Seat seat)
 
 /// Marks a scene whose solution wins it without an ending, as the scene has none.
 #define HX_ENDLESS(Scene) [[maybe_unused]] static const bool endless##Scene = hx::play::registerEndless(#Scene);

@@ -101,6 +101,10 @@ void Player::openBox() {
     player_.openBox();
 }
 
+void Player::watchOpening() {
+    player_.watchOpening();
+}
+
 void Player::watchEnding() {
     player_.step("watch the ending", [&] { player_.watchEnding(); });
 }
@@ -245,6 +249,10 @@ void Player::release() {
 
 void Player::hold(Part part, float seconds) {
     player_.hold(partOf(part), seconds);
+}
+
+void Player::pullAndHold(Part part, float value, const std::function<bool()>& isTime, float timeout) {
+    player_.pullAndHold(partOf(part), value, isTime, timeout);
 }
 
 void Player::holdUntil(Part part, const std::function<bool()>& isTime) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playtest/Player.h"
+#include "playtest/Solution.h"
 
 namespace hx {
 
@@ -16,6 +17,12 @@ struct Solutions {
     static void play(const std::string& scene, Player& player);
     /// Plays the scene's solution, and does not check the end.
     static void follow(const std::string& scene, Player& player);
+
+    /// The two-player boxes, in the order of their numbers. `solve` plays one alone on the table, `duo` with two games.
+    static std::vector<std::string> duoScenes();
+    static bool isDuo(const std::string& scene);
+    /// Plays the two-player box's solution from the seat, once the box stands on the table, and does not check the end.
+    static void followDuo(const std::string& scene, Player& player, play::Seat seat);
     /// What keeps the running scene from being won, by `who` played it: the level has not finished, or in a scene
     /// that never ends, a puzzle is not finished. Empty once it is won.
     static std::string unwon(const std::string& scene, std::string_view who);

@@ -2,7 +2,9 @@
 #include "framework/LevelBase.h"
 #include "playtest/Album.h"
 #include "playtest/Command.h"
+#include "playtest/SilentPartner.h"
 #include "playtest/Solutions.h"
+#include "playtest/Table.h"
 
 namespace hx {
 namespace {
@@ -17,7 +19,14 @@ bool conclude(const Playthrough& game, std::string_view failure) {
 }
 
 bool solveScene(const std::string& scene, const CommandOptions& options) {
-    Playthrough game(options.setup(scene));
+    // A two-player box is played alone on the table. Alone, a device never gets past the placement, which only the
+    // session's leader makes: one player plays with a partner who joins and never plays.
+    const bool onTable = Solutions::isDuo(scene);
+    Playthrough game(options.setup(scene), {}, [onTable] {
+        if (!onTable) return;
+        switchTableOn();
+        SilentPartner::install();
+    });
     Player player(game);
     player.hesitation = options.late;
     player.reaction = options.reaction;
