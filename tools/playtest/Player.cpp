@@ -4,6 +4,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
@@ -121,7 +122,10 @@ void Player::waitForEnding(const SceneObject* moving) {
 }
 
 void Player::waitUntilFinished() {
-    waitUntil("the curtain to fall", [] { return sight::shownAlpha("FadeScreen/background") > 0; });
+    // A box on the table may be back in the menu before a step has shown its curtain.
+    waitUntil("the curtain to fall", [] {
+        return sight::shownAlpha("FadeScreen/background") > 0 || Scenes::activeName() == Game::MenuSceneName;
+    });
 }
 
 Vec2 Player::waitForWidget(std::string_view name) {

@@ -96,7 +96,7 @@ TEST_F(On117, WhileThePartnerHoldsThePawnItFollowsThePartnersWord) {
 }
 
 TEST_F(On117, HeldTheGreenButtonShowsFiveButtonsInTurnAndTheyArePressedInThatOrder) {
-    face(180);
+    face(90);
     // The brightest ring, sampled while the hint button is held, in the order they came, and when each came.
     std::vector<int> shown;
     std::vector<float> when;

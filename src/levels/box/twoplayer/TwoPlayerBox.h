@@ -71,6 +71,8 @@ public:
         if (!Level::options.sharedLights) {
             for (Element* light : shell.lights) light->dontSync = true;
         }
+        // No two-player box hides a jigsaw piece: the plate that the frame of a two-gem box holds stays away.
+        if (shell.plate) shell.plate->visible = false;
         halfHidden = false;
         level = std::make_unique<Level>();
         auto cameras = shell.cameras;
