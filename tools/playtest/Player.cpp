@@ -113,11 +113,13 @@ void Player::watchEnding() {
 }
 
 void Player::waitForEnding(const SceneObject* moving) {
-    const SceneObject& camera = Game::instance->sceneCamera->object();
-    const Vec3 cameraAt = camera.position(), movingAt = moving ? moving->position() : Vec3(0);
+    const Ref<const SceneObject> camera = &Game::instance->sceneCamera->object(), watched = moving;
+    const Vec3 cameraAt = camera->position(), movingAt = moving ? moving->position() : Vec3(0);
     waitUntil("the ending", [&] {
-        const bool moved = moving && distance(moving->position(), movingAt) > endingTravel;
-        return moved || distance(camera.position(), cameraAt) > endingTravel;
+        // A box on the table may have ended, and its scene gone, before a step has shown it moving.
+        if (!camera || (moving && !watched)) return true;
+        const bool moved = watched && distance(watched->position(), movingAt) > endingTravel;
+        return moved || distance(camera->position(), cameraAt) > endingTravel;
     });
 }
 
