@@ -14,6 +14,7 @@ using hx::play::Player;
 /// The tiles' slots star the stop at which each tile lies in the pawn's way: each lever goes there, and the pawn is
 /// walked over the tiles to the star.
 void walkThePawn(Player& player) {
+    player.look("lever path");
     for (size_t lever = 0; lever < Box::p187_LeverList.size(); ++lever) {
         player.slide(Box::p187_LeverList[lever], player.drawn(Box::p187_LeverFrameList[lever], "mark").at(0).number());
     }
@@ -34,6 +35,7 @@ void walkThePawn(Player& player) {
 /// Held, the green button lights the rings of five buttons one after the other: the player notes them, lets go, and
 /// presses the buttons in that order.
 void pressTheShownButtons(Player& player) {
+    player.look("nine buttons");
     std::vector<size_t> shown;
     player.holdUntil(Box::p186RndButton0, [&] {
         size_t brightest = Box::p186ButtBlightList.size();

@@ -18,6 +18,7 @@ bool isLit(Player& player, std::string_view part) {
 /// Held, the small button opens the doors over the order of the six symbols: the player reads it, lets go, and
 /// presses the buttons that bear them in that order.
 void pressInTheHiddenOrder(Player& player) {
+    player.look("doors shut");
     std::vector<std::string> order;
     player.holdUntil(Box::p195RndButton0, [&] {
         if (player.see(Box::p195hint0).pose < 1 || player.see(Box::p195hint1).pose < 1) return false;
@@ -31,6 +32,7 @@ void pressInTheHiddenOrder(Player& player) {
 
 /// The start button lights the rings of two buttons; both pressed, the next two light.
 void pressThePairs(Player& player) {
+    player.look("pairs dark");
     player.tap(Box::p194RndButton0);
     for (int pair = 0; pair < 3; ++pair) {
         std::vector<std::string_view> lit;
