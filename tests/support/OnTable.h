@@ -42,8 +42,9 @@ struct OnTable : testing::Test {
     }
     void TearDown() override { EXPECT_EQ(game.log.warningsAndErrors(), 0); }
 
-    /// The partner's device reports where its player has put these parts, and holds them for a while.
-    void partnerMoves(std::initializer_list<std::pair<const char*, float>> parts) {
+    /// The partner's device reports where its player has put these parts, and holds them for a while; then the test
+    /// waits that long.
+    void partnerMoves(std::initializer_list<std::pair<const char*, float>> parts, float then = 0.2f) {
         ByteWriter writer;
         writer.write(++partnerTick);
         writer.write(std::uint32_t{0});
@@ -54,7 +55,7 @@ struct OnTable : testing::Test {
             writer.write(current);
         }
         link->arrive({NetPackageType::ElementDataNew, writer.bytes});
-        player.wait(0.2f);
+        player.wait(then);
     }
     void partnerSends(NetInt message) {
         link->arrive({NetPackageType::Int, SerializedNetInt::write(message)});

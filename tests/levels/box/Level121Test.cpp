@@ -67,8 +67,11 @@ TEST_F(On121, ThePairsLightInTurnAndAButtonOutsideThePairStartsThemAgain) {
     press("p194Button", {6, 2});
     EXPECT_EQ(on("p194ButtBlight", 9), (std::vector<int>{1, 7}));
     press("p194Button", {6, 1});
-    partnerMoves({{"p194Button7", 1}});
-    player.wait(0.3f);
+    // The partner holds a button in for a quarter of a second, which this device sees only nearing its end, as each
+    // report of it eases on from where the last one left it.
+    for (int report = 0; report < 5; ++report) partnerMoves({{"p194Button7", 1}}, 0.05f);
+    EXPECT_LT(Part("p194Button7")->current, 1);
+    partnerMoves({{"p194Button7", 0.6f}}, 0.05f);
     EXPECT_EQ(on("p194ButtBlight", 9), (std::vector<int>{3, 5}));
     EXPECT_EQ(takeSentNumbers(),
               (std::vector<NetInt>{{SequenceInProgress, 1}, {PairSequenceIndex, 1}, {PairSequenceIndex, 2}}));

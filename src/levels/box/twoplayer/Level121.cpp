@@ -18,6 +18,10 @@ public:
     static constexpr float doorSpeed = 15;
     static constexpr float buttonSpeed = 15;
     static constexpr float resetSpeed = 6;
+    /// A pair button counts once it is in this close to its end. Pressed on the partner's device, it reaches the
+    /// leader's by element synchronisation, which eases toward each value that it receives and so only nears the end
+    /// while the partner holds it; and the button springs back as soon as it is let go.
+    static constexpr float pressedDepth = 0.1f;
     /// How fast the pair buttons drift back out once the pairs are done.
     static constexpr float driftSpeed = 5;
 
@@ -130,7 +134,7 @@ private:
             p194ButtBlightList[k]->current =
                 sequenceInProgress && indexOf(pairSequence.due(), button) >= 0 ? 1.0f : 0.0f;
             pairButtons[k].process();
-            if (!isAtEnd(button) || !judges || pairSequence.isComplete()) continue;
+            if (!isAtEnd(button, pressedDepth) || !judges || pairSequence.isComplete()) continue;
             switch (pairSequence.judge(button)) {
                 case OrderedSequence::Verdict::Wrong: restartPairs(); break;
                 case OrderedSequence::Verdict::Step:

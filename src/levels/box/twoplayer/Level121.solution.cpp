@@ -44,7 +44,12 @@ void pressThePairs(Player& player) {
             return lit.size() == 2;
         });
         if (pair == 0) player.look("first pair lit");
-        for (const std::string_view button : lit) player.tap(button);
+        // Each held until it has been in for a moment: on the partner's device the leader's word may hold a button
+        // back for a little while, and pressed there, the leader's device must see it in to count it.
+        for (const std::string_view button : lit) {
+            int framesIn = 0;
+            player.holdUntil(button, [&] { return (player.see(button).pose >= 1 ? ++framesIn : 0) >= 20; });
+        }
         // The rings of the next pair light once the leader's device has counted this one.
         player.waitUntil("the pair to be counted", [&] {
             return std::ranges::none_of(lit, [&](std::string_view button) {
