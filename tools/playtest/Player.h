@@ -117,6 +117,8 @@ public:
     void slide(Part part, float value) { slideThrough(part, {value}); }
     /// To each of the values in turn, without letting go.
     void slideThrough(Part part, std::initializer_list<float> values);
+    /// Slides the part without waiting for what moves beside it, as a part that must meet a moving one is slid.
+    void slideAmongMoving(Part part, float value);
     /// Circles the finger around a dial. A circular part goes the short way.
     void turnTo(Part part, float value);
     void turnBy(Part part, float change);

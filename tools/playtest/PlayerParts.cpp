@@ -206,6 +206,17 @@ void Player::slideThrough(Part part, std::initializer_list<float> values) {
     });
 }
 
+void Player::slideAmongMoving(Part part, float value) {
+    step(fmt::format("slide {}", part.name()), [&] {
+        waitUntilFree();
+        grab(part);
+        const Vec2 start = fingerPosition();
+        const Vec2 direction = travelDirection(part);
+        steer(part, value - part->current, [&](float travelled) { return start + direction * travelled; });
+        release();
+    });
+}
+
 void Player::pullAndHold(Part part, float value, const std::function<bool()>& isTime, float timeout) {
     step(fmt::format("pull and hold {}", part.name()), [&] {
         waitUntilStill(part);

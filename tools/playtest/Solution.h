@@ -65,6 +65,8 @@ struct Drawn {
     float size = 0;
     /// The name of the object that bears it: the one asked about, or one that it carries.
     std::string on;
+    /// How far it is from the eye: of the marks round a drum, the nearest faces the player.
+    float distance = 0;
 
     /// The value as a number; throws PlayFailure when it is none.
     float number() const;
@@ -153,6 +155,8 @@ public:
     /// Drags a part along the line of its motion until it stands at that value.
     void slide(Part part, float value) { slideThrough(part, {value}); }
     void slideThrough(Part part, std::initializer_list<float> values);
+    /// Slides the part without waiting for what moves beside it, as a part that must meet a moving one is slid.
+    void slideAmongMoving(Part part, float value);
     /// Circles the finger around a dial. A circular part goes the short way.
     void turnTo(Part part, float value);
     void turnBy(Part part, float change);

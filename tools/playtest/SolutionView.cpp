@@ -4,10 +4,12 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/DrawnClues.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
+#include "game/Game.h"
 #include "playtest/Course.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -151,10 +153,14 @@ std::vector<Drawn> Player::drawn(Part part) const {
         const Element* bound = hx::Part::find(each.path);
         const SceneObject* object = bound ? bound->gameObject.get() : puzzleRoot()->findDescendant(each.path);
         if ((bound && !isVisible(*bound)) || !object || !object->activeInHierarchy()) continue;
+        const Vec3 eye = hx::Game::instance->sceneCamera->object().position();
         for (const DrawnClues::Clue& clue : each.clues) {
-            const Vec2 pixel = sight::pixelOf(object->toWorld(clue.at));
-            if (sight::isOnScreen(pixel))
-                seen.push_back({clue.kind, clue.value, pixel, clue.size, std::string(localName(each.path))});
+            const Vec3 world = object->toWorld(clue.at);
+            const Vec2 pixel = sight::pixelOf(world);
+            if (sight::isOnScreen(pixel)) {
+                seen.push_back({clue.kind, clue.value, pixel, clue.size, std::string(localName(each.path)),
+                                glm::distance(eye, world)});
+            }
         }
     }
     return seen;
@@ -265,6 +271,10 @@ void Player::swipe(std::string_view directions, float pause) {
 
 void Player::slideThrough(Part part, std::initializer_list<float> values) {
     player_.slideThrough(partOf(part), values);
+}
+
+void Player::slideAmongMoving(Part part, float value) {
+    player_.slideAmongMoving(partOf(part), value);
 }
 
 void Player::turnTo(Part part, float value) {

@@ -13,7 +13,7 @@ using hx::play::swipeToward;
 
 HX_SOLUTION(Level101) {
     player.puzzle(0, [&] {
-        // Each string of lamps hangs under a stop of the lever with an hourglass, and carries a number. Rest the lever
+        // Each string of lamps hangs on a rod from a stop of the lever, and carries a number. Rest the lever
         // on the stops in the order of the numbers, each until its whole string is lit.
         std::vector<std::string_view> strings(Box::p30LedBaseList.begin(), Box::p30LedBaseList.end());
         std::ranges::sort(strings, {}, [&](std::string_view string) { return player.see(string).pixel.x; });

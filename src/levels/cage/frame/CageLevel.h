@@ -43,7 +43,11 @@ public:
         setCurrentPuzzle();
     }
 
-    static void setCurrentPuzzle() { Game::currentPuzzle = level->stages.currentPuzzle(); }
+    static void setCurrentPuzzle() {
+        const int puzzle = level->stages.currentPuzzle();
+        if (Level::options.keepsLastPuzzle && puzzle == level->stages.chainLength()) return;
+        Game::currentPuzzle = puzzle;
+    }
 
 protected:
     static inline CageShell cage;

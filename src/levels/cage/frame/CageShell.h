@@ -20,6 +20,8 @@ struct CageOptions {
     bool keyTicks = true;
     /// `doorCylinders`, where the scene has it, turns with the key.
     bool turnsCylinders = true;
+    /// Once the whole chain is done, the hints stay on its last puzzle.
+    bool keepsLastPuzzle = false;
 };
 
 /// What every cage has: the wand, the turning base, three gems, the secret note, and the door with its key.

@@ -52,6 +52,7 @@ public:
     bool done(std::string_view name) const;
     /// The rank of the first stage of the chain that is not done, or the chain's length.
     int currentPuzzle() const;
+    int chainLength() const { return static_cast<int>(chain.size()); }
 
 private:
     struct Row {

@@ -30,6 +30,7 @@ void ArrowBoxPuzzle::process() {
         const bool jumps = distance(position, target) > longestGlide * setup.arrowSpacing;
         LevelBase::setPosition(tile,
                                jumps ? target : smoothDamp(position, target, arrowVelocities[cell], setup.smoothTime));
+        if (setup.hidesFarTiles) LevelBase::setVisible(tile, isNeighbour(cell), false);
     });
 }
 
@@ -41,10 +42,18 @@ void ArrowBoxPuzzle::move(Cell step) {
     currentY = (currentY + step.y + side) % side;
 }
 
-Vec3 ArrowBoxPuzzle::targetOf(Cell cell) const {
+Cell ArrowBoxPuzzle::shortWayTo(Cell cell) const {
     const int side = setup.arrows.side();
-    const Cell shortWay = (cell - current() + side + side / 2) % side - side / 2;
-    const Vec2 offset = Vec2(glm::clamp(shortWay, -1, 1)) * setup.arrowSpacing;
+    return (cell - current() + side + side / 2) % side - side / 2;
+}
+
+bool ArrowBoxPuzzle::isNeighbour(Cell cell) const {
+    const Cell way = shortWayTo(cell);
+    return std::abs(way.x) <= 1 && std::abs(way.y) <= 1;
+}
+
+Vec3 ArrowBoxPuzzle::targetOf(Cell cell) const {
+    const Vec2 offset = Vec2(glm::clamp(shortWayTo(cell), -1, 1)) * setup.arrowSpacing;
     const SceneObject& window = *setup.window->gameObject;
     return window.position() - window.up() * offset.x - window.forward() * offset.y;
 }

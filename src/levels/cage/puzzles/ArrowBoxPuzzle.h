@@ -14,6 +14,9 @@ public:
         float arrowSpacing = 0.053f;
         Cell start;
         float smoothTime = 0.25f;
+        /// Tiles beyond the current one's neighbours are hidden, so that those that wait at the window's rim do not
+        /// show through one another.
+        bool hidesFarTiles = false;
     };
 
     explicit ArrowBoxPuzzle(Setup setup);
@@ -38,6 +41,9 @@ public:
 
 private:
     void move(Cell step);
+    /// From the current cell, round the edges where that is shorter.
+    Cell shortWayTo(Cell cell) const;
+    bool isNeighbour(Cell cell) const;
     Vec3 targetOf(Cell cell) const;
 
     Setup setup;

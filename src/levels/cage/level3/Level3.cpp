@@ -1,0 +1,279 @@
+// The set-up of the third cage, the table of its stages, and its steps.
+#include "levels/cage/level3/Level3.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+using Puzzles::ColorSquareColor;
+
+/// Each end of the plus leads only to the middle, and the middle to every end.
+PointMap plusOf(const ElementList& points) {
+    const Element* centre = points[2];
+    PointMap map;
+    for (Element* point : points) {
+        if (point != centre) map[point] = {points[2]};
+    }
+    map[points[2]] = {points[4], points[3], points[1], points[0]};
+    return map;
+}
+
+Puzzles::Cell cellOf(std::span<const int, 2> cell) {
+    return {cell[0], cell[1]};
+}
+
+constexpr float knobHoming = 0.25f;  // World units a second, in AR mode as well.
+
+}  // namespace
+
+void ArrowBox::process(bool holdsStill) const {
+    LevelBase::dragAlongPointNetwork(knob, network, knob->gameObject->right(), {.maxSpeed = 1, .snapSpeed = 0});
+    if (LevelBase::currentEventType == InteractionEvent::Update && !knob->focused) {
+        LevelBase::setPosition(knob, moveTowards(LevelBase::getPosition(knob), LevelBase::getPosition(centre),
+                                                 knobHoming * Time::deltaTime));
+    }
+    const Element* nearest = LevelBase::getClosestElement(knob, network.keys());
+    if (!holdsStill) {
+        if (nearest == ways[0]) grid->moveRight();
+        if (nearest == ways[1]) grid->moveLeft();
+        if (nearest == ways[2]) grid->moveUp();
+        if (nearest == ways[3]) grid->moveDown();
+    }
+    grid->process();
+}
+
+Puzzles::ElementGrid Level3::gridOf(const ElementList& tiles) {
+    return Puzzles::ElementGrid::fromBottom(tiles);
+}
+
+std::vector<ElementList> Level3::ringSlots() {
+    return {{RotatingColorEmpty_11, RotatingColorEmpty_12, RotatingColorEmpty_13, RotatingColorEmpty_10,
+             MidColorEmpty_3, MidColorEmpty_2, MidColorEmpty_1, RotatingColorEmpty_09},
+            {MidColorEmpty_1, MidColorEmpty_2, MidColorEmpty_3, RotatingColorEmpty_05, RotatingColorEmpty_03,
+             RotatingColorEmpty_02, RotatingColorEmpty_01, RotatingColorEmpty_04}};
+}
+
+std::vector<ColorSquareColor> Level3::squareColors() {
+    using enum ColorSquareColor;
+    return {Gold, Blue, Blue, Gold, Gold, Blue, Gold, Gold, Gold, Blue, Blue, Gold, Gold};
+}
+
+std::vector<std::vector<ColorSquareColor>> Level3::ringSolution() {
+    using enum ColorSquareColor;
+    return {std::vector(8, Gold), {Gold, Gold, Gold, Blue, Blue, Blue, Blue, Blue}};
+}
+
+Level3::Level3()
+    : stages(table()),
+      arrowBoxPuzzle1({.window = Box1WindowEmpty,
+                       .arrows = gridOf(GridPart_List),
+                       .arrowSpacing = 0.053f,
+                       .start = cellOf(arrowStart1),
+                       .smoothTime = 0.25f,
+                       .hidesFarTiles = true}),
+      arrowBoxPuzzle2({.window = Box2WindowEmpty,
+                       .arrows = gridOf(Grid2Part_List),
+                       .arrowSpacing = 0.053f,
+                       .start = cellOf(arrowStart2),
+                       .smoothTime = 0.25f,
+                       .hidesFarTiles = true}),
+      rotatingColorPuzzle({.rotators = {p1Rotator, p2Rotator},
+                           .empties = ringSlots(),
+                           .squareElements = {RotatingColorButton_11, RotatingColorButton_12, RotatingColorButton_01,
+                                              RotatingColorButton_07, RotatingColorButton_06, RotatingColorButton_08,
+                                              RotatingColorButton_04, RotatingColorButton_05, RotatingColorButton_09,
+                                              RotatingColorButton_03, RotatingColorButton_10, RotatingColorButton_02,
+                                              RotatingColorButton_13},
+                           .colors = squareColors(),
+                           .solution = ringSolution(),
+                           .moveSpeed = 0.5f}),
+      mapSwap({.swapElements = {mapPiece1Placed, mapPiece2Placed, mapPiece3Placed, mapPiece4Placed},
+               .places = empMap_List,
+               .initialPositions = {mapStart.begin(), mapStart.end()},
+               .solutions = {{mapSolution.begin(), mapSolution.end()}},
+               .motion = {.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f},
+               .disableOnSolved = true}),
+      box1{.knob = joystick2,
+           .network = plusOf(empJoystick2_List),
+           .centre = empJoystick2_03,
+           .ways = {empJoystick2_04, empJoystick2_01, empJoystick2_02, empJoystick2_05},
+           .grid = &arrowBoxPuzzle1},
+      box2{.knob = joystick1,
+           .network = plusOf(empJoystick_List),
+           .centre = empJoystick_03,
+           .ways = {empJoystick_04, empJoystick_01, empJoystick_02, empJoystick_05},
+           .grid = &arrowBoxPuzzle2} {
+    initItems({nullptr, nullptr, nullptr, mapPiece1, mapPiece2, mapPiece3, circlePickup},
+              {itemWand, itemKey, itemLever, itemMapPiece1, itemMapPiece2, itemMapPiece3, itemCoin});
+    registerZoomAreas({gem2Zoom,
+                       {boxBot1Zoom, camBoxBot1},
+                       {boxBot2Zoom, camBoxBot2},
+                       {boxBot3Zoom, camBoxBot3},
+                       {cornerPentagramArea, camPentagram},
+                       {cornerBallArea, camBall},
+                       {cornerPyramid, camPyramid},
+                       {cornerCubeArea, camCube},
+                       {p2Zoom, camP2},
+                       {p3Zoom, camP3},
+                       gem3Zoom,
+                       secretNoteZoom,
+                       doorZoom});
+
+    magicHint->animateSpellHintFade = true;
+    setAreas(
+        {gem3Foot, joystick1, joystick2, p1Rotator, p2Rotator, KeyPickup, gridButton},
+        {gem3FootClick, joystick1Click, joystick2Click, p1RotatorClick, p2RotatorClick, KeyPickupArea, gridButtonArea});
+    for (Element* rotator : {p1Rotator.get(), p2Rotator.get()})
+        setHotspots(rotator, 6, {.circular = true, .snapSpeed = 1});
+    for (Element* wheel : wheels.setup.dials) setToHotspot(wheel, wheelStartStop);
+
+    hideAll({circlePlaced, mapReveal, hint, hint2, hint3, hint4, leverPlaced});
+    hideAll(mapPiecePlacedList);
+    setUsable({mapPlace, KeyPickup, LeveritemPickup, mapPiece1, mapPiece2, mapPiece3}, false);
+    rotatingColorPuzzle.enable();
+    arrowBoxPuzzle1.enable();
+    arrowBoxPuzzle2.enable();
+}
+
+// The arrow boxes, the coin box and the rings come first, then the map that the rings open, the shape buttons and
+// the rotator box, and last the gems and the note. The hints go the way of the items: the coin, the map pieces, the
+// board, the order that it shows, and the key.
+std::vector<Stage> Level3::table() {
+    return {
+        {.name = "box1", .run = [this] { return processBox1(); }, .plays = {boxTop1}},
+        {.name = "box1Back",
+         .after = {"box1"},
+         .run = [] { return takeBehind(boxTop1, mapPiece1, itemMapPiece1); },
+         .hint = 1},
+        {.name = "box2", .run = [this] { return processBox2(); }, .hint = 0},
+        {.name = "coinBox", .run = [this] { return processCoinPlace(); }, .hint = 2},
+        {.name = "colorRings",
+         .run =
+             [this] {
+                 rotatingColorPuzzle.process();
+                 return rotatingColorPuzzle.solved;
+             },
+         .plays = {boxTop4},
+         .hint = 3},
+        {.name = "map", .after = {"colorRings"}, .run = [this] { return processMap(); }, .hint = 4},
+        {.name = "shapeButtons", .run = [this] { return processShapeButtons(); }, .plays = {leverDoor}},
+        {.name = "lever",
+         .after = {"shapeButtons"},
+         .run = [] { return takeBehind(leverDoor, LeveritemPickup, itemLever); },
+         .hint = 5},
+        {.name = "leverPlace", .run = [this] { return processLeverPlace(); }, .plays = {rotationMid}},
+        {.name = "wheels",
+         .after = {"leverPlace"},
+         .run =
+             [this] {
+                 wheels.turn();
+                 return !rotationMid->animating && isAtEnd(rotationMid, 0) && wheels.atCode();
+             },
+         .unusable = {rotationTop, rotationBot, rotationTopArea, rotationBotArea},
+         .usable = {KeyPickup}},
+        {.name = "key", .after = {"wheels"}, .run = [this] { return processKey(); }, .hint = 6},
+        {.name = "gem1", .each = [] { cage.takeGem(1); }},
+        {.name = "gem2Lock", .each = [this] { gem2Lock.processLever(); }},
+        {.name = "gem2", .each = [] { cage.takeGem(2, 0.3f); }},
+        {.name = "gem3Lock", .each = [this] { gem3Lock.processLever(); }},
+        {.name = "gem3", .each = [] { cage.takeGem(3); }},
+        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
+    };
+}
+
+// No grid steps while the button of the first box plays. The button can be pressed only while the window shows it.
+bool Level3::processBox1() {
+    box1.process(gridButton->animating);
+    const bool atButton = arrowBoxPuzzle1.current() == cellOf(arrowGoal1);
+    gridButtonArea->usable = atButton;
+    if (atButton && pressed(gridButton)) play(gridButton);
+    return hasEnded(gridButton) && isAtEnd(gridButton, 0);
+}
+
+// The coin can be taken while the window shows it; the box then turns round to the map piece.
+bool Level3::processBox2() {
+    box2.process(gridButton->animating);
+    if (arrowBoxPuzzle2.current() == cellOf(arrowGoal2)) checkTakeItem(circlePickup, itemCoin);
+    if (isAtStart(boxTop2, 0) && !circlePickup->visible) {
+        play(boxTop2);
+        mapPiece2->usable = true;
+    }
+    return checkTakeItem(mapPiece2, itemMapPiece2);
+}
+
+bool Level3::processCoinPlace() const {
+    if (placeItem(itemCoin, circlePlaceClick, circlePlaced)) play(circlePlaced);
+    if (hasEnded(circlePlaced)) playAll(circleDoors_List);
+    return takeBehind(circleDoors_01, mapPiece3, itemMapPiece3);
+}
+
+// Once the rings are solved: the doors open over the board, on which the pieces are laid and swapped into order, and
+// Reveal then shows the marks on them. The spell also sends the shape buttons back up.
+bool Level3::processMap() {
+    if (hasEnded(boxTop4)) playAll(doorList);
+    // Folded away, the leaves no longer stand before anything.
+    if (hasEnded(door1)) {
+        mapPlace->usable = true;
+        setUsable(doorList, false);
+    }
+    for (size_t k = 0; k < mapPiecePlacedList.size(); ++k) {
+        if (checkItemPlaced(itemMapPieceList[k], mapPlace)) setVisible(mapPiecePlacedList[k], true);
+    }
+    if (std::ranges::all_of(mapPiecePlacedList, [](const Element* piece) { return piece->visible; })) {
+        mapPlace->usable = false;
+        mapSwap.enable();
+    }
+    mapSwap.process();
+    if (mapSwap.solved && mapReveal->usable) {
+        setVisible(mapReveal, true);
+        play(magicHint, {.speed = 5});
+    }
+    if (!castSpell(itemWand, mapReveal, GestureType::Reveal)) return false;
+    play(magicHint, {.speed = 5, .target = 0});
+    setVisible(mapReveal, false);
+    mapReveal->usable = false;
+    for (Element* mark : {hint.get(), hint2.get(), hint3.get(), hint4.get()}) setVisible(mark, true);
+    playAll(shapeButtons, {.target = 0});
+    shapeOrder.restart();
+    return true;
+}
+
+// The first button of the order always begins a new try. Four buttons down are judged together: a wrong four go back
+// up.
+bool Level3::processShapeButtons() {
+    for (int i = 0; i < std::ssize(shapeButtons); ++i) {
+        Element* button = shapeButtons[i];
+        if (!pressed(button) || !isAtStart(button, 0)) continue;
+        if (i == shapeButtonSolution[0]) {
+            playAll(shapeButtons, {.target = 0});
+            shapeOrder.restart();
+        }
+        play(button);
+    }
+    switch (shapeOrder.arrivalOf(shapeButtons)) {
+        case CodeEntry::Verdict::Complete: return true;
+        case CodeEntry::Verdict::Wrong: playAll(shapeButtons, {.target = 0}); return false;
+        default: return false;
+    }
+}
+
+// The wheels turn from the start; once the lever is in, the middle turns with it.
+bool Level3::processLeverPlace() const {
+    wheels.turn();
+    if (placeItem(itemLever, leverPlaceZoom, leverPlaced)) play(leverPlaced);
+    return leverPlaced->visible && !leverPlaced->animating;
+}
+
+bool Level3::processKey() const {
+    if (!checkTakeItem(KeyPickup, itemKey)) return false;
+    play(rotationTop, {.delay = 0.5f, .target = wheelStartStop});
+    play(rotationMid, {.delay = 0.5f, .target = 0});
+    play(rotationBot, {.delay = 0.5f, .target = wheelStartStop});
+    return true;
+}
+
+HX_LEVEL(Level3)
+
+}  // namespace hx

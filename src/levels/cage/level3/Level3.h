@@ -1,0 +1,74 @@
+#pragma once
+
+#include "LevelBase3.h"
+#include "levels/cage/frame/CageLevel.h"
+#include "levels/cage/frame/CodeEntry.h"
+#include "levels/cage/frame/DialCode.h"
+#include "levels/cage/frame/GemLock.h"
+#include "levels/cage/puzzles/ArrowBoxPuzzle.h"
+#include "levels/cage/puzzles/RotatingColorPuzzle.h"
+#include "levels/cage/puzzles/SwapPuzzle.h"
+
+namespace hx {
+
+/// An arrow box: a joystick steps a window over a grid of tiles that wraps round at its edges.
+struct ArrowBox {
+    Ref<Element> knob;
+    PointMap network;
+    Ref<Element> centre;
+    /// The points for a step right, left, up and down.
+    std::array<Ref<Element>, 4> ways;
+    Puzzles::ArrowBoxPuzzle* grid;
+
+    /// Drags the knob, lets it drift home, and steps the grid while it stands nearest an end. No step is taken while
+    /// `holdsStill`.
+    void process(bool holdsStill) const;
+};
+
+/// The third cage. Two arrow boxes give a coin and two pieces of a map, and the coin box the third; the colour rings
+/// open the board on which the map is laid and swapped into order. Reveal shows on the map the order of the shape
+/// buttons, which open the lever's cupboard; with the lever in, the rotator box's wheels free the key.
+class Level3 : public CageLevel<Level3, LevelBase3> {
+public:
+    Level3();
+
+    /// The grids of tiles, cell (column, row) being tile 57 - 8 * row + column.
+    static Puzzles::ElementGrid gridOf(const ElementList& tiles);
+    /// The slots of each ring, in the order in which a clockwise turn moves the squares.
+    static std::vector<ElementList> ringSlots();
+    static std::vector<Puzzles::ColorSquareColor> squareColors();
+    static std::vector<std::vector<Puzzles::ColorSquareColor>> ringSolution();
+
+    CageStages stages;
+
+    Puzzles::ArrowBoxPuzzle arrowBoxPuzzle1, arrowBoxPuzzle2;
+    Puzzles::RotatingColorPuzzle rotatingColorPuzzle;
+    Puzzles::SwapPuzzle mapSwap;
+
+private:
+    std::vector<Stage> table();
+
+    bool processBox1();
+    bool processBox2();
+    bool processCoinPlace() const;
+    bool processMap();
+    bool processShapeButtons();
+    bool processLeverPlace() const;
+    bool processKey() const;
+
+    ArrowBox box1, box2;
+    ElementList shapeButtons{PyramidButtonBlue, cubeButtonRed,  CubeButtonBlue, PyramidButtonRed,
+                             BallButtonRed,     BallButtonBlue, PentaButtonRed, PentaButtonBlue};
+    CodeEntry shapeOrder{{.code = {shapeButtonSolution.begin(), shapeButtonSolution.end()}, .judgedWhole = true}};
+    ElementList mapPiecePlacedList{mapPiece1Placed, mapPiece2Placed, mapPiece3Placed};
+    DialCode wheels{{.dials = {rotationTop, rotationBot},
+                     .code = {wheelKeyStop, wheelKeyStop},
+                     .areas = {rotationTopArea, rotationBotArea},
+                     .stops = 8,
+                     .radius = 0.1f,
+                     .resting = false}};
+    GemLock gem2Lock{.control = gem2Door, .gem = gem2};
+    GemLock gem3Lock{.control = gem3Foot, .gem = gem3, .door = gem3Door, .limit = 0.75f};
+};
+
+}  // namespace hx

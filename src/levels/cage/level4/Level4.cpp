@@ -1,0 +1,176 @@
+// The set-up of the fourth cage, the table of its stages, and its gems.
+#include "levels/cage/level4/Level4.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace hx {
+namespace {
+
+using Puzzles::SquareRotatorPuzzle;
+
+template <size_t N>
+std::vector<int> listOf(const std::array<int, N>& values) {
+    return {values.begin(), values.end()};
+}
+
+/// The star's points are numbered from 1 in the scene.
+std::vector<int> ranksFromOne(std::span<const int> numbers) {
+    std::vector<int> ranks;
+    for (const int number : numbers) ranks.push_back(number - 1);
+    return ranks;
+}
+
+}  // namespace
+
+PointMap Level4::moverGrid() {
+    const auto point = [](int number) -> Element* { return empP2Movers_List[number - 1]; };
+    PointMap grid;
+    constexpr auto rows = moverRows;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            ElementList& links = grid[point(rows[r][c])];
+            if (r > 0) links.push_back(point(rows[r - 1][c]));
+            if (c > 0) links.push_back(point(rows[r][c - 1]));
+            if (c + 1 < rows[r].size()) links.push_back(point(rows[r][c + 1]));
+            if (r + 1 < rows.size()) links.push_back(point(rows[r + 1][c]));
+        }
+    }
+    return grid;
+}
+
+Level4::Level4()
+    : stages(table()),
+      squareRotator1({.rotator = p1Rotator,
+                      .places = empPuzzle1_List,
+                      .squares = p1Mover_List,
+                      .buttons = {buttonP1},
+                      .blockers = {button1Riser},
+                      .blockIndexes = listOf(ring1Gaps),
+                      .startingPositions = listOf(ring1Start),
+                      .solution = listOf(ring1Targets)}),
+      squareRotator2({.rotator = p2Rotator,
+                      .places = empPuzzle2_List,
+                      .squares = p2Mover_List,
+                      .buttons = {buttonP2_1, buttonP2_2, nullptr},
+                      .blockers = {buttonP2Riser_1, buttonP2Riser_2, p2AutoOut},
+                      .blockIndexes = listOf(ring2Gaps),
+                      .startingPositions = listOf(ring2Start),
+                      .solution = listOf(ring2Targets)}),
+      squareRotator3({.rotator = p3Rotator,
+                      .places = empPuzzle3_List,
+                      .squares = p3Mover_List,
+                      .buttons = {buttonP3_1, buttonP3_2, nullptr},
+                      .blockers = {buttonP3Riser_1, buttonP3Riser_2, p3AutoOut},
+                      .blockIndexes = listOf(ring3Gaps),
+                      .startingPositions = listOf(ring3Start),
+                      .solution = listOf(ring3Targets)}),
+      starOrderEntry({.code = ranksFromOne(starOrder)}),
+      frontEntry({.code = listOf(frontCode)}) {
+    initItems({nullptr, keyPickup, rot1Pickup, rot2Pickup, key1Pickup, key2Pickup, key3Pickup},
+              {itemWand, itemKey, itemRot1, itemRot2, itemKey1, itemKey2, itemKey3});
+    registerZoomAreas({puzzle1Zoom,
+                       puzzle2Zoom,
+                       puzzle3Zoom,
+                       {puzzle1LeftBoxZoom, camPuzzleLeft1Box},
+                       puzzle2BoxZoom,
+                       puzzle3BoxZoom,
+                       keyBoxZoom,
+                       gem2Zoom,
+                       gem3Zoom,
+                       secretNoteZoom,
+                       doorZoom});
+
+    starGlower->animateMaterialTo = 1;
+    setAreas({p2BoxSlider_1, p2BoxSlider_2}, {p2BoxSlider_1Click, p2BoxSlider_2Click});
+    for (Element* slider : p2BoxSlider_List) setHotspots(slider, 4, {.circular = true, .snapSpeed = 1});
+    hintWand->animateMaterialTo = 1;
+    setHotspots(keyDoor, {0, 0.1f, 1});
+    for (Element* bit : key3Placed_List) setHotspots(bit, {0, 0.1f, 1});
+    hideAll(key3Placed_List);
+    setUsable(key3Placed_List, false);
+    p2Lever->area = p2LeverClick;
+    starRotator->area = starRotatorControl;
+    for (Element* point : starOut_List) {
+        setHotspots(point, {0, 0.5f, 1});
+        point->animateMaterialTo = 1;
+    }
+    setAreas(doorP1BoxList, {doorP1Box1Click, doorP1Box2Click});
+    for (Element* door : doorP1BoxList) setHotspots(door, {0, 0.2f, 1});
+    setAreas(p1BoxSliders_List, {p1BoxSliders_1Click, p1BoxSliders_2Click, p1BoxSliders_3Click, p1BoxSliders_4Click});
+    for (Element* turntable : pyBoxRotator_List) setHotspots(turntable, 4, {.circular = true, .snapSpeed = 1});
+    setHotspots(p3RotatorFront, 8, {.circular = true, .snapSpeed = 1});
+    setAreas({buttonP1, buttonP2_1, buttonP2_2, buttonP3_1, buttonP3_2, p3RotatorFront, p3Rotator, p2Rotator, p1Rotator,
+              p1Rotator2Placed, p1Rotator3Placed, gem3Rotator},
+             {buttonP1Click, buttonP2_1Click, buttonP2_2Click, buttonP3_1Click, buttonP3_2Click, p3RotatorFrontClick,
+              p3RotatorClick, p2RotatorClick, p1RotatorClick, p1Rotator2Click, p1Rotator3Click, gem3RotatorClick});
+    setAreas(p4Mover_List, {p3Mover_1Click, p3Mover_2Click, p3Mover_3Click});
+    for (Element* light : sliderHintLight_List) {
+        light->animateMaterialTo = 1;
+        light->current = 1;
+    }
+    setUsable({key1Pickup, keyDoor, key3Pickup, key2Pickup, keyPickup, p2Lever, starRotator, starRotatorControl},
+              false);
+    setUsable(starButton_List, false);
+    hideAll({key1Placed});
+    setUsable({doorP1Box1, doorP1Box2, p3RotatorFrontClick}, false);
+    hideAll({rotator2Placed, p1Rotator2Placed, p1Rotator3Placed});
+    setUsable({p1Rotator2Placed, p1Rotator3Placed}, false);
+    setUsable(p4Mover_List, false);
+    squareRotator1.enable();
+    Key->area = keyPickup;
+    magicHint1->animateSpellHintFade = true;
+    magicHint2->animateSpellHintFade = true;
+    magicHint1->current = magicHint2->current = 1;
+}
+
+// The rows run in the order in which the boxes are worked through within an event: the ring box first, then the code
+// box, the doors box, the star box and the key box. The hints follow the chain from the doors box to the key.
+std::vector<Stage> Level4::table() {
+    return {
+        {.name = "ring1", .run = [this] { return processRing(squareRotator1, nullptr); }, .plays = {p1Box}},
+        {.name = "knobs", .after = {"ring1"}, .run = [this] { return processKnobs(); }, .hint = 1},
+        {.name = "frontCode", .run = [this] { return processFrontCode(); }, .hint = 4},
+        {.name = "movers",
+         .after = {"frontCode"},
+         .run = [this] { return processMovers(); },
+         .unusable = p4Mover_List,
+         .hint = 5},
+        {.name = "ring3",
+         .after = {"movers"},
+         .run = [this] { return processRing(squareRotator3, p3Box); },
+         .camera = camPuzzle3Box,
+         .then = [this] { playAll(p3BoxDoor_List, {.delay = 0.5f}); }},
+        {.name = "key3",
+         .after = {"ring3"},
+         .run = [this] { return takeBehind(p3BoxDoor_1, key3Pickup, itemKey3); },
+         .hint = 6},
+        {.name = "doorsBox", .each = [this] { processDoorsBox(); }},
+        {.name = "doorKnobs", .run = [] { return !rot1Pickup->visible && !rot2Pickup->visible; }, .hint = 0},
+        {.name = "star", .run = [this] { return processStar(); }, .plays = {p2Box}, .hint = 2},
+        {.name = "ring2",
+         .after = {"star"},
+         .run = [this] { return processRing(squareRotator2, p2Box); },
+         .camera = camPuzzle2Box,
+         .then = [this] { playAll(p2BoxDoor_List, {.delay = 0.5f}); }},
+        {.name = "key2", .after = {"ring2"}, .run = [this] { return processTopSliders(); }, .hint = 3},
+        {.name = "keyBits", .run = [this] { return processKeyBits(); }, .plays = {keyBox}, .hint = 7},
+        {.name = "keyDoor", .after = {"keyBits"}, .run = [this] { return processKeyDoor(); }, .hint = 8},
+        {.name = "gem1", .each = [] { cage.takeGem(1); }},
+        {.name = "gem2Door", .run = [this] { return gem2Lock.processLever(); }},
+        {.name = "gem2", .each = [] { cage.takeGem(2); }},
+        {.name = "gem3Lock",
+         .run =
+             [this] {
+                 // It faces the player, who circles it.
+                 rotateAbove(gem3Rotator, {.speed = -1});
+                 return gem3Lock.process();
+             },
+         .plays = {gem3Door}},
+        {.name = "gem3", .each = [] { cage.takeGem(3); }},
+        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
+    };
+}
+
+HX_LEVEL(Level4)
+
+}  // namespace hx

@@ -1,0 +1,257 @@
+// The set-up of the fifth cage, the table of its stages, its boxes and its diamond sockets.
+#include "levels/cage/level5/Level5.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/GameCamera.h"
+
+namespace hx {
+namespace {
+
+using Puzzles::Grid;
+using Puzzles::squareGridMover;
+
+/// Heat rays grow by this much of their length in a second.
+constexpr float rayGrowth = 10;
+
+struct GridParts {
+    Ref<Element> mover;
+    const ElementList& places;
+    const ElementList& tiles;
+    std::array<Ref<Element>, 4> buttons;  // up, down, left, right
+};
+
+GridParts partsOf(int grid) {
+    using B = LevelBase5;
+    switch (grid) {
+        case 1:
+            return {B::puzzle1Mover,
+                    B::empP1Squares_List,
+                    B::p1Square_List,
+                    {B::p1Button_1, B::p1Button_3, B::p1Button_4, B::p1Button_2}};
+        case 2:
+            return {B::puzzle2Mover,
+                    B::empP2Squares_List,
+                    B::p2Square_List,
+                    {B::p2Button_1, B::p2Button_3, B::p2Button_4, B::p2Button_2}};
+        default:
+            return {B::puzzle3Mover,
+                    B::empP3Squares_List,
+                    B::p3Square_List,
+                    {B::p3Button_1, B::p3Button_3, B::p3Button_4, B::p3Button_2}};
+    }
+}
+
+bool allHidden(std::initializer_list<const Element*> parts) {
+    return std::ranges::none_of(parts, [](const Element* part) { return part->visible; });
+}
+
+}  // namespace
+
+Grid<bool> Level5::wallsOf(int grid) {
+    std::vector<bool> walls;
+    for (const std::string_view row : gridWalls[grid - 1])
+        for (const char cell : row) walls.push_back(cell == 'W');
+    return Grid<bool>(walls);
+}
+
+squareGridMover Level5::gridOf(int grid) {
+    const GridParts parts = partsOf(grid);
+    const auto& start = gridStarts[grid - 1];
+    return squareGridMover({.mover = parts.mover,
+                            .places = Puzzles::ElementGrid({parts.places.begin(), parts.places.end()}),
+                            .elements = Puzzles::ElementGrid({parts.tiles.begin(), parts.tiles.end()}),
+                            .walls = wallsOf(grid),
+                            .buttons = parts.buttons,
+                            .start = {start[0], start[1]},
+                            .moveSpeed = 0.2f,
+                            .buttonSpeedMulti = 1.5f});
+}
+
+Level5::Level5() : stages(table()) {
+    initItems({nullptr, keyPickup, pickupStar, gem4Pickup, gem5Pickup, gem6Pickup},
+              {itemWand, itemKey, itemStar, itemGem4, itemGem5, itemGem6});
+    registerZoomAreas({puzzle1Zoom, puzzle2Zoom, puzzle3Zoom, combLockZoom, diamond4Zoom, diamond5Zoom, diamond6Zoom,
+                       gem2Zoom, gem3Zoom, secretNoteZoom, doorZoom});
+
+    for (int i = 0; i < 3; ++i) {
+        sockets[i] = {.item = itemGemList[i],
+                      .place = placeDiamondZoomList[i],
+                      .socket = empDiamondList[i],
+                      .diamond = diamondPlacedList[i],
+                      .glow = diamondPlacedGlowList[i],
+                      .spellMark = glowyList[i],
+                      .castArea = castSpellList[i],
+                      .fire = empFireList[i],
+                      .ray = HeatRayList[i],
+                      .burn = burnList[i]};
+        burnList[i]->animateDissolve = true;
+        diamondPlacedGlowList[i]->animateMaterialTo = 1;
+        HeatRayList[i]->gameObject->setLocalScale(Vec3(0));
+    }
+
+    gem2Slider->area = gem2SliderClick;
+    Key->area = keyPickup;
+    starRotatorSolver->area = starClick;
+    setHotspots(rotatorKeyRing, 6, {.circular = true, .snapSpeed = 1});
+    setHotspots(starRotatorSolver, 8, {.circular = true, .snapSpeed = 1});
+
+    hideAll(empFireList);
+    setUsable(castSpellList, false);
+    hideAll(glowyList);
+    hideAll(diamondPlacedGlowList);
+    hideAll(HeatRayList);
+    hideAll(diamondPlacedList);
+    hideAll({placedStar});
+    setUsable({Key, rotatorKeyRing, pickupStar, gem4Pickup, gem5Pickup, gem6Pickup, rotatePlacedStar}, false);
+    // The doors open by themselves; what lies behind them waits for them.
+    setUsable({keyDoor, starDoor, starPlaceDoor, gem3Door}, false);
+
+    grid1.enable();
+    grid3.enable();
+}
+
+// The boxes in their order, then the sockets, the gems and the note. The hints follow the way through the cage: the
+// first box gives the star that opens the third, whose diamonds burn the code of the lock free, which turns the second.
+std::vector<Stage> Level5::table() {
+    return {
+        {.name = "grid1",
+         .run = [this] { return grid1.process(), grid1.solved; },
+         .then = [] { play(boxPuzzle1, {.delay = 2}); },
+         .hint = 0},
+        {.name = "starDial", .after = {"grid1"}, .run = [this] { return processStarDial(); }, .hint = 1},
+        {.name = "lock",
+         .run = [this] { return lock.process(); },
+         .then =
+             [] {
+                 // The box that turns is the second, so the close-up goes to it.
+                 Game::switchZoomCamera(camPuzzle2);
+                 play(boxPuzzle2, {.delay = 0.5f});
+             },
+         .hint = 5},
+        {.name = "grid2",
+         .after = {"lock"},
+         .run = [this] { return processGrid2(); },
+         .then = [] { play(boxPuzzle2, {.delay = 2, .target = 0}); },
+         .hint = 6},
+        {.name = "keyRing",
+         .after = {"grid2"},
+         .run = [this] { return processKeyRing(); },
+         .hint = 7,
+         .hintTest = [] { return !isAtStart(keyDoor); }},
+        {.name = "grid3",
+         .run = [this] { return grid3.process(), grid3.solved; },
+         .then = [] { play(boxPuzzle3, {.delay = 2}); },
+         .hint = 2},
+        {.name = "starSocket", .after = {"grid3"}, .run = [this] { return processStarSocket(); }, .hint = 3},
+        {.name = "diamonds", .run = [this] { return processDiamonds(); }, .hint = 4},
+        {.name = "gem1", .each = [] { cage.takeGem(1); }},
+        {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
+        {.name = "gem2", .each = [] { cage.takeGem(2); }},
+        {.name = "gem3Lock", .run = [this] { return processGem3Lever(); }},
+        {.name = "gem3", .each = [] { cage.takeGem(3); }},
+        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
+    };
+}
+
+// The button pushes the dial's bolts out; with them out, the dial set to its mark turns the latches of the door.
+bool Level5::processStarDial() const {
+    if (pressed(buttonStar)) {
+        playAll(starExtender_List);
+        play(buttonStar);
+    }
+    rotateAbove(starRotatorSolver, {.speed = -1});
+    if (starRotatorSolver->usable && isAtEnd(starExtender_1) && isAtHotspot(starRotatorSolver, starDialStop)) {
+        starRotatorSolver->usable = false;
+        playAll(starRotators_List);
+    }
+    if (hasEnded(starRotators_1)) play(starDoor);
+    return takeBehind(starDoor, pickupStar, itemStar);
+}
+
+bool Level5::processGrid2() {
+    if (hasEnded(boxPuzzle2) && isAtEnd(boxPuzzle2)) grid2.enable();
+    grid2.process();
+    return grid2.solved;
+}
+
+// The ring is let go at each number of its code in turn, and a star comes out for each; a wrong one pulls them all in.
+bool Level5::processKeyRing() {
+    if (hasEnded(boxPuzzle2) && isAtStart(boxPuzzle2)) playAll(doorsKeyBox_List, {.delay = 0.5f});
+    if (hasEnded(doorsKeyBox_1)) rotatorKeyRing->usable = true;
+    const int step = keyRing.entered();
+    switch (keyRing.turnDial(rotatorKeyRing)) {
+        case CodeEntry::Verdict::Right: play(starsOut_List[ringStars[step]]); break;
+        case CodeEntry::Verdict::Wrong: playAll(starsOut_List, {.target = 0}); break;
+        case CodeEntry::Verdict::Complete:
+            playAll(starsOut_List);
+            rotatorKeyRing->usable = false;
+            play(keyDoor);
+            break;
+        default: break;
+    }
+    return takeBehind(keyDoor, Key, itemKey);
+}
+
+// The star set into its place is turned a quarter, which draws the bolts of the door over the diamonds.
+bool Level5::processStarSocket() const {
+    if (placeItem(itemStar, placedStarZoom, placedStar)) play(placedStar);
+    if (hasEnded(placedStar)) rotatePlacedStar->usable = true;
+    rotateAbove(rotatePlacedStar, {.speed = -1});
+    for (Element* bolt : starPlaceRotators_List) bolt->current = rotatePlacedStar->current;
+    animateToEnd(rotatePlacedStar, 0.5f);
+    if (hasEnded(rotatePlacedStar)) play(starPlaceDoor);
+    bool taken = false;
+    for (const auto& [pickup, item] :
+         {std::pair{gem4Pickup, itemGem4}, {gem5Pickup, itemGem5}, {gem6Pickup, itemGem6}}) {
+        revealBehind(starPlaceDoor, pickup);
+        if (!taken) taken = checkTakeItem(pickup, item);
+    }
+    return taken && allHidden({gem4Pickup, gem5Pickup, gem6Pickup});
+}
+
+void DiamondSocket::process() const {
+    using LB = LevelBase;
+    if (placeItem(item, place, diamond)) {
+        LB::setVisible(glow, true);
+        LB::setVisible(spellMark, true);
+        LB::play(socket);
+        castArea->usable = true;
+    }
+    if (LB::hasEnded(socket)) castArea->usable = true;
+    if (castArea->usable && castSpell(LevelBase5::itemWand, castArea, GestureType::Fire)) {
+        LB::play(glow);
+        LB::setVisible(spellMark, false);
+        LB::setVisible(fire, true);
+    }
+    SceneObject& beam = *ray->gameObject;
+    if (LB::hasEnded(glow) && LB::isAtEnd(glow)) {
+        LB::setVisible(ray, true);
+        beam.setLocalScale(Vec3(0));
+    }
+    if (ray->visible) beam.setLocalScale(moveTowards(beam.localScale(), Vec3(1), rayGrowth * Time::deltaTime));
+    if (!burn->animating && !LB::isAtEnd(burn) && ray->visible && beam.localScale() == Vec3(1)) LB::play(burn);
+    if (LB::hasEnded(burn)) {
+        LB::setVisible(ray, false);
+        LB::play(glow, {.target = 0});
+    }
+}
+
+bool Level5::processDiamonds() const {
+    for (const DiamondSocket& socket : sockets) socket.process();
+    return std::ranges::all_of(burnList, [](const Element* burn) { return isAtEnd(burn); });
+}
+
+// The lever opens the door when it has gone all the way; the gem can be had once the door is well open.
+bool Level5::processGem3Lever() const {
+    dragLinear(gem3Lever);
+    animateToEnd(gem3Lever, 0.4f);
+    if (hasEnded(gem3Lever)) play(gem3Door);
+    if (!isAtEnd(gem3Door, 0.4f)) return false;
+    gem3->usable = true;
+    return true;
+}
+
+HX_LEVEL(Level5)
+
+}  // namespace hx
