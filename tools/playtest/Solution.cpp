@@ -9,7 +9,9 @@
 
 #include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "game/Game.h"
+#include "game/LevelRegistry.h"
 #include "playtest/Solutions.h"
 
 namespace hx {
@@ -217,7 +219,10 @@ void Solutions::follow(const std::string& scene, Player& player) {
 
 std::string Solutions::unwon(const std::string& scene, std::string_view who) {
     if (!endless().contains(scene)) {
-        return LevelBase::levelCompleted ? "" : fmt::format("the {} ends before the level does", who);
+        // A two-player box goes back to the menu as soon as it ends: its win is what the save records.
+        const std::optional<int> position = LevelRegistry::positionOfScene(scene);
+        const bool recorded = isDuo(scene) && position && PlayerSave::current->levelsFinished[*position] != 0;
+        return LevelBase::levelCompleted || recorded ? "" : fmt::format("the {} ends before the level does", who);
     }
     if (LevelBase::levelCompleted) return "a level that never ends has finished";
     for (int puzzle = 0; Part::find(fmt::format("FrameLight{}", puzzle)); ++puzzle) {

@@ -1,47 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "engine/core/Bytes.h"
-#include "engine/scene/SceneObject.h"
-#include "framework/LevelBase.h"
-#include "framework/PlayerSave.h"
-#include "game/Game.h"
-#include "game/GameDebug.h"
-#include "network/ArFramework.h"
-#include "network/NetSerialized.h"
-#include "playtest/Player.h"
-#include "support/FakeLink.h"
+#include "support/OnTable.h"
 
 namespace hx {
 namespace {
 
 /// The first two-player box on the leader's device, standing on the table. The partner is a link whose packages the
 /// test writes: what the partner's device would send as its player moves the parts of the other half.
-struct LeaderOn115 : testing::Test {
-    void SetUp() override {
-        player.wait(12);
-        NetClient::isKing = NetClient::handshakeDone = true;
-        player.press("PlaceButton");
-        player.press("PlayButton");
-        player.wait(0.5f);
-        link->arrive({NetPackageType::AnchorReceived, SerializedNetInt::write(NetInt{.number = 1})});
-        player.wait(5);
-    }
-    void TearDown() override { EXPECT_EQ(game.log.warningsAndErrors(), 0); }
+struct LeaderOn115 : test::OnTable {
+    LeaderOn115() : OnTable("Level115", true) {}
 
-    /// The partner's device reports where its player has put these parts.
-    void partnerMoves(std::initializer_list<std::pair<const char*, float>> parts) {
-        ByteWriter writer;
-        writer.write(++partnerTick);
-        writer.write(std::uint32_t{0});
-        writer.write(static_cast<std::uint16_t>(parts.size()));
-        for (const auto& [name, current] : parts) {
-            const auto index = std::ranges::find(LevelBase::elements, Part(name).get()) - LevelBase::elements.begin();
-            writer.write(static_cast<std::uint16_t>(index | 0x4000 | 0x8000));
-            writer.write(current);
-        }
-        link->arrive({NetPackageType::ElementDataNew, writer.bytes});
-        player.wait(0.2f);
-    }
     /// Holds the lever at the far end of its slot for that long.
     void holdDown(const char* lever, const char* slot, float seconds) {
         const Vec2 from = Game::worldToPixels(Part(lever)->gameObject->position());
@@ -51,27 +17,6 @@ struct LeaderOn115 : testing::Test {
         player.wait(seconds);
         player.fingerUp();
     }
-    /// The device walks round the table to face that side.
-    void face(float degrees) {
-        ar::TrackedPoseDriver::device.around = degrees;
-        player.wait(0.5f);
-    }
-    /// A tap where the part is drawn.
-    void tap(const char* part) {
-        player.tapAt(Game::worldToPixels(Part(part)->gameObject->position()));
-        player.wait(0.3f);
-    }
-    static bool lit(const char* part) { return Part(part)->current > 0.5f; }
-
-    test::FakeLink* link = nullptr;
-    std::uint32_t partnerTick = 100;
-    Playthrough game{{"Level115"}, {}, [this] {
-                         GameDebug::stopTimeFlag = true;
-                         Game::table = true;
-                         PlayerSave::current->gameMode = GameMode::AR;
-                         link = &test::FakeLink::install();
-                     }};
-    Player player{game};
 };
 
 TEST_F(LeaderOn115, TheLeaderSeesItsOwnHalfAndALeverPairLightsOnlyWhenBothAreHeld) {

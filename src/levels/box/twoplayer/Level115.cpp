@@ -1,4 +1,6 @@
 #include "LevelBase115.h"
+#include "levels/box/twoplayer/OrderedSequence.h"
+#include "levels/box/twoplayer/SharedHoldButton.h"
 #include "levels/box/twoplayer/TwoPlayerBox.h"
 
 namespace hx {
@@ -33,7 +35,7 @@ public:
         const auto lit = [](const Ref<Element>& element) { return element->current > 0.5f; };
         int rows = 0;
         for (const auto& row : buttonBacklightPairs) rows += lit(row[0]) || lit(row[1]) ? 1 : 0;
-        const int entered = isAtStart(GemShard2) ? static_cast<int>(entries.size()) : static_cast<int>(sequenceLength);
+        const int entered = isAtStart(GemShard2) ? sequence.stepsDone() : sequence.stepCount();
         return {PuzzleState{static_cast<int>(std::ranges::count_if(p182P2LedList, lit)), 3}, PuzzleState{rows, 3},
                 PuzzleState{entered, static_cast<int>(sequenceLength)}};
     }
@@ -58,7 +60,9 @@ private:
     void sequencePuzzle() {
         if (!isAtStart(GemShard2)) return;
         const float step = Time::deltaTime;
-        for (size_t k = 0; k < sequenceLength; ++k) offset(sequenceRings[k], k <= entries.size() ? step : -step);
+        for (size_t k = 0; k < sequenceLength; ++k) {
+            offset(sequenceRings[k], static_cast<int>(k) <= sequence.stepsDone() ? step : -step);
+        }
         for (size_t i = 0; i < p181P1ButtonList.size(); ++i) {
             for (const auto& [buttons, lights] : {std::pair{&p181P1ButtonList, &p181P1ButtLightList},
                                                   std::pair{&p181P2ButtonList, &p181P2ButtLightList}}) {
@@ -68,29 +72,22 @@ private:
             }
             for (Element* button : {p181P1ButtonList[i], p181P2ButtonList[i]}) enter(button);
         }
-        if (entries.size() < sequenceLength) return;
+        if (!sequence.isComplete()) return;
         playGem(2, true);
         for (const ElementList* list : {&p181P1ButtonList, &p181P2ButtonList}) {
             for (Element* button : *list) button->usable = false;
         }
-        entries.clear();
+        sequence.restart();
     }
 
     /// A button found down that is not yet entered: the next one of the order is taken, any other starts it again.
+    /// Once six are in, a seventh found down in the same pass starts nothing new.
     void enter(Element* button) {
-        if (!isAtEnd(button) || std::ranges::find(entries, button) != entries.end()) return;
-        // Six are in already: a seventh found down in the same pass starts nothing new.
-        if (entries.size() >= sequenceLength) return;
-        if (sequence[entries.size()] == button) {
-            entries.push_back(button);
-        } else {
-            resetSequence();
-        }
+        if (isAtEnd(button) && sequence.judge(button) == OrderedSequence::Verdict::Wrong) resetSequence();
     }
 
     /// Each device lets up only the buttons that its own player pressed; the partner's come up on theirs.
     void resetSequence() {
-        entries.clear();
         for (size_t i = 0; i < p181P1ButtonList.size(); ++i) {
             for (Element* button : {p181P1ButtonList[i], p181P2ButtonList[i]}) {
                 if (button->owner == Owner::You) play(button, {.speed = 6, .target = 0});
@@ -102,17 +99,8 @@ private:
     void linesPuzzle() {
         if (!isAtStart(GemShard1)) return;
         bool decide = isPriviliged();
-        const float step = springSpeed * Time::deltaTime;
         for (size_t row = 0; row < buttonPairs.size(); ++row) {
-            for (size_t side = 0; side < 2; ++side) {
-                Element* button = buttonPairs[row][side];
-                if (touch(button) || button->focused) {
-                    offset(button, step);
-                } else if (button->usable && button->owner == Owner::You) {
-                    offset(button, -step);
-                }
-                buttonLightPairs[row][side]->current = button->current;
-            }
+            for (SharedHoldButton& button : lineButtons[row]) button.process();
             if (isAtEnd(buttonPairs[row][0], 0.1f) && isAtEnd(buttonPairs[row][1], 0.1f)) {
                 for (size_t side = 0; side < 2; ++side) {
                     Element* button = buttonPairs[row][side];
@@ -154,12 +142,11 @@ private:
         if (decide) playGem(0, true);
     }
 
-    const std::array<Ref<Element>, sequenceLength> sequence{p181P1Button0, p181P2Button4, p181P1Button2,
-                                                            p181P2Button6, p181P1Button8, p181P2Button2};
+    OrderedSequence sequence =
+        OrderedSequence::of({p181P1Button0, p181P2Button4, p181P1Button2, p181P2Button6, p181P1Button8, p181P2Button2});
     const std::array<Ref<Element>, sequenceLength> sequenceRings{p181P1ButtBlight0, p181P2ButtBlight4,
                                                                  p181P1ButtBlight2, p181P2ButtBlight6,
                                                                  p181P1ButtBlight8, p181P2ButtBlight2};
-    std::vector<Element*> entries;
     /// Column 0 is the leader's button of each wire, column 1 the partner's.
     using Pairs = std::array<std::array<Ref<Element>, 2>, 3>;
     const Pairs buttonPairs{
@@ -170,6 +157,19 @@ private:
     const Pairs buttonBacklightPairs{{{p183P1ButtBlight0, p183P2ButtBlight0},
                                       {p183P1ButtBlight1, p183P2ButtBlight2},
                                       {p183P1ButtBlight2, p183P2ButtBlight1}}};
+    /// A line button goes down while held and comes back up when let go, unless its row has locked.
+    static SharedHoldButton lineButton(Element* button, Element* light) {
+        return SharedHoldButton({.button = button,
+                                 .lights = {light},
+                                 .speed = springSpeed,
+                                 .returns = SharedHoldButton::Returns::OwnUnlocked,
+                                 .fingerHolds = true});
+    }
+    std::array<std::array<SharedHoldButton, 2>, 3> lineButtons{{
+        {lineButton(buttonPairs[0][0], buttonLightPairs[0][0]), lineButton(buttonPairs[0][1], buttonLightPairs[0][1])},
+        {lineButton(buttonPairs[1][0], buttonLightPairs[1][0]), lineButton(buttonPairs[1][1], buttonLightPairs[1][1])},
+        {lineButton(buttonPairs[2][0], buttonLightPairs[2][0]), lineButton(buttonPairs[2][1], buttonLightPairs[2][1])},
+    }};
     /// One timer for the three pairs, cleared only when it lights one.
     float leverHoldTimer = 0;
 };

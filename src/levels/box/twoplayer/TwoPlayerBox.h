@@ -71,6 +71,8 @@ public:
         if (!Level::options.sharedLights) {
             for (Element* light : shell.lights) light->dontSync = true;
         }
+        // No two-player box hides a jigsaw piece: the plate that the frame of a two-gem box holds stays away.
+        if (shell.plate) shell.plate->visible = false;
         halfHidden = false;
         level = std::make_unique<Level>();
         auto cameras = shell.cameras;
@@ -139,6 +141,13 @@ public:
     static bool hasHiddenHalf() { return halfHidden; }
 
 protected:
+    /// The gem's shard is on its way home, or there: its puzzle is over, also in the rest of the frame in which the
+    /// gem was played, before the shard has moved.
+    static bool gemHasBegun(size_t gem) {
+        const Element* shard = shell.shards[gem];
+        return !LevelBase::isAtStart(shard) || shard->animating;
+    }
+
     static inline BoxShell shell;
     static inline std::unique_ptr<Level> level;
 

@@ -1,0 +1,165 @@
+// The parts that the two-player boxes share, judged move by move: an order of presses and a button that both players
+// may hold. The dragged token is played on a real box, in the third two-player box's tests.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+
+#include "engine/core/Time.h"
+#include "levels/box/twoplayer/OrderedSequence.h"
+#include "levels/box/twoplayer/SharedHoldButton.h"
+
+namespace hx {
+namespace {
+
+using Verdict = OrderedSequence::Verdict;
+using Repeats = OrderedSequence::Repeats;
+
+TEST(OrderedSequence, JudgesEachPressAgainstTheStepThatIsDue) {
+    // Parts a to f; an order of single parts is a, b, c, and one of groups is {a, b}, {c, d}, {e}.
+    std::deque<Element> parts(6);
+    const auto part = [&](char name) { return &parts[static_cast<size_t>(name - 'a')]; };
+    const std::vector<ElementList> singles{{part('a')}, {part('b')}, {part('c')}};
+    const std::vector<ElementList> groups{{part('a'), part('b')}, {part('c'), part('d')}, {part('e')}};
+    struct Case {
+        const char* what;
+        std::vector<ElementList> steps;
+        Repeats repeats;
+        const char* presses;
+        std::vector<Verdict> verdicts;
+        int done;
+    };
+    using enum Verdict;
+    const Case cases[]{
+        {"in order", singles, Repeats::Ignored, "abc", {Step, Step, Complete}, 3},
+        {"the order's first, pressed out of turn, starts again and does not count",
+         singles,
+         Repeats::Judged,
+         "aba",
+         {Step, Step, Wrong},
+         0},
+        {"the first after a wrong one", singles, Repeats::Ignored, "adab", {Step, Wrong, Step, Step}, 2},
+        {"a wrong first press", singles, Repeats::Ignored, "ba", {Wrong, Step}, 1},
+        {"a counted part again, passed over", singles, Repeats::Ignored, "aab", {Step, None, Step}, 2},
+        {"a counted part again, judged", singles, Repeats::Judged, "aab", {Step, Wrong, Wrong}, 0},
+        {"only the last again is passed over", singles, Repeats::LastIgnored, "abba", {Step, Step, None, Wrong}, 0},
+        {"nothing counts once complete", singles, Repeats::Judged, "abcd", {Step, Step, Complete, None}, 3},
+        {"a group in either order", groups, Repeats::Ignored, "badce", {Counted, Step, Counted, Step, Complete}, 3},
+        {"a group's part twice", groups, Repeats::Ignored, "aab", {Counted, None, Step}, 1},
+        {"a part of an earlier group", groups, Repeats::Ignored, "abca", {Counted, Step, Counted, None}, 1},
+        {"a part of a later group", groups, Repeats::Ignored, "ac", {Counted, Wrong}, 0},
+        {"a part of no group", groups, Repeats::Ignored, "abf", {Counted, Step, Wrong}, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        OrderedSequence sequence({.steps = each.steps, .repeats = each.repeats});
+        std::vector<Verdict> verdicts;
+        for (const char* press = each.presses; *press; ++press) verdicts.push_back(sequence.judge(part(*press)));
+        EXPECT_EQ(verdicts, each.verdicts);
+        EXPECT_EQ(sequence.stepsDone(), each.done);
+    }
+}
+
+TEST(OrderedSequence, TakesThePartnersCountWithinTheOrder) {
+    std::deque<Element> parts(3);
+    OrderedSequence sequence = OrderedSequence::of({&parts[0], &parts[1], &parts[2]});
+    for (const auto& [count, done] : {std::pair{2, 2}, {-4, 0}, {1 << 30, 3}, {0, 0}}) {
+        sequence.setStepsDone(count);
+        EXPECT_EQ(sequence.stepsDone(), done) << count;
+    }
+    // What the partner counted is passed over, and the next is due.
+    sequence.setStepsDone(1);
+    EXPECT_EQ(sequence.judge(&parts[0]), Verdict::None);
+    EXPECT_TRUE(sequence.isDue(&parts[1]));
+    EXPECT_EQ(sequence.judge(&parts[1]), Verdict::Step);
+}
+
+TEST(SharedHoldButton, MovesOnlyWhatThisDeviceMayMove) {
+    using Travel = SharedHoldButton::Travel;
+    using Returns = SharedHoldButton::Returns;
+    using Move = SharedHoldButton::Move;
+    struct State {
+        bool focused = false;
+        /// Seconds left of the partner's hold; below 0 when there is none.
+        float claim = -1;
+        Owner owner = Owner::Nobody;
+        bool usable = true;
+        float current = 0.5f;
+    };
+    struct Case {
+        const char* what;
+        SharedHoldButton::Setup setup;
+        State state;
+        Move move;
+        /// Glide: where it is after the event; play: the stop it runs to, or -1 when it was not started.
+        float after;
+    };
+    const float step = 5 * Time::deltaTime;
+    const SharedHoldButton::Setup glide{.button = nullptr};
+    SharedHoldButton::Setup locking = glide, anyones = glide, fingered = glide;
+    locking.returns = Returns::OwnUnlocked;
+    anyones.returns = Returns::AllButPartners;
+    fingered.fingerHolds = true;
+    const SharedHoldButton::Setup played{.button = nullptr, .travel = Travel::Play};
+    SharedHoldButton::Setup fromRest = played, waits = played;
+    fromRest.pressesFromStart = true;
+    waits.returnsFromEnd = true;
+    const Case cases[]{
+        {"held here, it goes in", glide, {.focused = true}, Move::In, 0.5f + step},
+        {"held under the partner's claim, it stays",
+         glide,
+         {.focused = true, .claim = 0.3f, .owner = Owner::Somebody},
+         Move::None,
+         0.5f},
+        {"held under the partner's claim by a finger that holds anyway",
+         fingered,
+         {.focused = true, .claim = 0.3f, .owner = Owner::Somebody},
+         Move::In,
+         0.5f + step},
+        {"let go, its own comes out", glide, {.owner = Owner::You}, Move::Out, 0.5f - step},
+        {"let go, the partner's stays for the partner to let out", glide, {.owner = Owner::Somebody}, Move::None, 0.5f},
+        {"nobody's stays", glide, {}, Move::None, 0.5f},
+        {"nobody's comes out where only the partner's stay", anyones, {}, Move::Out, 0.5f - step},
+        {"a locked one stays in", locking, {.owner = Owner::You, .usable = false}, Move::None, 0.5f},
+        {"an unlocked one of a locking row comes out", locking, {.owner = Owner::You}, Move::Out, 0.5f - step},
+        {"pressed, it runs in", played, {.focused = true}, Move::In, 1},
+        {"pressed under the partner's claim",
+         played,
+         {.focused = true, .claim = 0.3f, .owner = Owner::Somebody},
+         Move::None,
+         -1},
+        {"pressed on its way, where it must start from rest", fromRest, {.focused = true}, Move::None, -1},
+        {"pressed at rest", fromRest, {.focused = true, .current = 0}, Move::In, 1},
+        {"let go on its way, it runs back", played, {.owner = Owner::You}, Move::Out, 0},
+        {"let go on its way where it must be in first", waits, {.owner = Owner::You}, Move::None, -1},
+        {"let go once in", waits, {.owner = Owner::You, .current = 1}, Move::Out, 0},
+        {"at rest, nothing to do", played, {.owner = Owner::You, .current = 0}, Move::None, -1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Element button, light;
+        button.focused = each.state.focused;
+        button.claimLost = each.state.claim;
+        button.owner = each.state.owner;
+        button.usable = each.state.usable;
+        button.current = each.state.current;
+        SharedHoldButton::Setup setup = each.setup;
+        setup.button = &button;
+        setup.lights = {&light};
+        SharedHoldButton held(setup);
+        EXPECT_EQ(held.process(), each.move);
+        if (setup.travel == Travel::Glide) {
+            EXPECT_NEAR(button.current, each.after, 1e-5f);
+        } else {
+            EXPECT_EQ(button.animating, each.after >= 0);
+            if (each.after >= 0) {
+                EXPECT_EQ(button.hotspots.at(button.animTargetHotspot), each.after);
+            }
+        }
+        EXPECT_EQ(light.current, button.current);
+        EXPECT_EQ(light.animateMaterialTo, 1);
+    }
+}
+
+}  // namespace
+}  // namespace hx
