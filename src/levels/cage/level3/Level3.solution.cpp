@@ -250,10 +250,9 @@ HX_SOLUTION(Level3) {
         player.look("wheels-set");
         player.take("KeyPickup");
     });
-    player.zoomTo("gem2Zoom");
-    player.look("gem2-door");
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
+    player.look("gem2-door");
     player.slide("gem2Door", 1);
     player.watch("gem2Door");
     player.takeGem("gem2");
