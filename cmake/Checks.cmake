@@ -34,6 +34,23 @@ endforeach()
 add_playtest(screens-wide screens --size 1600x900)
 add_playtest(hints hints --all)
 
+# The two-player boxes, each played by two games over the network of this machine, also with datagrams lost and held
+# back; and those of them that one player can finish, played alone on the table.
+set(duo_scenes Level115)
+set(alone_duo_scenes)
+foreach(scene ${duo_scenes})
+  add_playtest(duo-${scene} duo ${scene})
+  add_playtest(duo-${scene}-loss duo ${scene} --loss 0.25)
+  add_playtest(duo-${scene}-delay duo ${scene} --delay 0.2)
+endforeach()
+foreach(scene ${alone_duo_scenes})
+  add_playtest(alone-${scene} solve ${scene})
+endforeach()
+# A box that needs both players is placed alone on the table, and then refused by its solution.
+add_test(NAME alone-Level115-refused COMMAND playtest solve Level115)
+set_tests_properties(alone-Level115-refused PROPERTIES
+  PASS_REGULAR_EXPRESSION "Level115 failed [^:]*warnings=0: every puzzle of this box needs two players")
+
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
 set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)
 file(GENERATE OUTPUT ${trace_tests} CONTENT "set(cmake ${CMAKE_COMMAND})
@@ -50,3 +67,10 @@ add_test(NAME player-waits-refuses COMMAND ${CMAKE_COMMAND}
   -DFILES=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/FlagWait.fixture
   -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)
 set_tests_properties(player-waits-refuses PROPERTIES PASS_REGULAR_EXPRESSION "FlagWait.fixture:3: ")
+
+# Without the table switch the game opens no socket of the network, in the menu or in a level.
+find_program(STRACE strace)
+find_program(XVFB_RUN xvfb-run)
+if(STRACE AND XVFB_RUN)
+  add_test(NAME no-sockets COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check-sockets $<TARGET_FILE:hexcrate>)
+endif()

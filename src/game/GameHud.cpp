@@ -127,8 +127,10 @@ void GameHud::showHud(bool shown) {
     clownJumpTextCanvasGroup->object().setActive(false);
     jigsawCounterCanvasGroup->object().setActive(shown);
     sanityEffectsParent->setActive(shown);
-    arModeScreenRefrence->setActive(shown && Game::isArMode());
-    normalModeScreenRefrence->setActive(shown && Game::isNormalMode());
+    // The menu's box never stands on the table, whatever the saved mode.
+    const bool onTable = Game::isArMode() && !Game::isMenuScene();
+    arModeScreenRefrence->setActive(shown && onTable);
+    normalModeScreenRefrence->setActive(shown && (Game::isNormalMode() || Game::isMenuScene()));
 }
 
 }  // namespace hx

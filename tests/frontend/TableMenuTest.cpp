@@ -1,6 +1,9 @@
 // The menu with the simulated table, whose camera needs no asking and whose partner can be looked for.
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "framework/PlayerSave.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/TarnAR.h"
@@ -23,6 +26,21 @@ TEST(TableMenu, OffersBothModesAndTwoPlayersAndAnswersTheCameraRequest) {
     EXPECT_FALSE(Menu::cameraAvailable);
     player.wait(0.1f);
     EXPECT_TRUE(Menu::cameraAvailable);
+    EXPECT_EQ(game.log.warningsAndErrors(), 0);
+}
+
+TEST(TableMenu, InTheModeOfTheTableKeepsItsOwnButtonsAndShowsNoneOfTheTables) {
+    // As after a two-player box, which leaves the save in the mode of the table.
+    Playthrough game({"LevelSelect"}, {}, [] {
+        Game::table = true;
+        PlayerSave::current->gameMode = GameMode::AR;
+    });
+    MenuVisitor player(game);
+    player.wait(2);
+    EXPECT_FALSE(sight::findShown("RefreshButton"));
+    const SceneObject* ownButtons = Scenes::world().findDescendant("NormalModeScreen");
+    ASSERT_NE(ownButtons, nullptr);
+    EXPECT_TRUE(ownButtons->activeInHierarchy());
     EXPECT_EQ(game.log.warningsAndErrors(), 0);
 }
 

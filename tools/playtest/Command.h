@@ -21,7 +21,8 @@ struct CommandOptions {
         Frames = 128,
         Late = 256,
         Peer = 512,
-        Reaction = 1024
+        Reaction = 1024,
+        Network = 2048
     };
 
     std::vector<std::string> scenes;
@@ -38,6 +39,9 @@ struct CommandOptions {
     int pairs = 3;
     /// Seconds that the player takes to answer what it has waited for.
     float reaction = 0;
+    /// The share of the datagrams that the network loses, and how long it holds each back, in seconds of game time.
+    float loss = 0;
+    float delay = 0;
 
     GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
     /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.

@@ -87,6 +87,25 @@ void Finger::twoFingerStroke(Vec2 pixel, Vec2 move, float seconds) {
     lastLift_ = game.frames();
 }
 
+void Finger::pinch(Vec2 pixel, float fromSpread, float toSpread, float seconds) {
+    const auto place = [&](int finger, float spread) { return pixel + Vec2((finger == 0 ? -0.5f : 0.5f) * spread, 0); };
+    for (int finger = 0; finger < 2; ++finger) {
+        if (!sight::isOnScreen(place(finger, std::max(fromSpread, toSpread))))
+            throw PlayFailure("a pinch would leave the screen");
+        game.post({InputEvent::Type::Down, place(finger, fromSpread), finger});
+    }
+    game.step();
+    const int steps = stepsIn(seconds);
+    for (int step = 1; step <= steps; ++step) {
+        const float spread = lerp(fromSpread, toSpread, static_cast<float>(step) / steps);
+        for (int finger = 0; finger < 2; ++finger) game.post({InputEvent::Type::Move, place(finger, spread), finger});
+        game.step();
+    }
+    for (int finger = 0; finger < 2; ++finger) game.post({InputEvent::Type::Up, place(finger, toSpread), finger});
+    game.step();
+    lastLift_ = game.frames();
+}
+
 void Finger::wait(float seconds) {
     for (int left = stepsIn(seconds); left > 0; --left) game.step();
 }

@@ -25,6 +25,8 @@ public:
     void pressBackKey();
     /// Two fingers side by side, from around the pixel, moved together by `move` and lifted.
     void twoFingerStroke(Vec2 pixel, Vec2 move, float seconds);
+    /// Two fingers round the pixel, this far apart, drawn apart or together to the other spread, and lifted.
+    void pinch(Vec2 pixel, float fromSpread, float toSpread, float seconds);
 
     void wait(float seconds);
     void waitFrame() { game.step(); }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// A box's puzzles 0, 1 and 2; only the secret box has a fourth.
 constexpr std::array<std::string_view, 4> puzzleSides{"ASide", "DSide", "CSide", "BSide"};
+/// A two-player box opens once its crank is this near to home.
+constexpr float crankSlack = 0.15f;
 /// The lid or the camera has moved by this much once the ending has begun.
 constexpr float endingTravel = 0.002f;
 
@@ -92,36 +95,53 @@ void Player::openBox() {
         goToSide("BSide");
         look("crank");
         turnTo("HandleCtrl", 1);
-        // The lid lifts, or the box shakes, and the camera draws back.
-        waitForEnding(Part("top")->gameObject.get());
+        // The lid lifts, or the box shakes, and the camera draws back; on a table the camera is the player's own.
+        if (!isOnTable()) waitForEnding(Part("top")->gameObject.get());
         watchEnding();
     });
 }
 
 void Player::watchOpening() {
     step("watch the box open", [&] {
-        waitForEnding(Part("top")->gameObject.get());
+        if (isOnTable() && Part::find("HandleCtrl")) {
+            // The other player winds the crank.
+            const int loads = Scenes::loadCount();
+            waitUntil(
+                "the crank to be wound home",
+                [&] { return Scenes::loadCount() != loads || Part("HandleCtrl")->current >= 1 - crankSlack; }, 60);
+        } else {
+            waitForEnding(Part("top")->gameObject.get());
+        }
         watchEnding();
     });
 }
 
 void Player::watchEnding() {
-    wait(3);
-    look("ending");
-    waitUntilFinished();
+    const int loads = Scenes::loadCount();
+    for (int left = stepsIn(3); left > 0 && Scenes::loadCount() == loads; --left) waitFrame();
+    if (Scenes::loadCount() == loads) look("ending");
+    waitUntilFinished(loads);
 }
 
 void Player::waitForEnding(const SceneObject* moving) {
     const SceneObject& camera = Game::instance->sceneCamera->object();
     const Vec3 cameraAt = camera.position(), movingAt = moving ? moving->position() : Vec3(0);
+    // A two-player box may go back to the menu at once, and take the camera and the lid with it.
+    const int loads = Scenes::loadCount();
     waitUntil("the ending", [&] {
+        if (Scenes::loadCount() != loads) return true;
         const bool moved = moving && distance(moving->position(), movingAt) > endingTravel;
         return moved || distance(camera.position(), cameraAt) > endingTravel;
     });
 }
 
-void Player::waitUntilFinished() {
-    waitUntil("the curtain to fall", [] { return sight::shownAlpha("FadeScreen/background") > 0; });
+void Player::waitUntilFinished(std::optional<int> loads) {
+    // A two-player box goes back to the menu as soon as it has finished, and may be gone before the player looks.
+    const int before = loads.value_or(Scenes::loadCount());
+    waitUntil("the curtain to fall", [&] {
+        return sight::shownAlpha("FadeScreen/background") > 0 || Scenes::loadCount() != before ||
+               Scenes::activeName() == Game::MenuSceneName;
+    });
 }
 
 Vec2 Player::waitForWidget(std::string_view name) {

@@ -63,7 +63,8 @@ public:
     /// Until the camera draws back, or the thing given moves, as they do when a level ends.
     void waitForEnding(const SceneObject* moving = nullptr);
     /// Until the curtain falls.
-    void waitUntilFinished();
+    /// Or until the scene has changed since it had been loaded that many times.
+    void waitUntilFinished(std::optional<int> loads = {});
     /// Marks a moment of which `--shots` takes a picture.
     void look(std::string_view label);
 
@@ -75,7 +76,9 @@ public:
     void standBoxOnTable(bool aims);
     /// Walks round the table until the side's area faces the device.
     void walkToFace(Part side);
-    /// Walks to the side on a table, or zooms to it.
+    /// Steps near enough to the box on the table to take its parts.
+    void stepNear();
+    /// Walks to the side on a table and steps near, or zooms to it.
     void goToSide(Part side);
 
     // The camera.

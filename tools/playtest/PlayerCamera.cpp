@@ -53,8 +53,9 @@ bool clownIsOut() {
                                [](std::string_view name) { return isDrawn(fmt::format("{}(Clone)", name)); });
 }
 
-/// Every lamp of the room is out.
+/// Every lamp of the room is out. On a table the tent's lamps make way for the room round the table, which has its own.
 bool roomIsDark() {
+    if (Player::isOnTable()) return false;
     bool hasLamps = false;
     for (const std::string_view name :
          {"spotlightAndBeamLight", "volumetricLightFake", "normalLight", "sanityLights"}) {

@@ -43,6 +43,11 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
                        "Seconds between what is waited for and the move that answers it")
             ->check(CLI::NonNegativeNumber);
     }
+    if (taken & Network) {
+        app.add_option("--loss", options.loss, "The share of the datagrams that are lost")->check(CLI::Range(0.0, 0.9));
+        app.add_option("--delay", options.delay, "Seconds that each datagram is held back")
+            ->check(CLI::Range(0.0, 2.0));
+    }
 }
 
 }  // namespace

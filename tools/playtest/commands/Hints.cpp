@@ -21,6 +21,11 @@ std::vector<std::string> hintedScenes() {
 bool forEachScene(const CommandOptions& options, const std::function<std::string(const GameSetup&)>& action) {
     bool allWell = true;
     for (const std::string& scene : options.scenesOr(hintedScenes())) {
+        if (Solutions::isDuo(scene)) {
+            // Each player sees only half of the box, and no recording shows both.
+            fmt::print("{} records no hints: it is a box for two players\n", scene);
+            continue;
+        }
         try {
             fmt::print("{}\n", action(options.setup(scene)));
         } catch (const PlayFailure& failure) {

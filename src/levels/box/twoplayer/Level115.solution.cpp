@@ -14,46 +14,21 @@ using hx::play::Player;
 
 /// The parts of one player's half: the leader's are marked P1 and the partner's P2.
 struct Half {
-    std::array<std::string_view, 3> levers, leds, lineButtons, lineRings, wireBends;
+    std::array<std::string_view, 3> levers, leds, lineButtons, lineRings;
     std::array<std::string_view, 9> buttons, rings;
 };
 
-constexpr Half leaderHalf{Box::p182_P1LeverList,
-                          Box::p182P1LedList,
-                          Box::p183P1ButtonList,
-                          Box::p183P1ButtBlightList,
-                          {"p183P1Middle0", "p183P1Middle1", ""},
-                          Box::p181P1ButtonList,
-                          Box::p181P1ButtBlightList};
-constexpr Half partnerHalf{Box::p182_P2LeverList,
-                           Box::p182P2LedList,
-                           Box::p183P2ButtonList,
-                           Box::p183P2ButtBlightList,
-                           {"p183P2Middle0", "p183P2Middle1", ""},
-                           Box::p181P2ButtonList,
-                           Box::p181P2ButtBlightList};
+constexpr Half leaderHalf{Box::p182_P1LeverList,     Box::p182P1LedList,    Box::p183P1ButtonList,
+                          Box::p183P1ButtBlightList, Box::p181P1ButtonList, Box::p181P1ButtBlightList};
+constexpr Half partnerHalf{Box::p182_P2LeverList,     Box::p182P2LedList,    Box::p183P2ButtonList,
+                           Box::p183P2ButtBlightList, Box::p181P2ButtonList, Box::p181P2ButtBlightList};
+
+/// How long the partner holds each button that it tries, and how many tries it makes.
+constexpr float tryingSeconds = 1.2f;
+constexpr int triesAtTheWires = 40;
 
 bool isLit(Player& player, std::string_view part) {
     return player.see(part).pose > 0.5f;
-}
-
-/// The row of this player's button that the wire joins to the leader's button of `leaderRow`. Wires run straight
-/// across the middle from row to row, but for two that bend into a crossing there and come out on the other row.
-int wiredRow(Player& player, const Half& half, int leaderRow) {
-    std::array<bool, 3> crossed{};
-    for (const std::string_view bend : half.wireBends) {
-        if (bend.empty()) continue;
-        const float height = player.see(bend).pixel.y;
-        const auto nearest = std::ranges::min_element(half.lineButtons, {}, [&](std::string_view button) {
-            return std::abs(player.see(button).pixel.y - height);
-        });
-        crossed[nearest - half.lineButtons.begin()] = true;
-    }
-    if (!crossed[leaderRow]) return leaderRow;
-    for (int row = 0; row < 3; ++row) {
-        if (crossed[row] && row != leaderRow) return row;
-    }
-    player.fail("a wire bends into the crossing alone");
 }
 
 }  // namespace
@@ -71,16 +46,34 @@ HX_DUO_SOLUTION(Level115) {
                 half.levers[lever], 1, [&] { return isLit(player, half.leds[lever]); }, 60);
             if (lever == 0) player.look("first lamp");
         }
+        player.look("lamps lit");
     });
     player.puzzle(1, [&] {
         // A wire joins each button to one of the partner's, and a button held down together with its partner's
-        // locks. The players go by the leader's buttons from the top; each holds the button on the wire until its
-        // ring lights.
-        for (int leaderRow = 0; leaderRow < 3; ++leaderRow) {
-            const int row = leads ? leaderRow : wiredRow(player, half, leaderRow);
-            player.holdUntil(half.lineButtons[row], [&] { return isLit(player, half.lineRings[row]); });
-            if (leaderRow == 0) player.look("first row locked");
+        // locks, and its ring lights. Each player sees only their own end of the wires, and two of them meet in the
+        // middle: the leader holds each button from the top until its ring lights, and meanwhile the partner tries
+        // theirs in turn, a moment each, until one locks.
+        if (leads) {
+            for (int row = 0; row < 3; ++row) {
+                player.holdUntil(half.lineButtons[row], [&] { return isLit(player, half.lineRings[row]); });
+                if (row == 0) player.look("first row locked");
+            }
+            return;
         }
+        for (int tries = 0; tries < triesAtTheWires; ++tries) {
+            const auto open =
+                std::ranges::find_if(half.lineRings, [&](std::string_view ring) { return !isLit(player, ring); });
+            if (open == half.lineRings.end()) return;
+            // The next open button after the one tried last.
+            const int row = static_cast<int>((open - half.lineRings.begin() + tries) % 3);
+            if (isLit(player, half.lineRings[row])) continue;
+            float held = 0;
+            player.holdUntil(half.lineButtons[row], [&] {
+                held += 1 / 60.0f;
+                return isLit(player, half.lineRings[row]) || held > tryingSeconds;
+            });
+        }
+        player.fail("no button of the partner's wires locks");
     });
     player.puzzle(2, [&] {
         // The ring of the next button to press glows, on one half or the other: each player presses the button of

@@ -1,0 +1,314 @@
+// Two games, each in its own process, play a two-player box together over the network of this machine, each driven by
+// its own player from the box's one solution.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
+#include "frontend/menu/Menu.h"
+#include "game/Game.h"
+#include "network/DatagramTransport.h"
+#include "network/NetClient.h"
+#include "network/TableSettings.h"
+#include "playtest/Album.h"
+#include "playtest/Command.h"
+#include "playtest/MenuVisitor.h"
+#include "playtest/Sight.h"
+#include "playtest/Solutions.h"
+#include "playtest/Table.h"
+
+namespace hx {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto stepPeriod = std::chrono::microseconds(16667);
+/// The second game steps half a step after the first, so that their ticks never fall together.
+constexpr auto stepOffset = stepPeriod / 2;
+/// The second game opens the two-player boxes this much later, so that the first leads.
+constexpr float laterOpening = 0.5f;
+constexpr float agreement = 0.001f;
+/// For the election, the level to load, and the way back to the menu.
+constexpr float sessionTimeout = 30;
+
+/// What one game is to do.
+struct Peer {
+    std::string scene;
+    int number = 0;  ///< 0 or 1.
+    std::uint16_t port = 0, partnerPort = 0;
+    std::filesystem::path folder;
+    Clock::time_point epoch;
+    const CommandOptions* options = nullptr;
+};
+
+/// What one game saw, as it writes it for the other process to read.
+struct Outcome {
+    std::string seat = "none", failure;
+    int frames = 0, warnings = -1, resetCages = 0, setupDone = 0;
+    bool finished = false, backInMenu = false, sessionEnded = false;
+    std::vector<std::string> troubles;
+    /// The shared elements as the level last showed them, by index.
+    std::map<int, std::pair<std::string, float>> elements;
+
+    void write(const std::filesystem::path& file) const;
+    static Outcome read(const std::filesystem::path& file);
+};
+
+void Outcome::write(const std::filesystem::path& file) const {
+    std::ofstream out(file);
+    out << "seat " << seat << "\nframes " << frames << "\nwarnings " << warnings << "\nresetCages " << resetCages
+        << "\nsetupDone " << setupDone << "\nfinished " << finished << "\nbackInMenu " << backInMenu
+        << "\nsessionEnded " << sessionEnded << '\n';
+    for (const auto& [index, element] : elements)
+        out << "element " << index << ' ' << element.first << ' ' << fmt::format("{:.6f}", element.second) << '\n';
+    for (const std::string& trouble : troubles) out << "trouble " << trouble << '\n';
+    if (!failure.empty()) out << "failure " << failure << '\n';
+}
+
+Outcome Outcome::read(const std::filesystem::path& file) {
+    Outcome outcome;
+    std::ifstream in(file);
+    if (!in) outcome.failure = "the game left no report";
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        const auto rest = [&] {
+            std::string text;
+            std::getline(words >> std::ws, text);
+            return text;
+        };
+        if (key == "seat") words >> outcome.seat;
+        if (key == "frames") words >> outcome.frames;
+        if (key == "warnings") words >> outcome.warnings;
+        if (key == "resetCages") words >> outcome.resetCages;
+        if (key == "setupDone") words >> outcome.setupDone;
+        if (key == "finished") words >> outcome.finished;
+        if (key == "backInMenu") words >> outcome.backInMenu;
+        if (key == "sessionEnded") words >> outcome.sessionEnded;
+        if (key == "trouble") outcome.troubles.push_back(rest());
+        if (key == "failure") outcome.failure = rest();
+        if (key == "element") {
+            int index = 0;
+            std::string name;
+            float current = 0;
+            words >> index >> name >> current;
+            outcome.elements[index] = {name, current};
+        }
+    }
+    return outcome;
+}
+
+int positionOf(const std::string& scene) {
+    for (size_t place = 0; place < Game::multiplayerMapping.size(); ++place) {
+        if (Game::multiplayerMapping[place] == scene) return Game::MultiplayerLevelIndexes[place];
+    }
+    return -1;
+}
+
+/// Counts the ResetCage events that reach the level, by standing between the controller and the level's own step.
+struct ResetCounter {
+    static inline int count = 0;
+    static inline LevelDelegates::ProcessEventDelegate level = nullptr;
+
+    static void install(int position) {
+        auto* delegates = const_cast<LevelDelegates*>(Game::getLevelDelegatesWithIndex(position));
+        if (!delegates || delegates->processEvent == &processEvent) return;
+        level = delegates->processEvent;
+        delegates->processEvent = &processEvent;
+    }
+    static void processEvent(InteractionEvent event) {
+        if (event == InteractionEvent::ResetCage) ++count;
+        level(event);
+    }
+};
+
+/// The game of one process, from the menu to the menu.
+Outcome play(const Peer& peer) {
+    const CommandOptions& options = *peer.options;
+    Outcome outcome;
+    const int position = positionOf(peer.scene);
+    ResetCounter::install(position);
+    Playthrough game(
+        {std::string(Game::MenuSceneName), options.seed + static_cast<std::uint64_t>(peer.number), options.size},
+        peer.folder, [&] {
+            PlayerSave::current->tutorialFinished = true;
+            PlayerSave::current->tutorialFinishedAR = true;
+            TableSettings::current = {.table = true, .port = peer.port, .partnerPort = peer.partnerPort};
+        });
+    const Clock::duration offset = peer.number == 0 ? Clock::duration{} : Clock::duration(stepOffset);
+    game.beforeStep = [&] { std::this_thread::sleep_until(peer.epoch + offset + stepPeriod * game.frames()); };
+    SetupState lastState = Game::currentSetupState2;
+    game.afterStep = [&] {
+        if (auto* transport = dynamic_cast<DatagramTransport*>(NetClient::link.get())) {
+            transport->lossShare = options.loss;
+            transport->delaySeconds = options.delay;
+        }
+        if (Scenes::activeName() != peer.scene || !Game::instance) return;
+        if (Game::currentSetupState2 == SetupState::SetupDone && lastState != SetupState::SetupDone)
+            ++outcome.setupDone;
+        lastState = Game::currentSetupState2;
+        outcome.elements.clear();
+        for (size_t index = 0; index < LevelBase::elements.size(); ++index) {
+            const Element* element = LevelBase::elements[index];
+            if (element && !element->dontSync)
+                outcome.elements[static_cast<int>(index)] = {element->name, element->current};
+        }
+    };
+
+    MenuVisitor player(game);
+    try {
+        player.step("open the two-player boxes", [&] {
+            player.waitForScene(Game::MenuSceneName);
+            if (sight::findShown("StartScreen")) player.press("StartScreen/Play");
+            player.waitFor("LevelSelectScreen");
+            if (peer.number == 1) player.wait(laterOpening);
+            if (sight::findShown("MpModeButton")) {
+                player.press("MpModeButton");
+            } else {
+                // The menu offers the two-player boxes only once all of them are built; until then the harness opens
+                // their dialog, as the button does.
+                Menu::instance->showLevelDialog(MenuPacks::twoPlayerPack);
+            }
+            player.waitFor("LevelDialog");
+            player.waitUntil(
+                "a partner and a leader", [] { return NetClient::handshakeDone; }, sessionTimeout);
+        });
+        const play::Seat seat = NetClient::isKing ? play::Seat::Leader : play::Seat::Partner;
+        outcome.seat = seat == play::Seat::Leader ? "leader" : "partner";
+        Album album(options.shots, fmt::format("{}-{}", peer.scene, outcome.seat));
+        // The dialog shows who chooses a moment after the election.
+        player.wait(0.5f);
+        album.take("menu");
+        if (seat == play::Seat::Leader) {
+            const auto place = std::ranges::find(Game::MultiplayerLevelIndexes, position);
+            player.press(fmt::format("LevelDialog/Level{}", place - Game::MultiplayerLevelIndexes.begin()));
+        }
+        player.waitUntil(
+            fmt::format("the scene {}", peer.scene), [&] { return Scenes::activeName() == peer.scene; },
+            sessionTimeout);
+        Player solver(game);
+        solver.reaction = options.reaction;
+        album.follow(solver);
+        Solutions::followDuo(peer.scene, solver, seat);
+        player.waitUntil(
+            "the menu", [] { return Scenes::activeName() == Game::MenuSceneName; }, sessionTimeout);
+        player.wait(2);
+        album.take("back in the menu");
+    } catch (const PlayFailure& error) {
+        outcome.failure = error.what();
+    }
+    outcome.frames = game.frames();
+    outcome.warnings = game.log.warningsAndErrors();
+    outcome.finished = position >= 0 && PlayerSave::current->levelsFinished[position] != 0;
+    outcome.backInMenu = Scenes::activeName() == Game::MenuSceneName;
+    outcome.sessionEnded = !NetClient::inited;
+    outcome.resetCages = ResetCounter::count;
+    for (const auto& entry : game.log.entries) {
+        if (entry.level != LogLevel::Message) outcome.troubles.push_back(entry.text);
+    }
+    return outcome;
+}
+
+/// What is wrong with the two games' play together; empty when they won it.
+std::string verdict(const std::array<Outcome, 2>& games) {
+    std::vector<std::string> failures;
+    for (const Outcome& game : games) {
+        if (!game.failure.empty()) failures.push_back(fmt::format("the {}: {}", game.seat, game.failure));
+    }
+    if (!failures.empty()) return fmt::format("{}", fmt::join(failures, "; "));
+    if (std::ranges::count(games, std::string("leader"), &Outcome::seat) != 1) return "not exactly one leads";
+    for (const Outcome& game : games) {
+        const auto fault = [&](std::string_view what) { return fmt::format("the {} {}", game.seat, what); };
+        if (game.setupDone != 1 || game.resetCages != 1)
+            return fault(
+                fmt::format("stood the box {} times and had {} ResetCage events", game.setupDone, game.resetCages));
+        if (!game.finished) return fault("did not record the level finished");
+        if (!game.backInMenu) return fault("is not back in the menu");
+        if (!game.sessionEnded) return fault("did not end the session");
+    }
+    if (games[0].elements.size() != games[1].elements.size()) return "the two share different elements";
+    for (const auto& [index, element] : games[0].elements) {
+        const auto other = games[1].elements.find(index);
+        if (other == games[1].elements.end() || std::abs(other->second.second - element.second) > agreement)
+            return fmt::format("{} stands at {} and {}", element.first, element.second,
+                               other == games[1].elements.end() ? -1.0f : other->second.second);
+    }
+    return "";
+}
+
+bool duo(const CommandOptions& options) {
+    if (options.scenes.size() != 1) throw std::invalid_argument("name one two-player box");
+    const std::string& scene = options.scenes[0];
+    if (!Solutions::isDuo(scene)) throw std::invalid_argument(fmt::format("{} has no two-player solution", scene));
+    if (positionOf(scene) < 0) throw std::invalid_argument(fmt::format("{} is not a two-player box", scene));
+    const std::uint16_t port = freePort();
+    std::uint16_t partnerPort = freePort();
+    while (partnerPort == port) partnerPort = freePort();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("hexcrate-duo-{}-{}", ::getpid(), port);
+    std::filesystem::create_directories(folder);
+    const Clock::time_point epoch = Clock::now() + std::chrono::milliseconds(200);
+    std::array<pid_t, 2> children{};
+    std::array<std::filesystem::path, 2> reports;
+    for (int number = 0; number < 2; ++number) {
+        const Peer peer{scene,
+                        number,
+                        number == 0 ? port : partnerPort,
+                        number == 0 ? partnerPort : port,
+                        folder / fmt::format("game{}", number),
+                        epoch,
+                        &options};
+        reports[number] = folder / fmt::format("game{}.txt", number);
+        std::filesystem::create_directories(peer.folder);
+        std::fflush(nullptr);
+        children[number] = ::fork();
+        if (children[number] < 0) throw std::runtime_error("cannot start a second game");
+        if (children[number] == 0) {
+            int code = 1;
+            try {
+                const Outcome outcome = play(peer);
+                outcome.write(reports[number]);
+                code = outcome.failure.empty() ? 0 : 1;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{} game {}: {}\n", scene, number, error.what());
+            }
+            std::fflush(nullptr);
+            ::_exit(code);
+        }
+    }
+    for (int number = 0; number < 2; ++number) {
+        int status = 0;
+        ::waitpid(children[number], &status, 0);
+        if (WIFSIGNALED(status)) fmt::print(stderr, "{} game {} died of signal {}\n", scene, number, WTERMSIG(status));
+    }
+    const std::array games{Outcome::read(reports[0]), Outcome::read(reports[1])};
+    std::filesystem::remove_all(folder);
+    for (const Outcome& game : games) {
+        for (const std::string& trouble : game.troubles) fmt::print(stderr, "{} {}: {}\n", scene, game.seat, trouble);
+    }
+    const std::string failure = verdict(games);
+    fmt::print(
+        "{} duo{} {} frames={}/{} elements={} warnings={}{}{}\n", scene,
+        options.loss > 0 || options.delay > 0 ? fmt::format(" loss={} delay={}", options.loss, options.delay) : "",
+        failure.empty() ? "solved" : "failed", games[0].frames, games[1].frames, games[0].elements.size(),
+        games[0].warnings + games[1].warnings, failure.empty() ? "" : ": ", failure);
+    return failure.empty() && games[0].warnings == 0 && games[1].warnings == 0;
+}
+
+using enum CommandOptions::Flag;
+const Command duoCommand("duo", "Play a two-player box with two games, each in its own process, over the network",
+                         Scenes | Seed | Size | Shots | Reaction | Network, duo);
+
+}  // namespace
+}  // namespace hx
