@@ -40,10 +40,103 @@ void followTrail(Player& player, const std::array<std::string_view, N>& tiles, s
     player.fail("the trail does not end");
 }
 
-/// Turns a ring's knob a little more than the quarter that shifts its squares by one slot.
+/// Turns a ring's knob a little more than the quarter that shifts its squares by one slot; a positive way is
+/// clockwise, as the arrow on the knob shows.
 void shiftRing(Player& player, std::string_view knob, int way) {
     player.turnBy(knob, way * 0.3f);
     player.wait(0.8f);
+}
+
+/// The colour rings as they are seen: a board of five columns by three rows, whose cells are numbered column + 5 *
+/// row from the top (the screen's y grows upwards), each knob in the middle of the eight cells of its ring. A pattern
+/// has a bit for each blue cell.
+struct RingBoard {
+    static constexpr std::array<std::string_view, 2> knobs{"p1Rotator", "p2Rotator"};
+    std::array<std::array<int, 8>, 2> rings{};
+    int start = 0;
+    int goal = 0;
+
+    /// Shifts ring k a slot clockwise (way 1) or back (way -1).
+    int shifted(int pattern, int k, int way) const {
+        int next = pattern;
+        for (int i = 0; i < 8; ++i) {
+            const int from = rings[k][i], to = rings[k][(i + 8 + way) % 8];
+            next = (next & ~(1 << to)) | (((pattern >> from) & 1) << to);
+        }
+        return next;
+    }
+};
+
+/// Reads the squares on the rings and the card of the colour that each slot must show.
+RingBoard readRings(Player& player) {
+    RingBoard board;
+    std::array<hx::Vec2, 2> centres{player.see(RingBoard::knobs[0]).pixel, player.see(RingBoard::knobs[1]).pixel};
+    const bool firstOnLeft = centres[0].x < centres[1].x;
+    const hx::Vec2 left = centres[firstOnLeft ? 0 : 1];
+    const float pitch = std::abs(centres[1].x - centres[0].x) / 2;
+    constexpr std::array<std::pair<int, int>, 8> clockwise{
+        {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}};
+    for (int k = 0; k < 2; ++k) {
+        const int column = int(std::lround((centres[k].x - left.x) / pitch)) + 1;
+        for (int i = 0; i < 8; ++i) board.rings[k][i] = column + clockwise[i].first + 5 * (1 + clockwise[i].second);
+    }
+    for (const std::string_view square : Parts::RotatingColorButton_List) {
+        const auto colour = player.drawn(square, "color");
+        if (colour.empty()) player.fail("a square of no colour");
+        const hx::Vec2 at = colour.front().pixel;
+        const int cell =
+            int(std::lround((at.x - left.x) / pitch)) + 1 + 5 * (int(std::lround((left.y - at.y) / pitch)) + 1);
+        if (colour.front().value == "blue") board.start |= 1 << cell;
+    }
+    const auto card = player.drawn("boxTop4", "target");
+    if (card.size() != Parts::RotatingColorButton_List.size()) player.fail("the card of the rings cannot be read");
+    float minX = card.front().pixel.x, maxX = minX, minY = card.front().pixel.y, maxY = minY;
+    for (const auto& target : card) {
+        minX = std::min(minX, target.pixel.x), maxX = std::max(maxX, target.pixel.x);
+        minY = std::min(minY, target.pixel.y), maxY = std::max(maxY, target.pixel.y);
+    }
+    for (const auto& target : card) {
+        const int column = int(std::lround((target.pixel.x - minX) / ((maxX - minX) / 4)));
+        const int row = int(std::lround((maxY - target.pixel.y) / ((maxY - minY) / 2)));
+        if (target.value == "blue") board.goal |= 1 << (column + 5 * row);
+    }
+    return board;
+}
+
+/// The fewest shifts from the squares as they lie to the card, found by a search over the patterns: each a knob and
+/// its way.
+std::vector<std::pair<int, int>> ringShifts(Player& player, const RingBoard& board) {
+    std::vector<int> from(1 << 15, -1), move(1 << 15, 0);
+    std::vector<int> queue{board.start};
+    from[board.start] = board.start;
+    for (size_t head = 0; head < queue.size() && from[board.goal] < 0; ++head) {
+        const int pattern = queue[head];
+        for (int m = 0; m < 4; ++m) {
+            const int next = board.shifted(pattern, m / 2, m % 2 ? -1 : 1);
+            if (from[next] >= 0) continue;
+            from[next] = pattern;
+            move[next] = m;
+            queue.push_back(next);
+        }
+    }
+    if (from[board.goal] < 0) player.fail("the rings cannot reach their card");
+    std::vector<std::pair<int, int>> shifts;
+    for (int pattern = board.goal; pattern != board.start; pattern = from[pattern])
+        shifts.emplace_back(move[pattern] / 2, move[pattern] % 2 ? -1 : 1);
+    std::ranges::reverse(shifts);
+    return shifts;
+}
+
+/// Rolls a drum of the rotator box a stop at a time, of eight, until the mark that faces the player (the nearest of
+/// those round it) is the key's slot.
+void rollToSlot(Player& player, std::string_view drum) {
+    for (int stop = 0; stop <= 8; ++stop) {
+        const auto marks = player.drawn(drum, "slot");
+        if (marks.empty()) player.fail("a drum without marks");
+        if (std::ranges::min(marks, {}, &hx::play::Drawn::distance).value == "key") return;
+        player.roll(drum, std::fmod(player.see(drum).pose + 1.0f / 8, 1.0f), {1, 0});
+    }
+    player.fail("no slot of the drum comes to the front");
 }
 
 constexpr std::array<std::string_view, 8> shapeButtons{"PyramidButtonBlue", "cubeButtonRed",  "CubeButtonBlue",
@@ -109,19 +202,11 @@ HX_SOLUTION(Level3) {
         player.take("mapPiece3");
     });
     player.puzzle(3, [&] {
-        // The card under the rings shows the colour of every slot; the right knob turns the right ring, and a turn
-        // clockwise carries its squares a slot clockwise. Worked out from the picture: seven shifts.
+        // The card under the rings shows the colour of every slot; each knob turns the ring of eight round it.
         player.zoomTo("boxBot3Zoom");
         player.look("colour-rings");
-        for (const auto& [knob, way] : std::initializer_list<std::pair<std::string_view, int>>{{"p1Rotator", 1},
-                                                                                               {"p1Rotator", 1},
-                                                                                               {"p1Rotator", 1},
-                                                                                               {"p2Rotator", -1},
-                                                                                               {"p2Rotator", -1},
-                                                                                               {"p1Rotator", 1},
-                                                                                               {"p2Rotator", 1}}) {
-            shiftRing(player, knob, way);
-        }
+        const RingBoard board = readRings(player);
+        for (const auto& [k, way] : ringShifts(player, board)) shiftRing(player, RingBoard::knobs[k], way);
         player.watch("boxTop4");
     });
     player.puzzle(4, [&] {
@@ -159,9 +244,9 @@ HX_SOLUTION(Level3) {
         player.useItem("itemLever", "leverPlaceZoom");
         player.watch("leverPlaced");
         player.watch("rotationMid");
-        // Both drums with the key's slot in front, where the arrows point: six stops of eight round.
-        player.roll("rotationTop", 0.75f, {1, 0});
-        player.roll("rotationBot", 0.75f, {1, 0});
+        // Both drums with the key's slot in front, where the arrows point.
+        rollToSlot(player, "rotationTop");
+        rollToSlot(player, "rotationBot");
         player.look("wheels-set");
         player.take("KeyPickup");
     });
