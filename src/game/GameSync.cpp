@@ -122,14 +122,17 @@ void GameSync::receiveElementData(ByteSpan payload) {
         const int index = word & INDEX_BITS;
         if (index >= LevelBase::elementCount || !std::isfinite(value)) continue;
         Element& element = *LevelBase::elements[static_cast<size_t>(index)];
-        element.claimLost = CLAIM_LOST_TIME;
-        element.owner = Owner::Somebody;
         element.usable = (word & USABLE_BIT) != 0;
         element.visible = (word & VISIBLE_BIT) != 0;
-        element.previousCurrent = element.current;
-        element.networkElement.current = value;
         element.networkElement.visible = element.visible;
         element.networkElement.usable = element.usable;
+        // A part that our player holds stays where the finger has it: the partner's value, sent before the partner
+        // saw the press, would pull it from under the finger and lose the press. Our value goes to the partner.
+        if (element.focused && element.owner == Owner::You) continue;
+        element.claimLost = CLAIM_LOST_TIME;
+        element.owner = Owner::Somebody;
+        element.previousCurrent = element.current;
+        element.networkElement.current = value;
     }
 }
 

@@ -124,5 +124,21 @@ TEST_F(On121, ThePartnerOfTheLeaderShowsWhatItIsToldAndJudgesNothing) {
     EXPECT_TRUE(LevelBase::isAtStart(Part("p194RndButton0").get()));
 }
 
+TEST_F(On121, APressHeldOnThisDeviceIsNotPulledBackByTheLeadersEarlierWord) {
+    NetClient::isKing = false;
+    face(90);
+    partnerSends(NetInt{SequenceInProgress, 1});
+    player.fingerDown(pixelOf("p194Button2"));
+    player.wait(0.05f);
+    // The leader's reports of the button, sent before it saw the press, arrive while the finger holds it.
+    for (int report = 0; report < 3; ++report) partnerMoves({{"p194Button2", 0}}, 0.05f);
+    player.wait(0.1f);
+    EXPECT_TRUE(LevelBase::isAtEnd(Part("p194Button2").get()));
+    EXPECT_EQ(Part("p194Button2")->owner, Owner::You);
+    player.fingerUp();
+    player.wait(0.5f);
+    EXPECT_TRUE(LevelBase::isAtStart(Part("p194Button2").get()));
+}
+
 }  // namespace
 }  // namespace hx
