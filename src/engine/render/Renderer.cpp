@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/PostProcessVolume.h"
@@ -52,7 +53,7 @@ bool Renderer::drawIfChanged(const gl::Viewport& output, bool force) {
 }
 
 void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
-    textures_.update();
+    const bool sceneArrived = textures_.update();
     if (const Camera* camera = Camera::main()) {
         drawView(*camera, output, mode);
     } else {
@@ -60,6 +61,9 @@ void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
         underKept_ = false;
     }
     interface_.draw(output);
+    // The allocator keeps what is freed, so that loading finds memory at hand; once a scene's pictures are on the
+    // device and its shaders compiled, what loading left over goes back.
+    if (sceneArrived) releaseHeapSlack();
 }
 
 void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode mode) {

@@ -215,14 +215,16 @@ GLuint TextureCache::named(const std::string& name, bool slopes) {
     return names.try_emplace(name, upload(*decoded_, storage)).first->second;
 }
 
-void TextureCache::update() {
+bool TextureCache::update() {
     std::erase_if(held_, [](const Held& held) { return !held.source; });
     if (std::exchange(textureLimit_, RenderSettings::quality.textureLimit) != RenderSettings::quality.textureLimit) {
         pictures_.clear();
         reliefs_.clear();
     }
-    if (std::exchange(scene_, Scenes::loadCount()) != Scenes::loadCount()) takeOnScene();
+    const bool arrived = std::exchange(scene_, Scenes::loadCount()) != Scenes::loadCount();
+    if (arrived) takeOnScene();
     decoded_.reset();
+    return arrived;
 }
 
 void TextureCache::takeOnScene() {
