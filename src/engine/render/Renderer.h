@@ -44,7 +44,8 @@ private:
     /// The scene's target, whose depth goes with `under_`.
     gl::Target::Format keptFrom_;
     bool underKept_ = false;
-    ShadowMap keyShadow_, fillShadow_;
+    gl::Variants shadowShader_{"shadow", {}};
+    ShadowMap keyShadow_{shadowShader_}, fillShadow_{shadowShader_};
     SurfacePass surfaces_{textures_};
     AirPass air_{textures_};
     PresentPass present_;
