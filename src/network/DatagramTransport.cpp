@@ -104,7 +104,7 @@ void DatagramTransport::endSession() {
     }
     enet_host_destroy(hostId);
     hostId = nullptr;
-    connectionId = partnerConnection = nullptr;
+    connectionId = partnerConnection = sendingConnection = nullptr;
     connected = false;
     undelivered.clear();
 }
@@ -147,6 +147,8 @@ void DatagramTransport::update() {
         switch (event.type) {
             case ENET_EVENT_TYPE_RECEIVE:
                 if (isPartner(event.peer)) {
+                    // The partner sends only where its end is open: ours is open at both ends too.
+                    if (!sendingConnection) sendOn(event.peer);
                     NetClient::debugReportPacketInfo(static_cast<int>(event.packet->dataLength),
                                                      NetClient::PacketInfoIds::Receive);
                     const ByteSpan datagram(event.packet->data, event.packet->dataLength);
@@ -188,7 +190,7 @@ void DatagramTransport::sendDatagram(Bytes datagram, bool reliable) {
         packet->userData = new InFlight{this, datagramsSent++};
         packet->freeCallback = onPacketFreed;
     }
-    if (enet_peer_send(partnerConnection, reliable ? myReliableChannelId : myUnreliableChannelId, packet) != 0)
+    if (enet_peer_send(sendingConnection, reliable ? myReliableChannelId : myUnreliableChannelId, packet) != 0)
         enet_packet_destroy(packet);
 }
 
@@ -206,15 +208,23 @@ bool DatagramTransport::isPartner(const ENetPeer* peer) const {
     return peer && (peer == connectionId || peer == partnerConnection);
 }
 
+void DatagramTransport::sendOn(ENetPeer* peer) {
+    sendingConnection = peer;
+    connected = true;
+    Log::message("Connected");
+}
+
 void DatagramTransport::onConnect(ENetPeer* peer) {
-    // Ours, over which the partner's packages come.
+    // Ours: the partner's end may not have heard our answer yet.
     if (peer == connectionId) return;
-    // The partner's own connection to us, over which ours go. A game that restarted connects anew.
+    // The partner's own connection to us, open at both ends. A game that restarted connects anew.
     if (peer->address.host == partnerHost && peer->address.port == partnerPort) {
-        if (partnerConnection && partnerConnection != peer) enet_peer_reset(partnerConnection);
+        if (partnerConnection && partnerConnection != peer) {
+            if (sendingConnection == partnerConnection) sendingConnection = nullptr;
+            enet_peer_reset(partnerConnection);
+        }
         partnerConnection = peer;
-        Log::message("Connected");
-        connected = true;
+        if (!sendingConnection) sendOn(peer);
         return;
     }
     Log::warning("Refused a connection from {}, which is not the partner", addressText(peer->address));
@@ -222,14 +232,21 @@ void DatagramTransport::onConnect(ENetPeer* peer) {
 }
 
 void DatagramTransport::onDisconnect(ENetPeer* peer, std::uint32_t error) {
-    if (peer == partnerConnection) {
+    if (peer == sendingConnection) {
         Log::message("Disconnected, error:{}", error);
-        partnerConnection = nullptr;
+        sendingConnection = nullptr;
         connected = false;
+    }
+    if (peer == partnerConnection) {
+        partnerConnection = nullptr;
+    } else if (peer == connectionId) {
+        // The partner went away or has not come yet: keep asking, so that it finds us when it comes back.
+        connect();
+    } else {
         return;
     }
-    // The partner went away or has not come yet: keep asking, so that it finds us when it comes back.
-    if (peer == connectionId) connect();
+    // The partner's connection, where it stays, is open at both ends.
+    if (!sendingConnection && partnerConnection) sendOn(partnerConnection);
 }
 
 void DatagramTransport::receive(ByteSpan datagram) {
