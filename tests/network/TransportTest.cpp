@@ -221,6 +221,52 @@ TEST(TransportLink, ThePartnerCountsOnlyOnceItsEndIsOpen) {
     resetProcess();
 }
 
+// A partner whose own connection cannot be made (here it has room for one only, and takes ours) is heard on ours, and
+// answered there once it has spoken on it.
+TEST(TransportLink, OneConnectionOpenAtBothEndsIsEnough) {
+    resetProcess();
+    TableSettings settings{.port = test::freePort(), .partnerPort = test::freePort()};
+    DatagramTransport first;
+    ASSERT_TRUE(first.init(settings));
+    const ENetAddress address{.host = ENET_HOST_ANY, .port = settings.partnerPort};
+    ENetHost* partner = enet_host_create(&address, 1, 2, 0, 0);
+    ASSERT_NE(partner, nullptr);
+    ENetPeer* connection = nullptr;
+    std::vector<int> heard;
+    const auto step = [&] {
+        ++Time::frameCount;
+        first.update();
+        ENetEvent event;
+        while (enet_host_service(partner, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connection = event.peer;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                const auto batch = SerializedNetPackageBatch::read(
+                    ByteSpan(*DatagramTransport::decompress(ByteSpan(event.packet->data, event.packet->dataLength))));
+                for (const auto& package : *batch->packages) heard.push_back(numberIn(*package));
+                enet_packet_destroy(event.packet);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    for (int frame = 0; frame < 200 && !connection; ++frame) step();
+    ASSERT_NE(connection, nullptr);
+    for (int frame = 0; frame < 20; ++frame) step();
+    EXPECT_EQ(first.partnerCount(), 0) << "the partner has not shown that its end is open";
+
+    const Bytes datagram = DatagramTransport::compress(SerializedNetPackageBatch::write(
+        NetPackageBatch{.packages = std::vector<std::optional<NetPackage>>{intPackage(4)}}));
+    enet_peer_send(connection, 0, enet_packet_create(datagram.data(), datagram.size(), ENET_PACKET_FLAG_RELIABLE));
+    for (int frame = 0; frame < 200 && first.recievingMessages.empty(); ++frame) step();
+    ASSERT_EQ(first.recievingMessages.size(), 1U);
+    EXPECT_EQ(first.partnerCount(), 1);
+    first.send(intPackage(5), true);
+    for (int frame = 0; frame < 200 && heard.empty(); ++frame) step();
+    EXPECT_EQ(heard, std::vector<int>{5});
+    first.endSession();
+    enet_host_destroy(partner);
+    resetProcess();
+}
+
 TEST(Inflater, TakesOneRawStreamAndNoMore) {
     Bytes batch = SerializedNetPackageBatch::write(
         NetPackageBatch{.packages = std::vector<std::optional<NetPackage>>(40, intPackage(3))});
