@@ -30,4 +30,10 @@ void prepareHeap() {
 #endif
 }
 
+void releaseHeapSlack() {
+#ifdef HX_TUNES_HEAP
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace hx

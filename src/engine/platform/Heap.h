@@ -7,4 +7,8 @@ namespace hx {
 /// than all the rest of loading a level. Memory counts only once it is used. Later calls do nothing.
 void prepareHeap();
 
+/// Gives back to the system what the allocator holds free, in every thread's arena: after a scene has come, what
+/// decoding its pictures, compiling its shaders and the last scene left. Takes a few milliseconds.
+void releaseHeapSlack();
+
 }  // namespace hx

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/PostProcessVolume.h"
@@ -16,12 +17,11 @@ int sampleCount() {
     return Platform::graphics.software && wanted < fewestSoftwareSamples ? 1 : std::max(wanted, 1);
 }
 
-void copy(const gl::Target& from, const gl::Target& to) {
+void copyColor(const gl::Target& from, const gl::Target& to) {
     const glm::ivec2 size = from.format.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.viewport().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.viewport().framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void clear(const gl::Viewport& viewport, Color color) {
@@ -52,7 +52,7 @@ bool Renderer::drawIfChanged(const gl::Viewport& output, bool force) {
 }
 
 void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
-    textures_.update();
+    const bool sceneArrived = textures_.update();
     if (const Camera* camera = Camera::main()) {
         drawView(*camera, output, mode);
     } else {
@@ -60,6 +60,9 @@ void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
         underKept_ = false;
     }
     interface_.draw(output);
+    // The allocator keeps what is freed, so that loading finds memory at hand; once a scene's pictures are on the
+    // device and its shaders compiled, what loading left over goes back.
+    if (sceneArrived) releaseHeapSlack();
 }
 
 void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode mode) {
@@ -82,10 +85,12 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
         return;
     }
     const gl::Target& target = gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples});
-    if (underKept_ && under_->format == target.format) {
+    // The target is the one that the kept frame was drawn into, as a target changes only with its format, and its depth
+    // is still that frame's: nothing after the solids writes depth.
+    if (underKept_ && keptFrom_ == target.format) {
         const RenderFrame frame(camera, profile, size);
         useFrame(frame);
-        copy(*under_, target);
+        copyColor(*under_, target);
         target.viewport().bind();
         air_.drawParticles(frame);
     } else {
@@ -129,7 +134,8 @@ void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile
     air_.drawBeams(frame);
     surfaces_.drawBlended(frame);
     if (keepUnder) {
-        copy(*keepUnder, gl::fit(under_, keepUnder->format));
+        copyColor(*keepUnder, gl::fit(under_, {.size = keepUnder->format.size}));
+        keptFrom_ = keepUnder->format;
         viewport.bind();
     }
     air_.drawParticles(frame);

@@ -39,10 +39,13 @@ private:
     TextureCache textures_;
     gl::Buffer frameUniforms_;
     std::optional<gl::Target> sceneTarget_;
-    /// The scene without its particles, as last drawn whole by `drawIfChanged`, when `underKept_`.
+    /// The colours of the scene without its particles, as last drawn whole by `drawIfChanged`, when `underKept_`.
     std::optional<gl::Target> under_;
+    /// The scene's target, whose depth goes with `under_`.
+    gl::Target::Format keptFrom_;
     bool underKept_ = false;
-    ShadowMap keyShadow_, fillShadow_;
+    gl::Variants shadowShader_{"shadow", {}};
+    ShadowMap keyShadow_{shadowShader_}, fillShadow_{shadowShader_};
     SurfacePass surfaces_{textures_};
     AirPass air_{textures_};
     PresentPass present_;

@@ -134,7 +134,7 @@ void ShadowMap::draw(const Layer& layer, bool clear, Wanted wanted) {
     glScissor(1, 1, size_ - 2, size_ - 2);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(slopeBias, constantBias);
-    program_.use();
+    shader_.use({});
     stream_.write(vertices_, indices_);
     gl::drawTriangles(0, indices_.size());
     glDisable(GL_POLYGON_OFFSET_FILL);

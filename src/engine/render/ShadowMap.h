@@ -11,6 +11,10 @@ class MeshRenderer;
 /// again only when one of them moves or the light does; those that move are drawn over a copy of it.
 class ShadowMap {
 public:
+    /// `shader` may serve several maps. It is compiled when first drawn with, so that where nothing casts shadows it
+    /// takes neither time nor memory.
+    explicit ShadowMap(gl::Variants& shader) : shader_(shader) {}
+
     /// Brings the map up to date, and returns its texture.
     GLuint update(const Mat4& viewProjection, int size);
 
@@ -38,7 +42,7 @@ private:
     template <class Wanted>
     bool takeStock(std::vector<Caster>& drawn, Wanted wanted);
 
-    gl::Program program_{"shadow"};
+    gl::Variants& shader_;
     gl::Stream stream_{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
     Layer still_, whole_;
 

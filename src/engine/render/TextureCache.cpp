@@ -136,6 +136,21 @@ void fillWithSlopes(const Texture& source, int levels) {
     });
 }
 
+/// Coverage is uploaded as it is kept, and read as premultiplied white.
+gl::Texture uploadCoverage(const Texture& source) {
+    gl::Texture copy = gl::makeTexture(GL_R8, {source.width(), source.height()});
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    return copy;
+}
+
+void fillWithCoverage(const Texture& source) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width(), source.height(), GL_RED, GL_UNSIGNED_BYTE,
+                    source.coverage().data());
+}
+
 struct Storage {
     bool slopes = false;
     bool repeats = false;
@@ -187,7 +202,14 @@ GLuint TextureCache::current(const Texture& texture) {
     Held& held = found != held_.end() ? *found : held_.emplace_back(Held{.texture = &texture});
     if (held.source && held.version == texture.version()) return held.copy;
     const bool baked = !texture.name().empty();
-    if (held.source) {
+    if (texture.holdsCoverage()) {
+        if (held.source) {
+            gl::bind(gl::Unit::picture, held.copy);
+        } else {
+            held.copy = uploadCoverage(texture);
+        }
+        fillWithCoverage(texture);
+    } else if (held.source) {
         gl::bind(gl::Unit::picture, held.copy);
         fillWithColors(texture, levelsOf(texture, baked));
     } else {
@@ -215,14 +237,16 @@ GLuint TextureCache::named(const std::string& name, bool slopes) {
     return names.try_emplace(name, upload(*decoded_, storage)).first->second;
 }
 
-void TextureCache::update() {
+bool TextureCache::update() {
     std::erase_if(held_, [](const Held& held) { return !held.source; });
     if (std::exchange(textureLimit_, RenderSettings::quality.textureLimit) != RenderSettings::quality.textureLimit) {
         pictures_.clear();
         reliefs_.clear();
     }
-    if (std::exchange(scene_, Scenes::loadCount()) != Scenes::loadCount()) takeOnScene();
+    const bool arrived = std::exchange(scene_, Scenes::loadCount()) != Scenes::loadCount();
+    if (arrived) takeOnScene();
     decoded_.reset();
+    return arrived;
 }
 
 void TextureCache::takeOnScene() {

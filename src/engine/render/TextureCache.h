@@ -29,8 +29,8 @@ public:
     GLuint relief(const std::string& name);
 
     /// Once a frame: frees the copies of textures that are gone, and exchanges the last scene's pictures for a new
-    /// one's.
-    void update();
+    /// one's. Tells whether a new scene arrived.
+    bool update();
 
 private:
     struct Held {

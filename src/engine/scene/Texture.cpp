@@ -139,6 +139,14 @@ bool Texture::exists(std::string_view name) {
 Texture::Texture(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
+Texture::Texture(int width, int height, Coverage)
+    : width_(width), height_(height), coverage_(static_cast<size_t>(width) * height), holdsCoverage_(true) {}
+
+std::vector<uint8_t>& Texture::editCoverage() {
+    ++version_;
+    return coverage_;
+}
+
 const std::vector<Pixel>& Texture::pixels() const {
     if (!pixels_.empty() || name_.empty() || damaged_) return pixels_;
     try {

@@ -25,6 +25,10 @@ public:
     static void decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use);
 
     Texture(int width, int height, Pixel fill = Pixel(0));
+    /// White ink, of which each texel holds only how much it covers, in a byte here and on the device alike: a quarter
+    /// of the memory of colours. Its `pixels` stay empty.
+    struct Coverage {};
+    Texture(int width, int height, Coverage);
 
     /// Empty for a texture made at run time.
     const std::string& name() const { return name_; }
@@ -36,6 +40,11 @@ public:
     /// For writing. Counts as a change.
     std::vector<Pixel>& edit();
     void setPixel(int x, int y, Pixel value) { edit()[y * width_ + x] = value; }
+    bool holdsCoverage() const { return holdsCoverage_; }
+    /// From the bottom up, as pixels are.
+    const std::vector<uint8_t>& coverage() const { return coverage_; }
+    /// For writing. Counts as a change.
+    std::vector<uint8_t>& editCoverage();
     /// Grows with every change, so that the renderer knows when to upload again.
     uint32_t version() const { return version_; }
     /// Frees the pixels of an unchanged baked picture; they are decoded again on demand.
@@ -52,6 +61,8 @@ private:
     int height_;
     uint32_t version_ = 0;
     mutable std::vector<Pixel> pixels_;
+    std::vector<uint8_t> coverage_;
+    bool holdsCoverage_ = false;
     /// Its file could not be decoded, and plain pixels stand in.
     mutable bool damaged_ = false;
 };

@@ -52,7 +52,7 @@ glm::ivec2 GlyphAtlas::reserve(glm::ivec2 size) {
         shelfHeight_ = 0;
     }
     if (pages_.empty() || cursor_.y + size.y > pageSize) {
-        pages_.push_back(std::make_unique<Texture>(pageSize, pageSize, Pixel(255, 255, 255, 0)));
+        pages_.push_back(std::make_unique<Texture>(pageSize, pageSize, Texture::Coverage{}));
         cursor_ = {0, 0};
         shelfHeight_ = 0;
     }
@@ -66,11 +66,12 @@ GlyphAtlas::Entry GlyphAtlas::store(const GlyphBitmap& bitmap) {
     const glm::ivec2 size = bitmap.size + 2 * border;
     if (bitmap.coverage.empty() || size.x > pageSize || size.y > pageSize) return {};
     const glm::ivec2 corner = reserve(size);
-    std::vector<Pixel>& pixels = pages_.back()->edit();
+    std::vector<uint8_t>& texels = pages_.back()->editCoverage();
     const uint8_t* coverage = bitmap.coverage.data();
     for (int y = bitmap.size.y - 1; y >= 0; --y) {
-        Pixel* row = &pixels[(corner.y + border + y) * pageSize + corner.x + border];
-        for (int x = 0; x < bitmap.size.x; ++x) row[x].a = *coverage++;
+        uint8_t* row = &texels[(corner.y + border + y) * pageSize + corner.x + border];
+        std::copy_n(coverage, bitmap.size.x, row);
+        coverage += bitmap.size.x;
     }
     const Vec2 offset = bitmap.offset - border;
     return {pages_.back().get(),
