@@ -38,9 +38,7 @@ add_playtest(hints hints --all)
 # back; and those of them that one player can finish, played alone on the table.
 set(duo_scenes Level115 Level117 Level121)
 set(alone_duo_scenes Level117 Level121)
-# The runs under loss (`playtest duo LEVEL --loss 0.25`) are left out for now: now and then the two games do not get
-# through the handshake in the menu.
-set(lossy_duo_scenes)
+set(lossy_duo_scenes Level115 Level117 Level121)
 foreach(scene ${duo_scenes})
   add_playtest(duo-${scene} duo ${scene})
   add_playtest(duo-${scene}-delay duo ${scene} --delay 0.2)

@@ -3,8 +3,10 @@
 #include <enet/enet.h>
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -102,8 +104,9 @@ void DatagramTransport::endSession() {
     }
     enet_host_destroy(hostId);
     hostId = nullptr;
-    connectionId = partnerConnection = nullptr;
+    connectionId = partnerConnection = sendingConnection = nullptr;
     connected = false;
+    undelivered.clear();
 }
 
 void DatagramTransport::send(NetPackage package, bool reliable) {
@@ -122,6 +125,7 @@ void DatagramTransport::clearQueues() {
     sendingPackagesUnreliable.clear();
     recievingMessages.clear();
     held.clear();
+    undelivered.clear();
 }
 
 void DatagramTransport::update() {
@@ -132,6 +136,8 @@ void DatagramTransport::update() {
         lossShares().erase(hostId);
     }
     if (connected) {
+        // What a dropped connection did not deliver goes first, so that the partner takes it in the order it was sent.
+        for (auto& [number, datagram] : std::exchange(undelivered, {})) sendDatagram(std::move(datagram), true);
         sendQueue(sendingPackagesReliable, true);
         sendQueue(sendingPackagesUnreliable, false);
     }
@@ -141,6 +147,8 @@ void DatagramTransport::update() {
         switch (event.type) {
             case ENET_EVENT_TYPE_RECEIVE:
                 if (isPartner(event.peer)) {
+                    // The partner sends only where its end is open: ours is open at both ends too.
+                    if (!sendingConnection) sendOn(event.peer);
                     NetClient::debugReportPacketInfo(static_cast<int>(event.packet->dataLength),
                                                      NetClient::PacketInfoIds::Receive);
                     const ByteSpan datagram(event.packet->data, event.packet->dataLength);
@@ -169,29 +177,54 @@ void DatagramTransport::sendQueue(std::deque<NetPackage>& queue, bool reliable) 
     batch.packages->reserve(queue.size());
     for (NetPackage& package : queue) batch.packages->emplace_back(std::move(package));
     queue.clear();
-    const Bytes datagram = compress(SerializedNetPackageBatch::write(batch));
+    sendDatagram(compress(SerializedNetPackageBatch::write(batch)), reliable);
+}
+
+void DatagramTransport::sendDatagram(Bytes datagram, bool reliable) {
     NetClient::debugReportPacketInfo(static_cast<int>(datagram.size()), reliable
                                                                             ? NetClient::PacketInfoIds::SendReliable
                                                                             : NetClient::PacketInfoIds::SendUnreliable);
     ENetPacket* packet = enet_packet_create(datagram.data(), datagram.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(connectionId, reliable ? myReliableChannelId : myUnreliableChannelId, packet) != 0)
+    if (!packet) return;
+    if (reliable) {
+        packet->userData = new InFlight{this, datagramsSent++};
+        packet->freeCallback = onPacketFreed;
+    }
+    if (enet_peer_send(sendingConnection, reliable ? myReliableChannelId : myUnreliableChannelId, packet) != 0)
         enet_packet_destroy(packet);
+}
+
+void DatagramTransport::onPacketFreed(ENetPacket* packet) {
+    const std::unique_ptr<InFlight> inFlight(static_cast<InFlight*>(packet->userData));
+    packet->userData = nullptr;
+    // ENet marks a packet sent once the partner has acknowledged it; one freed unmarked went with its connection.
+    if (!inFlight || (packet->flags & ENET_PACKET_FLAG_SENT) != 0) return;
+    DatagramTransport& transport = *inFlight->transport;
+    if (transport.hostId)
+        transport.undelivered.emplace(inFlight->number, Bytes(packet->data, packet->data + packet->dataLength));
 }
 
 bool DatagramTransport::isPartner(const ENetPeer* peer) const {
     return peer && (peer == connectionId || peer == partnerConnection);
 }
 
+void DatagramTransport::sendOn(ENetPeer* peer) {
+    sendingConnection = peer;
+    connected = true;
+    Log::message("Connected");
+}
+
 void DatagramTransport::onConnect(ENetPeer* peer) {
-    if (peer == connectionId) {
-        Log::message("Connected");
-        connected = true;
-        return;
-    }
-    // The partner's own connection to us, over which its packages come. A game that restarted connects anew.
+    // Ours: the partner's end may not have heard our answer yet.
+    if (peer == connectionId) return;
+    // The partner's own connection to us, open at both ends. A game that restarted connects anew.
     if (peer->address.host == partnerHost && peer->address.port == partnerPort) {
-        if (partnerConnection && partnerConnection != peer) enet_peer_reset(partnerConnection);
+        if (partnerConnection && partnerConnection != peer) {
+            if (sendingConnection == partnerConnection) sendingConnection = nullptr;
+            enet_peer_reset(partnerConnection);
+        }
         partnerConnection = peer;
+        if (!sendingConnection) sendOn(peer);
         return;
     }
     Log::warning("Refused a connection from {}, which is not the partner", addressText(peer->address));
@@ -199,15 +232,21 @@ void DatagramTransport::onConnect(ENetPeer* peer) {
 }
 
 void DatagramTransport::onDisconnect(ENetPeer* peer, std::uint32_t error) {
+    if (peer == sendingConnection) {
+        Log::message("Disconnected, error:{}", error);
+        sendingConnection = nullptr;
+        connected = false;
+    }
     if (peer == partnerConnection) {
         partnerConnection = nullptr;
+    } else if (peer == connectionId) {
+        // The partner went away or has not come yet: keep asking, so that it finds us when it comes back.
+        connect();
+    } else {
         return;
     }
-    if (peer != connectionId) return;
-    Log::message("Disconnected, error:{}", error);
-    connected = false;
-    // The partner went away or has not come yet: keep asking, so that it finds us when it comes back.
-    connect();
+    // The partner's connection, where it stays, is open at both ends.
+    if (!sendingConnection && partnerConnection) sendOn(partnerConnection);
 }
 
 void DatagramTransport::receive(ByteSpan datagram) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetPacket;
 
 namespace hx {
 
@@ -20,6 +22,13 @@ struct TableSettings;
 /// Each game listens on its own port and connects to the partner's; when the own port is taken (the partner on the
 /// same machine took it first) the two ports are swapped. Only the paired partner, the address and port that the
 /// settings name, may connect: any other connection is refused.
+///
+/// Packages come in on either connection, and go out on one that is known to be open at both ends: when we hear of a
+/// connection that we opened, the partner's end may not have heard our answer yet, and until it does it refuses what
+/// we send there. The partner's own connection is open at both ends by the time we hear of it, and ours once the
+/// partner sends on it; the first of the two carries our packages for as long as it lasts, so that they keep their
+/// order. A reliable datagram counts as delivered only once the partner has acknowledged it: one still in flight when
+/// its connection drops goes out again, before anything newer, as soon as the partner is back.
 class DatagramTransport final : public NetLink {
 public:
     /// Far more than a batch of the game's packages; a datagram that would inflate to more is dropped.
@@ -35,6 +44,7 @@ public:
     bool init(const TableSettings& settings);
     /// Sends both queues, then handles every waiting network event.
     void update() override;
+    /// 1 while a connection to the partner is open at both ends, and so the partner hears what we send.
     int getPartnerCount() const { return connected ? 1 : 0; }
     /// Closes the host, its socket and its connections.
     void endSession();
@@ -70,22 +80,34 @@ private:
         float due = 0;
         Bytes datagram;
     };
+    /// A reliable datagram that ENet carries, until it is acknowledged or its connection drops.
+    struct InFlight {
+        DatagramTransport* transport = nullptr;
+        std::uint64_t number = 0;
+    };
 
     void sendQueue(std::deque<NetPackage>& queue, bool reliable);
     void connect();
     void onConnect(_ENetPeer* peer);
+    void sendOn(_ENetPeer* peer);
     void onDisconnect(_ENetPeer* peer, std::uint32_t error);
     void receive(ByteSpan datagram);
     void deliver(const NetPackage& package);
     bool isPartner(const _ENetPeer* peer) const;
+    void sendDatagram(Bytes datagram, bool reliable);
+    static void onPacketFreed(_ENetPacket* packet);
 
     _ENetHost* hostId = nullptr;
     _ENetPeer* connectionId = nullptr;       ///< Ours, to the partner.
     _ENetPeer* partnerConnection = nullptr;  ///< The partner's, to us.
+    _ENetPeer* sendingConnection = nullptr;  ///< The one of the two that carries ours.
     std::uint32_t partnerHost = 0;
     std::uint16_t ownPort = 0;
     std::uint16_t partnerPort = 0;
     std::deque<Held> held;
+    /// Reliable datagrams whose connection dropped before the partner acknowledged them, by the order they were sent.
+    std::map<std::uint64_t, Bytes> undelivered;
+    std::uint64_t datagramsSent = 0;
 };
 
 }  // namespace hx

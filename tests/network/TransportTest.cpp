@@ -37,9 +37,10 @@ struct Transport : testing::Test {
     }
     void TearDown() override { resetProcess(); }
 
-    /// Steps both, a game frame at a time, until the condition holds or ten seconds have passed.
-    bool pumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    /// Steps both, a game frame at a time, until the condition holds or the time has passed.
+    bool pumpUntil(const std::function<bool()>& done,
+                   std::chrono::steady_clock::duration within = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + within;
         while (std::chrono::steady_clock::now() < end) {
             ++Time::frameCount;
             first.update();
@@ -146,6 +147,124 @@ TEST_F(Transport, UnderLossAndDelayEveryReliablePackageArrivesInOrder) {
         return arrived.size() == 60;
     }));
     for (int i = 0; i < 60; ++i) EXPECT_EQ(arrived[static_cast<size_t>(i)], i);
+}
+
+// Reliable packages that had gone out when the partner's connection dropped reach it when it is back, after those that
+// it had taken and before anything newer, each once.
+TEST_F(Transport, WhatADroppedConnectionDidNotDeliverGoesOutAgain) {
+    std::vector<int> arrived;
+    const auto take = [&] {
+        for (const NetPackage& package : drain(second)) arrived.push_back(numberIn(package));
+    };
+    for (const int number : {0, 1, 2}) first.send(intPackage(number), true);
+    ASSERT_TRUE(pumpUntil([&] { return take(), arrived.size() == 3; }));
+    pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    take();
+    EXPECT_EQ(arrived, (std::vector<int>{0, 1, 2})) << "nothing that was taken comes twice";
+
+    // The partner hears nothing more, and then its connection goes.
+    second.lossShare = 1;
+    for (const int number : {3, 4, 5}) {
+        first.send(intPackage(number), true);
+        pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    }
+    second.endSession();
+    ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 0; }));
+    first.send(intPackage(6), true);
+    second.lossShare = 0;
+    ASSERT_TRUE(second.init(settings));
+    arrived.clear();
+    ASSERT_TRUE(pumpUntil([&] { return take(), arrived.size() >= 4; }));
+    pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    take();
+    EXPECT_EQ(arrived, (std::vector<int>{3, 4, 5, 6}));
+}
+
+// When a game hears that the connection it opened is up, the partner's end may not yet have heard the answer, and
+// refuses what comes until it does. The partner counts only once it can take what is sent to it.
+TEST(TransportLink, ThePartnerCountsOnlyOnceItsEndIsOpen) {
+    resetProcess();
+    TableSettings settings{.port = test::freePort(), .partnerPort = test::freePort()};
+    DatagramTransport first, second;
+    ASSERT_TRUE(first.init(settings));
+    ASSERT_TRUE(second.init(settings));
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    // The first asks; the second answers and asks too, and then hears nothing more, so that the first's answers are
+    // lost: the second's end of the first's connection stays half open.
+    first.update();
+    pause();
+    second.update();
+    second.lossShare = 1;
+    pause();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    bool counted = false;
+    while (std::chrono::steady_clock::now() < end) {
+        ++Time::frameCount;
+        first.update();
+        second.update();
+        counted |= first.partnerCount() != 0;
+        pause();
+    }
+    EXPECT_FALSE(counted) << "counted a partner that cannot hear";
+
+    first.send(intPackage(8), true);
+    second.lossShare = 0;
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (second.recievingMessages.empty() && std::chrono::steady_clock::now() < later) {
+        ++Time::frameCount;
+        first.update();
+        second.update();
+        pause();
+    }
+    ASSERT_EQ(second.recievingMessages.size(), 1U);
+    EXPECT_EQ(numberIn(*second.poll()), 8);
+    resetProcess();
+}
+
+// A partner whose own connection cannot be made (here it has room for one only, and takes ours) is heard on ours, and
+// answered there once it has spoken on it.
+TEST(TransportLink, OneConnectionOpenAtBothEndsIsEnough) {
+    resetProcess();
+    TableSettings settings{.port = test::freePort(), .partnerPort = test::freePort()};
+    DatagramTransport first;
+    ASSERT_TRUE(first.init(settings));
+    const ENetAddress address{.host = ENET_HOST_ANY, .port = settings.partnerPort};
+    ENetHost* partner = enet_host_create(&address, 1, 2, 0, 0);
+    ASSERT_NE(partner, nullptr);
+    ENetPeer* connection = nullptr;
+    std::vector<int> heard;
+    const auto step = [&] {
+        ++Time::frameCount;
+        first.update();
+        ENetEvent event;
+        while (enet_host_service(partner, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connection = event.peer;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                const auto batch = SerializedNetPackageBatch::read(
+                    ByteSpan(*DatagramTransport::decompress(ByteSpan(event.packet->data, event.packet->dataLength))));
+                for (const auto& package : *batch->packages) heard.push_back(numberIn(*package));
+                enet_packet_destroy(event.packet);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    for (int frame = 0; frame < 200 && !connection; ++frame) step();
+    ASSERT_NE(connection, nullptr);
+    for (int frame = 0; frame < 20; ++frame) step();
+    EXPECT_EQ(first.partnerCount(), 0) << "the partner has not shown that its end is open";
+
+    const Bytes datagram = DatagramTransport::compress(SerializedNetPackageBatch::write(
+        NetPackageBatch{.packages = std::vector<std::optional<NetPackage>>{intPackage(4)}}));
+    enet_peer_send(connection, 0, enet_packet_create(datagram.data(), datagram.size(), ENET_PACKET_FLAG_RELIABLE));
+    for (int frame = 0; frame < 200 && first.recievingMessages.empty(); ++frame) step();
+    ASSERT_EQ(first.recievingMessages.size(), 1U);
+    EXPECT_EQ(first.partnerCount(), 1);
+    first.send(intPackage(5), true);
+    for (int frame = 0; frame < 200 && heard.empty(); ++frame) step();
+    EXPECT_EQ(heard, std::vector<int>{5});
+    first.endSession();
+    enet_host_destroy(partner);
+    resetProcess();
 }
 
 TEST(Inflater, TakesOneRawStreamAndNoMore) {

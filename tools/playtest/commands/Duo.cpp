@@ -57,6 +57,8 @@ struct Outcome {
     int frames = 0, warnings = -1, resetCages = 0, setupDone = 0;
     bool finished = false, backInMenu = false, sessionEnded = false;
     std::vector<std::string> troubles;
+    /// The game's log, each line after the frame in which it was written.
+    std::vector<std::string> said;
     /// The shared elements as the level last showed them, by index.
     std::map<int, std::pair<std::string, float>> elements;
 
@@ -72,6 +74,7 @@ void Outcome::write(const std::filesystem::path& file) const {
     for (const auto& [index, element] : elements)
         out << "element " << index << ' ' << element.first << ' ' << fmt::format("{:.6f}", element.second) << '\n';
     for (const std::string& trouble : troubles) out << "trouble " << trouble << '\n';
+    for (const std::string& line : said) out << "said " << line << '\n';
     if (!failure.empty()) out << "failure " << failure << '\n';
 }
 
@@ -97,6 +100,7 @@ Outcome Outcome::read(const std::filesystem::path& file) {
         if (key == "backInMenu") words >> outcome.backInMenu;
         if (key == "sessionEnded") words >> outcome.sessionEnded;
         if (key == "trouble") outcome.troubles.push_back(rest());
+        if (key == "said") outcome.said.push_back(rest());
         if (key == "failure") outcome.failure = rest();
         if (key == "element") {
             int index = 0;
@@ -149,7 +153,10 @@ Outcome play(const Peer& peer) {
     const Clock::duration offset = peer.number == 0 ? Clock::duration{} : Clock::duration(stepOffset);
     game.beforeStep = [&] { std::this_thread::sleep_until(peer.epoch + offset + stepPeriod * game.frames()); };
     SetupState lastState = Game::currentSetupState2;
+    size_t logged = 0;
     game.afterStep = [&] {
+        for (; logged < game.log.entries.size(); ++logged)
+            outcome.said.push_back(fmt::format("{}: {}", game.frames(), game.log.entries[logged].text));
         if (auto* transport = dynamic_cast<DatagramTransport*>(NetClient::link.get())) {
             transport->lossShare = options.loss;
             transport->delaySeconds = options.delay;
@@ -298,6 +305,13 @@ bool duo(const CommandOptions& options) {
         for (const std::string& trouble : game.troubles) fmt::print(stderr, "{} {}: {}\n", scene, game.seat, trouble);
     }
     const std::string failure = verdict(games);
+    // What each game wrote in its log, to find out why the two did not play together.
+    if (!failure.empty()) {
+        for (int number = 0; number < 2; ++number) {
+            for (const std::string& line : games[number].said)
+                fmt::print(stderr, "{} game {} ({}) at frame {}\n", scene, number, games[number].seat, line);
+        }
+    }
     fmt::print(
         "{} duo{} {} frames={}/{} elements={} warnings={}{}{}\n", scene,
         options.loss > 0 || options.delay > 0 ? fmt::format(" loss={} delay={}", options.loss, options.delay) : "",

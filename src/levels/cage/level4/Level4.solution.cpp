@@ -17,7 +17,8 @@ void turnRing(Player& player, std::string_view knob, std::string_view buttons, s
     }
 }
 
-/// Swings a door of the doors box open, or back shut.
+/// Swings a door of the doors box open, or back shut. Open is well past the middle of its swing, where its knob can be
+/// taken, in one stroke.
 void swingDoor(Player& player, int door, float to) {
     player.roll(fmt::format("doorP1Box{}", door), to, {0, door == 1 ? 1.f : -1.f});
     player.wait(0.5f);
@@ -47,7 +48,7 @@ void openDoorsBox(Player& player) {
     // Free, the door springs ajar by itself.
     player.wait(1.5f);
     player.look("door-ajar");
-    swingDoor(player, 1, 1);
+    swingDoor(player, 1, 0.8f);
     player.take("rot1Pickup");
     swingDoor(player, 1, 0.1f);
     player.wait(1.5f);
@@ -61,7 +62,7 @@ void openDoorsBox(Player& player) {
     turnTable(player, 2, 3);
     move(player, 3, {8});
     player.wait(1.5f);
-    swingDoor(player, 2, 1);
+    swingDoor(player, 2, 0.8f);
     player.take("rot2Pickup");
 }
 
