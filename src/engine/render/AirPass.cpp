@@ -17,6 +17,10 @@ constexpr float fadedAtSizes = 0.9f;
 constexpr float wholeAtSizes = 1.7f;
 constexpr float floorFadeSizes = 0.2f;
 constexpr float faintestAlpha = 2.0f / 255;
+/// A sprite this many times as wide as its picture, or wider, is drawn from the first level whatever the filter. Each
+/// of the picture's axes may then take up to 1.3 texels a pixel on the screen, where the device still rounds to the
+/// first level.
+constexpr float enlargedPictures = 1.1f;
 
 void setColor(GLint location, Vec3 color) {
     glUniform3f(location, color.r, color.g, color.b);
@@ -37,6 +41,10 @@ AirPass::AirPass(TextureCache& textures)
     sprites_.reserve(ParticleSystem::mostParticles);
     spriteVertices_.reserve(ParticleSystem::mostParticles * corners);
     indices_.reserve(ParticleSystem::mostParticles * 3 * (corners - 2));
+    glSamplerParameteri(enlarging_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(enlarging_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // As the pictures repeat.
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(enlarging_, axis, GL_REPEAT);
 }
 
 void AirPass::drawSky(const RenderFrame& frame, const Sky& sky) {
@@ -96,22 +104,35 @@ void AirPass::drawParticles(const RenderFrame& frame) {
         }
         spriteVertices_.clear();
         indices_.clear();
-        for (const Sprite& sprite : sprites_) writeSprite(sprite, system->settings, frame);
+        float narrowest = infinity;
+        for (const Sprite& sprite : sprites_) {
+            if (const auto across = writeSprite(sprite, system->settings, frame)) {
+                narrowest = std::min(narrowest, *across);
+            }
+        }
         if (indices_.empty()) continue;
 
-        gl::bind(gl::Unit::picture, textures_.picture(system->settings.picture));
+        // Working out which level to read is a good share of what a software renderer pays for a fetch.
+        const GLuint picture = textures_.picture(system->settings.picture);
+        const glm::ivec2 pictureSize = textures_.pictureSize(picture);
+        const auto pictureWidth = static_cast<float>(std::max(pictureSize.x, pictureSize.y));
+        const bool enlarged = pictureWidth > 0 && narrowest >= enlargedPictures * pictureWidth;
+        gl::bind(gl::Unit::picture, picture);
+        if (enlarged) glBindSampler(static_cast<GLuint>(gl::Unit::picture), enlarging_);
         spriteShader_.use({});
         spriteStream_.write(spriteVertices_, indices_);
         gl::drawTriangles(0, indices_.size());
+        if (enlarged) glBindSampler(static_cast<GLuint>(gl::Unit::picture), 0);
     }
 }
 
-void AirPass::writeSprite(const Sprite& sprite, const ParticleSettings& settings, const RenderFrame& frame) {
-    if (sprite.size <= 0) return;
+std::optional<float> AirPass::writeSprite(const Sprite& sprite, const ParticleSettings& settings,
+                                          const RenderFrame& frame) {
+    if (sprite.size <= 0) return std::nullopt;
     const float depth = dot(sprite.position - frame.eye, frame.forward);
     const float fog = clamp01(depth * frame.uniforms.fogRamp.x + frame.uniforms.fogRamp.y);
     const float alpha = sprite.color.a * (1 - fog) * inverseLerp(fadedAtSizes, wholeAtSizes, depth / sprite.size);
-    if (alpha < faintestAlpha) return;
+    if (alpha < faintestAlpha) return std::nullopt;
 
     const Pixel color = toBytes({Vec3(sprite.color) * alpha, settings.additive ? 0 : alpha});
     const Vec2 turn = Vec2(std::cos(sprite.angle), std::sin(sprite.angle)) * sprite.size;
@@ -126,6 +147,9 @@ void AirPass::writeSprite(const Sprite& sprite, const ParticleSettings& settings
     for (uint32_t i = 2; i < std::size(spriteOutline); ++i) {
         indices_.insert(indices_.end(), {first, first + i - 1, first + i});
     }
+    // The sides of the picture lie at least this far apart, however the sprite is stretched and turned; a sprite
+    // faces the camera, and so is as large on the screen all over.
+    return sprite.size * std::min(settings.aspect, 1.0f) * frame.pixelsPerUnit / depth;
 }
 
 }  // namespace hx

@@ -31,11 +31,14 @@ private:
     };
 
     void writeFarWall(const LightBeam& beam, Vec3 eye);
-    void writeSprite(const Sprite& sprite, const ParticleSettings& settings, const RenderFrame& frame);
+    /// Returns the pixels across the written sprite's narrower side, if it was written.
+    std::optional<float> writeSprite(const Sprite& sprite, const ParticleSettings& settings, const RenderFrame& frame);
 
     TextureCache& textures_;
     gl::Variants skyShader_{"sky", {}}, beamShader_{"beam", {}}, spriteShader_{"sprite", {}};
     gl::Stream beamStream_, spriteStream_;
+    /// Reads the first level without working out which to read, for sprites larger on the screen than their picture.
+    gl::Sampler enlarging_;
     std::vector<BeamVertex> beamVertices_;
     std::vector<SpriteVertex> spriteVertices_;
     std::vector<Sprite> sprites_;

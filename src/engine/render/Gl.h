@@ -36,6 +36,7 @@ using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Query = Name<glGenQueries, glDeleteQueries>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 

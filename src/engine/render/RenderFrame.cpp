@@ -70,6 +70,7 @@ RenderFrame::RenderFrame(const Camera& camera, const PostProcessProfile& profile
       up(camera.object().up()),
       forward(camera.object().forward()) {
     uniforms.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    pixelsPerUnit = camera.projectionMatrix()[1][1] * static_cast<float>(size.y) / 2;
     uniforms.eye = eye;
     uniforms.time = Time::now();
     lampCount = std::clamp(RenderSettings::quality.lights, 1, FrameUniforms::mostLamps);

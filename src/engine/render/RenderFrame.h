@@ -59,6 +59,8 @@ struct RenderFrame {
     RenderFrame(const Camera& camera, const PostProcessProfile& profile, glm::ivec2 size);
 
     Vec3 eye, right, up, forward;
+    /// Pixels that a unit across the view takes up at a depth of one unit.
+    float pixelsPerUnit = 0;
     FrameUniforms uniforms{};
     std::optional<Shadow> keyShadow, fillShadow;
     // These choose shaders. They follow the quality and not the scene, so that no light that comes on or goes out

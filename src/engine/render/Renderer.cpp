@@ -111,6 +111,8 @@ void Renderer::updateShadows(const RenderFrame& frame) {
         frame.keyShadow ? keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size) : fill;
     gl::bind(gl::Unit::fillShadow, fill);
     gl::bind(gl::Unit::keyShadow, key);
+    // A software renderer's other threads then draw the maps while this one sorts out the surfaces.
+    if (Platform::graphics.software) glFlush();
 }
 
 void Renderer::useFrame(const RenderFrame& frame) {

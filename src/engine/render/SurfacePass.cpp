@@ -14,6 +14,9 @@ constexpr float pulseRadiansPerSecond = 3;
 constexpr float slicesPerDoubling = 6;
 /// Moves a large thing behind the small ones that stand on or in it.
 constexpr float sizePenalty = 0.12f;
+/// The order of what the eye stands within, such as the room's tent: it mostly lies behind all else, wherever its
+/// centre is, and drawn last most of it is left out by the depth test before it is shaded.
+constexpr float surroundingOrder = std::numeric_limits<float>::max();
 constexpr size_t indicesPerRun = 3 * 2000;
 
 float opacityOf(const Material& material) {
@@ -89,7 +92,9 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
 
     const Bounds bounds = renderer.worldBounds();
     const float away = distance(bounds.center(), frame.eye);
-    const float slice = std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
+    const float slice = bounds.contains(frame.eye)
+                            ? surroundingOrder
+                            : std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
     if (!std::isfinite(slice)) return;
     const size_t number = culler_.add(mesh, world);
     for (const Mesh::Section& section : mesh.sections) {

@@ -225,6 +225,16 @@ GLuint TextureCache::picture(const std::string& name) {
     return named(name, false);
 }
 
+glm::ivec2 TextureCache::pictureSize(GLuint picture) const {
+    const auto found = pictureSizes_.find(picture);
+    return found != pictureSizes_.end() ? found->second : glm::ivec2(0);
+}
+
+void TextureCache::noteSize(GLuint picture, const Texture& source) {
+    const int skipped = std::clamp(textureLimit_, 0, levelsOf(source, true) - 1);
+    pictureSizes_[picture] = glm::max(glm::ivec2(source.width(), source.height()) >> skipped, 1);
+}
+
 GLuint TextureCache::relief(const std::string& name) {
     return named(name, true);
 }
@@ -234,7 +244,9 @@ GLuint TextureCache::named(const std::string& name, bool slopes) {
     if (const auto found = names.find(name); found != names.end()) return found->second;
     decoded_ = Texture::load(name);
     const Storage storage{.slopes = slopes, .repeats = true, .skippedLevels = textureLimit_};
-    return names.try_emplace(name, upload(*decoded_, storage)).first->second;
+    const GLuint made = names.try_emplace(name, upload(*decoded_, storage)).first->second;
+    if (!slopes) noteSize(made, *decoded_);
+    return made;
 }
 
 bool TextureCache::update() {
@@ -242,6 +254,7 @@ bool TextureCache::update() {
     if (std::exchange(textureLimit_, RenderSettings::quality.textureLimit) != RenderSettings::quality.textureLimit) {
         pictures_.clear();
         reliefs_.clear();
+        pictureSizes_.clear();
     }
     const bool arrived = std::exchange(scene_, Scenes::loadCount()) != Scenes::loadCount();
     if (arrived) takeOnScene();
@@ -256,6 +269,9 @@ void TextureCache::takeOnScene() {
     for (Names* names : {&pictures_, &reliefs_}) {
         std::erase_if(*names, [&](const auto& entry) { return !wanted.contains(entry.first); });
     }
+    std::erase_if(pictureSizes_, [&](const auto& entry) {
+        return std::ranges::none_of(pictures_, [&](const auto& kept) { return kept.second == entry.first; });
+    });
     std::vector<std::pair<std::string, bool>> missing;
     std::vector<std::shared_ptr<Texture>> loaded;
     std::vector<const Texture*> sources;
@@ -269,7 +285,9 @@ void TextureCache::takeOnScene() {
     Texture::decodeAll(sources, [&](const Texture& source) {
         const auto& [name, withRelief] = missing[next++];
         const Storage storage{.repeats = true, .skippedLevels = textureLimit_};
-        if (!pictures_.contains(name)) pictures_.try_emplace(name, upload(source, storage));
+        if (!pictures_.contains(name)) {
+            noteSize(pictures_.try_emplace(name, upload(source, storage)).first->second, source);
+        }
         if (withRelief && !reliefs_.contains(name)) {
             reliefs_.try_emplace(name,
                                  upload(source, {.slopes = true, .repeats = true, .skippedLevels = textureLimit_}));

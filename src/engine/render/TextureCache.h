@@ -27,6 +27,8 @@ public:
     GLuint picture(const std::string& name);
     /// The slopes of that picture's brightness, in red and green about one half.
     GLuint relief(const std::string& name);
+    /// The texels of a `picture` across its first level that is drawn, or none for another texture.
+    glm::ivec2 pictureSize(GLuint picture) const;
 
     /// Once a frame: frees the copies of textures that are gone, and exchanges the last scene's pictures for a new
     /// one's. Tells whether a new scene arrived.
@@ -43,11 +45,13 @@ private:
     using Names = std::unordered_map<std::string, gl::Texture>;
 
     GLuint named(const std::string& name, bool slopes);
+    void noteSize(GLuint picture, const Texture& source);
     void takeOnScene();
 
     /// Few enough to be searched, and kept in room of their own, so that a picture's first frame need not allocate.
     std::vector<Held> held_;
     Names pictures_, reliefs_;
+    std::unordered_map<GLuint, glm::ivec2> pictureSizes_;
     /// Held so that a picture and its relief are decoded once.
     std::shared_ptr<Texture> decoded_;
     int scene_ = 0;
