@@ -124,7 +124,11 @@ void dispatch(const NetPackage& package) {
 }  // namespace
 
 void TarnAR::pollPackages() {
-    while (const std::optional<NetPackage> package = NetClient::pollPackage()) {
+    // Once the menu heads for a level, what the partner sent next is the level's: the leader may have stood the box
+    // before its start reached us, and it comes in the same breath after a drop. It waits for the level.
+    while (!(inMenu() && Menu::instance->readyToStartGame)) {
+        const std::optional<NetPackage> package = NetClient::pollPackage();
+        if (!package) return;
         try {
             dispatch(*package);
         } catch (const FormatError&) {

@@ -23,7 +23,7 @@ Bytes DatagramTransport::compress(ByteSpan bytes) {
     return out;
 }
 
-std::optional<Bytes> DatagramTransport::decompress(ByteSpan bytes, std::size_t limit) {
+std::optional<Bytes> DatagramTransport::decompress(ByteSpan bytes, std::size_t limit, std::size_t* streamLength) {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
     Bytes out;
@@ -46,6 +46,7 @@ std::optional<Bytes> DatagramTransport::decompress(ByteSpan bytes, std::size_t l
     }
     inflateEnd(&stream);
     if (result != Z_STREAM_END) return std::nullopt;
+    if (streamLength) *streamLength = bytes.size() - stream.avail_in;
     return out;
 }
 

@@ -66,6 +66,10 @@ bool DatagramTransport::init(const TableSettings& settings) {
         return false;
     }
     partnerHost = partner.host;
+    senderNumber = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
+    datagramsSent = 0;
+    partnerSender.reset();
+    partnerNext = 0;
 
     // The second game on one machine finds the first one's port taken, and takes the other.
     for (const auto& [own, other] :
@@ -93,6 +97,11 @@ bool DatagramTransport::init(const TableSettings& settings) {
 void DatagramTransport::connect() {
     const ENetAddress partner{.host = partnerHost, .port = partnerPort};
     connectionId = enet_host_connect(hostId, &partner, CHANNELS, 0);
+    keepAlive(connectionId);
+}
+
+void DatagramTransport::keepAlive(ENetPeer* peer) const {
+    if (peer) enet_peer_timeout(peer, timeouts.limit, timeouts.minimum, timeouts.maximum);
 }
 
 void DatagramTransport::endSession() {
@@ -152,10 +161,11 @@ void DatagramTransport::update() {
                     NetClient::debugReportPacketInfo(static_cast<int>(event.packet->dataLength),
                                                      NetClient::PacketInfoIds::Receive);
                     const ByteSpan datagram(event.packet->data, event.packet->dataLength);
+                    const bool reliable = (event.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
                     if (delaySeconds > 0) {
-                        held.push_back({Time::now() + delaySeconds, Bytes(datagram.begin(), datagram.end())});
+                        held.push_back({Time::now() + delaySeconds, Bytes(datagram.begin(), datagram.end()), reliable});
                     } else {
-                        receive(datagram);
+                        receive(datagram, reliable);
                     }
                 }
                 enet_packet_destroy(event.packet);
@@ -166,7 +176,7 @@ void DatagramTransport::update() {
         }
     }
     while (!held.empty() && held.front().due <= Time::now()) {
-        receive(held.front().datagram);
+        receive(held.front().datagram, held.front().reliable);
         held.pop_front();
     }
 }
@@ -177,17 +187,24 @@ void DatagramTransport::sendQueue(std::deque<NetPackage>& queue, bool reliable) 
     batch.packages->reserve(queue.size());
     for (NetPackage& package : queue) batch.packages->emplace_back(std::move(package));
     queue.clear();
-    sendDatagram(compress(SerializedNetPackageBatch::write(batch)), reliable);
+    Bytes datagram = compress(SerializedNetPackageBatch::write(batch));
+    if (!reliable) return sendDatagram(std::move(datagram), false);
+    const std::uint64_t number = datagramsSent++;
+    ByteWriter trailer;
+    trailer.write(senderNumber);
+    trailer.write(number);
+    datagram.insert(datagram.end(), trailer.bytes.begin(), trailer.bytes.end());
+    sendDatagram(std::move(datagram), true, number);
 }
 
-void DatagramTransport::sendDatagram(Bytes datagram, bool reliable) {
+void DatagramTransport::sendDatagram(Bytes datagram, bool reliable, std::uint64_t number) {
     NetClient::debugReportPacketInfo(static_cast<int>(datagram.size()), reliable
                                                                             ? NetClient::PacketInfoIds::SendReliable
                                                                             : NetClient::PacketInfoIds::SendUnreliable);
     ENetPacket* packet = enet_packet_create(datagram.data(), datagram.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (!packet) return;
     if (reliable) {
-        packet->userData = new InFlight{this, datagramsSent++};
+        packet->userData = new InFlight{this, number};
         packet->freeCallback = onPacketFreed;
     }
     if (enet_peer_send(sendingConnection, reliable ? myReliableChannelId : myUnreliableChannelId, packet) != 0)
@@ -224,6 +241,7 @@ void DatagramTransport::onConnect(ENetPeer* peer) {
             enet_peer_reset(partnerConnection);
         }
         partnerConnection = peer;
+        keepAlive(peer);
         if (!sendingConnection) sendOn(peer);
         return;
     }
@@ -249,9 +267,22 @@ void DatagramTransport::onDisconnect(ENetPeer* peer, std::uint32_t error) {
     if (!sendingConnection && partnerConnection) sendOn(partnerConnection);
 }
 
-void DatagramTransport::receive(ByteSpan datagram) {
-    const std::optional<Bytes> inflated = decompress(datagram);
+bool DatagramTransport::takenBefore(ByteSpan trailer) {
+    ByteReader reader(trailer);
+    const auto sender = reader.read<std::uint64_t>();
+    const auto number = reader.read<std::uint64_t>();
+    if (sender == partnerSender && number < partnerNext) return true;
+    partnerSender = sender;
+    partnerNext = number + 1;
+    return false;
+}
+
+void DatagramTransport::receive(ByteSpan datagram, bool reliable) {
+    std::size_t streamLength = 0;
+    const std::optional<Bytes> inflated = decompress(datagram, LARGEST_BATCH, &streamLength);
     if (!inflated) return;
+    if (reliable && datagram.size() - streamLength == RELIABLE_TRAILER && takenBefore(datagram.subspan(streamLength)))
+        return;
     std::optional<NetPackageBatch> batch;
     try {
         batch = SerializedNetPackageBatch::read(ByteSpan(*inflated));

@@ -28,7 +28,10 @@ struct TableSettings;
 /// we send there. The partner's own connection is open at both ends by the time we hear of it, and ours once the
 /// partner sends on it; the first of the two carries our packages for as long as it lasts, so that they keep their
 /// order. A reliable datagram counts as delivered only once the partner has acknowledged it: one still in flight when
-/// its connection drops goes out again, before anything newer, as soon as the partner is back.
+/// its connection drops goes out again, before anything newer, as soon as the partner is back. As the partner may have
+/// taken it and only its acknowledgement been lost, each reliable datagram carries after its DEFLATE stream the
+/// sender's number for this run of the transport and its own place in the sender's order, both 8 bytes little-endian;
+/// one that comes a second time is dropped. A datagram without them is taken as it is.
 class DatagramTransport final : public NetLink {
 public:
     /// Far more than a batch of the game's packages; a datagram that would inflate to more is dropped.
@@ -58,7 +61,10 @@ public:
     static Bytes compress(ByteSpan bytes);
     /// Inflates the raw DEFLATE stream at the start of the bytes, up to its final block; what follows is ignored.
     /// Nothing when the stream is damaged, cut short or would inflate to more than `limit` bytes.
-    static std::optional<Bytes> decompress(ByteSpan bytes, std::size_t limit = LARGEST_BATCH);
+    static std::optional<Bytes> decompress(ByteSpan bytes, std::size_t limit = LARGEST_BATCH,
+                                           std::size_t* streamLength = nullptr);
+    /// What follows the DEFLATE stream of a reliable datagram.
+    static constexpr std::size_t RELIABLE_TRAILER = 16;
 
     /// The port that this game listens on, once `init` has bound it.
     std::uint16_t boundPort() const { return ownPort; }
@@ -67,6 +73,18 @@ public:
     /// (so the reliable channel sends again), and each batch is held back this many seconds of game time.
     float lossShare = 0;
     float delaySeconds = 0;
+
+    /// How long the partner may stay silent before its connection counts as dropped, in the terms of
+    /// `enet_peer_timeout`: after `minimum` milliseconds without an acknowledgement once a datagram has been sent
+    /// about five times (its wait doubled up to `limit` times the first), or after `maximum` in any case. ENet's own
+    /// 5 and 30 seconds suit a host serviced often; a game services it once a frame, and a frame may take seconds
+    /// while a level loads on a busy device, so that a quarter of the datagrams lost on top would drop a partner who is
+    /// there. A partner that leaves says so at once. Set before `init`.
+    struct PeerTimeouts {
+        std::uint32_t limit = 32;
+        std::uint32_t minimum = 20000;
+        std::uint32_t maximum = 60000;
+    } timeouts;
 
     std::deque<NetPackage> sendingPackagesReliable;
     std::deque<NetPackage> sendingPackagesUnreliable;
@@ -79,6 +97,7 @@ private:
     struct Held {
         float due = 0;
         Bytes datagram;
+        bool reliable = false;
     };
     /// A reliable datagram that ENet carries, until it is acknowledged or its connection drops.
     struct InFlight {
@@ -91,10 +110,13 @@ private:
     void onConnect(_ENetPeer* peer);
     void sendOn(_ENetPeer* peer);
     void onDisconnect(_ENetPeer* peer, std::uint32_t error);
-    void receive(ByteSpan datagram);
+    void receive(ByteSpan datagram, bool reliable);
+    /// Whether a reliable datagram with this trailer has been taken already.
+    bool takenBefore(ByteSpan trailer);
+    void keepAlive(_ENetPeer* peer) const;
     void deliver(const NetPackage& package);
     bool isPartner(const _ENetPeer* peer) const;
-    void sendDatagram(Bytes datagram, bool reliable);
+    void sendDatagram(Bytes datagram, bool reliable, std::uint64_t number = 0);
     static void onPacketFreed(_ENetPacket* packet);
 
     _ENetHost* hostId = nullptr;
@@ -108,6 +130,10 @@ private:
     /// Reliable datagrams whose connection dropped before the partner acknowledged them, by the order they were sent.
     std::map<std::uint64_t, Bytes> undelivered;
     std::uint64_t datagramsSent = 0;
+    std::uint64_t senderNumber = 0;
+    /// The partner's number for its run, and the place after the last reliable datagram taken from it.
+    std::optional<std::uint64_t> partnerSender;
+    std::uint64_t partnerNext = 0;
 };
 
 }  // namespace hx

@@ -267,6 +267,27 @@ TEST(Menu, TheLeadersChoiceOfATwoPlayerLevelStartsItHereToo) {
     EXPECT_EQ(link.takeSentTypes(), std::vector{NetPackageType::IsInited}) << "the follower sends no start of its own";
 }
 
+// After a dropped connection the leader's start comes in one breath with the placement that followed it; the menu
+// must leave that to the level, or both players wait for ever for the partner's anchor.
+TEST(Menu, WhatFollowsTheStartOfALevelWaitsForTheLevel) {
+    Playthrough game({menuScene}, {}, [] {
+        PlayerSave::current->tutorialFinishedAR = Menu::cameraAvailable = true;
+        Game::gameToMenu = {.showMP = true};
+    });
+    MenuVisitor player(game);
+    player.waitFor("LevelDialog");
+    test::FakeLink& link = test::FakeLink::install();
+    const NetPackage height{NetPackageType::StandHeight, SerializedNetStandHeight::write(NetStandHeight{0.3f, 2})};
+    link.arrive({NetPackageType::StartLevel, SerializedNetInt::write(NetInt{.number = 121})});
+    link.arrive({NetPackageType::SimulatedAnchorSend});
+    link.arrive(height);
+    for (int frame = 0; frame < 5; ++frame) player.waitFrame();
+    ASSERT_TRUE(Menu::instance->readyToStartGame);
+    EXPECT_EQ(NetClient::pollPackage(), NetPackage{NetPackageType::SimulatedAnchorSend});
+    EXPECT_EQ(NetClient::pollPackage(), height);
+    EXPECT_EQ(NetClient::pollPackage(), std::nullopt);
+}
+
 TEST(Menu, TheDebugButtonsChangeTheSaveFile) {
     const ScratchFolder data;
     Playthrough game({menuScene}, data.path, [] { Engine::debug = true; });

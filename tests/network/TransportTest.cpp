@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -178,6 +179,33 @@ TEST_F(Transport, WhatADroppedConnectionDidNotDeliverGoesOutAgain) {
     pumpUntil([] { return false; }, std::chrono::milliseconds(200));
     take();
     EXPECT_EQ(arrived, (std::vector<int>{3, 4, 5, 6}));
+}
+
+// The partner took what was sent, but we never heard so, and our connection timed out: it goes out again once the
+// partner is back, and the partner, which is the same game as before, takes each package once.
+TEST_F(Transport, WhatThePartnerTookBeforeTheDropIsNotTakenTwice) {
+    for (DatagramTransport* game : {&first, &second}) {
+        game->endSession();
+        game->timeouts = {.limit = 4, .minimum = 300, .maximum = 1500};
+    }
+    ASSERT_TRUE(first.init(settings));
+    ASSERT_TRUE(second.init(settings));
+    ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 1 && second.partnerCount() == 1; }));
+
+    std::vector<int> arrived;
+    const auto take = [&] {
+        for (const NetPackage& package : drain(second)) arrived.push_back(numberIn(package));
+    };
+    first.lossShare = 1;
+    for (const int number : {0, 1, 2}) first.send(intPackage(number), true);
+    ASSERT_TRUE(pumpUntil([&] { return take(), first.partnerCount() == 0; }));
+    EXPECT_EQ(arrived, (std::vector<int>{0, 1, 2}));
+    first.lossShare = 0;
+    first.send(intPackage(3), true);
+    ASSERT_TRUE(pumpUntil([&] { return take(), std::ranges::count(arrived, 3) == 1; }));
+    pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    take();
+    EXPECT_EQ(arrived, (std::vector<int>{0, 1, 2, 3}));
 }
 
 // When a game hears that the connection it opened is up, the partner's end may not yet have heard the answer, and
