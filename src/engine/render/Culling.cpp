@@ -4,6 +4,9 @@ namespace hx {
 namespace {
 
 constexpr uint32_t beforeNearPlane = 1 << 4;
+/// The cover is built in this many bands of rows, taken by the workers as they come free. Each band looks at every
+/// triangle that covers, so more cost more, and fewer leave threads idle when a band is crowded.
+constexpr int coverBands = 2 * Workers::threads;
 
 /// A point that is not a number counts as before the near plane, so that it is never given a place on the screen.
 uint32_t planesBeyond(const Vec4& p) {
@@ -29,11 +32,13 @@ bool mayBeSeen(const Bounds& bounds, const Mat4& projection) {
     return shared == 0;
 }
 
-void TriangleCuller::begin(const View& view) {
+void TriangleCuller::begin(const View& view, Workers* workers) {
     view_ = view;
+    workers_ = workers;
     corners_.clear();
     entries_.clear();
     selected_.clear();
+    planned_.clear();
     if (view.drop == Drop::Hidden) cover_.reset(view.size);
 }
 
@@ -41,19 +46,34 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     corners_.reserve(totals.vertices);
     entries_.reserve(totals.meshes);
     selected_.reserve(totals.triangles);
+    if (!workers_) return;
+    planned_.reserve(totals.sections);
+    covering_.reserve(totals.triangles);
+    order_.reserve(3 * totals.triangles);
+    local_.reserve(3 * totals.triangles);
+    for (int thread = 0; thread < Workers::threads; ++thread) {
+        if (seenFor_[thread].size() >= totals.mostVertices) continue;
+        seenFor_[thread].resize(totals.mostVertices);
+        seenAs_[thread].resize(totals.mostVertices);
+    }
 }
 
 size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
-    entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world)))});
-    const Mat4 m = view_.viewProjection * world;
+    entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world))), world});
+    corners_.resize(corners_.size() + mesh.vertices.size());
+    if (!workers_) project(entries_.back());
+    return entries_.size() - 1;
+}
+
+void TriangleCuller::project(const Entry& entry) {
+    const Mat4 m = view_.viewProjection * entry.world;
     const Vec3 scale(Vec2(view_.size) / 2.0f, 1), offset(Vec2(scale) - 0.5f, 0);
-    for (const Vertex& vertex : mesh.vertices) {
+    Corner* corner = corners_.data() + entry.firstCorner;
+    for (const Vertex& vertex : entry.mesh->vertices) {
         const Vec3& p = vertex.position;
         const Vec4 projected = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
-        corners_.push_back(
-            {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected), -1});
+        *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected), -1};
     }
-    return entries_.size() - 1;
 }
 
 TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Section& section, Surface surface) {
@@ -73,6 +93,99 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
         selected_.push_back(triangle);
     }
     return {number, first, selected_.size()};
+}
+
+size_t TriangleCuller::plan(size_t number, const Mesh::Section& section, Surface surface) {
+    const size_t first = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
+    planned_.push_back({number, &section, surface, first, first, first, 0});
+    return planned_.size() - 1;
+}
+
+void TriangleCuller::sift() {
+    const size_t triangles = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
+    selected_.resize(triangles);
+    if (view_.drop == Drop::Hidden) covering_.resize(triangles);
+    order_.resize(3 * triangles);
+    local_.resize(3 * triangles);
+    // A section's vertices are told from the last's by a number that no section before had on its thread.
+    if (sectionStamp_ > std::numeric_limits<uint32_t>::max() - planned_.size() - 1) {
+        sectionStamp_ = 0;
+        for (std::vector<uint32_t>& seen : seenFor_) std::ranges::fill(seen, 0);
+    }
+
+    workers_->forEach(entries_.size(), [&](size_t i, int) { project(entries_[i]); });
+    workers_->forEach(planned_.size(), [&](size_t i, int) { pick(planned_[i]); });
+    if (view_.drop == Drop::Hidden) {
+        const int rows = cover_.rows();
+        workers_->forEach(coverBands, [&](size_t band, int) {
+            cover(static_cast<int>(band) * rows / coverBands, static_cast<int>(band + 1) * rows / coverBands);
+        });
+    }
+    workers_->forEach(planned_.size(), [&](size_t i, int thread) { number(planned_[i], thread); });
+    sectionStamp_ += static_cast<uint32_t>(planned_.size());
+}
+
+void TriangleCuller::pick(Planned& section) {
+    const Entry& entry = entries_[section.number];
+    const Corner* corners = corners_.data() + entry.firstCorner;
+    const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex;
+    const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
+    const uint32_t** selected = selected_.data() + section.first;
+    const uint32_t** covering = covering_.data() + section.first;
+    for (const uint32_t* end = triangle + section.section->indexCount; triangle != end; triangle += 3) {
+        const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
+        if (a.outside & b.outside & c.outside) continue;
+        if (!section.surface.twoSided && winding(a.projected, b.projected, c.projected) * entry.handedness >= 0) {
+            continue;
+        }
+        if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
+            const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
+            if (!onScreen.mayTouchPixel()) continue;
+            if (covers && PixelCover::mayCover(onScreen)) *covering++ = triangle;
+        }
+        *selected++ = triangle;
+    }
+    section.end = static_cast<size_t>(selected - selected_.data());
+    section.coveringEnd = static_cast<size_t>(covering - covering_.data());
+}
+
+void TriangleCuller::cover(int firstRow, int endRow) {
+    for (const Planned& section : planned_) {
+        const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
+        for (size_t i = section.first; i < section.coveringEnd; ++i) {
+            const uint32_t* triangle = covering_[i];
+            const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
+            cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
+        }
+    }
+}
+
+void TriangleCuller::number(Planned& section, int thread) {
+    const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
+    const uint32_t** selected = selected_.data() + section.first;
+    const uint32_t** kept = selected;
+    for (const uint32_t** end = selected_.data() + section.end; selected != end; ++selected) {
+        if (view_.drop != Drop::Hidden || !isHidden(corners, *selected)) *kept++ = *selected;
+    }
+    section.end = static_cast<size_t>(kept - selected_.data());
+
+    const uint32_t stamp = sectionStamp_ + 1 + static_cast<uint32_t>(&section - planned_.data());
+    uint32_t* seenFor = seenFor_[thread].data();
+    uint32_t* seenAs = seenAs_[thread].data();
+    uint32_t* order = order_.data() + 3 * section.first;
+    uint32_t* local = local_.data() + 3 * section.first;
+    uint32_t count = 0;
+    for (const uint32_t** triangle = selected_.data() + section.first; triangle != kept; ++triangle) {
+        for (uint32_t index : std::span(*triangle, 3)) {
+            if (seenFor[index] != stamp) {
+                seenFor[index] = stamp;
+                seenAs[index] = count;
+                order[count++] = index;
+            }
+            *local++ = seenAs[index];
+        }
+    }
+    section.vertices = count;
 }
 
 bool TriangleCuller::isHidden(const Corner* corners, const uint32_t* triangle) const {

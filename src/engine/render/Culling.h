@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/PixelCover.h"
+#include "engine/render/Workers.h"
 #include "engine/scene/Mesh.h"
 
 namespace hx {
@@ -11,12 +12,15 @@ namespace hx {
 /// How much some meshes hold.
 struct MeshTotals {
     size_t meshes = 0, sections = 0, vertices = 0, triangles = 0;
+    /// The vertices of the largest mesh.
+    size_t mostVertices = 0;
 
     void add(const Mesh& mesh) {
         ++meshes;
         sections += mesh.sections.size();
         vertices += mesh.vertices.size();
         triangles += mesh.indices.size() / 3;
+        mostVertices = std::max(mostVertices, mesh.vertices.size());
     }
 };
 
@@ -26,6 +30,10 @@ bool mayBeSeen(const Bounds& bounds, const Mat4& projection);
 /// Picks the triangles of meshes that a view can show. A software renderer shades vertices on one thread, so each
 /// triangle that never reaches it is time won. For each frame: `begin`, `add` the meshes, `select` from all of their
 /// sections, and then `emit`.
+///
+/// Or, to share the work out among `Workers` while giving the same triangles and corners in the same order: `begin`
+/// with the workers, `add` the meshes, `plan` the sections in the order in which they are to be written, `sift`, and
+/// then `emitInto` each planned section the place that the `Counts` of those before it leave.
 class TriangleCuller {
 public:
     /// Which triangles are left out. Each takes in those before it; the last two need one sample to a pixel.
@@ -52,12 +60,42 @@ public:
         size_t number = 0, first = 0, end = 0;
     };
 
-    void begin(const View& view);
+    struct Counts {
+        size_t vertices = 0, indices = 0;
+    };
+
+    void begin(const View& view, Workers* workers = nullptr);
     /// Makes room for this much, so that a frame need not allocate when more comes into view.
     void reserve(const MeshTotals& totals);
-    /// Projects a mesh's vertices, and returns the number by which to ask for its triangles.
+    /// Projects a mesh's vertices, or with workers has them projected by `sift`, and returns the number by which to ask
+    /// for its triangles.
     size_t add(const Mesh& mesh, const Mat4& world);
     Selection select(size_t number, const Mesh::Section& section, Surface surface);
+
+    /// Returns the number by which to ask for what `sift` leaves of the section.
+    size_t plan(size_t number, const Mesh::Section& section, Surface surface);
+    /// Does for all that was added and planned what `select` and `emit` would, as far as it can before the places
+    /// are known.
+    void sift();
+    Counts counts(size_t planned) const {
+        const Planned& section = planned_[planned];
+        return {section.vertices, 3 * (section.end - section.first)};
+    }
+    /// Writes what `emit` would have appended, where the section's vertex is numbered `firstVertex + i` at
+    /// `vertices[i]`. Sections may be written at once on several threads.
+    template <class Output, class MakeVertex>
+    void emitInto(size_t planned, Output* vertices, uint32_t* indices, uint32_t firstVertex,
+                  MakeVertex makeVertex) const {
+        const Planned& section = planned_[planned];
+        const Entry& entry = entries_[section.number];
+        const Corner* corners = corners_.data() + entry.firstCorner;
+        const uint32_t* order = order_.data() + 3 * section.first;
+        for (size_t i = 0; i < section.vertices; ++i) {
+            vertices[i] = makeVertex(entry.mesh->vertices[order[i]], corners[order[i]].projected);
+        }
+        const uint32_t* local = local_.data() + 3 * section.first;
+        for (size_t i = 0; i < 3 * (section.end - section.first); ++i) indices[i] = firstVertex + local[i];
+    }
 
     /// Appends the triangles that are not hidden to `indices`, and `makeVertex(vertex, projected)` for each of their
     /// corners to `vertices`.
@@ -94,11 +132,35 @@ private:
         size_t firstCorner;
         /// -1 for a mirrored object.
         float handedness;
+        Mat4 world;
     };
 
+    struct Planned {
+        size_t number;
+        const Mesh::Section* section;
+        Surface surface;
+        /// Its triangles are at [first, end) in `selected_` and those that cover at [first, coveringEnd) in
+        /// `covering_`; its corners at 3 * first in `order_` and `local_`.
+        size_t first, end, coveringEnd, vertices;
+    };
+
+    void project(const Entry& entry);
     bool isHidden(const Corner* corners, const uint32_t* triangle) const;
+    void pick(Planned& section);
+    void cover(int firstRow, int endRow);
+    void number(Planned& section, int thread);
 
     View view_;
+    Workers* workers_ = nullptr;
+    std::vector<Planned> planned_;
+    std::vector<const uint32_t*> covering_;
+    /// For each corner of a planned section's triangles, which of its vertices they are, in the order of first use,
+    /// and by which of these each corner is numbered.
+    std::vector<uint32_t> order_, local_;
+    /// For each thread, by vertex of the mesh at hand, the section for which the vertex was last numbered, and as
+    /// what.
+    std::vector<uint32_t> seenFor_[Workers::threads], seenAs_[Workers::threads];
+    uint32_t sectionStamp_ = 0;
     std::vector<Corner> corners_;
     std::vector<Entry> entries_;
     /// Each points at three indices of its mesh.
