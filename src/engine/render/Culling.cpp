@@ -6,7 +6,14 @@ namespace {
 constexpr uint32_t beforeNearPlane = 1 << 4;
 /// The cover is built in this many bands of rows, taken by the workers as they come free. Each band looks at every
 /// triangle that covers, so more cost more, and fewer leave threads idle when a band is crowded.
-constexpr int coverBands = 2 * Workers::threads;
+constexpr int coverBands = 8 * Workers::threads;
+/// The most that one thread takes of a mesh at a time.
+constexpr uint32_t verticesPerRun = 4096;
+constexpr uint32_t trianglesPerRun = 1024;
+
+uint32_t runsOf(size_t count, uint32_t perRun) {
+    return static_cast<uint32_t>((count + perRun - 1) / perRun);
+}
 
 /// A point that is not a number counts as before the near plane, so that it is never given a place on the screen.
 uint32_t planesBeyond(const Vec4& p) {
@@ -39,6 +46,8 @@ void TriangleCuller::begin(const View& view, Workers* workers) {
     entries_.clear();
     selected_.clear();
     planned_.clear();
+    projections_.clear();
+    picks_.clear();
     if (view.drop == Drop::Hidden) cover_.reset(view.size);
 }
 
@@ -48,6 +57,8 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     selected_.reserve(totals.triangles);
     if (!workers_) return;
     planned_.reserve(totals.sections);
+    projections_.reserve(totals.meshes + totals.vertices / verticesPerRun);
+    picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
     covering_.reserve(totals.triangles);
     order_.reserve(3 * totals.triangles);
     local_.reserve(3 * totals.triangles);
@@ -61,15 +72,23 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
 size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
     entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world))), world});
     corners_.resize(corners_.size() + mesh.vertices.size());
-    if (!workers_) project(entries_.back());
+    const auto vertices = static_cast<uint32_t>(mesh.vertices.size());
+    if (!workers_) {
+        project(entries_.back(), 0, vertices);
+    } else {
+        for (uint32_t run = 0; run < runsOf(vertices, verticesPerRun); ++run) {
+            projections_.push_back(
+                {entries_.size() - 1, run * verticesPerRun, std::min((run + 1) * verticesPerRun, vertices)});
+        }
+    }
     return entries_.size() - 1;
 }
 
-void TriangleCuller::project(const Entry& entry) {
+void TriangleCuller::project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex) {
     const Mat4 m = view_.viewProjection * entry.world;
     const Vec3 scale(Vec2(view_.size) / 2.0f, 1), offset(Vec2(scale) - 0.5f, 0);
-    Corner* corner = corners_.data() + entry.firstCorner;
-    for (const Vertex& vertex : entry.mesh->vertices) {
+    Corner* corner = corners_.data() + entry.firstCorner + firstVertex;
+    for (const Vertex& vertex : std::span(entry.mesh->vertices).subspan(firstVertex, endVertex - firstVertex)) {
         const Vec3& p = vertex.position;
         const Vec4 projected = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
         *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected), -1};
@@ -97,7 +116,13 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
 
 size_t TriangleCuller::plan(size_t number, const Mesh::Section& section, Surface surface) {
     const size_t first = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
-    planned_.push_back({number, &section, surface, first, first, first, 0});
+    const uint32_t triangles = section.indexCount / 3;
+    planned_.push_back({number, &section, surface, first, first, 0, picks_.size(), picks_.size()});
+    for (uint32_t run = 0; run < runsOf(triangles, trianglesPerRun); ++run) {
+        picks_.push_back(
+            {planned_.size() - 1, run * trianglesPerRun, std::min((run + 1) * trianglesPerRun, triangles), 0, 0});
+    }
+    planned_.back().endPick = picks_.size();
     return planned_.size() - 1;
 }
 
@@ -113,26 +138,31 @@ void TriangleCuller::sift() {
         for (std::vector<uint32_t>& seen : seenFor_) std::ranges::fill(seen, 0);
     }
 
-    workers_->forEach(entries_.size(), [&](size_t i, int) { project(entries_[i]); });
-    workers_->forEach(planned_.size(), [&](size_t i, int) { pick(planned_[i]); });
+    workers_->forEach(projections_.size(), [&](size_t i, int) {
+        const Projection& run = projections_[i];
+        project(entries_[run.entry], run.firstVertex, run.endVertex);
+    });
+    workers_->forEach(picks_.size(), [&](size_t i, int) { pick(picks_[i]); });
     if (view_.drop == Drop::Hidden) {
         const int rows = cover_.rows();
         workers_->forEach(coverBands, [&](size_t band, int) {
             cover(static_cast<int>(band) * rows / coverBands, static_cast<int>(band + 1) * rows / coverBands);
         });
+        workers_->forEach(picks_.size(), [&](size_t i, int) { dropHidden(picks_[i]); });
     }
     workers_->forEach(planned_.size(), [&](size_t i, int thread) { number(planned_[i], thread); });
     sectionStamp_ += static_cast<uint32_t>(planned_.size());
 }
 
-void TriangleCuller::pick(Planned& section) {
+void TriangleCuller::pick(Pick& run) {
+    const Planned& section = planned_[run.planned];
     const Entry& entry = entries_[section.number];
     const Corner* corners = corners_.data() + entry.firstCorner;
-    const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex;
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
-    const uint32_t** selected = selected_.data() + section.first;
-    const uint32_t** covering = covering_.data() + section.first;
-    for (const uint32_t* end = triangle + section.section->indexCount; triangle != end; triangle += 3) {
+    const uint32_t** selected = selected_.data() + section.first + run.start;
+    const uint32_t** covering = covering_.data() + section.first + run.start;
+    const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
+    for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
         if (a.outside & b.outside & c.outside) continue;
         if (!section.surface.twoSided && winding(a.projected, b.projected, c.projected) * entry.handedness >= 0) {
@@ -145,14 +175,15 @@ void TriangleCuller::pick(Planned& section) {
         }
         *selected++ = triangle;
     }
-    section.end = static_cast<size_t>(selected - selected_.data());
-    section.coveringEnd = static_cast<size_t>(covering - covering_.data());
+    run.end = static_cast<size_t>(selected - selected_.data());
+    run.coveringEnd = static_cast<size_t>(covering - covering_.data());
 }
 
 void TriangleCuller::cover(int firstRow, int endRow) {
-    for (const Planned& section : planned_) {
+    for (const Pick& run : picks_) {
+        const Planned& section = planned_[run.planned];
         const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
-        for (size_t i = section.first; i < section.coveringEnd; ++i) {
+        for (size_t i = section.first + run.start; i < run.coveringEnd; ++i) {
             const uint32_t* triangle = covering_[i];
             const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
             cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
@@ -160,12 +191,21 @@ void TriangleCuller::cover(int firstRow, int endRow) {
     }
 }
 
-void TriangleCuller::number(Planned& section, int thread) {
+void TriangleCuller::dropHidden(Pick& run) {
+    const Planned& section = planned_[run.planned];
     const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
-    const uint32_t** selected = selected_.data() + section.first;
-    const uint32_t** kept = selected;
-    for (const uint32_t** end = selected_.data() + section.end; selected != end; ++selected) {
-        if (view_.drop != Drop::Hidden || !isHidden(corners, *selected)) *kept++ = *selected;
+    const uint32_t** kept = selected_.data() + section.first + run.start;
+    for (const uint32_t* const* triangle = kept; triangle != selected_.data() + run.end; ++triangle) {
+        if (!isHidden(corners, *triangle)) *kept++ = *triangle;
+    }
+    run.end = static_cast<size_t>(kept - selected_.data());
+}
+
+void TriangleCuller::number(Planned& section, int thread) {
+    // The runs' triangles are brought together, in their order.
+    const uint32_t** kept = selected_.data() + section.first;
+    for (const Pick& run : std::span(picks_).subspan(section.firstPick, section.endPick - section.firstPick)) {
+        for (size_t i = section.first + run.start; i < run.end; ++i) *kept++ = selected_[i];
     }
     section.end = static_cast<size_t>(kept - selected_.data());
 

@@ -139,20 +139,36 @@ private:
         size_t number;
         const Mesh::Section* section;
         Surface surface;
-        /// Its triangles are at [first, end) in `selected_` and those that cover at [first, coveringEnd) in
-        /// `covering_`; its corners at 3 * first in `order_` and `local_`.
-        size_t first, end, coveringEnd, vertices;
+        /// Its triangles are at [first, end) in `selected_`, its corners at 3 * first in `order_` and `local_`.
+        size_t first, end, vertices;
+        /// Its runs in `picks_`.
+        size_t firstPick, endPick;
+    };
+    /// What one thread takes at a time, so that a large mesh does not keep the others waiting.
+    struct Projection {
+        size_t entry;
+        uint32_t firstVertex, endVertex;
+    };
+    struct Pick {
+        size_t planned;
+        /// Of the section's triangles. Those picked are at [first + start, end) in `selected_`, and those that cover
+        /// at [first + start, coveringEnd) in `covering_`, where first is the section's.
+        uint32_t start, stop;
+        size_t end, coveringEnd;
     };
 
-    void project(const Entry& entry);
+    void project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex);
     bool isHidden(const Corner* corners, const uint32_t* triangle) const;
-    void pick(Planned& section);
+    void pick(Pick& run);
     void cover(int firstRow, int endRow);
+    void dropHidden(Pick& run);
     void number(Planned& section, int thread);
 
     View view_;
     Workers* workers_ = nullptr;
     std::vector<Planned> planned_;
+    std::vector<Projection> projections_;
+    std::vector<Pick> picks_;
     std::vector<const uint32_t*> covering_;
     /// For each corner of a planned section's triangles, which of its vertices they are, in the order of first use,
     /// and by which of these each corner is numbered.

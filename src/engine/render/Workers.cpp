@@ -24,15 +24,16 @@ void Workers::run(size_t count, Call call, const void* job) {
         arguments_ = job;
         count_ = count;
         next_.store(0, std::memory_order_relaxed);
-        busy_ = helpers;
+        open_ = true;
         ++job_;
     }
     wake_.notify_all();
     work(0);
-    // Each helper says that it is done, even one that woke too late to find work, so that none still reads this job
-    // when the next is handed out.
+    // All is taken by now. A helper that has not woken yet is not waited for, and no longer joins: on a busy machine
+    // it may not run for a while.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return busy_ == 0; });
+    open_ = false;
+    done_.wait(lock, [&] { return working_ == 0; });
 }
 
 void Workers::serve(int thread) {
@@ -41,10 +42,12 @@ void Workers::serve(int thread) {
     while (true) {
         wake_.wait(lock, [&] { return job_ != seen; });
         seen = job_;
+        if (!open_) continue;
+        ++working_;
         lock.unlock();
         work(thread);
         lock.lock();
-        if (--busy_ == 0) done_.notify_one();
+        if (--working_ == 0) done_.notify_one();
     }
 }
 

@@ -43,7 +43,9 @@ private:
     std::condition_variable wake_, done_;
     /// Counts the jobs handed out, so that a helper knows a new one.
     uint64_t job_ = 0;
-    int busy_ = 0;
+    /// Whether helpers may still join the job, and how many are at it.
+    bool open_ = false;
+    int working_ = 0;
     Call call_ = nullptr;
     const void* arguments_ = nullptr;
     size_t count_ = 0;

@@ -126,17 +126,19 @@ bool sameBytes(const Culled& one, const Culled& other) {
 
 TEST(TriangleCuller, OnTheWorkersGivesTheSameTrianglesAndCornersInTheSameOrder) {
     // A crowd of cubes, each drawn in many places that overlap, some mirrored, some reaching past the near plane or
-    // the screen's edge, and a large wall behind them that they hide in part.
-    const Mesh fine = cube(6), coarse = cube(2);
+    // the screen's edge, and a large wall behind them that they hide in part. The largest has more vertices and
+    // triangles than a thread takes at a time.
+    const Mesh fine = cube(6), coarse = cube(2), finest = cube(28);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> within(-1, 1);
-    std::vector<Drawn> drawn{{&coarse, glm::scale(glm::translate(Mat4(1), {0, 0, 12}), {9, 9, 0.5f})}};
+    std::vector<Drawn> drawn{{&coarse, glm::scale(glm::translate(Mat4(1), {0, 0, 12}), {9, 9, 0.5f})},
+                             {&finest, glm::rotate(glm::translate(Mat4(1), {0.5f, 0.3f, 5}), 0.4f, Vec3(1, 1, 0))}};
     for (int i = 0; i < 60; ++i) {
         const Vec3 place(within(random) * 3, within(random) * 4, 4 + within(random) * 3.5f);
         const Vec3 turn = normalize(Vec3(within(random), within(random), within(random)) + Vec3(0, 0, 0.01f));
         Mat4 world = glm::rotate(glm::translate(Mat4(1), place), within(random) * 3, turn);
         world = glm::scale(world, Vec3(i % 7 == 0 ? -0.6f : 0.6f, 0.6f, 0.6f) * (1 + within(random) * 0.4f));
-        drawn.push_back({i % 3 ? &fine : &coarse, world});
+        drawn.push_back({i % 25 == 0 ? &finest : i % 3 ? &fine : &coarse, world});
     }
     std::vector<Asked> asked;
     for (size_t i = 0; i < drawn.size(); ++i) {
