@@ -60,8 +60,6 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     projections_.reserve(totals.meshes + totals.vertices / verticesPerRun);
     picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
     covering_.reserve(totals.triangles);
-    order_.reserve(3 * totals.triangles);
-    local_.reserve(3 * totals.triangles);
     for (int thread = 0; thread < Workers::threads; ++thread) {
         if (seenFor_[thread].size() >= totals.mostVertices) continue;
         seenFor_[thread].resize(totals.mostVertices);
@@ -130,11 +128,11 @@ void TriangleCuller::sift() {
     const size_t triangles = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
     selected_.resize(triangles);
     if (view_.drop == Drop::Hidden) covering_.resize(triangles);
-    order_.resize(3 * triangles);
-    local_.resize(3 * triangles);
-    // A section's vertices are told from the last's by a number that no section before had on its thread.
-    if (sectionStamp_ > std::numeric_limits<uint32_t>::max() - planned_.size() - 1) {
-        sectionStamp_ = 0;
+    // Stamps are never 0, with which the threads' vertices start.
+    firstStamp_ += static_cast<uint32_t>(2 * lastPlanned_);
+    lastPlanned_ = planned_.size();
+    if (firstStamp_ > std::numeric_limits<uint32_t>::max() - 2 * planned_.size()) {
+        firstStamp_ = 1;
         for (std::vector<uint32_t>& seen : seenFor_) std::ranges::fill(seen, 0);
     }
 
@@ -151,7 +149,6 @@ void TriangleCuller::sift() {
         workers_->forEach(picks_.size(), [&](size_t i, int) { dropHidden(picks_[i]); });
     }
     workers_->forEach(planned_.size(), [&](size_t i, int thread) { number(planned_[i], thread); });
-    sectionStamp_ += static_cast<uint32_t>(planned_.size());
 }
 
 void TriangleCuller::pick(Pick& run) {
@@ -209,20 +206,13 @@ void TriangleCuller::number(Planned& section, int thread) {
     }
     section.end = static_cast<size_t>(kept - selected_.data());
 
-    const uint32_t stamp = sectionStamp_ + 1 + static_cast<uint32_t>(&section - planned_.data());
+    const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(&section - planned_.data());
     uint32_t* seenFor = seenFor_[thread].data();
-    uint32_t* seenAs = seenAs_[thread].data();
-    uint32_t* order = order_.data() + 3 * section.first;
-    uint32_t* local = local_.data() + 3 * section.first;
     uint32_t count = 0;
     for (const uint32_t** triangle = selected_.data() + section.first; triangle != kept; ++triangle) {
         for (uint32_t index : std::span(*triangle, 3)) {
-            if (seenFor[index] != stamp) {
-                seenFor[index] = stamp;
-                seenAs[index] = count;
-                order[count++] = index;
-            }
-            *local++ = seenAs[index];
+            count += seenFor[index] != stamp;
+            seenFor[index] = stamp;
         }
     }
     section.vertices = count;

@@ -82,19 +82,28 @@ public:
         return {section.vertices, 3 * (section.end - section.first)};
     }
     /// Writes what `emit` would have appended, where the section's vertex is numbered `firstVertex + i` at
-    /// `vertices[i]`. Sections may be written at once on several threads.
+    /// `vertices[i]`. Sections may be written at once, each on a thread of `Workers::forEach` given as `thread`.
     template <class Output, class MakeVertex>
-    void emitInto(size_t planned, Output* vertices, uint32_t* indices, uint32_t firstVertex,
-                  MakeVertex makeVertex) const {
+    void emitInto(size_t planned, int thread, Output* vertices, uint32_t* indices, uint32_t firstVertex,
+                  MakeVertex makeVertex) {
         const Planned& section = planned_[planned];
         const Entry& entry = entries_[section.number];
         const Corner* corners = corners_.data() + entry.firstCorner;
-        const uint32_t* order = order_.data() + 3 * section.first;
-        for (size_t i = 0; i < section.vertices; ++i) {
-            vertices[i] = makeVertex(entry.mesh->vertices[order[i]], corners[order[i]].projected);
+        // Numbered again as `sift` numbered it, under a stamp of its own.
+        const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(planned_.size() + planned);
+        uint32_t* seenFor = seenFor_[thread].data();
+        uint32_t* seenAs = seenAs_[thread].data();
+        uint32_t count = 0;
+        for (const uint32_t* triangle : std::span(selected_).subspan(section.first, section.end - section.first)) {
+            for (uint32_t index : std::span(triangle, 3)) {
+                if (seenFor[index] != stamp) {
+                    seenFor[index] = stamp;
+                    seenAs[index] = count;
+                    vertices[count++] = makeVertex(entry.mesh->vertices[index], corners[index].projected);
+                }
+                *indices++ = firstVertex + seenAs[index];
+            }
         }
-        const uint32_t* local = local_.data() + 3 * section.first;
-        for (size_t i = 0; i < 3 * (section.end - section.first); ++i) indices[i] = firstVertex + local[i];
     }
 
     /// Appends the triangles that are not hidden to `indices`, and `makeVertex(vertex, projected)` for each of their
@@ -139,7 +148,7 @@ private:
         size_t number;
         const Mesh::Section* section;
         Surface surface;
-        /// Its triangles are at [first, end) in `selected_`, its corners at 3 * first in `order_` and `local_`.
+        /// Its triangles are at [first, end) in `selected_`.
         size_t first, end, vertices;
         /// Its runs in `picks_`.
         size_t firstPick, endPick;
@@ -170,13 +179,12 @@ private:
     std::vector<Projection> projections_;
     std::vector<Pick> picks_;
     std::vector<const uint32_t*> covering_;
-    /// For each corner of a planned section's triangles, which of its vertices they are, in the order of first use,
-    /// and by which of these each corner is numbered.
-    std::vector<uint32_t> order_, local_;
-    /// For each thread, by vertex of the mesh at hand, the section for which the vertex was last numbered, and as
-    /// what.
+    /// For each thread, by vertex of the mesh at hand, the stamp of the section for which the vertex was last
+    /// numbered, and as what. Each planned section has two stamps that no section had before, one for `sift` and one
+    /// for `emitInto`, from `firstStamp_` on.
     std::vector<uint32_t> seenFor_[Workers::threads], seenAs_[Workers::threads];
-    uint32_t sectionStamp_ = 0;
+    uint32_t firstStamp_ = 1;
+    size_t lastPlanned_ = 0;
     std::vector<Corner> corners_;
     std::vector<Entry> entries_;
     /// Each points at three indices of its mesh.

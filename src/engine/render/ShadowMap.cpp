@@ -146,9 +146,9 @@ void ShadowMap::sift(Workers& workers, Wanted wanted) {
     }
     vertices_.resize(end.vertices);
     indices_.resize(end.indices);
-    workers.forEach(planned_.size(), [&](size_t i, int) {
+    workers.forEach(planned_.size(), [&](size_t i, int thread) {
         const auto& [planned, start] = planned_[i];
-        culler_.emitInto(planned, vertices_.data() + start.vertices, indices_.data() + start.indices,
+        culler_.emitInto(planned, thread, vertices_.data() + start.vertices, indices_.data() + start.indices,
                          static_cast<uint32_t>(start.vertices),
                          [](const Vertex&, const Vec4& projected) { return projected; });
     });

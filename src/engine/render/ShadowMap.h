@@ -13,7 +13,8 @@ class ShadowMap {
 public:
     /// `shader` may serve several maps. It is compiled when first drawn with, so that where nothing casts shadows it
     /// takes neither time nor memory.
-    explicit ShadowMap(gl::Variants& shader) : shader_(shader) {}
+    /// `culler` may serve other passes between updates.
+    ShadowMap(gl::Variants& shader, TriangleCuller& culler) : shader_(shader), culler_(culler) {}
 
     /// Brings the map up to date, and returns its texture.
     GLuint update(const Mat4& viewProjection, int size);
@@ -61,7 +62,7 @@ private:
     /// In the order of `MeshRenderer::all`, as last seen.
     std::vector<Caster> casters_, found_;
     MeshTotals totals_;
-    TriangleCuller culler_;
+    TriangleCuller& culler_;
     /// The sections that `sift` planned, and where each is written.
     struct Placed {
         size_t planned;

@@ -45,8 +45,9 @@ void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
 
 }  // namespace
 
-SurfacePass::SurfacePass(TextureCache& textures)
+SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
     : textures_(textures),
+      culler_(culler),
       shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
@@ -149,10 +150,10 @@ void SurfacePass::sift(Workers& workers) {
     vertices_.resize(end.vertices);
     indices_.resize(end.indices);
     const size_t solids = solidPieces_.size();
-    workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int) {
+    workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
         const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
-        culler_.emitInto(piece.planned, vertices_.data() + piece.firstVertex, indices_.data() + piece.firstIndex,
-                         static_cast<uint32_t>(piece.firstVertex), piece.look);
+        culler_.emitInto(piece.planned, thread, vertices_.data() + piece.firstVertex,
+                         indices_.data() + piece.firstIndex, static_cast<uint32_t>(piece.firstVertex), piece.look);
     });
     solidPieces_.clear();
     blendedPieces_.clear();

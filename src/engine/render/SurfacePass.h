@@ -11,7 +11,8 @@ namespace hx {
 /// stream, so the number of draws follows the number of pictures and not that of objects.
 class SurfacePass {
 public:
-    explicit SurfacePass(TextureCache& textures);
+    /// `culler` may serve other passes between frames.
+    SurfacePass(TextureCache& textures, TriangleCuller& culler);
 
     void prepare(const RenderFrame& frame, const TriangleCuller::View& view);
     void drawSolid(const RenderFrame& frame) { draw(frame, solidBatches_); }
@@ -73,10 +74,10 @@ private:
     void draw(const RenderFrame& frame, const std::vector<Batch>& batches);
 
     TextureCache& textures_;
+    TriangleCuller& culler_;
     gl::Variants shaders_;
     gl::Stream stream_;
     gl::Pacer pacer_;
-    TriangleCuller culler_;
     std::vector<Piece> solidPieces_, blendedPieces_;
     std::vector<Batch> solidBatches_, blendedBatches_;
     std::vector<StreamVertex> vertices_;

@@ -112,8 +112,8 @@ Culled onWorkers(TriangleCuller& culler, const TriangleCuller::View& view, const
     Culled culled;
     culled.vertices.resize(end.vertices);
     culled.indices.resize(end.indices);
-    Workers::shared().forEach(planned.size(), [&](size_t i, int) {
-        culler.emitInto(planned[i], culled.vertices.data() + starts[i].vertices,
+    Workers::shared().forEach(planned.size(), [&](size_t i, int thread) {
+        culler.emitInto(planned[i], thread, culled.vertices.data() + starts[i].vertices,
                         culled.indices.data() + starts[i].indices, static_cast<uint32_t>(starts[i].vertices), makeOut);
     });
     return culled;
