@@ -183,6 +183,9 @@ void TriangleCuller::cover(int firstRow, int endRow) {
         for (size_t i = section.first + run.start; i < run.coveringEnd; ++i) {
             const uint32_t* triangle = covering_[i];
             const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
+            const float lowest = std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y));
+            const float highest = std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y));
+            if (!PixelCover::mayReach(lowest, highest, firstRow, endRow)) continue;
             cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
         }
     }

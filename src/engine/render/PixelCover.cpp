@@ -76,6 +76,11 @@ bool PixelCover::mayCover(const ScreenTriangle& triangle) {
     return std::abs(triangle.area()) >= smallestCoveringArea;
 }
 
+bool PixelCover::mayReach(float lowest, float highest, int firstRow, int endRow) {
+    // A pixel's slack either way.
+    return highest + 1 >= static_cast<float>(firstRow * cellSize) && lowest - 1 < static_cast<float>(endRow * cellSize);
+}
+
 void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     const float area = triangle.area();
     if (!mayCover(triangle) || hides(triangle, firstRow, endRow)) return;

@@ -36,6 +36,9 @@ public:
     static bool mayCover(const ScreenTriangle& triangle);
     /// The rows of cells.
     int rows() const { return rows_; }
+    /// False when a triangle that reaches from screen row `lowest` to `highest` cannot touch the rows of cells from
+    /// `firstRow` up to `endRow`: cheaper to tell than to set the triangle up.
+    static bool mayReach(float lowest, float highest, int firstRow, int endRow);
     /// Only the rows of cells from `firstRow` up to `endRow`.
     void add(const ScreenTriangle& triangle, int firstRow, int endRow);
     bool hides(const ScreenTriangle& triangle, int firstRow, int endRow) const;
