@@ -4,6 +4,16 @@ namespace hx {
 namespace {
 
 constexpr uint32_t beforeNearPlane = 1 << 4;
+/// The cover is built in this many bands of rows, taken by the workers as they come free. Each band looks at every
+/// triangle that covers, so more cost more, and fewer leave threads idle when a band is crowded.
+constexpr int coverBands = 8 * Workers::threads;
+/// The most that one thread takes of a mesh at a time.
+constexpr uint32_t verticesPerRun = 4096;
+constexpr uint32_t trianglesPerRun = 1024;
+
+uint32_t runsOf(size_t count, uint32_t perRun) {
+    return static_cast<uint32_t>((count + perRun - 1) / perRun);
+}
 
 /// A point that is not a number counts as before the near plane, so that it is never given a place on the screen.
 uint32_t planesBeyond(const Vec4& p) {
@@ -29,11 +39,15 @@ bool mayBeSeen(const Bounds& bounds, const Mat4& projection) {
     return shared == 0;
 }
 
-void TriangleCuller::begin(const View& view) {
+void TriangleCuller::begin(const View& view, Workers* workers) {
     view_ = view;
+    workers_ = workers;
     corners_.clear();
     entries_.clear();
     selected_.clear();
+    planned_.clear();
+    projections_.clear();
+    picks_.clear();
     if (view.drop == Drop::Hidden) cover_.reset(view.size);
 }
 
@@ -41,19 +55,42 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     corners_.reserve(totals.vertices);
     entries_.reserve(totals.meshes);
     selected_.reserve(totals.triangles);
+    if (!workers_) return;
+    planned_.reserve(totals.sections);
+    projections_.reserve(totals.meshes + totals.vertices / verticesPerRun);
+    picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
+    covering_.reserve(totals.triangles);
+    for (int thread = 0; thread < Workers::threads; ++thread) {
+        if (seenFor_[thread].size() >= totals.mostVertices) continue;
+        seenFor_[thread].resize(totals.mostVertices);
+        seenAs_[thread].resize(totals.mostVertices);
+    }
 }
 
 size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
-    entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world)))});
-    const Mat4 m = view_.viewProjection * world;
-    const Vec3 scale(Vec2(view_.size) / 2.0f, 1), offset(Vec2(scale) - 0.5f, 0);
-    for (const Vertex& vertex : mesh.vertices) {
-        const Vec3& p = vertex.position;
-        const Vec4 projected = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
-        corners_.push_back(
-            {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected), -1});
+    entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world))), world});
+    corners_.resize(corners_.size() + mesh.vertices.size());
+    const auto vertices = static_cast<uint32_t>(mesh.vertices.size());
+    if (!workers_) {
+        project(entries_.back(), 0, vertices);
+    } else {
+        for (uint32_t run = 0; run < runsOf(vertices, verticesPerRun); ++run) {
+            projections_.push_back(
+                {entries_.size() - 1, run * verticesPerRun, std::min((run + 1) * verticesPerRun, vertices)});
+        }
     }
     return entries_.size() - 1;
+}
+
+void TriangleCuller::project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex) {
+    const Mat4 m = view_.viewProjection * entry.world;
+    const Vec3 scale(Vec2(view_.size) / 2.0f, 1), offset(Vec2(scale) - 0.5f, 0);
+    Corner* corner = corners_.data() + entry.firstCorner + firstVertex;
+    for (const Vertex& vertex : std::span(entry.mesh->vertices).subspan(firstVertex, endVertex - firstVertex)) {
+        const Vec3& p = vertex.position;
+        const Vec4 projected = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
+        *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected), -1};
+    }
 }
 
 TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Section& section, Surface surface) {
@@ -73,6 +110,115 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
         selected_.push_back(triangle);
     }
     return {number, first, selected_.size()};
+}
+
+size_t TriangleCuller::plan(size_t number, const Mesh::Section& section, Surface surface) {
+    const size_t first = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
+    const uint32_t triangles = section.indexCount / 3;
+    planned_.push_back({number, &section, surface, first, first, 0, picks_.size(), picks_.size()});
+    for (uint32_t run = 0; run < runsOf(triangles, trianglesPerRun); ++run) {
+        picks_.push_back(
+            {planned_.size() - 1, run * trianglesPerRun, std::min((run + 1) * trianglesPerRun, triangles), 0, 0});
+    }
+    planned_.back().endPick = picks_.size();
+    return planned_.size() - 1;
+}
+
+void TriangleCuller::sift() {
+    const size_t triangles = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
+    selected_.resize(triangles);
+    if (view_.drop == Drop::Hidden) covering_.resize(triangles);
+    // Stamps are never 0, with which the threads' vertices start.
+    firstStamp_ += static_cast<uint32_t>(2 * lastPlanned_);
+    lastPlanned_ = planned_.size();
+    if (firstStamp_ > std::numeric_limits<uint32_t>::max() - 2 * planned_.size()) {
+        firstStamp_ = 1;
+        for (std::vector<uint32_t>& seen : seenFor_) std::ranges::fill(seen, 0);
+    }
+
+    workers_->forEach(projections_.size(), [&](size_t i, int) {
+        const Projection& run = projections_[i];
+        project(entries_[run.entry], run.firstVertex, run.endVertex);
+    });
+    workers_->forEach(picks_.size(), [&](size_t i, int) { pick(picks_[i]); });
+    if (view_.drop == Drop::Hidden) {
+        const int rows = cover_.rows();
+        workers_->forEach(coverBands, [&](size_t band, int) {
+            cover(static_cast<int>(band) * rows / coverBands, static_cast<int>(band + 1) * rows / coverBands);
+        });
+        workers_->forEach(picks_.size(), [&](size_t i, int) { dropHidden(picks_[i]); });
+    }
+    workers_->forEach(planned_.size(), [&](size_t i, int thread) { number(planned_[i], thread); });
+}
+
+void TriangleCuller::pick(Pick& run) {
+    const Planned& section = planned_[run.planned];
+    const Entry& entry = entries_[section.number];
+    const Corner* corners = corners_.data() + entry.firstCorner;
+    const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
+    const uint32_t** selected = selected_.data() + section.first + run.start;
+    const uint32_t** covering = covering_.data() + section.first + run.start;
+    const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
+    for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
+        const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
+        if (a.outside & b.outside & c.outside) continue;
+        if (!section.surface.twoSided && winding(a.projected, b.projected, c.projected) * entry.handedness >= 0) {
+            continue;
+        }
+        if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
+            const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
+            if (!onScreen.mayTouchPixel()) continue;
+            if (covers && PixelCover::mayCover(onScreen)) *covering++ = triangle;
+        }
+        *selected++ = triangle;
+    }
+    run.end = static_cast<size_t>(selected - selected_.data());
+    run.coveringEnd = static_cast<size_t>(covering - covering_.data());
+}
+
+void TriangleCuller::cover(int firstRow, int endRow) {
+    for (const Pick& run : picks_) {
+        const Planned& section = planned_[run.planned];
+        const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
+        for (size_t i = section.first + run.start; i < run.coveringEnd; ++i) {
+            const uint32_t* triangle = covering_[i];
+            const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
+            const float lowest = std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y));
+            const float highest = std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y));
+            if (!PixelCover::mayReach(lowest, highest, firstRow, endRow)) continue;
+            cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
+        }
+    }
+}
+
+void TriangleCuller::dropHidden(Pick& run) {
+    const Planned& section = planned_[run.planned];
+    const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
+    const uint32_t** kept = selected_.data() + section.first + run.start;
+    for (const uint32_t* const* triangle = kept; triangle != selected_.data() + run.end; ++triangle) {
+        if (!isHidden(corners, *triangle)) *kept++ = *triangle;
+    }
+    run.end = static_cast<size_t>(kept - selected_.data());
+}
+
+void TriangleCuller::number(Planned& section, int thread) {
+    // The runs' triangles are brought together, in their order.
+    const uint32_t** kept = selected_.data() + section.first;
+    for (const Pick& run : std::span(picks_).subspan(section.firstPick, section.endPick - section.firstPick)) {
+        for (size_t i = section.first + run.start; i < run.end; ++i) *kept++ = selected_[i];
+    }
+    section.end = static_cast<size_t>(kept - selected_.data());
+
+    const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(&section - planned_.data());
+    uint32_t* seenFor = seenFor_[thread].data();
+    uint32_t count = 0;
+    for (const uint32_t** triangle = selected_.data() + section.first; triangle != kept; ++triangle) {
+        for (uint32_t index : std::span(*triangle, 3)) {
+            count += seenFor[index] != stamp;
+            seenFor[index] = stamp;
+        }
+    }
+    section.vertices = count;
 }
 
 bool TriangleCuller::isHidden(const Corner* corners, const uint32_t* triangle) const {

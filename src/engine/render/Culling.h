@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/PixelCover.h"
+#include "engine/render/Workers.h"
 #include "engine/scene/Mesh.h"
 
 namespace hx {
@@ -11,12 +12,15 @@ namespace hx {
 /// How much some meshes hold.
 struct MeshTotals {
     size_t meshes = 0, sections = 0, vertices = 0, triangles = 0;
+    /// The vertices of the largest mesh.
+    size_t mostVertices = 0;
 
     void add(const Mesh& mesh) {
         ++meshes;
         sections += mesh.sections.size();
         vertices += mesh.vertices.size();
         triangles += mesh.indices.size() / 3;
+        mostVertices = std::max(mostVertices, mesh.vertices.size());
     }
 };
 
@@ -26,6 +30,10 @@ bool mayBeSeen(const Bounds& bounds, const Mat4& projection);
 /// Picks the triangles of meshes that a view can show. A software renderer shades vertices on one thread, so each
 /// triangle that never reaches it is time won. For each frame: `begin`, `add` the meshes, `select` from all of their
 /// sections, and then `emit`.
+///
+/// Or, to share the work out among `Workers` while giving the same triangles and corners in the same order: `begin`
+/// with the workers, `add` the meshes, `plan` the sections in the order in which they are to be written, `sift`, and
+/// then `emitInto` each planned section the place that the `Counts` of those before it leave.
 class TriangleCuller {
 public:
     /// Which triangles are left out. Each takes in those before it; the last two need one sample to a pixel.
@@ -52,12 +60,51 @@ public:
         size_t number = 0, first = 0, end = 0;
     };
 
-    void begin(const View& view);
+    struct Counts {
+        size_t vertices = 0, indices = 0;
+    };
+
+    void begin(const View& view, Workers* workers = nullptr);
     /// Makes room for this much, so that a frame need not allocate when more comes into view.
     void reserve(const MeshTotals& totals);
-    /// Projects a mesh's vertices, and returns the number by which to ask for its triangles.
+    /// Projects a mesh's vertices, or with workers has them projected by `sift`, and returns the number by which to ask
+    /// for its triangles.
     size_t add(const Mesh& mesh, const Mat4& world);
     Selection select(size_t number, const Mesh::Section& section, Surface surface);
+
+    /// Returns the number by which to ask for what `sift` leaves of the section.
+    size_t plan(size_t number, const Mesh::Section& section, Surface surface);
+    /// Does for all that was added and planned what `select` and `emit` would, as far as it can before the places
+    /// are known.
+    void sift();
+    Counts counts(size_t planned) const {
+        const Planned& section = planned_[planned];
+        return {section.vertices, 3 * (section.end - section.first)};
+    }
+    /// Writes what `emit` would have appended, where the section's vertex is numbered `firstVertex + i` at
+    /// `vertices[i]`. Sections may be written at once, each on a thread of `Workers::forEach` given as `thread`.
+    template <class Output, class MakeVertex>
+    void emitInto(size_t planned, int thread, Output* vertices, uint32_t* indices, uint32_t firstVertex,
+                  MakeVertex makeVertex) {
+        const Planned& section = planned_[planned];
+        const Entry& entry = entries_[section.number];
+        const Corner* corners = corners_.data() + entry.firstCorner;
+        // Numbered again as `sift` numbered it, under a stamp of its own.
+        const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(planned_.size() + planned);
+        uint32_t* seenFor = seenFor_[thread].data();
+        uint32_t* seenAs = seenAs_[thread].data();
+        uint32_t count = 0;
+        for (const uint32_t* triangle : std::span(selected_).subspan(section.first, section.end - section.first)) {
+            for (uint32_t index : std::span(triangle, 3)) {
+                if (seenFor[index] != stamp) {
+                    seenFor[index] = stamp;
+                    seenAs[index] = count;
+                    vertices[count++] = makeVertex(entry.mesh->vertices[index], corners[index].projected);
+                }
+                *indices++ = firstVertex + seenAs[index];
+            }
+        }
+    }
 
     /// Appends the triangles that are not hidden to `indices`, and `makeVertex(vertex, projected)` for each of their
     /// corners to `vertices`.
@@ -94,11 +141,50 @@ private:
         size_t firstCorner;
         /// -1 for a mirrored object.
         float handedness;
+        Mat4 world;
     };
 
+    struct Planned {
+        size_t number;
+        const Mesh::Section* section;
+        Surface surface;
+        /// Its triangles are at [first, end) in `selected_`.
+        size_t first, end, vertices;
+        /// Its runs in `picks_`.
+        size_t firstPick, endPick;
+    };
+    /// What one thread takes at a time, so that a large mesh does not keep the others waiting.
+    struct Projection {
+        size_t entry;
+        uint32_t firstVertex, endVertex;
+    };
+    struct Pick {
+        size_t planned;
+        /// Of the section's triangles. Those picked are at [first + start, end) in `selected_`, and those that cover
+        /// at [first + start, coveringEnd) in `covering_`, where first is the section's.
+        uint32_t start, stop;
+        size_t end, coveringEnd;
+    };
+
+    void project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex);
     bool isHidden(const Corner* corners, const uint32_t* triangle) const;
+    void pick(Pick& run);
+    void cover(int firstRow, int endRow);
+    void dropHidden(Pick& run);
+    void number(Planned& section, int thread);
 
     View view_;
+    Workers* workers_ = nullptr;
+    std::vector<Planned> planned_;
+    std::vector<Projection> projections_;
+    std::vector<Pick> picks_;
+    std::vector<const uint32_t*> covering_;
+    /// For each thread, by vertex of the mesh at hand, the stamp of the section for which the vertex was last
+    /// numbered, and as what. Each planned section has two stamps that no section had before, one for `sift` and one
+    /// for `emitInto`, from `firstStamp_` on.
+    std::vector<uint32_t> seenFor_[Workers::threads], seenAs_[Workers::threads];
+    uint32_t firstStamp_ = 1;
+    size_t lastPlanned_ = 0;
     std::vector<Corner> corners_;
     std::vector<Entry> entries_;
     /// Each points at three indices of its mesh.

@@ -68,12 +68,22 @@ void PixelCover::reset(glm::ivec2 size) {
     width_ = size.x;
     height_ = size.y;
     columns_ = (size.x + cellSize - 1) / cellSize;
-    depths_.assign(static_cast<size_t>(columns_) * ((size.y + cellSize - 1) / cellSize), farthest);
+    rows_ = (size.y + cellSize - 1) / cellSize;
+    depths_.assign(static_cast<size_t>(columns_) * rows_, farthest);
 }
 
-void PixelCover::add(const ScreenTriangle& triangle) {
+bool PixelCover::mayCover(const ScreenTriangle& triangle) {
+    return std::abs(triangle.area()) >= smallestCoveringArea;
+}
+
+bool PixelCover::mayReach(float lowest, float highest, int firstRow, int endRow) {
+    // A pixel's slack either way.
+    return highest + 1 >= static_cast<float>(firstRow * cellSize) && lowest - 1 < static_cast<float>(endRow * cellSize);
+}
+
+void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     const float area = triangle.area();
-    if (std::abs(area) < smallestCoveringArea || hides(triangle)) return;
+    if (!mayCover(triangle) || hides(triangle, firstRow, endRow)) return;
     const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
     const float depthPerX = (ab.z * ac.y - ac.z * ab.y) / (2 * area);
     const float depthPerY = (ac.z * ab.x - ab.z * ac.x) / (2 * area);
@@ -94,7 +104,8 @@ void PixelCover::add(const ScreenTriangle& triangle) {
     };
 
     // A cell is covered only when all of its pixels are, so that what it holds is true of each.
-    for (int cellRow = triangle.bottom / cellSize; cellRow <= triangle.top / cellSize; ++cellRow) {
+    const int lastRow = std::min(triangle.top / cellSize, endRow - 1);
+    for (int cellRow = std::max(triangle.bottom / cellSize, firstRow); cellRow <= lastRow; ++cellRow) {
         const int row = cellRow * cellSize;
         auto [first, end] = span(row);
         for (int below = row + 1; below < std::min(row + cellSize, height_); ++below) {
@@ -115,10 +126,11 @@ void PixelCover::add(const ScreenTriangle& triangle) {
     }
 }
 
-bool PixelCover::hides(const ScreenTriangle& triangle) const {
+bool PixelCover::hides(const ScreenTriangle& triangle, int firstRow, int endRow) const {
     const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
     const int firstCell = triangle.left / cellSize, lastCell = triangle.right / cellSize;
-    for (int cellRow = triangle.bottom / cellSize; cellRow <= triangle.top / cellSize; ++cellRow) {
+    const int lastRow = std::min(triangle.top / cellSize, endRow - 1);
+    for (int cellRow = std::max(triangle.bottom / cellSize, firstRow); cellRow <= lastRow; ++cellRow) {
         const float* depths = depths_.data() + cellRow * columns_;
         int open = 0;
         for (int cell = firstCell; cell <= lastCell; ++cell) open |= depths[cell] >= nearest;

@@ -26,11 +26,25 @@ class PixelCover {
 public:
     void reset(glm::ivec2 size);
     /// Small triangles are passed over, as they hide too little to pay for.
-    void add(const ScreenTriangle& triangle);
-    bool hides(const ScreenTriangle& triangle) const;
+    void add(const ScreenTriangle& triangle) { add(triangle, 0, rows()); }
+    bool hides(const ScreenTriangle& triangle) const { return hides(triangle, 0, rows()); }
+
+    // Each cell keeps the nearest depth that it was given, so the order in which triangles come makes no difference,
+    // and separate rows of cells can be covered at once, each band by a thread of its own.
+
+    /// False for a triangle that `add` passes over whatever the cover holds.
+    static bool mayCover(const ScreenTriangle& triangle);
+    /// The rows of cells.
+    int rows() const { return rows_; }
+    /// False when a triangle that reaches from screen row `lowest` to `highest` cannot touch the rows of cells from
+    /// `firstRow` up to `endRow`: cheaper to tell than to set the triangle up.
+    static bool mayReach(float lowest, float highest, int firstRow, int endRow);
+    /// Only the rows of cells from `firstRow` up to `endRow`.
+    void add(const ScreenTriangle& triangle, int firstRow, int endRow);
+    bool hides(const ScreenTriangle& triangle, int firstRow, int endRow) const;
 
 private:
-    int width_ = 0, height_ = 0, columns_ = 0;
+    int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     /// By cell, row by row.
     std::vector<float> depths_;
 };

@@ -45,8 +45,10 @@ private:
     gl::Target::Format keptFrom_;
     bool underKept_ = false;
     gl::Variants shadowShader_{"shadow", {}};
-    ShadowMap keyShadow_{shadowShader_}, fillShadow_{shadowShader_};
-    SurfacePass surfaces_{textures_};
+    /// Shared by the passes, which cull one after another, so that its room is taken once.
+    TriangleCuller culler_;
+    ShadowMap keyShadow_{shadowShader_, culler_}, fillShadow_{shadowShader_, culler_};
+    SurfacePass surfaces_{textures_, culler_};
     AirPass air_{textures_};
     PresentPass present_;
     InterfacePass interface_{textures_};

@@ -105,12 +105,7 @@ void ShadowMap::resize(int size) {
 }
 
 template <class Wanted>
-void ShadowMap::draw(const Layer& layer, bool clear, Wanted wanted) {
-    const auto drop = Platform::graphics.software ? TriangleCuller::Drop::Unsampled : TriangleCuller::Drop::Averted;
-    vertices_.clear();
-    indices_.clear();
-    vertices_.reserve(totals_.vertices);
-    indices_.reserve(totals_.triangles * 3);
+void ShadowMap::cull(TriangleCuller::Drop drop, Wanted wanted) {
     for (const Caster& caster : casters_) {
         if (!wanted(caster)) continue;
         // Begun anew for each, as none hides another here and so nothing of it need be kept.
@@ -123,6 +118,52 @@ void ShadowMap::draw(const Layer& layer, bool clear, Wanted wanted) {
             culler_.emit(culler_.select(number, section, {}), vertices_, indices_,
                          [](const Vertex&, const Vec4& projected) { return projected; });
         }
+    }
+}
+
+template <class Wanted>
+void ShadowMap::sift(Workers& workers, Wanted wanted) {
+    // None hides another here, and the corners of one caster are never shared with another's, so all are culled as
+    // one, just as each is alone.
+    culler_.begin({viewProjection_, {size_, size_}, TriangleCuller::Drop::Unsampled}, &workers);
+    culler_.reserve(totals_);
+    planned_.clear();
+    planned_.reserve(totals_.sections);
+    for (const Caster& caster : casters_) {
+        if (!wanted(caster)) continue;
+        const size_t number = culler_.add(*caster.mesh, caster.world);
+        for (const Mesh::Section& section : caster.mesh->sections) {
+            if (section.finish.color.a >= 1) planned_.push_back({culler_.plan(number, section, {}), {}});
+        }
+    }
+    culler_.sift();
+    TriangleCuller::Counts end;
+    for (Placed& placed : planned_) {
+        placed.start = end;
+        const TriangleCuller::Counts counts = culler_.counts(placed.planned);
+        end.vertices += counts.vertices;
+        end.indices += counts.indices;
+    }
+    vertices_.resize(end.vertices);
+    indices_.resize(end.indices);
+    workers.forEach(planned_.size(), [&](size_t i, int thread) {
+        const auto& [planned, start] = planned_[i];
+        culler_.emitInto(planned, thread, vertices_.data() + start.vertices, indices_.data() + start.indices,
+                         static_cast<uint32_t>(start.vertices),
+                         [](const Vertex&, const Vec4& projected) { return projected; });
+    });
+}
+
+template <class Wanted>
+void ShadowMap::draw(const Layer& layer, bool clear, Wanted wanted) {
+    vertices_.clear();
+    indices_.clear();
+    vertices_.reserve(totals_.vertices);
+    indices_.reserve(totals_.triangles * 3);
+    if (Platform::graphics.software) {
+        sift(Workers::shared(), wanted);
+    } else {
+        cull(TriangleCuller::Drop::Averted, wanted);
     }
 
     gl::Viewport{layer.framebuffer, {0, 0}, {size_, size_}}.bind();

@@ -13,7 +13,8 @@ class ShadowMap {
 public:
     /// `shader` may serve several maps. It is compiled when first drawn with, so that where nothing casts shadows it
     /// takes neither time nor memory.
-    explicit ShadowMap(gl::Variants& shader) : shader_(shader) {}
+    /// `culler` may serve other passes between updates.
+    ShadowMap(gl::Variants& shader, TriangleCuller& culler) : shader_(shader), culler_(culler) {}
 
     /// Brings the map up to date, and returns its texture.
     GLuint update(const Mat4& viewProjection, int size);
@@ -38,6 +39,12 @@ private:
     /// Draws the casters for which `wanted` holds into `layer`, after clearing it or over what it shows.
     template <class Wanted>
     void draw(const Layer& layer, bool clear, Wanted wanted);
+    /// Culls the casters for which `wanted` holds into `vertices_` and `indices_`, one after another.
+    template <class Wanted>
+    void cull(TriangleCuller::Drop drop, Wanted wanted);
+    /// As `cull` with `Drop::Unsampled`, on the workers.
+    template <class Wanted>
+    void sift(Workers& workers, Wanted wanted);
     /// Projects the casters for which `wanted` holds, and returns whether `drawn` differed from them.
     template <class Wanted>
     bool takeStock(std::vector<Caster>& drawn, Wanted wanted);
@@ -55,7 +62,13 @@ private:
     /// In the order of `MeshRenderer::all`, as last seen.
     std::vector<Caster> casters_, found_;
     MeshTotals totals_;
-    TriangleCuller culler_;
+    TriangleCuller& culler_;
+    /// The sections that `sift` planned, and where each is written.
+    struct Placed {
+        size_t planned;
+        TriangleCuller::Counts start;
+    };
+    std::vector<Placed> planned_;
     std::vector<Vec4> vertices_;
     std::vector<uint32_t> indices_;
 };

@@ -45,8 +45,9 @@ void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
 
 }  // namespace
 
-SurfacePass::SurfacePass(TextureCache& textures)
+SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
     : textures_(textures),
+      culler_(culler),
       shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
@@ -56,7 +57,8 @@ SurfacePass::SurfacePass(TextureCache& textures)
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, surface)}}) {}
 
 void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& view) {
-    culler_.begin(view);
+    Workers* workers = Platform::graphics.software ? &Workers::shared() : nullptr;
+    culler_.begin(view, workers);
     vertices_.clear();
     indices_.clear();
     // Room for all that could come into view, which costs a few megabytes in the largest scenes.
@@ -77,6 +79,7 @@ void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& 
     std::ranges::sort(solidPieces_, {},
                       [](const Piece& piece) { return std::tie(piece.order, piece.state, piece.collected); });
     std::ranges::sort(blendedPieces_, {}, [](const Piece& piece) { return std::tie(piece.order, piece.collected); });
+    if (workers) return sift(*workers);
     select(solidPieces_);
     select(blendedPieces_);
     write(solidPieces_, solidBatches_);
@@ -116,13 +119,64 @@ SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& 
     return state;
 }
 
+TriangleCuller::Surface SurfacePass::surfaceOf(const Piece& piece) {
+    // Light that is merely added has no inside to hide.
+    return {.twoSided = piece.state.blend == Blend::Additive,
+            .covers = piece.state.blend == Blend::Opaque && !piece.state.dissolves};
+}
+
+SurfacePass::Look SurfacePass::lookOf(const Piece& piece) const {
+    const Material& material = piece.renderer->material;
+    const Finish& finish = piece.section->finish;
+    const glm::mat3 turn(piece.renderer->object().worldMatrix());
+    return {.color = toBytes(finish.color * Color(Vec3(material.color), opacityOf(material))),
+            .emission = toBytes(material.emissionColor * (finish.glow / brightestEmission)),
+            .surface = toBytes({finish.metal, finish.gloss, finish.bump, material.cutoff}),
+            .turn = turn,
+            .turnNormal = normalMatrix(turn),
+            .origin = piece.renderer->object().position()};
+}
+
 void SurfacePass::select(std::vector<Piece>& pieces) {
-    for (Piece& piece : pieces) {
-        // Light that is merely added has no inside to hide.
-        piece.triangles = culler_.select(piece.cullerNumber, *piece.section,
-                                         {.twoSided = piece.state.blend == Blend::Additive,
-                                          .covers = piece.state.blend == Blend::Opaque && !piece.state.dissolves});
+    for (Piece& piece : pieces) piece.triangles = culler_.select(piece.cullerNumber, *piece.section, surfaceOf(piece));
+}
+
+void SurfacePass::sift(Workers& workers) {
+    for (std::vector<Piece>* pieces : {&solidPieces_, &blendedPieces_}) {
+        for (Piece& piece : *pieces) piece.planned = culler_.plan(piece.cullerNumber, *piece.section, surfaceOf(piece));
     }
+    culler_.sift();
+    const TriangleCuller::Counts end = place(blendedPieces_, blendedBatches_, place(solidPieces_, solidBatches_, {}));
+    vertices_.resize(end.vertices);
+    indices_.resize(end.indices);
+    const size_t solids = solidPieces_.size();
+    workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
+        const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
+        culler_.emitInto(piece.planned, thread, vertices_.data() + piece.firstVertex,
+                         indices_.data() + piece.firstIndex, static_cast<uint32_t>(piece.firstVertex), piece.look);
+    });
+    solidPieces_.clear();
+    blendedPieces_.clear();
+    stream_.write(vertices_, indices_);
+}
+
+TriangleCuller::Counts SurfacePass::place(std::vector<Piece>& pieces, std::vector<Batch>& batches,
+                                          TriangleCuller::Counts start) {
+    batches.clear();
+    for (Piece& piece : pieces) {
+        const TriangleCuller::Counts counts = culler_.counts(piece.planned);
+        piece.firstVertex = start.vertices;
+        piece.firstIndex = start.indices;
+        piece.look = lookOf(piece);
+        start.vertices += counts.vertices;
+        start.indices += counts.indices;
+        if (counts.indices == 0) continue;
+        if (batches.empty() || batches.back().state != piece.state) {
+            batches.push_back({piece.state, piece.firstIndex, 0});
+        }
+        batches.back().indexCount += counts.indices;
+    }
+    return start;
 }
 
 void SurfacePass::write(std::vector<Piece>& pieces, std::vector<Batch>& batches) {
@@ -138,19 +192,7 @@ void SurfacePass::write(std::vector<Piece>& pieces, std::vector<Batch>& batches)
 }
 
 void SurfacePass::write(const Piece& piece) {
-    const Material& material = piece.renderer->material;
-    const Finish& finish = piece.section->finish;
-    const Pixel color = toBytes(finish.color * Color(Vec3(material.color), opacityOf(material)));
-    const Pixel emission = toBytes(material.emissionColor * (finish.glow / brightestEmission));
-    const Pixel surface = toBytes({finish.metal, finish.gloss, finish.bump, material.cutoff});
-    const glm::mat3 turn(piece.renderer->object().worldMatrix());
-    const glm::mat3 turnNormal = normalMatrix(turn);
-    const Vec3 origin = piece.renderer->object().position();
-
-    culler_.emit(piece.triangles, vertices_, indices_, [&](const Vertex& vertex, const Vec4&) {
-        return StreamVertex{
-            origin + turn * vertex.position, turnNormal * vertex.normal, vertex.uv, color, emission, surface};
-    });
+    culler_.emit(piece.triangles, vertices_, indices_, lookOf(piece));
 }
 
 void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batches) {

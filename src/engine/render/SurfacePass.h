@@ -11,7 +11,8 @@ namespace hx {
 /// stream, so the number of draws follows the number of pictures and not that of objects.
 class SurfacePass {
 public:
-    explicit SurfacePass(TextureCache& textures);
+    /// `culler` may serve other passes between frames.
+    SurfacePass(TextureCache& textures, TriangleCuller& culler);
 
     void prepare(const RenderFrame& frame, const TriangleCuller::View& view);
     void drawSolid(const RenderFrame& frame) { draw(frame, solidBatches_); }
@@ -30,6 +31,16 @@ private:
         GLuint picture, relief;
         auto operator<=>(const State&) const = default;
     };
+    /// What a piece gives each of its vertices.
+    struct Look {
+        Pixel color, emission, surface;
+        glm::mat3 turn, turnNormal;
+        Vec3 origin;
+
+        StreamVertex operator()(const Vertex& vertex, const Vec4&) const {
+            return {origin + turn * vertex.position, turnNormal * vertex.normal, vertex.uv, color, emission, surface};
+        }
+    };
     /// One section of one object.
     struct Piece {
         const MeshRenderer* renderer;
@@ -40,6 +51,9 @@ private:
         float order;
         size_t collected;
         TriangleCuller::Selection triangles;
+        /// As the culler has it planned, when it works on several threads, and where it is written.
+        size_t planned, firstVertex, firstIndex;
+        Look look;
     };
     struct Batch {
         State state;
@@ -48,16 +62,22 @@ private:
 
     void collect(const MeshRenderer& renderer, const RenderFrame& frame);
     State stateOf(const Material& material, const Finish& finish);
+    static TriangleCuller::Surface surfaceOf(const Piece& piece);
+    Look lookOf(const Piece& piece) const;
     void select(std::vector<Piece>& pieces);
     void write(std::vector<Piece>& pieces, std::vector<Batch>& batches);
     void write(const Piece& piece);
+    /// Culls and writes on the workers.
+    void sift(Workers& workers);
+    /// Gives each piece its place in the stream, and returns the end of the stream so far.
+    TriangleCuller::Counts place(std::vector<Piece>& pieces, std::vector<Batch>& batches, TriangleCuller::Counts start);
     void draw(const RenderFrame& frame, const std::vector<Batch>& batches);
 
     TextureCache& textures_;
+    TriangleCuller& culler_;
     gl::Variants shaders_;
     gl::Stream stream_;
     gl::Pacer pacer_;
-    TriangleCuller culler_;
     std::vector<Piece> solidPieces_, blendedPieces_;
     std::vector<Batch> solidBatches_, blendedBatches_;
     std::vector<StreamVertex> vertices_;
