@@ -18,6 +18,10 @@ constexpr float sizePenalty = 0.12f;
 /// centre is, and drawn last most of it is left out by the depth test before it is shaded.
 constexpr float surroundingOrder = std::numeric_limits<float>::max();
 constexpr size_t indicesPerRun = 3 * 2000;
+/// A software renderer pays for each of the frame's values handed through the vertices once per triangle, and for one
+/// loaded in the pixels once per pixel, about a tenth as much, on threads that mostly wait for this one. Triangles
+/// that cover more pixels than this, about, hand them on.
+constexpr float relayedFromPixels = 150;
 
 float opacityOf(const Material& material) {
     if (material.blend == Blend::Opaque) return 1;
@@ -47,7 +51,7 @@ void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
 
 SurfacePass::SurfacePass(TextureCache& textures)
     : textures_(textures),
-      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS"}),
+      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS", "RELAY"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
                                      {2, GL_FLOAT, offsetof(StreamVertex, uv)},
@@ -96,9 +100,14 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
                             ? surroundingOrder
                             : std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
     if (!std::isfinite(slice)) return;
+    // The square around the bounds on the screen, shared by the triangles of the mesh.
+    const float across = length(bounds.size()) * frame.pixelsPerUnit / away;
+    const bool relays = Platform::graphics.software &&
+                        (slice == surroundingOrder ||
+                         across * across >= relayedFromPixels * static_cast<float>(mesh.indices.size() / 3));
     const size_t number = culler_.add(mesh, world);
     for (const Mesh::Section& section : mesh.sections) {
-        const State state = stateOf(renderer.material, section.finish);
+        const State state = stateOf(renderer.material, section.finish, relays);
         if (state.blend == Blend::Opaque) {
             solidPieces_.push_back({&renderer, &section, number, state, slice, solidPieces_.size()});
         } else {
@@ -107,8 +116,8 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     }
 }
 
-SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish) {
-    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit};
+SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish, bool relays) {
+    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit, .relays = relays};
     if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
     if (finish.texture.empty()) return state;
     state.picture = textures_.picture(finish.texture);
@@ -158,7 +167,7 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
     for (const auto& [state, firstIndex, indexCount] : batches) {
         const bool blended = state.blend != Blend::Opaque;
         shaders_.use({state.picture != 0, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
-                      state.lit ? frame.shadowTaps : 0});
+                      state.lit ? frame.shadowTaps : 0, state.relays});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
         gl::setBlending(state.blend == Blend::Additive ? gl::Blending::Add
                         : blended                      ? gl::Blending::Over

@@ -28,6 +28,8 @@ private:
         Blend blend;
         bool dissolves, lit;
         GLuint picture, relief;
+        /// Whether the frame's values reach the pixels through the vertices (see `relayed` in shaders/common.glsl).
+        bool relays;
         auto operator<=>(const State&) const = default;
     };
     /// One section of one object.
@@ -47,7 +49,7 @@ private:
     };
 
     void collect(const MeshRenderer& renderer, const RenderFrame& frame);
-    State stateOf(const Material& material, const Finish& finish);
+    State stateOf(const Material& material, const Finish& finish, bool relays);
     void select(std::vector<Piece>& pieces);
     void write(std::vector<Piece>& pieces, std::vector<Batch>& batches);
     void write(const Piece& piece);
