@@ -17,7 +17,7 @@ constexpr float sizePenalty = 0.12f;
 /// The order of what the eye stands within, such as the room's tent: it mostly lies behind all else, wherever its
 /// centre is, and drawn last most of it is left out by the depth test before it is shaded.
 constexpr float surroundingOrder = std::numeric_limits<float>::max();
-constexpr size_t indicesPerRun = 3 * 2000;
+constexpr size_t indicesPerRun = 3 * 8000;
 /// A software renderer pays for each of the frame's values handed through the vertices once per triangle, and for one
 /// loaded in the pixels once per pixel, about a tenth as much, on threads that mostly wait for this one. Triangles
 /// that cover more pixels than this, about, hand them on.
@@ -35,8 +35,9 @@ glm::mat3 normalMatrix(const glm::mat3& world) {
     return cofactors * sign(dot(world[0], cofactors[0]));
 }
 
-/// A software renderer starts on the pixels only when it is flushed, and holds a kilobyte for each triangle until they
-/// are done. Flushing after every run lets its other threads work while this one sets up the next.
+/// A software renderer starts on the pixels only when it is flushed, and holds what it has set up for each triangle
+/// until they are done. Flushing after every run lets its other threads work while this one sets up the next; each
+/// flush costs this thread the state that it sets up anew, and often a wait.
 void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
     if (!Platform::graphics.software) return gl::drawTriangles(firstIndex, endIndex - firstIndex);
     while (firstIndex < endIndex) {
