@@ -20,11 +20,11 @@ constexpr float surroundingOrder = std::numeric_limits<float>::max();
 constexpr size_t indicesPerRun = 3 * 8000;
 /// A software renderer pays for each of the frame's values handed through the vertices once per triangle, and for one
 /// loaded in the pixels once per pixel, about a tenth as much, on threads that mostly wait for this one. Triangles
-/// that cover more pixels than this, about, hand them on. They are seen from as far as a box's overview, and not from
-/// the eye, so that the shaders that a scene needs stay the same while the camera moves, and it never waits for one to
-/// be compiled.
+/// that cover more pixels than this, about, hand them on. They are judged as a box's overview shows them on a phone, at
+/// about 330 pixels to the unit, and not from the eye or by the window, so that the shaders that a scene needs stay the
+/// same while the camera moves, and it never waits for one to be compiled.
 constexpr float relayedFromPixels = 150;
-constexpr float overviewDistance = 3;
+constexpr float overviewPixelsPerUnit = 330;
 
 float opacityOf(const Material& material) {
     if (material.blend == Blend::Opaque) return 1;
@@ -105,7 +105,7 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
                             : std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
     if (!std::isfinite(slice)) return;
     // The square around the bounds on the screen, shared by the triangles of the mesh.
-    const float across = length(bounds.size()) * frame.pixelsPerUnit / overviewDistance;
+    const float across = length(bounds.size()) * overviewPixelsPerUnit;
     const bool relays = Platform::graphics.software &&
                         across * across >= relayedFromPixels * static_cast<float>(mesh.indices.size() / 3);
     const size_t number = culler_.add(mesh, world);
