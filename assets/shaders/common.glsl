@@ -22,14 +22,18 @@ layout(std140) uniform Frame {
     vec4 perPixel[19];
 };
 
-// The software renderer loads a uniform anew for every few pixels, which costs several times as much as all the
-// lighting. There, what a pixel needs is handed on by the vertices instead.
+// The software renderer loads a uniform anew for every few pixels, and pays for each value that the vertices hand on
+// once per triangle. Where triangles are large (RELAY, which the meshes choose, and in every other shader), what a
+// pixel needs is handed on by the vertices.
 #ifdef LAMPS
 #define RELAYED (LAMPS > 0 ? 7 + 3 * LAMPS : 2)
 #else
 #define RELAYED 2
 #endif
-#if SOFTWARE
+#ifndef RELAY
+#define RELAY 1
+#endif
+#if SOFTWARE && RELAY
 flat varying vec4 relayed[RELAYED];
 #else
 #define relayed perPixel
@@ -58,7 +62,7 @@ float luminance(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
 // Every shader whose pixels use the frame's values calls this.
 void relay() {
-#if SOFTWARE
+#if SOFTWARE && RELAY
     for (int i = 0; i < RELAYED; ++i) relayed[i] = perPixel[i];
 #endif
 }

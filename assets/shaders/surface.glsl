@@ -4,9 +4,11 @@
 varying vec4 fromEye;  // w: fog
 varying vec3 facing;
 varying vec2 uv;
-flat varying vec4 paint;
-flat varying vec3 emitted;
-flat varying vec4 finish;  // metal, gloss, bump, dissolve
+// The finish, packed so that the values that most shaders leave unread lie apart, in `rarer`: a software renderer
+// pays for each value handed on, in every vertex and every triangle.
+flat varying vec4 paint;    // a: metal
+flat varying vec4 emitted;  // a: gloss
+flat varying vec3 rarer;    // opacity, bump, dissolve
 #if SHADOW_TAPS
 varying vec4 keyPlace;
 varying vec3 fillPlace;
@@ -29,13 +31,13 @@ void main() {
     fromEye = vec4(position - eye.xyz, gl_Position.w * fogRamp.x + fogRamp.y);
     facing = normal * inversesqrt(dot(normal, normal) + 1e-30);
     uv = coordinates;
-    paint = vec4(color.rgb * color.rgb, color.a);
+    paint = vec4(color.rgb * color.rgb, surface.x);
 #if LAMPS == 0
     paint.rgb *= tint.rgb;
 #endif
-    emitted = emission.rgb * brightestEmission;
-    emitted *= emitted * tint.rgb;
-    finish = surface;
+    emitted.rgb = emission.rgb * brightestEmission;
+    emitted = vec4(emitted.rgb * emitted.rgb * tint.rgb, surface.y);
+    rarer = vec3(color.a, surface.zw);
 #if SHADOW_TAPS
     float lift = shadowLift.x * (keyShadowMatrix * vec4(position, 1.0)).w;
     keyPlace = keyShadowMatrix * vec4(position + facing * lift, 1.0);
@@ -59,7 +61,7 @@ float shadowAt(sampler2DShadow map, vec3 at) {
 
 // Tilts the normal by the relief's slopes. The picture's axes come from derivatives, so meshes need no tangents.
 vec3 roughen(vec3 normal) {
-    vec2 slope = (texture(relief, uv).xy - 128.0 / 255.0) * finish.z;
+    vec2 slope = (texture(relief, uv).xy - 128.0 / 255.0) * rarer.y;
     vec3 right = dFdx(fromEye.xyz);
     vec3 across = cross(dFdy(fromEye.xyz), normal), along = cross(normal, right);
     vec2 stepX = dFdx(uv), stepY = dFdy(uv);
@@ -113,7 +115,7 @@ vec3 surroundings(vec3 mirror, float gloss) {
 }
 
 vec3 lit(vec3 albedo, vec3 view) {
-    float metal = finish.x, gloss = finish.y;
+    float metal = paint.a, gloss = emitted.a;
     vec3 normal = normalize(facing);
     float keyVisible = 1.0, fillVisible = 1.0;
 #if SHADOW_TAPS
@@ -148,8 +150,8 @@ vec3 lit(vec3 albedo, vec3 view) {
 #endif
 
 void main() {
-    vec4 base = paint;
-    vec3 glowing = emitted;
+    vec4 base = vec4(paint.rgb, rarer.x);
+    vec3 glowing = emitted.rgb;
 #if PICTURE
     vec4 texel = texture(picture, uv);
 #if BLENDED
@@ -163,7 +165,7 @@ void main() {
 #endif
 #if DISSOLVE
     vec3 place = fromEye.xyz + eye.xyz;
-    float left = 0.5 * (grain(place * 9.0) + grain(place * 31.0)) - mix(0.1, 0.9, finish.w);
+    float left = 0.5 * (grain(place * 9.0) + grain(place * 31.0)) - mix(0.1, 0.9, rarer.z);
     if (left < 0.0) discard;
     glowing += vec3(3.0, 1.0, 0.2) * saturate(1.0 - left * 25.0);
 #endif

@@ -17,7 +17,14 @@ constexpr float sizePenalty = 0.12f;
 /// The order of what the eye stands within, such as the room's tent: it mostly lies behind all else, wherever its
 /// centre is, and drawn last most of it is left out by the depth test before it is shaded.
 constexpr float surroundingOrder = std::numeric_limits<float>::max();
-constexpr size_t indicesPerRun = 3 * 2000;
+constexpr size_t indicesPerRun = 3 * 8000;
+/// A software renderer pays for each of the frame's values handed through the vertices once per triangle, and for one
+/// loaded in the pixels once per pixel, about a tenth as much, on threads that mostly wait for this one. Triangles
+/// that cover more pixels than this, about, hand them on. They are judged as a box's overview shows them on a phone, at
+/// about 330 pixels to the unit, and not from the eye or by the window, so that the shaders that a scene needs stay the
+/// same while the camera moves, and it never waits for one to be compiled.
+constexpr float relayedFromPixels = 150;
+constexpr float overviewPixelsPerUnit = 330;
 
 float opacityOf(const Material& material) {
     if (material.blend == Blend::Opaque) return 1;
@@ -31,8 +38,9 @@ glm::mat3 normalMatrix(const glm::mat3& world) {
     return cofactors * sign(dot(world[0], cofactors[0]));
 }
 
-/// A software renderer starts on the pixels only when it is flushed, and holds a kilobyte for each triangle until they
-/// are done. Flushing after every run lets its other threads work while this one sets up the next.
+/// A software renderer starts on the pixels only when it is flushed, and holds what it has set up for each triangle
+/// until they are done. Flushing after every run lets its other threads work while this one sets up the next; each
+/// flush costs this thread the state that it sets up anew, and often a wait.
 void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
     if (!Platform::graphics.software) return gl::drawTriangles(firstIndex, endIndex - firstIndex);
     while (firstIndex < endIndex) {
@@ -48,7 +56,7 @@ void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
 SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
     : textures_(textures),
       culler_(culler),
-      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS"}),
+      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS", "RELAY"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
                                      {2, GL_FLOAT, offsetof(StreamVertex, uv)},
@@ -99,9 +107,13 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
                             ? surroundingOrder
                             : std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
     if (!std::isfinite(slice)) return;
+    // The square around the bounds on the screen, shared by the triangles of the mesh.
+    const float across = length(bounds.size()) * overviewPixelsPerUnit;
+    const bool relays = Platform::graphics.software &&
+                        across * across >= relayedFromPixels * static_cast<float>(mesh.indices.size() / 3);
     const size_t number = culler_.add(mesh, world);
     for (const Mesh::Section& section : mesh.sections) {
-        const State state = stateOf(renderer.material, section.finish);
+        const State state = stateOf(renderer.material, section.finish, relays);
         if (state.blend == Blend::Opaque) {
             solidPieces_.push_back({&renderer, &section, number, state, slice, solidPieces_.size()});
         } else {
@@ -110,8 +122,8 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     }
 }
 
-SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish) {
-    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit};
+SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish, bool relays) {
+    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit, .relays = relays};
     if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
     if (finish.texture.empty()) return state;
     state.picture = textures_.picture(finish.texture);
@@ -200,7 +212,7 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
     for (const auto& [state, firstIndex, indexCount] : batches) {
         const bool blended = state.blend != Blend::Opaque;
         shaders_.use({state.picture != 0, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
-                      state.lit ? frame.shadowTaps : 0});
+                      state.lit ? frame.shadowTaps : 0, state.relays});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
         gl::setBlending(state.blend == Blend::Additive ? gl::Blending::Add
                         : blended                      ? gl::Blending::Over
