@@ -45,7 +45,8 @@ private:
     gl::Target::Format keptFrom_;
     bool underKept_ = false;
     gl::Variants shadowShader_{"shadow", {}};
-    ShadowMap keyShadow_{shadowShader_}, fillShadow_{shadowShader_};
+    ShadowMap::Scratch shadowScratch_;
+    ShadowMap keyShadow_{shadowShader_, shadowScratch_}, fillShadow_{shadowShader_, shadowScratch_};
     SurfacePass surfaces_{textures_};
     AirPass air_{textures_};
     PresentPass present_;

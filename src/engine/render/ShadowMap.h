@@ -11,9 +11,18 @@ class MeshRenderer;
 /// again only when one of them moves or the light does; those that move are drawn over a copy of it.
 class ShadowMap {
 public:
+    /// What a map needs only while it is drawn, with room for every caster of the scene. Maps that are drawn one after
+    /// another share one.
+    struct Scratch {
+        TriangleCuller culler;
+        std::vector<Vec4> vertices;
+        std::vector<uint32_t> indices;
+    };
+
     /// `shader` may serve several maps. It is compiled when first drawn with, so that where nothing casts shadows it
     /// takes neither time nor memory.
-    explicit ShadowMap(gl::Variants& shader) : shader_(shader) {}
+    ShadowMap(gl::Variants& shader, Scratch& scratch)
+        : shader_(shader), culler_(scratch.culler), vertices_(scratch.vertices), indices_(scratch.indices) {}
 
     /// Brings the map up to date, and returns its texture.
     GLuint update(const Mat4& viewProjection, int size);
@@ -55,9 +64,9 @@ private:
     /// In the order of `MeshRenderer::all`, as last seen.
     std::vector<Caster> casters_, found_;
     MeshTotals totals_;
-    TriangleCuller culler_;
-    std::vector<Vec4> vertices_;
-    std::vector<uint32_t> indices_;
+    TriangleCuller& culler_;
+    std::vector<Vec4>& vertices_;
+    std::vector<uint32_t>& indices_;
 };
 
 }  // namespace hx
