@@ -27,6 +27,9 @@ constexpr int ReleaseUpdates = 4;
 constexpr float LateStartSeconds = 0.25f;
 /// Clips up to this length stay loaded once they have played.
 constexpr float CachedClipSeconds = 1.5f;
+/// A voice goes to the reverb alone. The library keeps room in each of its voices, all 256 of them, for every send
+/// that it offers.
+constexpr ALCint UsedSends = 1;
 /// The library plays a centred mono sound this much quieter than one side of a stereo sound.
 constexpr float MonoMakeUpGain = 1.68f;
 
@@ -239,7 +242,7 @@ static ALCdevice* openQuietly() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
-    constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, UsedSends, 0};
     return Backend::start(openQuietly(), Attributes);
 }
 
@@ -250,6 +253,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_FREQUENCY, LoopbackRate,
         ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+        ALC_MAX_AUXILIARY_SENDS, UsedSends,
         0};
     // clang-format on
     return Backend::start(alcLoopbackOpenDeviceSOFT(nullptr), Attributes);

@@ -47,7 +47,8 @@ private:
     gl::Variants shadowShader_{"shadow", {}};
     /// Shared by the passes, which cull one after another, so that its room is taken once.
     TriangleCuller culler_;
-    ShadowMap keyShadow_{shadowShader_, culler_}, fillShadow_{shadowShader_, culler_};
+    ShadowMap::Scratch shadowScratch_;
+    ShadowMap keyShadow_{shadowShader_, culler_, shadowScratch_}, fillShadow_{shadowShader_, culler_, shadowScratch_};
     SurfacePass surfaces_{textures_, culler_};
     AirPass air_{textures_};
     PresentPass present_;

@@ -11,10 +11,18 @@ class MeshRenderer;
 /// again only when one of them moves or the light does; those that move are drawn over a copy of it.
 class ShadowMap {
 public:
+    /// What a map needs only while it is drawn, with room for every caster of the scene. Maps that are drawn one after
+    /// another share one.
+    struct Scratch {
+        std::vector<Vec4> vertices;
+        std::vector<uint32_t> indices;
+    };
+
     /// `shader` may serve several maps. It is compiled when first drawn with, so that where nothing casts shadows it
     /// takes neither time nor memory.
     /// `culler` may serve other passes between updates.
-    ShadowMap(gl::Variants& shader, TriangleCuller& culler) : shader_(shader), culler_(culler) {}
+    ShadowMap(gl::Variants& shader, TriangleCuller& culler, Scratch& scratch)
+        : shader_(shader), culler_(culler), vertices_(scratch.vertices), indices_(scratch.indices) {}
 
     /// Brings the map up to date, and returns its texture.
     GLuint update(const Mat4& viewProjection, int size);
@@ -69,8 +77,8 @@ private:
         TriangleCuller::Counts start;
     };
     std::vector<Placed> planned_;
-    std::vector<Vec4> vertices_;
-    std::vector<uint32_t> indices_;
+    std::vector<Vec4>& vertices_;
+    std::vector<uint32_t>& indices_;
 };
 
 }  // namespace hx
