@@ -48,9 +48,9 @@ TEST(TextureCells, EveryCellThatTheFilterCanReadSomethingFromIsDrawnOnce) {
          }},
         {"one texel", {256, 192}, [](int x, int y) { return x == 100 && y == 90; }},
         {"a hole",
-         {1024, 1024},
+         {512, 512},
          [](int x, int y) {
-             return !inSquare({x, y}, 256, 768);
+             return !inSquare({x, y}, 128, 384);
          }},
         {"a ring of dots",
          {720, 420},
@@ -80,7 +80,7 @@ TEST(TextureCells, EveryCellThatTheFilterCanReadSomethingFromIsDrawnOnce) {
                     const glm::ivec2 high = glm::ivec2(x + 1, y + 1) * 16 + static_cast<int>(reach) + 1;
                     for (int ty = std::max(low.y, 0); ty < std::min(high.y, test.size.y) && !reached; ++ty) {
                         for (int tx = std::max(low.x, 0); tx < std::min(high.x, test.size.x) && !reached; ++tx) {
-                            reached = test.opaque(tx, ty);
+                            reached = pixels[static_cast<size_t>(ty) * test.size.x + tx].a != 0;
                         }
                     }
                     if (reached) {
