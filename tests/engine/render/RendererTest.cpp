@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <functional>
 
 #include "engine/Engine.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "playtest/Allocations.h"
@@ -323,6 +326,57 @@ TEST_F(RendererTest, APictureThatTheInterfaceShowsForTheFirstTimeComesUpWithoutT
         const int64_t before = allocationCount();
         screenshot.draw();
         EXPECT_EQ(allocationCount(), before);
+    }
+}
+
+TEST_F(RendererTest, AnInterfacePictureDrawnOnlyWhereItShowsLooksAsWhenItIsDrawnWhole) {
+    Screen::width = 720;
+    Screen::height = 1280;
+    square({0, 0, 0}, 2, rgb(0x2040a0));
+    SceneObject* sign = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Sign");
+    auto* rect = sign->add<ui::Rect>();
+    auto* image = sign->add<ui::Image>();
+    struct Case {
+        const char* picture;
+        /// In units of the canvas, of which the screen holds 720 across.
+        Vec2 size;
+        Vec2 at;
+        /// Whether it is drawn in rectangles: small, it would save less than the draws cost.
+        bool trimmed;
+    };
+    const Case cases[]{
+        {"menu/bulbs0", {720, 420}, {0, 0}, true},
+        {"title", {720, 420}, {0, 300}, true},
+        // Its edges run through the middle of pixels, which its triangles take and a scissor there would not.
+        {"title", {451, 263}, {0, 0}, true},
+        {"title", {180, 105}, {-200, -500}, false},
+        {"menu/bulbs1", {1100, 640}, {60, -20}, true},
+        {"menu/bulbs1", {400, 233}, {0, 0}, true},
+        {"ui/seal", {700, 700}, {-100, 0}, true},
+    };
+    for (const auto& [picture, size, at, trimmed] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}x{}", picture, size.x, size.y));
+        rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+        rect->setSize(size);
+        rect->anchoredPosition = at;
+        // The cells of a picture are found as it is decoded for its first frame, which is drawn whole.
+        image->setPicture(picture);
+        const auto rectangles = [&] {
+            ui::DrawList list;
+            ui::buildDrawList(list);
+            return std::ranges::count_if(
+                list.batches, [&](const ui::DrawBatch& batch) { return batch.texture == image->texture().get(); });
+        };
+        EXPECT_EQ(rectangles(), 1);
+        screenshot.draw();
+        const Texture drawn = screenshot.picture();
+        EXPECT_EQ(rectangles() > 1, trimmed) << rectangles();
+        const int64_t before = allocationCount();
+        screenshot.draw();
+        EXPECT_EQ(allocationCount(), before);
+        EXPECT_TRUE(drawn.pixels() == screenshot.picture().pixels());
+        // Let go, so that it is decoded again for the next.
+        image->setPicture("");
     }
 }
 
