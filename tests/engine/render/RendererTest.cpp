@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LightBeam.h"
@@ -178,6 +179,63 @@ TEST_F(RendererTest, ADrawnFrameAllocatesNothing) {
         const int64_t before = allocationCount();
         screenshot.draw();
         EXPECT_EQ(allocationCount(), before);
+    }
+}
+
+TEST_F(RendererTest, SurfacesCulledBesideTheShadowMapsLookTheSameToTheByte) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device culls all on the drawing thread";
+    RenderSettings::lighting.ambientIntensity = 0;
+    square({0, 0, 0}, 2, rgb(0x808080));
+    SceneObject& caster = square({1, 0, -1}, 0.2f)->object();
+    for (int i = 0; i < 30; ++i) square({-1.5f + 0.1f * static_cast<float>(i), -1.5f, -0.3f}, 0.04f);
+    Light* spot = place({2, 0, -2})->add<Light>();
+    spot->object().lookAt(Vec3(0));
+    spot->type = Light::Type::Spot;
+    spot->spotAngle = 60;
+    spot->shadows = true;
+    const auto pictured = [&](Vec3 position, const char* picture, float bump) {
+        MeshRenderer* renderer = square(position, 0.4f);
+        auto mesh = std::make_shared<Mesh>(*renderer->mesh);
+        mesh->sections[0].finish.texture = picture;
+        mesh->sections[0].finish.bump = bump;
+        renderer->mesh = mesh;
+        renderer->object().setActive(false);
+        return &renderer->object();
+    };
+    const Vec3 casterAt = caster.position(), cameraAt = camera->object().position();
+    const auto frames = [&](bool beside, SceneObject* first, SceneObject* later) {
+        Renderer::cullsBesideShadows = beside;
+        caster.setPosition(casterAt);
+        camera->object().setPosition(cameraAt);
+        std::vector<std::vector<Pixel>> pictures;
+        for (int frame = 0; frame < 6; ++frame) {
+            caster.translate({0, 0.05f, 0});
+            if (frame == 2) camera->object().translate({0.05f, 0, 0});
+            first->setActive(frame >= 1);
+            later->setActive(frame >= 4);
+            screenshot.draw();
+            pictures.push_back(screenshot.picture().pixels());
+        }
+        Renderer::cullsBesideShadows = true;
+        first->setActive(false);
+        later->setActive(false);
+        return pictures;
+    };
+    const std::pair<const char*, const char*> pictures[] = {{"ui/plate", "ui/seal"}, {"ui/round", "ui/poster"}};
+    for (int quality : {1, 2}) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        // Pictures that no frame has shown yet come into view, which only the drawing thread may bring up; the second
+        // needs its relief too.
+        SceneObject* first = pictured({-1, 1, -0.5f}, pictures[quality - 1].first, 0);
+        SceneObject* later = pictured({-1, 0, -0.5f}, pictures[quality - 1].second, 1);
+        const uint64_t jobs = SideThread::shared().jobsDone();
+        const auto beside = frames(true, first, later);
+        EXPECT_GE(SideThread::shared().jobsDone(), jobs + beside.size()) << "every frame redraws a map";
+        const auto alone = frames(false, first, later);
+        for (size_t frame = 0; frame < alone.size(); ++frame) {
+            EXPECT_TRUE(beside[frame] == alone[frame]) << "frame " << frame;
+        }
     }
 }
 
