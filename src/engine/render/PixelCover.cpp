@@ -94,34 +94,45 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     if (middle.y < low.y) std::swap(low, middle);
     if (high.y < middle.y) std::swap(middle, high);
     if (middle.y < low.y) std::swap(low, middle);
-    // The pixels of a row that lie within the triangle, as [first, end).
-    const auto span = [&](int row) {
-        const auto y = static_cast<float>(row);
-        if (y < low.y || y > high.y) return std::pair(0, 0);
-        const float one = crossing(low, high, y);
-        const float other = y < middle.y ? crossing(low, middle, y) : crossing(middle, high, y);
-        return std::pair(firstPixel(std::min(one, other), width_), firstPixel(std::max(one, other), width_));
-    };
 
     // A cell is covered only when all of its pixels are, so that what it holds is true of each.
-    const int lastRow = std::min(triangle.top / cellSize, endRow - 1);
-    for (int cellRow = std::max(triangle.bottom / cellSize, firstRow); cellRow <= lastRow; ++cellRow) {
-        const int row = cellRow * cellSize;
-        auto [first, end] = span(row);
-        for (int below = row + 1; below < std::min(row + cellSize, height_); ++below) {
-            const auto [otherFirst, otherEnd] = span(below);
-            first = std::max(first, otherFirst);
-            end = std::min(end, otherEnd);
+    const int firstCellRow = std::max(triangle.bottom / cellSize, firstRow);
+    const int lastCellRow = std::min(triangle.top / cellSize, endRow - 1);
+    // The pixels of each row that lie within the triangle, as [first, end), worked out for a run of rows at once
+    // with both of the lower edges and without branches, so that the compiler does several rows in each step.
+    constexpr int rowsAtOnce = 16 * cellSize;
+    int firsts[rowsAtOnce], ends[rowsAtOnce];
+    for (int runRow = firstCellRow; runRow <= lastCellRow; runRow += rowsAtOnce / cellSize) {
+        const int runStart = runRow * cellSize;
+        for (int i = 0; i < rowsAtOnce; ++i) {
+            const auto y = static_cast<float>(runStart + i);
+            const float one = crossing(low, high, y);
+            const float below = crossing(low, middle, y), above = crossing(middle, high, y);
+            const float other = y < middle.y ? below : above;
+            const bool within = !(y < low.y || y > high.y);
+            const int first = firstPixel(std::min(one, other), width_);
+            const int end = firstPixel(std::max(one, other), width_);
+            firsts[i] = within ? first : 0;
+            ends[i] = within ? end : 0;
         }
-        // The last cell of a screen whose size is not a multiple of the cell's has fewer pixels.
-        const int firstCell = (first + cellSize - 1) / cellSize;
-        const int endCell = end == width_ ? columns_ : end / cellSize;
-        const float start = low.z + depthPerX * (static_cast<float>(firstCell * cellSize) - low.x) +
-                            depthPerY * (static_cast<float>(row) - low.y) + acrossCell;
-        const float step = depthPerX * cellSize;
-        float* depths = depths_.data() + cellRow * columns_ + firstCell;
-        for (int i = 0; i < endCell - firstCell; ++i) {
-            depths[i] = std::min(depths[i], start + step * static_cast<float>(i));
+        const int runEnd = std::min(lastCellRow + 1, runRow + rowsAtOnce / cellSize);
+        for (int cellRow = runRow; cellRow < runEnd; ++cellRow) {
+            const int row = cellRow * cellSize, at = row - runStart;
+            int first = firsts[at], end = ends[at];
+            for (int below = 1; below < std::min(cellSize, height_ - row); ++below) {
+                first = std::max(first, firsts[at + below]);
+                end = std::min(end, ends[at + below]);
+            }
+            // The last cell of a screen whose size is not a multiple of the cell's has fewer pixels.
+            const int firstCell = (first + cellSize - 1) / cellSize;
+            const int endCell = end == width_ ? columns_ : end / cellSize;
+            const float start = low.z + depthPerX * (static_cast<float>(firstCell * cellSize) - low.x) +
+                                depthPerY * (static_cast<float>(row) - low.y) + acrossCell;
+            const float step = depthPerX * cellSize;
+            float* depths = depths_.data() + cellRow * columns_ + firstCell;
+            for (int i = 0; i < endCell - firstCell; ++i) {
+                depths[i] = std::min(depths[i], start + step * static_cast<float>(i));
+            }
         }
     }
 }
