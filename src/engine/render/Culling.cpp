@@ -118,7 +118,7 @@ size_t TriangleCuller::plan(size_t number, const Mesh::Section& section, Surface
     planned_.push_back({number, &section, surface, first, first, 0, picks_.size(), picks_.size()});
     for (uint32_t run = 0; run < runsOf(triangles, trianglesPerRun); ++run) {
         picks_.push_back(
-            {planned_.size() - 1, run * trianglesPerRun, std::min((run + 1) * trianglesPerRun, triangles), 0, 0});
+            {planned_.size() - 1, run * trianglesPerRun, std::min((run + 1) * trianglesPerRun, triangles), 0, 0, 0, 0});
     }
     planned_.back().endPick = picks_.size();
     return planned_.size() - 1;
@@ -157,8 +157,9 @@ void TriangleCuller::pick(Pick& run) {
     const Corner* corners = corners_.data() + entry.firstCorner;
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
     const uint32_t** selected = selected_.data() + section.first + run.start;
-    const uint32_t** covering = covering_.data() + section.first + run.start;
+    Covering* covering = covering_.data() + section.first + run.start;
     const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
+    float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
     for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
         if (a.outside & b.outside & c.outside) continue;
@@ -168,24 +169,30 @@ void TriangleCuller::pick(Pick& run) {
         if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
-            if (covers && PixelCover::mayCover(onScreen)) *covering++ = triangle;
+            if (covers && PixelCover::mayCover(onScreen)) {
+                *covering++ = {triangle, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)),
+                               std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y))};
+                lowest = std::min(lowest, covering[-1].lowest);
+                highest = std::max(highest, covering[-1].highest);
+            }
         }
         *selected++ = triangle;
     }
     run.end = static_cast<size_t>(selected - selected_.data());
     run.coveringEnd = static_cast<size_t>(covering - covering_.data());
+    run.lowest = lowest;
+    run.highest = highest;
 }
 
 void TriangleCuller::cover(int firstRow, int endRow) {
     for (const Pick& run : picks_) {
+        if (!PixelCover::mayReach(run.lowest, run.highest, firstRow, endRow)) continue;
         const Planned& section = planned_[run.planned];
         const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
-        for (size_t i = section.first + run.start; i < run.coveringEnd; ++i) {
-            const uint32_t* triangle = covering_[i];
-            const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
-            const float lowest = std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y));
-            const float highest = std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y));
-            if (!PixelCover::mayReach(lowest, highest, firstRow, endRow)) continue;
+        for (const Covering& each :
+             std::span(covering_).subspan(section.first + run.start, run.coveringEnd - section.first - run.start)) {
+            if (!PixelCover::mayReach(each.lowest, each.highest, firstRow, endRow)) continue;
+            const Corner &a = corners[each.triangle[0]], &b = corners[each.triangle[1]], &c = corners[each.triangle[2]];
             cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
         }
     }

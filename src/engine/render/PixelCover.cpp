@@ -8,8 +8,6 @@ constexpr float pixelSlack = 1.0f / 128;
 constexpr float depthSlack = 1e-5f;
 constexpr float farthest = 1;
 constexpr float smallestCoveringArea = 24;
-/// Pixels across each cell of the cover, which holds one depth for them all.
-constexpr int cellSize = 2;
 /// A triangle whose extent holds more pixels than this is taken to touch one.
 constexpr int mostPixelsTried = 16;
 
@@ -74,11 +72,6 @@ void PixelCover::reset(glm::ivec2 size) {
 
 bool PixelCover::mayCover(const ScreenTriangle& triangle) {
     return std::abs(triangle.area()) >= smallestCoveringArea;
-}
-
-bool PixelCover::mayReach(float lowest, float highest, int firstRow, int endRow) {
-    // A pixel's slack either way.
-    return highest + 1 >= static_cast<float>(firstRow * cellSize) && lowest - 1 < static_cast<float>(endRow * cellSize);
 }
 
 void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {

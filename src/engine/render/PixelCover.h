@@ -38,12 +38,19 @@ public:
     int rows() const { return rows_; }
     /// False when a triangle that reaches from screen row `lowest` to `highest` cannot touch the rows of cells from
     /// `firstRow` up to `endRow`: cheaper to tell than to set the triangle up.
-    static bool mayReach(float lowest, float highest, int firstRow, int endRow);
+    static bool mayReach(float lowest, float highest, int firstRow, int endRow) {
+        // A pixel's slack either way.
+        return highest + 1 >= static_cast<float>(firstRow * cellSize) &&
+               lowest - 1 < static_cast<float>(endRow * cellSize);
+    }
     /// Only the rows of cells from `firstRow` up to `endRow`.
     void add(const ScreenTriangle& triangle, int firstRow, int endRow);
     bool hides(const ScreenTriangle& triangle, int firstRow, int endRow) const;
 
 private:
+    /// Pixels across each cell of the cover, which holds one depth for them all.
+    static constexpr int cellSize = 2;
+
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     /// By cell, row by row.
     std::vector<float> depths_;
