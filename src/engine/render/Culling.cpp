@@ -42,7 +42,7 @@ bool mayBeSeen(const Bounds& bounds, const Mat4& projection) {
 void TriangleCuller::begin(const View& view, Workers* workers) {
     view_ = view;
     workers_ = workers;
-    corners_.clear();
+    cornersUsed_ = 0;
     entries_.clear();
     selected_.clear();
     planned_.clear();
@@ -68,8 +68,10 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
 }
 
 size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
-    entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world))), world});
-    corners_.resize(corners_.size() + mesh.vertices.size());
+    entries_.push_back({&mesh, cornersUsed_, sign(glm::determinant(glm::mat3(world))), world});
+    // The corners are all written when projected: those kept from an earlier frame need not be cleared first.
+    cornersUsed_ += mesh.vertices.size();
+    if (corners_.size() < cornersUsed_) corners_.resize(cornersUsed_);
     const auto vertices = static_cast<uint32_t>(mesh.vertices.size());
     if (!workers_) {
         project(entries_.back(), 0, vertices);

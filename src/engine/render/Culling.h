@@ -192,7 +192,9 @@ private:
     std::vector<uint32_t> seenFor_[Workers::threads], seenAs_[Workers::threads];
     uint32_t firstStamp_ = 1;
     size_t lastPlanned_ = 0;
+    /// Of which the first `cornersUsed_` belong to the meshes added since `begin`.
     std::vector<Corner> corners_;
+    size_t cornersUsed_ = 0;
     std::vector<Entry> entries_;
     /// Each points at three indices of its mesh.
     std::vector<const uint32_t*> selected_;
