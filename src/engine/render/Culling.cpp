@@ -60,6 +60,7 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     projections_.reserve(totals.meshes + totals.vertices / verticesPerRun);
     picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
     covering_.reserve(totals.triangles);
+    extents_.reserve(totals.triangles);
     for (int thread = 0; thread < Workers::threads; ++thread) {
         if (seenFor_[thread].size() >= totals.mostVertices) continue;
         seenFor_[thread].resize(totals.mostVertices);
@@ -129,7 +130,10 @@ size_t TriangleCuller::plan(size_t number, const Mesh::Section& section, Surface
 void TriangleCuller::sift() {
     const size_t triangles = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
     selected_.resize(triangles);
-    if (view_.drop == Drop::Hidden) covering_.resize(triangles);
+    if (view_.drop == Drop::Hidden) {
+        covering_.resize(triangles);
+        extents_.resize(triangles);
+    }
     // Stamps are never 0, with which the threads' vertices start.
     firstStamp_ += static_cast<uint32_t>(2 * lastPlanned_);
     lastPlanned_ = planned_.size();
@@ -160,6 +164,8 @@ void TriangleCuller::pick(Pick& run) {
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
     const uint32_t** selected = selected_.data() + section.first + run.start;
     Covering* covering = covering_.data() + section.first + run.start;
+    PixelCover::Extent* extent = extents_.data() + section.first + run.start;
+    const bool hides = view_.drop == Drop::Hidden;
     const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
     float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
     for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
@@ -177,7 +183,11 @@ void TriangleCuller::pick(Pick& run) {
                 lowest = std::min(lowest, covering[-1].lowest);
                 highest = std::max(highest, covering[-1].highest);
             }
+            if (hides) *extent = PixelCover::extentOf(onScreen);
+        } else if (hides) {
+            *extent = PixelCover::unhidden();
         }
+        ++extent;
         *selected++ = triangle;
     }
     run.end = static_cast<size_t>(selected - selected_.data());
@@ -201,11 +211,10 @@ void TriangleCuller::cover(int firstRow, int endRow) {
 }
 
 void TriangleCuller::dropHidden(Pick& run) {
-    const Planned& section = planned_[run.planned];
-    const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
-    const uint32_t** kept = selected_.data() + section.first + run.start;
-    for (const uint32_t* const* triangle = kept; triangle != selected_.data() + run.end; ++triangle) {
-        if (!isHidden(corners, *triangle)) *kept++ = *triangle;
+    const size_t first = planned_[run.planned].first + run.start;
+    const uint32_t** kept = selected_.data() + first;
+    for (size_t i = first; i < run.end; ++i) {
+        if (!cover_.hides(extents_[i])) *kept++ = selected_[i];
     }
     run.end = static_cast<size_t>(kept - selected_.data());
 }

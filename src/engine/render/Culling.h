@@ -198,6 +198,8 @@ private:
     std::vector<Entry> entries_;
     /// Each points at three indices of its mesh.
     std::vector<const uint32_t*> selected_;
+    /// Where the triangle picked into the same place of `selected_` lies, as the cover needs it to drop the hidden.
+    std::vector<PixelCover::Extent> extents_;
     PixelCover cover_;
 };
 

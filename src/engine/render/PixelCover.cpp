@@ -130,11 +130,20 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     }
 }
 
+PixelCover::Extent PixelCover::extentOf(const ScreenTriangle& triangle) {
+    return {std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack,
+            static_cast<uint16_t>(triangle.left / cellSize), static_cast<uint16_t>(triangle.right / cellSize),
+            static_cast<uint16_t>(triangle.bottom / cellSize), static_cast<uint16_t>(triangle.top / cellSize)};
+}
+
 bool PixelCover::hides(const ScreenTriangle& triangle, int firstRow, int endRow) const {
     const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
-    const int firstCell = triangle.left / cellSize, lastCell = triangle.right / cellSize;
-    const int lastRow = std::min(triangle.top / cellSize, endRow - 1);
-    for (int cellRow = std::max(triangle.bottom / cellSize, firstRow); cellRow <= lastRow; ++cellRow) {
+    return hides(nearest, triangle.left / cellSize, triangle.right / cellSize,
+                 std::max(triangle.bottom / cellSize, firstRow), std::min(triangle.top / cellSize, endRow - 1));
+}
+
+bool PixelCover::hides(float nearest, int firstCell, int lastCell, int firstRow, int lastRow) const {
+    for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
         const float* depths = depths_.data() + cellRow * columns_;
         int open = 0;
         for (int cell = firstCell; cell <= lastCell; ++cell) open |= depths[cell] >= nearest;

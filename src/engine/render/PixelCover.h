@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -29,6 +31,19 @@ public:
     void add(const ScreenTriangle& triangle) { add(triangle, 0, rows()); }
     bool hides(const ScreenTriangle& triangle) const { return hides(triangle, 0, rows()); }
 
+    /// All that `hides` asks of a triangle, kept smaller than the triangle for those that are tested once the cover
+    /// is built.
+    struct Extent {
+        float nearest;
+        uint16_t firstCell, lastCell, firstRow, lastRow;
+    };
+    static Extent extentOf(const ScreenTriangle& triangle);
+    /// Of a triangle that nothing is taken to hide, such as one that reaches past the near plane.
+    static Extent unhidden() { return {-std::numeric_limits<float>::infinity(), 0, 0, 0, 0}; }
+    bool hides(const Extent& extent) const {
+        return hides(extent.nearest, extent.firstCell, extent.lastCell, extent.firstRow, extent.lastRow);
+    }
+
     // Each cell keeps the nearest depth that it was given, so the order in which triangles come makes no difference,
     // and separate rows of cells can be covered at once, each band by a thread of its own.
 
@@ -50,6 +65,10 @@ public:
 private:
     /// Pixels across each cell of the cover, which holds one depth for them all.
     static constexpr int cellSize = 2;
+
+    /// Whether each cell of the rows from `firstRow` to `lastRow` and the columns from `firstCell` to `lastCell` holds
+    /// something nearer than `nearest`.
+    bool hides(float nearest, int firstCell, int lastCell, int firstRow, int lastRow) const;
 
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     /// By cell, row by row.
