@@ -3,20 +3,8 @@
 namespace hx {
 namespace {
 
-/// The device rounds corners to 256ths of a pixel.
-constexpr float pixelSlack = 1.0f / 128;
-constexpr float depthSlack = 1e-5f;
+constexpr float pixelSlack = ScreenTriangle::pixelSlack;
 constexpr float farthest = 1;
-constexpr float smallestCoveringArea = 24;
-/// A triangle whose extent holds more pixels than this is taken to touch one.
-constexpr int mostPixelsTried = 16;
-
-/// The first pixel at or after a place, from 0 to `count`.
-int firstPixel(float place, int count) {
-    const float within = place > 0 ? std::min(place, static_cast<float>(count)) : 0;
-    const int whole = static_cast<int>(within);
-    return whole + (static_cast<float>(whole) < within);
-}
 
 /// Tells on which side of an edge a point lies: not negative within the triangle, or within the slack of it.
 struct Edge {
@@ -37,19 +25,7 @@ float crossing(const Vec3& low, const Vec3& high, float y) {
 
 }  // namespace
 
-ScreenTriangle::ScreenTriangle(const Vec3& a, const Vec3& b, const Vec3& c, glm::ivec2 screen)
-    : a(a),
-      b(b),
-      c(c),
-      left(firstPixel(std::min(a.x, std::min(b.x, c.x)) - pixelSlack, screen.x)),
-      right(firstPixel(std::max(a.x, std::max(b.x, c.x)) + pixelSlack, screen.x) - 1),
-      bottom(firstPixel(std::min(a.y, std::min(b.y, c.y)) - pixelSlack, screen.y)),
-      top(firstPixel(std::max(a.y, std::max(b.y, c.y)) + pixelSlack, screen.y) - 1) {}
-
-bool ScreenTriangle::mayTouchPixel() const {
-    const int columns = right - left + 1, rows = top - bottom + 1;
-    if (columns <= 0 || rows <= 0) return false;
-    if (columns * rows > mostPixelsTried) return true;
+bool ScreenTriangle::touchesPixel(int columns, int rows) const {
     const float winding = area() < 0 ? -1 : 1;
     const Vec2 origin(left, bottom);
     const Edge ab(a, b, winding, origin), bc(b, c, winding, origin), ca(c, a, winding, origin);
@@ -68,10 +44,6 @@ void PixelCover::reset(glm::ivec2 size) {
     columns_ = (size.x + cellSize - 1) / cellSize;
     rows_ = (size.y + cellSize - 1) / cellSize;
     depths_.assign(static_cast<size_t>(columns_) * rows_, farthest);
-}
-
-bool PixelCover::mayCover(const ScreenTriangle& triangle) {
-    return std::abs(triangle.area()) >= smallestCoveringArea;
 }
 
 void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
@@ -103,8 +75,8 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
             const float below = crossing(low, middle, y), above = crossing(middle, high, y);
             const float other = y < middle.y ? below : above;
             const bool within = !(y < low.y || y > high.y);
-            const int first = firstPixel(std::min(one, other), width_);
-            const int end = firstPixel(std::max(one, other), width_);
+            const int first = ScreenTriangle::firstPixel(std::min(one, other), width_);
+            const int end = ScreenTriangle::firstPixel(std::max(one, other), width_);
             firsts[i] = within ? first : 0;
             ends[i] = within ? end : 0;
         }
@@ -128,12 +100,6 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
             }
         }
     }
-}
-
-PixelCover::Extent PixelCover::extentOf(const ScreenTriangle& triangle) {
-    return {std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack,
-            static_cast<uint16_t>(triangle.left / cellSize), static_cast<uint16_t>(triangle.right / cellSize),
-            static_cast<uint16_t>(triangle.bottom / cellSize), static_cast<uint16_t>(triangle.top / cellSize)};
 }
 
 bool PixelCover::hides(const ScreenTriangle& triangle, int firstRow, int endRow) const {

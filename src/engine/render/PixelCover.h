@@ -9,22 +9,56 @@
 namespace hx {
 
 /// A triangle on the screen. In x and y pixel centres lie on whole numbers; z is the depth, from -1 to 1.
+/// What is asked of each of them is written here, where the culler's loops can take it in.
 struct ScreenTriangle {
-    ScreenTriangle(const Vec3& a, const Vec3& b, const Vec3& c, glm::ivec2 screen);
+    /// The device rounds corners to 256ths of a pixel.
+    static constexpr float pixelSlack = 1.0f / 128;
+
+    /// The first pixel at or after a place, from 0 to `count`.
+    static int firstPixel(float place, int count) {
+        const float within = place > 0 ? std::min(place, static_cast<float>(count)) : 0;
+        const int whole = static_cast<int>(within);
+        return whole + (static_cast<float>(whole) < within);
+    }
+
+    ScreenTriangle(const Vec3& a, const Vec3& b, const Vec3& c, glm::ivec2 screen)
+        : a(a),
+          b(b),
+          c(c),
+          left(firstPixel(std::min(a.x, std::min(b.x, c.x)) - pixelSlack, screen.x)),
+          right(firstPixel(std::max(a.x, std::max(b.x, c.x)) + pixelSlack, screen.x) - 1),
+          bottom(firstPixel(std::min(a.y, std::min(b.y, c.y)) - pixelSlack, screen.y)),
+          top(firstPixel(std::max(a.y, std::max(b.y, c.y)) + pixelSlack, screen.y) - 1) {}
 
     /// False when it falls between the pixel centres, as half of a finely made part's triangles do.
-    bool mayTouchPixel() const;
+    bool mayTouchPixel() const {
+        const int columns = right - left + 1, rows = top - bottom + 1;
+        if (columns <= 0 || rows <= 0) return false;
+        return columns * rows > mostPixelsTried || touchesPixel(columns, rows);
+    }
     /// In pixels; negative when the corners run clockwise.
     float area() const { return ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2; }
 
     Vec3 a, b, c;
     /// The first and last of the screen's pixels that lie within its extent.
     int left, right, bottom, top;
+
+private:
+    /// A triangle whose extent holds more pixels than this is taken to touch one.
+    static constexpr int mostPixelsTried = 16;
+
+    /// Tries each pixel of the extent.
+    bool touchesPixel(int columns, int rows) const;
 };
 
 /// The depth of the nearest large triangle over each small square of pixels, as far as it lies there: enough to tell
 /// which triangles nobody will see, at a quarter of the cost of keeping each pixel's.
 class PixelCover {
+    /// Pixels across each cell of the cover, which holds one depth for them all.
+    static constexpr int cellSize = 2;
+    static constexpr float depthSlack = 1e-5f;
+    static constexpr float smallestCoveringArea = 24;
+
 public:
     void reset(glm::ivec2 size);
     /// Small triangles are passed over, as they hide too little to pay for.
@@ -37,7 +71,11 @@ public:
         float nearest;
         uint16_t firstCell, lastCell, firstRow, lastRow;
     };
-    static Extent extentOf(const ScreenTriangle& triangle);
+    static Extent extentOf(const ScreenTriangle& triangle) {
+        return {std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack,
+                static_cast<uint16_t>(triangle.left / cellSize), static_cast<uint16_t>(triangle.right / cellSize),
+                static_cast<uint16_t>(triangle.bottom / cellSize), static_cast<uint16_t>(triangle.top / cellSize)};
+    }
     /// Of a triangle that nothing is taken to hide, such as one that reaches past the near plane.
     static Extent unhidden() { return {-std::numeric_limits<float>::infinity(), 0, 0, 0, 0}; }
     bool hides(const Extent& extent) const {
@@ -48,7 +86,7 @@ public:
     // and separate rows of cells can be covered at once, each band by a thread of its own.
 
     /// False for a triangle that `add` passes over whatever the cover holds.
-    static bool mayCover(const ScreenTriangle& triangle);
+    static bool mayCover(const ScreenTriangle& triangle) { return std::abs(triangle.area()) >= smallestCoveringArea; }
     /// The rows of cells.
     int rows() const { return rows_; }
     /// False when a triangle that reaches from screen row `lowest` to `highest` cannot touch the rows of cells from
@@ -63,9 +101,6 @@ public:
     bool hides(const ScreenTriangle& triangle, int firstRow, int endRow) const;
 
 private:
-    /// Pixels across each cell of the cover, which holds one depth for them all.
-    static constexpr int cellSize = 2;
-
     /// Whether each cell of the rows from `firstRow` to `lastRow` and the columns from `firstCell` to `lastCell` holds
     /// something nearer than `nearest`.
     bool hides(float nearest, int firstCell, int lastCell, int firstRow, int lastRow) const;
