@@ -67,8 +67,11 @@ SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
 void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& view) {
     Workers* workers = Platform::graphics.software ? &Workers::shared() : nullptr;
     culler_.begin(view, workers);
-    vertices_.clear();
-    indices_.clear();
+    // The workers write into what is left from the last frame, which need not be cleared first.
+    if (!workers) {
+        vertices_.clear();
+        indices_.clear();
+    }
     // Room for all that could come into view, which costs a few megabytes in the largest scenes.
     MeshTotals totals;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
@@ -159,8 +162,8 @@ void SurfacePass::sift(Workers& workers) {
     }
     culler_.sift();
     const TriangleCuller::Counts end = place(blendedPieces_, blendedBatches_, place(solidPieces_, solidBatches_, {}));
-    vertices_.resize(end.vertices);
-    indices_.resize(end.indices);
+    if (vertices_.size() < end.vertices) vertices_.resize(end.vertices);
+    if (indices_.size() < end.indices) indices_.resize(end.indices);
     const size_t solids = solidPieces_.size();
     workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
         const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
@@ -169,7 +172,8 @@ void SurfacePass::sift(Workers& workers) {
     });
     solidPieces_.clear();
     blendedPieces_.clear();
-    stream_.write(vertices_, indices_);
+    stream_.write(std::span<const StreamVertex>(vertices_.data(), end.vertices),
+                  std::span<const uint32_t>(indices_.data(), end.indices));
 }
 
 TriangleCuller::Counts SurfacePass::place(std::vector<Piece>& pieces, std::vector<Batch>& batches,
