@@ -69,7 +69,10 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     int firsts[rowsAtOnce], ends[rowsAtOnce];
     for (int runRow = firstCellRow; runRow <= lastCellRow; runRow += rowsAtOnce / cellSize) {
         const int runStart = runRow * cellSize;
-        for (int i = 0; i < rowsAtOnce; ++i) {
+        const int runEnd = std::min(lastCellRow + 1, runRow + rowsAtOnce / cellSize);
+        // In fours, which the compiler does without a row left over.
+        const int count = std::min(rowsAtOnce, ((runEnd - runRow) * cellSize + 3) & ~3);
+        for (int i = 0; i < count; ++i) {
             const auto y = static_cast<float>(runStart + i);
             const float one = crossing(low, high, y);
             const float below = crossing(low, middle, y), above = crossing(middle, high, y);
@@ -80,7 +83,6 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
             firsts[i] = within ? first : 0;
             ends[i] = within ? end : 0;
         }
-        const int runEnd = std::min(lastCellRow + 1, runRow + rowsAtOnce / cellSize);
         for (int cellRow = runRow; cellRow < runEnd; ++cellRow) {
             const int row = cellRow * cellSize, at = row - runStart;
             int first = firsts[at], end = ends[at];
