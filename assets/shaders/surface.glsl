@@ -53,10 +53,14 @@ uniform sampler2DShadow keyShadow;
 uniform sampler2DShadow fillShadow;
 
 float shadowAt(sampler2DShadow map, vec3 at) {
-    if (SHADOW_TAPS == 1) return texture(map, at);
+    // A map of fixed-point depth clamps the depth that a lookup compares to 1, which would light all that lies beyond
+    // its far plane; that stays in shade, as in a map of floats.
+    float within = step(at.z, 1.0);
+    if (SHADOW_TAPS == 1) return within * texture(map, at);
     float texel = 1.0 / float(textureSize(map, 0).x);
     vec3 a = vec3(1.1, 0.4, 0.0) * texel, b = vec3(-0.4, 1.1, 0.0) * texel;
-    return 0.25 * (texture(map, at + a) + texture(map, at - a) + texture(map, at + b) + texture(map, at - b));
+    return within * 0.25 *
+           (texture(map, at + a) + texture(map, at - a) + texture(map, at + b) + texture(map, at - b));
 }
 
 // Tilts the normal by the relief's slopes. The picture's axes come from derivatives, so meshes need no tangents.

@@ -37,7 +37,8 @@ AirPass::AirPass(TextureCache& textures)
                                            {3, GL_FLOAT, offsetof(SpriteVertex, uv)},
                                            {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {
     // Room for the fullest system, so that a frame need not allocate when a burst comes.
-    constexpr size_t corners = std::size(spriteOutline);
+    // A cut at the floor can add a corner.
+    constexpr size_t corners = std::size(spriteOutline) + 1;
     sprites_.reserve(ParticleSystem::mostParticles);
     spriteVertices_.reserve(ParticleSystem::mostParticles * corners);
     indices_.reserve(ParticleSystem::mostParticles * 3 * (corners - 2));
@@ -139,14 +140,29 @@ std::optional<float> AirPass::writeSprite(const Sprite& sprite, const ParticleSe
     const Vec3 wide = frame.right * settings.aspect;
     const Vec3 across = wide * turn.x + frame.up * turn.y, along = frame.up * turn.x - wide * turn.y;
     const auto first = static_cast<uint32_t>(spriteVertices_.size());
-    for (Vec2 corner : spriteOutline) {
+    const auto cornerAt = [&](Vec2 corner) -> SpriteVertex {
         const Vec3 position = sprite.position + across * corner.x + along * corner.y;
         const float clearance = sprite.floor ? (position.y - *sprite.floor) / (sprite.size * floorFadeSizes) : 1;
-        spriteVertices_.push_back({position, {corner + 0.5f, clearance}, color});
+        return {position, {corner + 0.5f, clearance}, color};
+    };
+    // Below the floor a sprite adds nothing, so its outline is cut there. What its corners carry changes evenly over
+    // its face, so the corners on the cut hand on what the pixels there had.
+    for (size_t i = 0; i < std::size(spriteOutline); ++i) {
+        const SpriteVertex from = cornerAt(spriteOutline[i]);
+        const SpriteVertex to = cornerAt(spriteOutline[(i + 1) % std::size(spriteOutline)]);
+        if (from.uv.z >= 0) spriteVertices_.push_back(from);
+        if ((from.uv.z < 0) != (to.uv.z < 0)) {
+            const float share = from.uv.z / (from.uv.z - to.uv.z);
+            const Vec2 corner = mix(spriteOutline[i], spriteOutline[(i + 1) % std::size(spriteOutline)], share);
+            spriteVertices_.push_back({mix(from.position, to.position, share), {corner + 0.5f, 0}, color});
+        }
     }
-    for (uint32_t i = 2; i < std::size(spriteOutline); ++i) {
-        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    const auto last = static_cast<uint32_t>(spriteVertices_.size());
+    if (last - first < 3) {
+        spriteVertices_.resize(first);
+        return std::nullopt;
     }
+    for (uint32_t i = first + 2; i < last; ++i) indices_.insert(indices_.end(), {first, i - 1, i});
     // The sides of the picture lie at least this far apart, however the sprite is stretched and turned; a sprite
     // faces the camera, and so is as large on the screen all over.
     return sprite.size * std::min(settings.aspect, 1.0f) * frame.pixelsPerUnit / depth;

@@ -7,8 +7,13 @@
 namespace hx {
 namespace {
 
+/// Half the memory of floats. The lift of each lookup off its surface (`shadowLift`) spans many steps of 1/65535 of the
+/// map's depth wherever a surface faces the light.
+constexpr GLenum depthFormat = GL_DEPTH_COMPONENT16;
 constexpr float slopeBias = 1.5f;
-constexpr float constantBias = 8;
+/// In steps of the depth format: as much as 8 steps of a float's depth near the far plane (8 * 2^-24), so that each
+/// caster's depth stays where a float map put it.
+constexpr float constantBias = 0.03f;
 /// A caster that has not moved for this many updates joins the still layer. Most parts move for a moment and then
 /// rest, and each that joins or leaves costs a whole drawing.
 constexpr int settlingUpdates = 20;
@@ -96,7 +101,7 @@ void ShadowMap::resize(int size) {
     size_ = size;
     stillValid_ = false;
     for (Layer* layer : {&still_, &whole_}) {
-        layer->depth = gl::makeTexture(GL_DEPTH_COMPONENT32F, {size, size});
+        layer->depth = gl::makeTexture(depthFormat, {size, size});
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         gl::bind(gl::Unit::picture, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);

@@ -161,7 +161,8 @@ TEST_F(RendererTest, ADrawnFrameAllocatesNothing) {
     }
     place(Vec3(0))->add<PostProcessVolume>();
     ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
-    particles->settings = {.size = Vec2(0.1f), .alphaOverLife = {{{0, 1}}}};
+    // A floor just above the lowest corner of a turned sprite cuts it off, and leaves the outline a corner more.
+    particles->settings = {.size = Vec2(0.1f), .spin = Vec2(90), .alphaOverLife = {{{0, 1}}}, .floor = -0.045f};
     for (int quality = 0; quality < Quality::presetCount; ++quality) {
         SCOPED_TRACE(quality);
         RenderSettings::setQualityPreset(quality);
@@ -169,7 +170,8 @@ TEST_F(RendererTest, ADrawnFrameAllocatesNothing) {
         for (int i = 0; i < 3; ++i) screenshot.draw();
         caster.translate({0, 0.01f, 0});
         camera->object().translate({0.01f, 0, 0});
-        particles->emit(500 * (quality + 1));
+        // The last burst fills the system.
+        particles->emit(quality + 1 < Quality::presetCount ? 500 * (quality + 1) : ParticleSystem::mostParticles);
         const int64_t before = allocationCount();
         screenshot.draw();
         EXPECT_EQ(allocationCount(), before);
@@ -234,6 +236,16 @@ TEST_F(RendererTest, BeamsAndParticlesGlowButNotThroughSolids) {
         square(lerp(point, camera->object().position(), 0.3f), 0.1f, rgb(0x000000));
         EXPECT_LT(colorAt(point).r, dark);
     }
+}
+
+TEST_F(RendererTest, AParticleAddsNothingBelowItsFloorAndShowsWholeAboveIt) {
+    square({0, 0, 0.5f}, 2, rgb(0x406080));
+    const glm::ivec3 above = colorAt({0, 0.3f, 0}), below = colorAt({0, -0.3f, 0});
+    ParticleSystem* particles = place({0, 0, 0})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(2), .alphaOverLife = {{{0, 1}}}, .floor = 0};
+    particles->emit(1);
+    EXPECT_GT(colorAt({0, 0.3f, 0}).r, above.r + 40);
+    EXPECT_EQ(colorAt({0, -0.3f, 0}), below);
 }
 
 TEST_F(RendererTest, TheInterfaceShowsATextureAsItIsRewritten) {
