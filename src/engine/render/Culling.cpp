@@ -164,7 +164,6 @@ void TriangleCuller::pick(Pick& run) {
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
     const uint32_t** selected = selected_.data() + section.first + run.start;
     Covering* covering = covering_.data() + section.first + run.start;
-    PixelCover::Extent* extent = extents_.data() + section.first + run.start;
     const bool hides = view_.drop == Drop::Hidden;
     const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
     float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
@@ -183,11 +182,10 @@ void TriangleCuller::pick(Pick& run) {
                 lowest = std::min(lowest, covering[-1].lowest);
                 highest = std::max(highest, covering[-1].highest);
             }
-            if (hides) *extent = PixelCover::extentOf(onScreen);
+            if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::extentOf(onScreen);
         } else if (hides) {
-            *extent = PixelCover::unhidden();
+            extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::unhidden();
         }
-        ++extent;
         *selected++ = triangle;
     }
     run.end = static_cast<size_t>(selected - selected_.data());
