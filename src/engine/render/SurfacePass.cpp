@@ -69,8 +69,11 @@ bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& vie
     missing_ = false;
     Workers* workers = Platform::graphics.software ? &Workers::shared() : nullptr;
     culler_.begin(view, workers);
-    vertices_.clear();
-    indices_.clear();
+    // The workers write into what is left from the last frame, which need not be cleared first.
+    if (!workers) {
+        vertices_.clear();
+        indices_.clear();
+    }
     // Room for all that could come into view, which costs a few megabytes in the largest scenes.
     MeshTotals totals;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
@@ -102,6 +105,7 @@ bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& vie
     select(blendedPieces_);
     write(solidPieces_, solidBatches_);
     write(blendedPieces_, blendedBatches_);
+    used_ = {vertices_.size(), indices_.size()};
     return true;
 }
 
@@ -176,8 +180,8 @@ void SurfacePass::sift(Workers& workers) {
     }
     culler_.sift();
     const TriangleCuller::Counts end = place(blendedPieces_, blendedBatches_, place(solidPieces_, solidBatches_, {}));
-    vertices_.resize(end.vertices);
-    indices_.resize(end.indices);
+    if (vertices_.size() < end.vertices) vertices_.resize(end.vertices);
+    if (indices_.size() < end.indices) indices_.resize(end.indices);
     const size_t solids = solidPieces_.size();
     workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
         const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
@@ -186,6 +190,7 @@ void SurfacePass::sift(Workers& workers) {
     });
     solidPieces_.clear();
     blendedPieces_.clear();
+    used_ = end;
 }
 
 TriangleCuller::Counts SurfacePass::place(std::vector<Piece>& pieces, std::vector<Batch>& batches,

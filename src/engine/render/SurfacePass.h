@@ -25,7 +25,10 @@ public:
     /// needs is not on the device yet.
     bool cull(const RenderFrame& frame, const TriangleCuller::View& view, bool uploads);
     /// Hands what `cull` left to the device.
-    void write() { stream_.write(vertices_, indices_); }
+    void write() {
+        stream_.write(std::span<const StreamVertex>(vertices_.data(), used_.vertices),
+                      std::span<const uint32_t>(indices_.data(), used_.indices));
+    }
     void drawSolid(const RenderFrame& frame) { draw(frame, solidBatches_); }
     void drawBlended(const RenderFrame& frame) { draw(frame, blendedBatches_); }
 
@@ -95,6 +98,8 @@ private:
     std::vector<Batch> solidBatches_, blendedBatches_;
     std::vector<StreamVertex> vertices_;
     std::vector<uint32_t> indices_;
+    /// How much of `vertices_` and `indices_` the last culling filled: with workers they are written over, not cleared.
+    TriangleCuller::Counts used_;
     /// Whether `stateOf` may bring a picture up to the device, and whether it found one missing.
     bool uploads_ = true, missing_ = false;
 };
