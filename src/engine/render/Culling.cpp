@@ -42,7 +42,7 @@ bool mayBeSeen(const Bounds& bounds, const Mat4& projection) {
 void TriangleCuller::begin(const View& view, Workers* workers) {
     view_ = view;
     workers_ = workers;
-    corners_.clear();
+    cornersUsed_ = 0;
     entries_.clear();
     selected_.clear();
     planned_.clear();
@@ -60,6 +60,7 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     projections_.reserve(totals.meshes + totals.vertices / verticesPerRun);
     picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
     covering_.reserve(totals.triangles);
+    extents_.reserve(totals.triangles);
     for (int thread = 0; thread < Workers::threads; ++thread) {
         if (seenFor_[thread].size() >= totals.mostVertices) continue;
         seenFor_[thread].resize(totals.mostVertices);
@@ -68,8 +69,10 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
 }
 
 size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
-    entries_.push_back({&mesh, corners_.size(), sign(glm::determinant(glm::mat3(world))), world});
-    corners_.resize(corners_.size() + mesh.vertices.size());
+    entries_.push_back({&mesh, cornersUsed_, sign(glm::determinant(glm::mat3(world))), world});
+    // The corners are all written when projected: those kept from an earlier frame need not be cleared first.
+    cornersUsed_ += mesh.vertices.size();
+    if (corners_.size() < cornersUsed_) corners_.resize(cornersUsed_);
     const auto vertices = static_cast<uint32_t>(mesh.vertices.size());
     if (!workers_) {
         project(entries_.back(), 0, vertices);
@@ -118,7 +121,7 @@ size_t TriangleCuller::plan(size_t number, const Mesh::Section& section, Surface
     planned_.push_back({number, &section, surface, first, first, 0, picks_.size(), picks_.size()});
     for (uint32_t run = 0; run < runsOf(triangles, trianglesPerRun); ++run) {
         picks_.push_back(
-            {planned_.size() - 1, run * trianglesPerRun, std::min((run + 1) * trianglesPerRun, triangles), 0, 0});
+            {planned_.size() - 1, run * trianglesPerRun, std::min((run + 1) * trianglesPerRun, triangles), 0, 0, 0, 0});
     }
     planned_.back().endPick = picks_.size();
     return planned_.size() - 1;
@@ -127,7 +130,10 @@ size_t TriangleCuller::plan(size_t number, const Mesh::Section& section, Surface
 void TriangleCuller::sift() {
     const size_t triangles = planned_.empty() ? 0 : planned_.back().first + planned_.back().section->indexCount / 3;
     selected_.resize(triangles);
-    if (view_.drop == Drop::Hidden) covering_.resize(triangles);
+    if (view_.drop == Drop::Hidden) {
+        covering_.resize(triangles);
+        extents_.resize(triangles);
+    }
     // Stamps are never 0, with which the threads' vertices start.
     firstStamp_ += static_cast<uint32_t>(2 * lastPlanned_);
     lastPlanned_ = planned_.size();
@@ -157,8 +163,10 @@ void TriangleCuller::pick(Pick& run) {
     const Corner* corners = corners_.data() + entry.firstCorner;
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
     const uint32_t** selected = selected_.data() + section.first + run.start;
-    const uint32_t** covering = covering_.data() + section.first + run.start;
+    Covering* covering = covering_.data() + section.first + run.start;
+    const bool hides = view_.drop == Drop::Hidden;
     const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
+    float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
     for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
         if (a.outside & b.outside & c.outside) continue;
@@ -168,35 +176,43 @@ void TriangleCuller::pick(Pick& run) {
         if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
-            if (covers && PixelCover::mayCover(onScreen)) *covering++ = triangle;
+            if (covers && PixelCover::mayCover(onScreen)) {
+                *covering++ = {triangle, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)),
+                               std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y))};
+                lowest = std::min(lowest, covering[-1].lowest);
+                highest = std::max(highest, covering[-1].highest);
+            }
+            if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::extentOf(onScreen);
+        } else if (hides) {
+            extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::unhidden();
         }
         *selected++ = triangle;
     }
     run.end = static_cast<size_t>(selected - selected_.data());
     run.coveringEnd = static_cast<size_t>(covering - covering_.data());
+    run.lowest = lowest;
+    run.highest = highest;
 }
 
 void TriangleCuller::cover(int firstRow, int endRow) {
     for (const Pick& run : picks_) {
+        if (!PixelCover::mayReach(run.lowest, run.highest, firstRow, endRow)) continue;
         const Planned& section = planned_[run.planned];
         const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
-        for (size_t i = section.first + run.start; i < run.coveringEnd; ++i) {
-            const uint32_t* triangle = covering_[i];
-            const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
-            const float lowest = std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y));
-            const float highest = std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y));
-            if (!PixelCover::mayReach(lowest, highest, firstRow, endRow)) continue;
+        for (const Covering& each :
+             std::span(covering_).subspan(section.first + run.start, run.coveringEnd - section.first - run.start)) {
+            if (!PixelCover::mayReach(each.lowest, each.highest, firstRow, endRow)) continue;
+            const Corner &a = corners[each.triangle[0]], &b = corners[each.triangle[1]], &c = corners[each.triangle[2]];
             cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
         }
     }
 }
 
 void TriangleCuller::dropHidden(Pick& run) {
-    const Planned& section = planned_[run.planned];
-    const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
-    const uint32_t** kept = selected_.data() + section.first + run.start;
-    for (const uint32_t* const* triangle = kept; triangle != selected_.data() + run.end; ++triangle) {
-        if (!isHidden(corners, *triangle)) *kept++ = *triangle;
+    const size_t first = planned_[run.planned].first + run.start;
+    const uint32_t** kept = selected_.data() + first;
+    for (size_t i = first; i < run.end; ++i) {
+        if (!cover_.hides(extents_[i])) *kept++ = selected_[i];
     }
     run.end = static_cast<size_t>(kept - selected_.data());
 }

@@ -164,6 +164,8 @@ private:
         /// at [first + start, coveringEnd) in `covering_`, where first is the section's.
         uint32_t start, stop;
         size_t end, coveringEnd;
+        /// The screen rows that those that cover reach, all together.
+        float lowest, highest;
     };
 
     void project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex);
@@ -178,17 +180,26 @@ private:
     std::vector<Planned> planned_;
     std::vector<Projection> projections_;
     std::vector<Pick> picks_;
-    std::vector<const uint32_t*> covering_;
+    /// A triangle that may cover, with the screen rows that it reaches, which each band of the cover looks at.
+    struct Covering {
+        const uint32_t* triangle;
+        float lowest, highest;
+    };
+    std::vector<Covering> covering_;
     /// For each thread, by vertex of the mesh at hand, the stamp of the section for which the vertex was last
     /// numbered, and as what. Each planned section has two stamps that no section had before, one for `sift` and one
     /// for `emitInto`, from `firstStamp_` on.
     std::vector<uint32_t> seenFor_[Workers::threads], seenAs_[Workers::threads];
     uint32_t firstStamp_ = 1;
     size_t lastPlanned_ = 0;
+    /// Of which the first `cornersUsed_` belong to the meshes added since `begin`.
     std::vector<Corner> corners_;
+    size_t cornersUsed_ = 0;
     std::vector<Entry> entries_;
     /// Each points at three indices of its mesh.
     std::vector<const uint32_t*> selected_;
+    /// Where the triangle picked into the same place of `selected_` lies, as the cover needs it to drop the hidden.
+    std::vector<PixelCover::Extent> extents_;
     PixelCover cover_;
 };
 

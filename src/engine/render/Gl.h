@@ -146,6 +146,10 @@ public:
     void write(const std::vector<Vertex>& newVertices, std::span<const uint32_t> newIndices = {}) {
         write(std::as_bytes(std::span(newVertices)), newIndices);
     }
+    template <class Vertex>
+    void write(std::span<const Vertex> newVertices, std::span<const uint32_t> newIndices) {
+        write(std::as_bytes(newVertices), newIndices);
+    }
 
 private:
     void write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices);

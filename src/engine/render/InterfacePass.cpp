@@ -1,5 +1,7 @@
 #include "engine/render/InterfacePass.h"
 
+#include <optional>
+
 namespace hx {
 
 InterfacePass::InterfacePass(TextureCache& textures)
@@ -27,6 +29,9 @@ void InterfacePass::draw(const gl::Viewport& output) {
     if (!arriving_.empty()) Texture::decodeAll(arriving_, [&](const Texture& texture) { textures_.current(texture); });
     glEnable(GL_SCISSOR_TEST);
     const Vec2 screen = output.size;
+    // A trimmed picture comes as several batches of the same triangles in rectangles of their own, which need not
+    // choose and set up their program again.
+    std::optional<std::pair<bool, bool>> variant;
     for (const ui::DrawBatch& batch : list_.batches) {
         const glm::ivec2 low = glm::round(glm::clamp(batch.clip.min, Vec2(0), screen));
         const glm::ivec2 high = glm::round(glm::clamp(batch.clip.max, Vec2(0), screen));
@@ -36,7 +41,11 @@ void InterfacePass::draw(const gl::Viewport& output) {
         // The mask goes first: uploading it would unbind the picture.
         gl::bind(gl::Unit::mask, batch.mask ? textures_.current(*batch.mask) : 0);
         gl::bind(gl::Unit::picture, batch.texture ? textures_.current(*batch.texture) : 0);
-        glUniform2f(shaders_.use({batch.texture != nullptr, batch.mask != nullptr})["screenSize"], screen.x, screen.y);
+        const std::pair<bool, bool> wanted{batch.texture != nullptr, batch.mask != nullptr};
+        if (variant != wanted) {
+            glUniform2f(shaders_.use({wanted.first, wanted.second})["screenSize"], screen.x, screen.y);
+            variant = wanted;
+        }
         gl::drawVertices(batch.firstVertex, batch.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -3,22 +3,8 @@
 namespace hx {
 namespace {
 
-/// The device rounds corners to 256ths of a pixel.
-constexpr float pixelSlack = 1.0f / 128;
-constexpr float depthSlack = 1e-5f;
+constexpr float pixelSlack = ScreenTriangle::pixelSlack;
 constexpr float farthest = 1;
-constexpr float smallestCoveringArea = 24;
-/// Pixels across each cell of the cover, which holds one depth for them all.
-constexpr int cellSize = 2;
-/// A triangle whose extent holds more pixels than this is taken to touch one.
-constexpr int mostPixelsTried = 16;
-
-/// The first pixel at or after a place, from 0 to `count`.
-int firstPixel(float place, int count) {
-    const float within = place > 0 ? std::min(place, static_cast<float>(count)) : 0;
-    const int whole = static_cast<int>(within);
-    return whole + (static_cast<float>(whole) < within);
-}
 
 /// Tells on which side of an edge a point lies: not negative within the triangle, or within the slack of it.
 struct Edge {
@@ -39,19 +25,7 @@ float crossing(const Vec3& low, const Vec3& high, float y) {
 
 }  // namespace
 
-ScreenTriangle::ScreenTriangle(const Vec3& a, const Vec3& b, const Vec3& c, glm::ivec2 screen)
-    : a(a),
-      b(b),
-      c(c),
-      left(firstPixel(std::min(a.x, std::min(b.x, c.x)) - pixelSlack, screen.x)),
-      right(firstPixel(std::max(a.x, std::max(b.x, c.x)) + pixelSlack, screen.x) - 1),
-      bottom(firstPixel(std::min(a.y, std::min(b.y, c.y)) - pixelSlack, screen.y)),
-      top(firstPixel(std::max(a.y, std::max(b.y, c.y)) + pixelSlack, screen.y) - 1) {}
-
-bool ScreenTriangle::mayTouchPixel() const {
-    const int columns = right - left + 1, rows = top - bottom + 1;
-    if (columns <= 0 || rows <= 0) return false;
-    if (columns * rows > mostPixelsTried) return true;
+bool ScreenTriangle::touchesPixel(int columns, int rows) const {
     const float winding = area() < 0 ? -1 : 1;
     const Vec2 origin(left, bottom);
     const Edge ab(a, b, winding, origin), bc(b, c, winding, origin), ca(c, a, winding, origin);
@@ -72,15 +46,6 @@ void PixelCover::reset(glm::ivec2 size) {
     depths_.assign(static_cast<size_t>(columns_) * rows_, farthest);
 }
 
-bool PixelCover::mayCover(const ScreenTriangle& triangle) {
-    return std::abs(triangle.area()) >= smallestCoveringArea;
-}
-
-bool PixelCover::mayReach(float lowest, float highest, int firstRow, int endRow) {
-    // A pixel's slack either way.
-    return highest + 1 >= static_cast<float>(firstRow * cellSize) && lowest - 1 < static_cast<float>(endRow * cellSize);
-}
-
 void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     const float area = triangle.area();
     if (!mayCover(triangle) || hides(triangle, firstRow, endRow)) return;
@@ -94,43 +59,59 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     if (middle.y < low.y) std::swap(low, middle);
     if (high.y < middle.y) std::swap(middle, high);
     if (middle.y < low.y) std::swap(low, middle);
-    // The pixels of a row that lie within the triangle, as [first, end).
-    const auto span = [&](int row) {
-        const auto y = static_cast<float>(row);
-        if (y < low.y || y > high.y) return std::pair(0, 0);
-        const float one = crossing(low, high, y);
-        const float other = y < middle.y ? crossing(low, middle, y) : crossing(middle, high, y);
-        return std::pair(firstPixel(std::min(one, other), width_), firstPixel(std::max(one, other), width_));
-    };
 
     // A cell is covered only when all of its pixels are, so that what it holds is true of each.
-    const int lastRow = std::min(triangle.top / cellSize, endRow - 1);
-    for (int cellRow = std::max(triangle.bottom / cellSize, firstRow); cellRow <= lastRow; ++cellRow) {
-        const int row = cellRow * cellSize;
-        auto [first, end] = span(row);
-        for (int below = row + 1; below < std::min(row + cellSize, height_); ++below) {
-            const auto [otherFirst, otherEnd] = span(below);
-            first = std::max(first, otherFirst);
-            end = std::min(end, otherEnd);
+    const int firstCellRow = std::max(triangle.bottom / cellSize, firstRow);
+    const int lastCellRow = std::min(triangle.top / cellSize, endRow - 1);
+    // The pixels of each row that lie within the triangle, as [first, end), worked out for a run of rows at once
+    // with both of the lower edges and without branches, so that the compiler does several rows in each step.
+    constexpr int rowsAtOnce = 16 * cellSize;
+    int firsts[rowsAtOnce], ends[rowsAtOnce];
+    for (int runRow = firstCellRow; runRow <= lastCellRow; runRow += rowsAtOnce / cellSize) {
+        const int runStart = runRow * cellSize;
+        const int runEnd = std::min(lastCellRow + 1, runRow + rowsAtOnce / cellSize);
+        // In fours, which the compiler does without a row left over.
+        const int count = std::min(rowsAtOnce, ((runEnd - runRow) * cellSize + 3) & ~3);
+        for (int i = 0; i < count; ++i) {
+            const auto y = static_cast<float>(runStart + i);
+            const float one = crossing(low, high, y);
+            const float below = crossing(low, middle, y), above = crossing(middle, high, y);
+            const float other = y < middle.y ? below : above;
+            const bool within = !(y < low.y || y > high.y);
+            const int first = ScreenTriangle::firstPixel(std::min(one, other), width_);
+            const int end = ScreenTriangle::firstPixel(std::max(one, other), width_);
+            firsts[i] = within ? first : 0;
+            ends[i] = within ? end : 0;
         }
-        // The last cell of a screen whose size is not a multiple of the cell's has fewer pixels.
-        const int firstCell = (first + cellSize - 1) / cellSize;
-        const int endCell = end == width_ ? columns_ : end / cellSize;
-        const float start = low.z + depthPerX * (static_cast<float>(firstCell * cellSize) - low.x) +
-                            depthPerY * (static_cast<float>(row) - low.y) + acrossCell;
-        const float step = depthPerX * cellSize;
-        float* depths = depths_.data() + cellRow * columns_ + firstCell;
-        for (int i = 0; i < endCell - firstCell; ++i) {
-            depths[i] = std::min(depths[i], start + step * static_cast<float>(i));
+        for (int cellRow = runRow; cellRow < runEnd; ++cellRow) {
+            const int row = cellRow * cellSize, at = row - runStart;
+            int first = firsts[at], end = ends[at];
+            for (int below = 1; below < std::min(cellSize, height_ - row); ++below) {
+                first = std::max(first, firsts[at + below]);
+                end = std::min(end, ends[at + below]);
+            }
+            // The last cell of a screen whose size is not a multiple of the cell's has fewer pixels.
+            const int firstCell = (first + cellSize - 1) / cellSize;
+            const int endCell = end == width_ ? columns_ : end / cellSize;
+            const float start = low.z + depthPerX * (static_cast<float>(firstCell * cellSize) - low.x) +
+                                depthPerY * (static_cast<float>(row) - low.y) + acrossCell;
+            const float step = depthPerX * cellSize;
+            float* depths = depths_.data() + cellRow * columns_ + firstCell;
+            for (int i = 0; i < endCell - firstCell; ++i) {
+                depths[i] = std::min(depths[i], start + step * static_cast<float>(i));
+            }
         }
     }
 }
 
 bool PixelCover::hides(const ScreenTriangle& triangle, int firstRow, int endRow) const {
     const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
-    const int firstCell = triangle.left / cellSize, lastCell = triangle.right / cellSize;
-    const int lastRow = std::min(triangle.top / cellSize, endRow - 1);
-    for (int cellRow = std::max(triangle.bottom / cellSize, firstRow); cellRow <= lastRow; ++cellRow) {
+    return hides(nearest, triangle.left / cellSize, triangle.right / cellSize,
+                 std::max(triangle.bottom / cellSize, firstRow), std::min(triangle.top / cellSize, endRow - 1));
+}
+
+bool PixelCover::hides(float nearest, int firstCell, int lastCell, int firstRow, int lastRow) const {
+    for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
         const float* depths = depths_.data() + cellRow * columns_;
         int open = 0;
         for (int cell = firstCell; cell <= lastCell; ++cell) open |= depths[cell] >= nearest;

@@ -107,16 +107,52 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     present_.draw(target, effects, output);
 }
 
-void Renderer::updateShadows(const RenderFrame& frame) {
-    if (!frame.fillShadow) return;
-    const GLuint fill = fillShadow_.update(frame.fillShadow->viewProjection, frame.fillShadow->size);
+void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View& view) {
+    if (!frame.fillShadow) return surfaces_.prepare(frame, view);
+    const RenderFrame::Shadow &fill = *frame.fillShadow, *key = frame.keyShadow ? &*frame.keyShadow : nullptr;
+    shadowScratch_.clear();
+    fillShadow_.cull(fill.viewProjection, fill.size);
+    if (!Platform::graphics.software) {
+        // The scratch then holds one map at a time.
+        const GLuint fillMap = fillShadow_.draw();
+        GLuint keyMap = fillMap;
+        if (key) {
+            shadowScratch_.clear();
+            keyShadow_.cull(key->viewProjection, key->size);
+            keyMap = keyShadow_.draw();
+        }
+        gl::bind(gl::Unit::fillShadow, fillMap);
+        gl::bind(gl::Unit::keyShadow, keyMap);
+        return surfaces_.prepare(frame, view);
+    }
+    if (key) keyShadow_.cull(key->viewProjection, key->size);
+    if (shadowScratch_.indices.empty() || !cullsBesideShadows) {
+        drawShadows(frame);
+        return surfaces_.prepare(frame, view);
+    }
+    // The maps are done with the culler and the workers, and the surfaces take them over on a thread of their own
+    // while this one, which owns the context, hands the maps' triangles to the driver.
+    bool culled = false;
+    const auto cullSurfaces = [&] { culled = surfaces_.cull(frame, view, false); };
+    SideThread::Running running = SideThread::shared().start(cullSurfaces);
+    drawShadows(frame);
+    running.wait();
+    if (culled) {
+        surfaces_.write();
+    } else {
+        // A picture must come up to the device first.
+        surfaces_.prepare(frame, view);
+    }
+}
+
+void Renderer::drawShadows(const RenderFrame& frame) {
+    const GLuint fill = fillShadow_.draw();
     // The shaders read a key shadow even when no light casts one, and then any map will do.
-    const GLuint key =
-        frame.keyShadow ? keyShadow_.update(frame.keyShadow->viewProjection, frame.keyShadow->size) : fill;
+    const GLuint key = frame.keyShadow ? keyShadow_.draw() : fill;
     gl::bind(gl::Unit::fillShadow, fill);
     gl::bind(gl::Unit::keyShadow, key);
-    // A software renderer's other threads then draw the maps while this one sorts out the surfaces.
-    if (Platform::graphics.software) glFlush();
+    // The renderer's other threads then draw the maps while the surfaces are culled.
+    glFlush();
 }
 
 void Renderer::useFrame(const RenderFrame& frame) {
@@ -128,11 +164,10 @@ void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile
                          const gl::Target* keepUnder) {
     const RenderFrame frame(camera, profile, viewport.size);
     useFrame(frame);
-    updateShadows(frame);
     // A real device is quicker to draw a triangle than this thread is to find that it need not.
     const bool sifts = Platform::graphics.software && sampleCount() == 1;
-    surfaces_.prepare(frame, {frame.uniforms.viewProjection, viewport.size,
-                              sifts ? TriangleCuller::Drop::Hidden : TriangleCuller::Drop::Averted});
+    prepareScene(frame, {frame.uniforms.viewProjection, viewport.size,
+                         sifts ? TriangleCuller::Drop::Hidden : TriangleCuller::Drop::Averted});
 
     clear(viewport, camera.backgroundColor);
     surfaces_.drawSolid(frame);

@@ -18,6 +18,10 @@ public:
     /// stands. Tells whether it drew. `force` draws anyway, as when the window's content was lost.
     bool drawIfChanged(const gl::Viewport& output, bool force);
 
+    /// In software, whether the surfaces are culled on a thread of their own while this one hands the shadow maps'
+    /// triangles to the device. Either way the pictures are the same.
+    static inline bool cullsBesideShadows = true;
+
 private:
     enum class Mode {
         Whole,
@@ -31,7 +35,10 @@ private:
     void drawPrepared(const gl::Viewport& output, Mode mode);
     void drawView(const Camera& camera, const gl::Viewport& output, Mode mode);
     void useFrame(const RenderFrame& frame);
-    void updateShadows(const RenderFrame& frame);
+    /// Brings the shadow maps up to date and culls the surfaces.
+    void prepareScene(const RenderFrame& frame, const TriangleCuller::View& view);
+    /// Draws what the maps culled, and binds them.
+    void drawShadows(const RenderFrame& frame);
     /// Keeps the scene before its particles in `under_` when `keepUnder` is given, the target drawn into.
     void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
                    const gl::Target* keepUnder);

@@ -29,29 +29,44 @@ bool isStill(int stillFor) {
 
 }  // namespace
 
-GLuint ShadowMap::update(const Mat4& viewProjection, int size) {
-    if (size != size_) resize(size);
+void ShadowMap::cull(const Mat4& viewProjection, int size) {
+    if (size != size_) {
+        size_ = size;
+        resized_ = true;
+        stillValid_ = false;
+    }
     if (viewProjection != viewProjection_) {
         viewProjection_ = viewProjection;
         stillValid_ = false;
     }
     findCasters(viewProjection);
+    // Room for another map's casters and this one's.
+    scratch_.vertices.reserve(2 * totals_.vertices);
+    scratch_.indices.reserve(2 * totals_.triangles * 3);
 
-    const bool stillRedrawn =
-        takeStock(inStill_, [](const Caster& caster) { return isStill(caster.stillFor); }) || !stillValid_;
-    if (stillRedrawn) {
-        draw(still_, true, [](const Caster& caster) { return isStill(caster.stillFor); });
+    stillRedraw_ = {};
+    wholeRedraw_ = {};
+    const auto still = [](const Caster& caster) { return isStill(caster.stillFor); };
+    if (takeStock(inStill_, still) || !stillValid_) {
+        cull(stillRedraw_, still);
         stillValid_ = true;
     }
     const auto moving = [](const Caster& caster) { return !isStill(caster.stillFor); };
     const bool movingChanged = takeStock(inWhole_, moving);
-    if (inWhole_.empty()) return still_.depth;
-    if (!movingChanged && !stillRedrawn) return whole_.depth;
+    showsWhole_ = !inWhole_.empty();
+    if (showsWhole_ && (movingChanged || stillRedraw_.due)) cull(wholeRedraw_, moving);
+}
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_.framebuffer);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    draw(whole_, false, moving);
+GLuint ShadowMap::draw() {
+    if (resized_) resize();
+    if (stillRedraw_.due) draw(still_, stillRedraw_, true);
+    if (!showsWhole_) return still_.depth;
+    if (wholeRedraw_.due) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_.framebuffer);
+        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        draw(whole_, wholeRedraw_, false);
+    }
     return whole_.depth;
 }
 
@@ -97,11 +112,10 @@ bool ShadowMap::takeStock(std::vector<Caster>& drawn, Wanted wanted) {
     return true;
 }
 
-void ShadowMap::resize(int size) {
-    size_ = size;
-    stillValid_ = false;
+void ShadowMap::resize() {
+    resized_ = false;
     for (Layer* layer : {&still_, &whole_}) {
-        layer->depth = gl::makeTexture(depthFormat, {size, size});
+        layer->depth = gl::makeTexture(depthFormat, {size_, size_});
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         gl::bind(gl::Unit::picture, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);
@@ -110,7 +124,18 @@ void ShadowMap::resize(int size) {
 }
 
 template <class Wanted>
-void ShadowMap::cull(TriangleCuller::Drop drop, Wanted wanted) {
+void ShadowMap::cull(Redraw& layer, Wanted wanted) {
+    layer = {.due = true, .firstIndex = scratch_.indices.size()};
+    if (Platform::graphics.software) {
+        sift(Workers::shared(), wanted);
+    } else {
+        cullEach(TriangleCuller::Drop::Averted, wanted);
+    }
+    layer.endIndex = scratch_.indices.size();
+}
+
+template <class Wanted>
+void ShadowMap::cullEach(TriangleCuller::Drop drop, Wanted wanted) {
     for (const Caster& caster : casters_) {
         if (!wanted(caster)) continue;
         // Begun anew for each, as none hides another here and so nothing of it need be kept.
@@ -120,7 +145,7 @@ void ShadowMap::cull(TriangleCuller::Drop drop, Wanted wanted) {
         const size_t number = culler_.add(*caster.mesh, caster.world);
         for (const Mesh::Section& section : caster.mesh->sections) {
             if (section.finish.color.a < 1) continue;
-            culler_.emit(culler_.select(number, section, {}), vertices_, indices_,
+            culler_.emit(culler_.select(number, section, {}), scratch_.vertices, scratch_.indices,
                          [](const Vertex&, const Vec4& projected) { return projected; });
         }
     }
@@ -142,47 +167,43 @@ void ShadowMap::sift(Workers& workers, Wanted wanted) {
         }
     }
     culler_.sift();
-    TriangleCuller::Counts end;
+    // After what the scratch holds, which the indices count in.
+    TriangleCuller::Counts end{scratch_.vertices.size(), scratch_.indices.size()};
     for (Placed& placed : planned_) {
         placed.start = end;
         const TriangleCuller::Counts counts = culler_.counts(placed.planned);
         end.vertices += counts.vertices;
         end.indices += counts.indices;
     }
-    vertices_.resize(end.vertices);
-    indices_.resize(end.indices);
+    scratch_.vertices.resize(end.vertices);
+    scratch_.indices.resize(end.indices);
     workers.forEach(planned_.size(), [&](size_t i, int thread) {
         const auto& [planned, start] = planned_[i];
-        culler_.emitInto(planned, thread, vertices_.data() + start.vertices, indices_.data() + start.indices,
-                         static_cast<uint32_t>(start.vertices),
+        culler_.emitInto(planned, thread, scratch_.vertices.data() + start.vertices,
+                         scratch_.indices.data() + start.indices, static_cast<uint32_t>(start.vertices),
                          [](const Vertex&, const Vec4& projected) { return projected; });
     });
 }
 
-template <class Wanted>
-void ShadowMap::draw(const Layer& layer, bool clear, Wanted wanted) {
-    vertices_.clear();
-    indices_.clear();
-    vertices_.reserve(totals_.vertices);
-    indices_.reserve(totals_.triangles * 3);
-    if (Platform::graphics.software) {
-        sift(Workers::shared(), wanted);
-    } else {
-        cull(TriangleCuller::Drop::Averted, wanted);
-    }
-
+void ShadowMap::draw(const Layer& layer, const Redraw& redraw, bool clear) {
     gl::Viewport{layer.framebuffer, {0, 0}, {size_, size_}}.bind();
     gl::setDepth(gl::Depth::TestAndWrite);
     if (clear) glClear(GL_DEPTH_BUFFER_BIT);
-    if (indices_.empty()) return;
+    if (redraw.firstIndex == redraw.endIndex) return;
     // The rim stays clear, and so everything beyond the map is lit.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, size_ - 2, size_ - 2);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(slopeBias, constantBias);
     shader_.use({});
-    stream_.write(vertices_, indices_);
-    gl::drawTriangles(0, indices_.size());
+    // What the maps culled is written once, for all of their layers.
+    if (!scratch_.written) {
+        scratch_.stream.write(scratch_.vertices, scratch_.indices);
+        scratch_.written = true;
+    } else {
+        scratch_.stream.bind();
+    }
+    gl::drawTriangles(redraw.firstIndex, redraw.endIndex - redraw.firstIndex);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -11,21 +11,34 @@ class MeshRenderer;
 /// again only when one of them moves or the light does; those that move are drawn over a copy of it.
 class ShadowMap {
 public:
-    /// What a map needs only while it is drawn, with room for every caster of the scene. Maps that are drawn one after
-    /// another share one.
+    /// What maps need only while they are drawn, with room for every caster of the scene twice over, so that two maps
+    /// may be culled before either is drawn. Maps share one.
     struct Scratch {
         std::vector<Vec4> vertices;
         std::vector<uint32_t> indices;
+        gl::Stream stream{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
+        /// Whether `stream` holds what the vectors do.
+        bool written = false;
+
+        /// Makes room for the next maps' casters.
+        void clear() {
+            vertices.clear();
+            indices.clear();
+            written = false;
+        }
     };
 
     /// `shader` may serve several maps. It is compiled when first drawn with, so that where nothing casts shadows it
     /// takes neither time nor memory.
     /// `culler` may serve other passes between updates.
     ShadowMap(gl::Variants& shader, TriangleCuller& culler, Scratch& scratch)
-        : shader_(shader), culler_(culler), vertices_(scratch.vertices), indices_(scratch.indices) {}
+        : shader_(shader), culler_(culler), scratch_(scratch) {}
 
-    /// Brings the map up to date, and returns its texture.
-    GLuint update(const Mat4& viewProjection, int size);
+    /// Works out what must be drawn again to bring the map up to date, and culls it into the scratch after what is
+    /// there already; in software on the workers. Calls no GL, and is done with the culler when it returns.
+    void cull(const Mat4& viewProjection, int size);
+    /// Draws what `cull` left, and returns the map's texture. The scratch must hold it still.
+    GLuint draw();
 
 private:
     struct Caster {
@@ -42,14 +55,22 @@ private:
         gl::Framebuffer framebuffer;
     };
 
+    /// What is drawn into a layer: the triangles at [firstIndex, endIndex) of the scratch.
+    struct Redraw {
+        bool due = false;
+        size_t firstIndex = 0, endIndex = 0;
+    };
+
     void findCasters(const Mat4& viewProjection);
-    void resize(int size);
-    /// Draws the casters for which `wanted` holds into `layer`, after clearing it or over what it shows.
+    void resize();
+    /// Culls the casters for which `wanted` holds into the scratch, for `layer`.
     template <class Wanted>
-    void draw(const Layer& layer, bool clear, Wanted wanted);
-    /// Culls the casters for which `wanted` holds into `vertices_` and `indices_`, one after another.
+    void cull(Redraw& layer, Wanted wanted);
+    /// Culls the casters for which `wanted` holds, one after another.
     template <class Wanted>
-    void cull(TriangleCuller::Drop drop, Wanted wanted);
+    void cullEach(TriangleCuller::Drop drop, Wanted wanted);
+    /// Draws a layer's triangles, after clearing it or over what it shows.
+    void draw(const Layer& layer, const Redraw& redraw, bool clear);
     /// As `cull` with `Drop::Unsampled`, on the workers.
     template <class Wanted>
     void sift(Workers& workers, Wanted wanted);
@@ -58,14 +79,18 @@ private:
     bool takeStock(std::vector<Caster>& drawn, Wanted wanted);
 
     gl::Variants& shader_;
-    gl::Stream stream_{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
     Layer still_, whole_;
 
-    // What the layers show.
+    // What the layers show, or will once drawn.
     int size_ = 0;
+    /// Whether the layers are of another size than `size_`.
+    bool resized_ = false;
     Mat4 viewProjection_;
     bool stillValid_ = false;
     std::vector<Caster> inStill_, inWhole_;
+    /// What `draw` has to do, and which layer it then returns.
+    Redraw stillRedraw_, wholeRedraw_;
+    bool showsWhole_ = false;
 
     /// In the order of `MeshRenderer::all`, as last seen.
     std::vector<Caster> casters_, found_;
@@ -77,8 +102,7 @@ private:
         TriangleCuller::Counts start;
     };
     std::vector<Placed> planned_;
-    std::vector<Vec4>& vertices_;
-    std::vector<uint32_t>& indices_;
+    Scratch& scratch_;
 };
 
 }  // namespace hx

@@ -64,11 +64,16 @@ SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, emission)},
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, surface)}}) {}
 
-void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& view) {
+bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& view, bool uploads) {
+    uploads_ = uploads;
+    missing_ = false;
     Workers* workers = Platform::graphics.software ? &Workers::shared() : nullptr;
     culler_.begin(view, workers);
-    vertices_.clear();
-    indices_.clear();
+    // The workers write into what is left from the last frame, which need not be cleared first.
+    if (!workers) {
+        vertices_.clear();
+        indices_.clear();
+    }
     // Room for all that could come into view, which costs a few megabytes in the largest scenes.
     MeshTotals totals;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
@@ -82,17 +87,26 @@ void SurfacePass::prepare(const RenderFrame& frame, const TriangleCuller::View& 
     solidBatches_.reserve(totals.sections);
     blendedBatches_.reserve(totals.sections);
     for (const MeshRenderer* renderer : MeshRenderer::all()) collect(*renderer, frame);
+    if (missing_) {
+        solidPieces_.clear();
+        blendedPieces_.clear();
+        return false;
+    }
 
     // Ties keep the order of collection. A stable sort would do the same, but asks for a buffer on every frame.
     std::ranges::sort(solidPieces_, {},
                       [](const Piece& piece) { return std::tie(piece.order, piece.state, piece.collected); });
     std::ranges::sort(blendedPieces_, {}, [](const Piece& piece) { return std::tie(piece.order, piece.collected); });
-    if (workers) return sift(*workers);
+    if (workers) {
+        sift(*workers);
+        return true;
+    }
     select(solidPieces_);
     select(blendedPieces_);
     write(solidPieces_, solidBatches_);
     write(blendedPieces_, blendedBatches_);
-    stream_.write(vertices_, indices_);
+    used_ = {vertices_.size(), indices_.size()};
+    return true;
 }
 
 void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame) {
@@ -126,8 +140,15 @@ SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& 
     State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit, .relays = relays};
     if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
     if (finish.texture.empty()) return state;
-    state.picture = textures_.picture(finish.texture);
-    if (showsRelief(material, finish)) state.relief = textures_.relief(finish.texture);
+    const bool relief = showsRelief(material, finish);
+    if (uploads_) {
+        state.picture = textures_.picture(finish.texture);
+        if (relief) state.relief = textures_.relief(finish.texture);
+    } else {
+        state.picture = textures_.made(finish.texture, false);
+        if (relief) state.relief = textures_.made(finish.texture, true);
+        missing_ = missing_ || state.picture == 0 || (relief && state.relief == 0);
+    }
     return state;
 }
 
@@ -159,8 +180,8 @@ void SurfacePass::sift(Workers& workers) {
     }
     culler_.sift();
     const TriangleCuller::Counts end = place(blendedPieces_, blendedBatches_, place(solidPieces_, solidBatches_, {}));
-    vertices_.resize(end.vertices);
-    indices_.resize(end.indices);
+    if (vertices_.size() < end.vertices) vertices_.resize(end.vertices);
+    if (indices_.size() < end.indices) indices_.resize(end.indices);
     const size_t solids = solidPieces_.size();
     workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
         const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
@@ -169,7 +190,7 @@ void SurfacePass::sift(Workers& workers) {
     });
     solidPieces_.clear();
     blendedPieces_.clear();
-    stream_.write(vertices_, indices_);
+    used_ = end;
 }
 
 TriangleCuller::Counts SurfacePass::place(std::vector<Piece>& pieces, std::vector<Batch>& batches,

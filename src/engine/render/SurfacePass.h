@@ -14,7 +14,21 @@ public:
     /// `culler` may serve other passes between frames.
     SurfacePass(TextureCache& textures, TriangleCuller& culler);
 
-    void prepare(const RenderFrame& frame, const TriangleCuller::View& view);
+    /// Culls the triangles and hands the stream to the device.
+    void prepare(const RenderFrame& frame, const TriangleCuller::View& view) {
+        cull(frame, view, true);
+        write();
+    }
+    /// What `prepare` does before it hands the stream to the device. When `uploads` is false it calls no GL, so that
+    /// it may run on another thread while this one does work that changes neither the scene nor this pass and uses
+    /// neither the culler nor the workers; it then returns false, and leaves nothing to write, where a picture that it
+    /// needs is not on the device yet.
+    bool cull(const RenderFrame& frame, const TriangleCuller::View& view, bool uploads);
+    /// Hands what `cull` left to the device.
+    void write() {
+        stream_.write(std::span<const StreamVertex>(vertices_.data(), used_.vertices),
+                      std::span<const uint32_t>(indices_.data(), used_.indices));
+    }
     void drawSolid(const RenderFrame& frame) { draw(frame, solidBatches_); }
     void drawBlended(const RenderFrame& frame) { draw(frame, blendedBatches_); }
 
@@ -84,6 +98,10 @@ private:
     std::vector<Batch> solidBatches_, blendedBatches_;
     std::vector<StreamVertex> vertices_;
     std::vector<uint32_t> indices_;
+    /// How much of `vertices_` and `indices_` the last culling filled: with workers they are written over, not cleared.
+    TriangleCuller::Counts used_;
+    /// Whether `stateOf` may bring a picture up to the device, and whether it found one missing.
+    bool uploads_ = true, missing_ = false;
 };
 
 }  // namespace hx

@@ -239,6 +239,12 @@ GLuint TextureCache::relief(const std::string& name) {
     return named(name, true);
 }
 
+GLuint TextureCache::made(const std::string& name, bool slopes) const {
+    const Names& names = slopes ? reliefs_ : pictures_;
+    const auto found = names.find(name);
+    return found != names.end() ? found->second : 0;
+}
+
 GLuint TextureCache::named(const std::string& name, bool slopes) {
     Names& names = slopes ? reliefs_ : pictures_;
     if (const auto found = names.find(name); found != names.end()) return found->second;

@@ -27,6 +27,9 @@ public:
     GLuint picture(const std::string& name);
     /// The slopes of that picture's brightness, in red and green about one half.
     GLuint relief(const std::string& name);
+    /// As `picture`, or `relief` when `slopes`, if it is on the device already, and otherwise 0. Calls no GL, and so
+    /// may be called from another thread while this one does not change the cache.
+    GLuint made(const std::string& name, bool slopes) const;
     /// The texels of a `picture` across its first level that is drawn, or none for another texture.
     glm::ivec2 pictureSize(GLuint picture) const;
 

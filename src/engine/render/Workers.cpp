@@ -58,4 +58,48 @@ void Workers::work(int thread) {
     }
 }
 
+SideThread& SideThread::shared() {
+    static SideThread* thread = nullptr;
+    if (!thread || thread->process_ != getpid()) thread = new SideThread;
+    return *thread;
+}
+
+SideThread::SideThread() : process_(getpid()) {
+    std::thread([this] { serve(); }).detach();
+}
+
+void SideThread::begin(Call call, const void* job) {
+    {
+        const std::lock_guard lock(mutex_);
+        call_ = call;
+        arguments_ = job;
+        busy_ = true;
+    }
+    wake_.notify_one();
+}
+
+void SideThread::wait() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return !busy_; });
+}
+
+uint64_t SideThread::jobsDone() {
+    const std::lock_guard lock(mutex_);
+    return jobsDone_;
+}
+
+void SideThread::serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [&] { return call_ != nullptr; });
+        const Call call = std::exchange(call_, nullptr);
+        lock.unlock();
+        call(arguments_);
+        lock.lock();
+        busy_ = false;
+        ++jobsDone_;
+        done_.notify_one();
+    }
+}
+
 }  // namespace hx

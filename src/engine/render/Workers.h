@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <utility>
 
 namespace hx {
 
@@ -50,6 +51,55 @@ private:
     const void* arguments_ = nullptr;
     size_t count_ = 0;
     std::atomic<size_t> next_ = 0;
+};
+
+/// One thread kept to do a job beside the drawing thread, such as culling for a software renderer while the drawing
+/// thread hands the device what was culled before. It is started once and sleeps between jobs. A job may hand work out
+/// to `Workers`, as long as nothing else does meanwhile.
+class SideThread {
+public:
+    /// Waits for the job when it goes.
+    class [[nodiscard]] Running {
+    public:
+        explicit Running(SideThread& thread) : thread_(&thread) {}
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() { wait(); }
+        void wait() {
+            if (thread_) std::exchange(thread_, nullptr)->wait();
+        }
+
+    private:
+        SideThread* thread_;
+    };
+
+    /// That of this process, started when first asked for.
+    static SideThread& shared();
+
+    /// Starts `job()`, which must stand until the job is waited for.
+    template <class Job>
+    Running start(const Job& job) {
+        begin([](const void* job) { (*static_cast<const Job*>(job))(); }, &job);
+        return Running(*this);
+    }
+    /// The jobs done so far.
+    uint64_t jobsDone();
+
+private:
+    using Call = void (*)(const void* job);
+
+    SideThread();
+    void begin(Call call, const void* job);
+    void wait();
+    void serve();
+
+    pid_t process_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    Call call_ = nullptr;
+    const void* arguments_ = nullptr;
+    bool busy_ = false;
+    uint64_t jobsDone_ = 0;
 };
 
 }  // namespace hx

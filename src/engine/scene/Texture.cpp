@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -156,7 +158,113 @@ const std::vector<Pixel>& Texture::pixels() const {
         damaged_ = true;
         pixels_.assign(static_cast<size_t>(width_) * height_, plain);
     }
+    // Smaller pictures save little, and their smallest levels are not halves of them.
+    constexpr int smallest = 64;
+    if (keepsCells_ && !cells_ && !damaged_ && std::min(width_, height_) >= smallest) {
+        cells_ = std::make_unique<const Cells>(cellsOf(pixels_.data(), {width_, height_}));
+    }
     return pixels_;
+}
+
+namespace {
+
+/// Rectangles that cover the cells that show, none of them over another. Runs of a row that lie fewer than `waste`
+/// cells apart are taken as one, and a run joins the rectangle above it where that adds no more than `waste` cells of
+/// nothing: each rectangle is a draw.
+std::vector<Texture::Cells::Span> spansOf(const std::vector<uint8_t>& shows, glm::ivec2 size, int waste) {
+    using Span = Texture::Cells::Span;
+    std::vector<Span> spans;
+    const auto area = [](const Span& span) { return (span.x1 - span.x0) * (span.y1 - span.y0); };
+    const auto meet = [](const Span& a, const Span& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = &shows[static_cast<size_t>(y) * size.x];
+        for (int x = 0; x < size.x;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            for (int end = x; end < size.x && end - x <= waste; ++end) {
+                if (row[end]) x = end + 1;
+            }
+            Span run{static_cast<uint16_t>(start), static_cast<uint16_t>(y), static_cast<uint16_t>(x),
+                     static_cast<uint16_t>(y + 1)};
+            // A rectangle that a run to the left has widened may hold this one's start already.
+            for (const Span& span : spans) {
+                if (meet(span, run)) run.x0 = std::max(run.x0, span.x1);
+            }
+            if (run.x1 <= run.x0) continue;
+            bool joined = false;
+            for (size_t index = 0; index < spans.size() && !joined; ++index) {
+                const Span& above = spans[index];
+                if (above.y1 < y || above.x1 <= run.x0 || run.x1 <= above.x0) continue;
+                const Span both{std::min(above.x0, run.x0), above.y0, std::max(above.x1, run.x1), run.y1};
+                if (area(both) - area(above) - area(run) > waste) continue;
+                bool alone = true;
+                for (size_t other = 0; other < spans.size() && alone; ++other) {
+                    alone = other == index || !meet(both, spans[other]);
+                }
+                if (alone) {
+                    spans[index] = both;
+                    joined = true;
+                }
+            }
+            if (!joined) spans.push_back(run);
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+Texture::Cells Texture::cellsOf(const Pixel* pixels, glm::ivec2 size) {
+    constexpr int finer = Cells::finer, ratio = Cells::texels / finer;
+    const glm::ivec2 fine = (size + finer - 1) / finer;
+    std::vector<uint8_t> held(static_cast<size_t>(fine.x) * fine.y);
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = pixels + static_cast<ptrdiff_t>(y) * size.x;
+        uint8_t* line = &held[static_cast<size_t>(y / finer) * fine.x];
+        for (int square = 0; square < fine.x; ++square) {
+            uint8_t opacity = 0;
+            for (int x = square * finer; x < std::min((square + 1) * finer, size.x); ++x) opacity |= row[x].a;
+            line[square] |= opacity != 0;
+        }
+    }
+    // How many of the finer squares hold something below and left of each corner between them.
+    const int stride = fine.x + 1;
+    std::vector<int> below(static_cast<size_t>(stride) * (fine.y + 1));
+    for (int y = 0; y < fine.y; ++y) {
+        for (int x = 0; x < fine.x; ++x) {
+            below[(y + 1) * stride + x + 1] = held[static_cast<size_t>(y) * fine.x + x] + below[(y + 1) * stride + x] +
+                                              below[y * stride + x + 1] - below[y * stride + x];
+        }
+    }
+    const auto holds = [&](glm::ivec2 low, glm::ivec2 high) {
+        low = glm::clamp(low, glm::ivec2(0), fine);
+        high = glm::clamp(high, glm::ivec2(0), fine);
+        return below[high.y * stride + high.x] - below[low.y * stride + high.x] - below[high.y * stride + low.x] +
+                   below[low.y * stride + low.x] >
+               0;
+    };
+
+    Cells cells{.size = (size + Cells::texels - 1) / Cells::texels};
+    std::vector<uint8_t> shows(static_cast<size_t>(cells.size.x) * cells.size.y);
+    for (int level = 0; level < Cells::levels; ++level) {
+        const int reach = ((3 << level) + finer - 1) / finer;
+        for (int y = 0; y < cells.size.y; ++y) {
+            for (int x = 0; x < cells.size.x; ++x) {
+                shows[static_cast<size_t>(y) * cells.size.x + x] =
+                    holds(glm::ivec2(x, y) * ratio - reach, glm::ivec2(x + 1, y + 1) * ratio + reach);
+            }
+        }
+        cells.whole[level] = std::ranges::all_of(shows, [](uint8_t cell) { return cell != 0; });
+        if (cells.whole[level]) continue;
+        // A draw costs about as much as 4096 pixels, and a pixel at least 4^(level - 1) texels.
+        cells.spans[level] = spansOf(shows, cells.size, 16 << (2 * std::max(level - 1, 0)));
+    }
+    return cells;
 }
 
 std::vector<Pixel>& Texture::edit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,36 @@ public:
     /// Frees the pixels of an unchanged baked picture; they are decoded again on demand.
     void releasePixels() const;
 
+    /// Where a baked picture has something to show, found as its pixels are decoded for one that `keepCells` marks.
+    /// Squares of `texels` that hold no texel that is not wholly transparent, near enough to be read by the filter,
+    /// show nothing; the rest are kept as a few rectangles, each row's runs of squares merged with the same run in
+    /// the rows above.
+    struct Cells {
+        static constexpr int texels = 16;
+        /// Finer squares in which the texels are first looked at.
+        static constexpr int finer = 4;
+        /// Kept for reading levels 0 to 4; drawn smaller, a picture is drawn whole.
+        static constexpr int levels = 5;
+        struct Span {
+            /// In squares, the last excluded, from the bottom left.
+            uint16_t x0, y0, x1, y1;
+            bool operator==(const Span&) const = default;
+        };
+        glm::ivec2 size;
+        /// For each level that the filter may read, the rectangles that hold whatever it may take from a texel that
+        /// is not wholly transparent; none at all where every square holds something.
+        std::array<std::vector<Span>, levels> spans;
+        std::array<bool, levels> whole{};
+    };
+    /// The cells of these pixels. A texel of level L of a picture's levels is the mean of a square of 2^L texels,
+    /// and the filter's two texels of a level around a point reach at most 3 x 2^L texels of the picture's own from it,
+    /// with the odd texels that the smaller levels leave out.
+    static Cells cellsOf(const Pixel* pixels, glm::ivec2 size);
+    /// Marks a baked picture as drawn flat, so that its cells are found when its pixels are decoded.
+    void keepCells() const { keepsCells_ = true; }
+    /// Null until the pixels have been decoded after `keepCells`, for a small picture, and once it is changed.
+    const Cells* cells() const { return version_ == 0 ? cells_.get() : nullptr; }
+
     /// Throws when the file cannot be written.
     void writePng(const std::string& file) const;
 
@@ -65,6 +96,8 @@ private:
     bool holdsCoverage_ = false;
     /// Its file could not be decoded, and plain pixels stand in.
     mutable bool damaged_ = false;
+    mutable bool keepsCells_ = false;
+    mutable std::unique_ptr<const Cells> cells_;
 };
 
 }  // namespace hx

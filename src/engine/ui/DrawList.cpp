@@ -80,6 +80,9 @@ void paintTree(const SceneObject& object, Painter painter) {
 }  // namespace
 
 void buildDrawList(DrawList& list) {
+    // A picture drawn in rectangles takes a batch for each, from its second frame on: room is made at once.
+    constexpr size_t keptBatches = 256;
+    if (list.batches.capacity() < keptBatches) list.batches.reserve(keptBatches);
     list.vertices.clear();
     list.batches.clear();
     GlyphAtlas::shared().trim();

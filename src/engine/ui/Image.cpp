@@ -24,6 +24,66 @@ void paintCropped(Painter& painter, const Texture* texture, const Area& area, co
     painter.quad(texture, part, {uv.at(area.shareOf(part.min)), uv.at(area.shareOf(part.max))}, color);
 }
 
+/// What a draw costs the thread that hands it to the device, in pixels that the device's other threads fill.
+constexpr float pixelsPerDraw = 4096;
+
+/// The finest level of the picture's that the filter may read where it is drawn thus: the upper of the two that the
+/// device blends, which is never finer than the nearest one that Mesa's software renderer takes alone. Drawn larger
+/// than its texels, a picture is still taken to be read from its second level.
+int levelRead(const Texture& texture, const Area& area, const Area& uv, const glm::mat2& axes) {
+    const Vec2 texels = uv.size() * Vec2(texture.width(), texture.height());
+    const Vec2 pixels = glm::abs(area.size() * Vec2(axes[0][0], axes[1][1]));
+    const float perPixel = std::max(texels.x / pixels.x, texels.y / pixels.y);
+    return perPixel > 1 ? static_cast<int>(std::floor(std::log2(perPixel))) + 1 : 1;
+}
+
+/// Paints the picture whole, but has it drawn only in the rectangles that may show something, and tells whether it
+/// could: where no texel that is not wholly transparent can reach, a premultiplied picture blended over leaves the
+/// pixels as they were. The triangles are those of the whole, so each pixel that is drawn is drawn as before. A turned,
+/// masked or repeating picture, and one in which the rectangles would save less than their draws cost, is drawn whole.
+bool paintTrimmed(Painter& painter, const Texture& texture, const Area& area, const Area& uv, const Area& shown,
+                  Color color) {
+    const Texture::Cells* cells = texture.cells();
+    const Placement& placement = painter.placement;
+    const glm::mat2& axes = placement.axes;
+    if (!cells || painter.mask || texture.repeats || axes[0][1] != 0 || axes[1][0] != 0 || uv.empty() || area.empty() ||
+        uv.overlap(unitArea) != uv) {
+        return false;
+    }
+    const int level = levelRead(texture, area, uv, axes);
+    if (level >= Texture::Cells::levels || cells->whole[level]) return false;
+    const std::vector<Texture::Cells::Span>& spans = cells->spans[level];
+
+    const glm::ivec2 size(texture.width(), texture.height());
+    const Vec2 low = uv.min * Vec2(size), high = uv.max * Vec2(size);
+    // Where a line between texels lies in the object's units: the same for both rectangles beside it. At the edges
+    // of the picture the triangles alone decide which pixels are drawn, so the rectangles reach well beyond them: a
+    // scissor along an edge that runs through the middle of pixels would cut off those that the triangles take.
+    const auto at = [&](int cell, int axis) {
+        const int texel = std::min(cell * Texture::Cells::texels, size[axis]);
+        if (static_cast<float>(texel) <= low[axis]) return area.min[axis] - area.size()[axis];
+        if (static_cast<float>(texel) >= high[axis]) return area.max[axis] + area.size()[axis];
+        return area.min[axis] + area.size()[axis] * ((static_cast<float>(texel) - low[axis]) / (high - low)[axis]);
+    };
+    const Area part = area.overlap(shown);
+    const auto pixelsIn = [&](const Area& local) {
+        const Area inside = local.overlap(part);
+        return inside.empty() ? 0.0f : std::abs(determinant(axes)) * inside.size().x * inside.size().y;
+    };
+    float drawn = 0;
+    for (const Texture::Cells::Span& span : spans) {
+        drawn += pixelsIn({{at(span.x0, 0), at(span.y0, 1)}, {at(span.x1, 0), at(span.y1, 1)}});
+    }
+    if (pixelsIn(part) - drawn < pixelsPerDraw * static_cast<float>(spans.size() - 1)) return false;
+    painter.quadWithin(&texture, part, {uv.at(area.shareOf(part.min)), uv.at(area.shareOf(part.max))}, color,
+                       [&](const auto& drawWithin) {
+                           for (const Texture::Cells::Span& span : spans) {
+                               drawWithin(Area{{at(span.x0, 0), at(span.y0, 1)}, {at(span.x1, 0), at(span.y1, 1)}});
+                           }
+                       });
+    return true;
+}
+
 }  // namespace
 
 void Image::setPicture(std::string_view name) {
@@ -35,10 +95,14 @@ void Image::setPicture(std::string_view name) {
 void Image::setTexture(std::shared_ptr<Texture> texture) {
     picture_ = texture ? texture->name() : "";
     texture_ = std::move(texture);
+    if (texture_) texture_->keepCells();
 }
 
 const std::shared_ptr<Texture>& Image::texture() const {
-    if (!texture_ && !picture_.empty()) texture_ = Texture::load(picture_);
+    if (!texture_ && !picture_.empty()) {
+        texture_ = Texture::load(picture_);
+        texture_->keepCells();
+    }
     return texture_;
 }
 
@@ -72,7 +136,7 @@ void Image::paintIn(Painter& painter, Area area) const {
     const Area shown{area.min, area.at(fill == Fill::Right ? Vec2(amount, 1) : Vec2(1, amount))};
     if (shownTexture && slice.low + slice.high != Vec2()) {
         paintSliced(painter, *shownTexture, area, shown);
-    } else {
+    } else if (!shownTexture || !paintTrimmed(painter, *shownTexture, area, uv, shown, color)) {
         paintCropped(painter, shownTexture, area, uv, shown, color);
     }
 }

@@ -151,6 +151,12 @@ TEST(TriangleCuller, OnTheWorkersGivesTheSameTrianglesAndCornersInTheSameOrder) 
     const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), float(screen.x) / screen.y, 0.5f, 40.0f) *
                                 glm::lookAt(Vec3(0, 0, -1), Vec3(0, 0, 1), Vec3(0, 1, 0));
 
+    // The same in the other order, culled between the frames compared, so that what one frame leaves where the
+    // next keeps its corners is not theirs.
+    const std::vector<Drawn> reversed(drawn.rbegin(), drawn.rend());
+    std::vector<Asked> reversedAsked = asked;
+    for (Asked& each : reversedAsked) each.drawn = drawn.size() - 1 - each.drawn;
+
     size_t unsampled = 0;
     // Kept from one frame to the next, so that what it keeps must not leak into the next.
     TriangleCuller culler;
@@ -159,6 +165,7 @@ TEST(TriangleCuller, OnTheWorkersGivesTheSameTrianglesAndCornersInTheSameOrder) 
         const TriangleCuller::View view{viewProjection, screen, drop};
         const Culled expected = serially(view, drawn, asked);
         for (int frame = 0; frame < 2; ++frame) {
+            onWorkers(culler, view, reversed, reversedAsked);
             EXPECT_TRUE(sameBytes(onWorkers(culler, view, drawn, asked), expected))
                 << "drop " << static_cast<int>(drop) << ", frame " << frame;
         }

@@ -54,5 +54,27 @@ TEST(PixelCover, ASquareIsCoveredOnlyWhereOneTriangleCoversAllOfIt) {
     EXPECT_TRUE(tilted.hides(at({1.8f, 2.8f}, {2.2f, 2.8f}, {2, 3.3f}, 0.2f)));
 }
 
+TEST(PixelCover, EveryRowOfATallTriangleIsCoveredUpToItsEdge) {
+    // Taller than the rows that the cover works out at once, and odd, so that the last row of squares is half.
+    constexpr glm::ivec2 tall{64, 101};
+    PixelCover pixels;
+    pixels.reset(tall);
+    // Its left edge runs along x = y / 2, steeply enough that a row's span taken for another's would show.
+    pixels.add({Vec3(-1, -2, 0.5f), Vec3(200, -2, 0.5f), Vec3(101, 202, 0.5f), tall});
+    const auto dot = [&](float x, float y) {
+        return ScreenTriangle(Vec3(x - 0.4f, y - 0.4f, 0.6f), Vec3(x + 0.4f, y - 0.4f, 0.6f), Vec3(x, y + 0.4f, 0.6f),
+                              tall);
+    };
+    for (int row = 0; row < tall.y; ++row) {
+        const auto y = static_cast<float>(row), edge = std::floor(y / 2);
+        if (edge + 4 < tall.x) {
+            EXPECT_TRUE(pixels.hides(dot(edge + 4, y))) << "within, on row " << row;
+        }
+        if (edge >= 4) {
+            EXPECT_FALSE(pixels.hides(dot(edge - 4, y))) << "without, on row " << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hx

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <functional>
 
 #include "engine/Engine.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LightBeam.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "playtest/Allocations.h"
@@ -176,6 +180,63 @@ TEST_F(RendererTest, ADrawnFrameAllocatesNothing) {
         const int64_t before = allocationCount();
         screenshot.draw();
         EXPECT_EQ(allocationCount(), before);
+    }
+}
+
+TEST_F(RendererTest, SurfacesCulledBesideTheShadowMapsLookTheSameToTheByte) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device culls all on the drawing thread";
+    RenderSettings::lighting.ambientIntensity = 0;
+    square({0, 0, 0}, 2, rgb(0x808080));
+    SceneObject& caster = square({1, 0, -1}, 0.2f)->object();
+    for (int i = 0; i < 30; ++i) square({-1.5f + 0.1f * static_cast<float>(i), -1.5f, -0.3f}, 0.04f);
+    Light* spot = place({2, 0, -2})->add<Light>();
+    spot->object().lookAt(Vec3(0));
+    spot->type = Light::Type::Spot;
+    spot->spotAngle = 60;
+    spot->shadows = true;
+    const auto pictured = [&](Vec3 position, const char* picture, float bump) {
+        MeshRenderer* renderer = square(position, 0.4f);
+        auto mesh = std::make_shared<Mesh>(*renderer->mesh);
+        mesh->sections[0].finish.texture = picture;
+        mesh->sections[0].finish.bump = bump;
+        renderer->mesh = mesh;
+        renderer->object().setActive(false);
+        return &renderer->object();
+    };
+    const Vec3 casterAt = caster.position(), cameraAt = camera->object().position();
+    const auto frames = [&](bool beside, SceneObject* first, SceneObject* later) {
+        Renderer::cullsBesideShadows = beside;
+        caster.setPosition(casterAt);
+        camera->object().setPosition(cameraAt);
+        std::vector<std::vector<Pixel>> pictures;
+        for (int frame = 0; frame < 6; ++frame) {
+            caster.translate({0, 0.05f, 0});
+            if (frame == 2) camera->object().translate({0.05f, 0, 0});
+            first->setActive(frame >= 1);
+            later->setActive(frame >= 4);
+            screenshot.draw();
+            pictures.push_back(screenshot.picture().pixels());
+        }
+        Renderer::cullsBesideShadows = true;
+        first->setActive(false);
+        later->setActive(false);
+        return pictures;
+    };
+    const std::pair<const char*, const char*> pictures[] = {{"ui/plate", "ui/seal"}, {"ui/round", "ui/poster"}};
+    for (int quality : {1, 2}) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        // Pictures that no frame has shown yet come into view, which only the drawing thread may bring up; the second
+        // needs its relief too.
+        SceneObject* first = pictured({-1, 1, -0.5f}, pictures[quality - 1].first, 0);
+        SceneObject* later = pictured({-1, 0, -0.5f}, pictures[quality - 1].second, 1);
+        const uint64_t jobs = SideThread::shared().jobsDone();
+        const auto beside = frames(true, first, later);
+        EXPECT_GE(SideThread::shared().jobsDone(), jobs + beside.size()) << "every frame redraws a map";
+        const auto alone = frames(false, first, later);
+        for (size_t frame = 0; frame < alone.size(); ++frame) {
+            EXPECT_TRUE(beside[frame] == alone[frame]) << "frame " << frame;
+        }
     }
 }
 
@@ -349,6 +410,57 @@ TEST_F(RendererTest, APictureThatTheInterfaceShowsForTheFirstTimeComesUpWithoutT
         const int64_t before = allocationCount();
         screenshot.draw();
         EXPECT_EQ(allocationCount(), before);
+    }
+}
+
+TEST_F(RendererTest, AnInterfacePictureDrawnOnlyWhereItShowsLooksAsWhenItIsDrawnWhole) {
+    Screen::width = 720;
+    Screen::height = 1280;
+    square({0, 0, 0}, 2, rgb(0x2040a0));
+    SceneObject* sign = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Sign");
+    auto* rect = sign->add<ui::Rect>();
+    auto* image = sign->add<ui::Image>();
+    struct Case {
+        const char* picture;
+        /// In units of the canvas, of which the screen holds 720 across.
+        Vec2 size;
+        Vec2 at;
+        /// Whether it is drawn in rectangles: small, it would save less than the draws cost.
+        bool trimmed;
+    };
+    const Case cases[]{
+        {"menu/bulbs0", {720, 420}, {0, 0}, true},
+        {"title", {720, 420}, {0, 300}, true},
+        // Its edges run through the middle of pixels, which its triangles take and a scissor there would not.
+        {"title", {451, 263}, {0, 0}, true},
+        {"title", {180, 105}, {-200, -500}, false},
+        {"menu/bulbs1", {1100, 640}, {60, -20}, true},
+        {"menu/bulbs1", {400, 233}, {0, 0}, true},
+        {"ui/seal", {700, 700}, {-100, 0}, true},
+    };
+    for (const auto& [picture, size, at, trimmed] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}x{}", picture, size.x, size.y));
+        rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+        rect->setSize(size);
+        rect->anchoredPosition = at;
+        // The cells of a picture are found as it is decoded for its first frame, which is drawn whole.
+        image->setPicture(picture);
+        const auto rectangles = [&] {
+            ui::DrawList list;
+            ui::buildDrawList(list);
+            return std::ranges::count_if(
+                list.batches, [&](const ui::DrawBatch& batch) { return batch.texture == image->texture().get(); });
+        };
+        EXPECT_EQ(rectangles(), 1);
+        screenshot.draw();
+        const Texture drawn = screenshot.picture();
+        EXPECT_EQ(rectangles() > 1, trimmed) << rectangles();
+        const int64_t before = allocationCount();
+        screenshot.draw();
+        EXPECT_EQ(allocationCount(), before);
+        EXPECT_TRUE(drawn.pixels() == screenshot.picture().pixels());
+        // Let go, so that it is decoded again for the next.
+        image->setPicture("");
     }
 }
 

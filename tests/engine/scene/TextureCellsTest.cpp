@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/scene/Texture.h"
+
+namespace hx {
+namespace {
+
+using Cells = Texture::Cells;
+using Span = Cells::Span;
+using testing::ElementsAre;
+
+constexpr Pixel ink{90, 40, 20, 255};
+
+/// A picture of `size`, clear or opaque as `opaque(x, y)` says.
+template <class Opaque>
+std::vector<Pixel> picture(glm::ivec2 size, Opaque opaque) {
+    std::vector<Pixel> pixels(static_cast<size_t>(size.x) * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) pixels[static_cast<size_t>(y) * size.x + x] = opaque(x, y) ? ink : Pixel(0);
+    }
+    return pixels;
+}
+
+bool inSquare(glm::ivec2 point, int low, int high) {
+    return point.x >= low && point.x < high && point.y >= low && point.y < high;
+}
+
+/// How many of the spans of that level hold the cell.
+int holders(const Cells& cells, int level, glm::ivec2 cell) {
+    return static_cast<int>(std::ranges::count_if(cells.spans[level], [&](const Span& span) {
+        return cell.x >= span.x0 && cell.x < span.x1 && cell.y >= span.y0 && cell.y < span.y1;
+    }));
+}
+
+TEST(TextureCells, EveryCellThatTheFilterCanReadSomethingFromIsDrawnOnce) {
+    struct Case {
+        const char* what;
+        glm::ivec2 size;
+        std::function<bool(int, int)> opaque;
+    };
+    const Case cases[]{
+        {"an empty border",
+         {96, 96},
+         [](int x, int y) {
+             return inSquare({x, y}, 40, 56);
+         }},
+        {"one texel", {256, 192}, [](int x, int y) { return x == 100 && y == 90; }},
+        {"a hole",
+         {512, 512},
+         [](int x, int y) {
+             return !inSquare({x, y}, 128, 384);
+         }},
+        {"a ring of dots",
+         {720, 420},
+         [](int x, int y) {
+             const Vec2 away = Vec2(x - 360, y - 210) / Vec2(330, 180);
+             const float round = glm::length(away);
+             return round > 0.9f && round < 1.0f && (x / 40) % 2 == 0;
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::vector<Pixel> pixels = picture(test.size, [&](int x, int y) { return test.opaque(x, y); });
+        const Cells cells = Texture::cellsOf(pixels.data(), test.size);
+        EXPECT_EQ(cells.size, (test.size + 15) / 16);
+        for (int level = 0; level < Cells::levels; ++level) {
+            SCOPED_TRACE(level);
+            if (cells.whole[level]) continue;
+            // The filter reads the two texels of a level about a point, and each of those is made of 2^level
+            // texels: nothing more than 2.5 x 2^level texels from a point can reach it.
+            const float reach = 2.5f * static_cast<float>(1 << level);
+            for (int y = 0; y < cells.size.y; ++y) {
+                for (int x = 0; x < cells.size.x; ++x) {
+                    const int held = holders(cells, level, {x, y});
+                    ASSERT_LE(held, 1) << "a cell drawn twice is blended twice: " << x << ", " << y;
+                    bool reached = false;
+                    const glm::ivec2 low = glm::ivec2(x, y) * 16 - static_cast<int>(reach) - 1;
+                    const glm::ivec2 high = glm::ivec2(x + 1, y + 1) * 16 + static_cast<int>(reach) + 1;
+                    for (int ty = std::max(low.y, 0); ty < std::min(high.y, test.size.y) && !reached; ++ty) {
+                        for (int tx = std::max(low.x, 0); tx < std::min(high.x, test.size.x) && !reached; ++tx) {
+                            reached = pixels[static_cast<size_t>(ty) * test.size.x + tx].a != 0;
+                        }
+                    }
+                    if (reached) {
+                        EXPECT_EQ(held, 1) << "a cell that shows something is left out: " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(TextureCells, RectanglesFollowTheShapeThatShows) {
+    const auto cellsOf = [](glm::ivec2 size, auto opaque) {
+        const std::vector<Pixel> pixels = picture(size, opaque);
+        return Texture::cellsOf(pixels.data(), size);
+    };
+
+    // 40 to 56, and 3 texels more for the level's own filter, lie in cells 2 and 3; 12 more reach into 1 and 4.
+    const Cells border = cellsOf({96, 96}, [](int x, int y) { return inSquare({x, y}, 40, 56); });
+    EXPECT_THAT(border.spans[0], ElementsAre(Span{2, 2, 4, 4}));
+    EXPECT_THAT(border.spans[2], ElementsAre(Span{1, 1, 5, 5}));
+    EXPECT_TRUE(border.whole[4]) << "48 texels from a corner of the square reach every cell";
+
+    // Around a hole too wide to be drawn through, the rest is a band below, two sides and a band above.
+    const Cells hole = cellsOf({1024, 1024}, [](int x, int y) { return !inSquare({x, y}, 256, 768); });
+    EXPECT_THAT(hole.spans[0],
+                ElementsAre(Span{0, 0, 64, 17}, Span{0, 17, 17, 47}, Span{47, 17, 64, 47}, Span{0, 47, 64, 64}));
+    EXPECT_FALSE(hole.whole[4]);
+
+    // A narrow hole costs less than the draws that would go round it.
+    const Cells narrow = cellsOf({256, 256}, [](int x, int y) { return !inSquare({x, y}, 96, 160); });
+    EXPECT_THAT(narrow.spans[0], ElementsAre(Span{0, 0, 16, 16}));
+
+    // Colour without any opacity is premultiplied to nothing.
+    std::vector<Pixel> clearColour(128 * 128, Pixel(200, 100, 50, 0));
+    clearColour[0] = ink;
+    EXPECT_THAT(Texture::cellsOf(clearColour.data(), {128, 128}).spans[0], ElementsAre(Span{0, 0, 1, 1}));
+
+    const Cells full = cellsOf({128, 100}, [](int, int) { return true; });
+    EXPECT_EQ(full.size, glm::ivec2(8, 7));
+    for (int level = 0; level < Cells::levels; ++level) {
+        EXPECT_TRUE(full.whole[level]);
+        EXPECT_TRUE(full.spans[level].empty());
+    }
+}
+
+}  // namespace
+}  // namespace hx
