@@ -91,6 +91,26 @@ Program::Program(std::string_view name, std::string_view defines) : id(glCreateP
     for (int unit = 0; const char* sampler : samplerNames) glUniform1i((*this)[sampler], unit++);
 }
 
+namespace {
+
+std::vector<Variants*>& allVariants() {
+    static std::vector<Variants*> all;
+    return all;
+}
+
+uint64_t currentUses = 0;
+
+}  // namespace
+
+Variants::Variants(std::string name, std::vector<std::string> switches)
+    : name(std::move(name)), switches(std::move(switches)) {
+    allVariants().push_back(this);
+}
+
+Variants::~Variants() {
+    std::erase(allVariants(), this);
+}
+
 const Program& Variants::use(std::initializer_list<int> values) {
     uint64_t key = 0;
     for (int value : values) key = key << 4 | static_cast<uint64_t>(value);
@@ -100,8 +120,19 @@ const Program& Variants::use(std::initializer_list<int> values) {
         for (size_t i = 0; int value : values) defines += fmt::format("#define {} {}\n", switches.at(i++), value);
         found = programs.try_emplace(key, name, defines).first;
     }
-    found->second.use();
-    return found->second;
+    found->second.used = currentUses;
+    found->second.program.use();
+    return found->second.program;
+}
+
+uint64_t Variants::markUses() {
+    return ++currentUses;
+}
+
+void Variants::forgetUnusedSince(uint64_t mark) {
+    for (Variants* variants : allVariants()) {
+        std::erase_if(variants->programs, [&](const auto& entry) { return entry.second.used < mark; });
+    }
 }
 
 void Viewport::bind() const {

@@ -68,16 +68,29 @@ private:
 class Variants {
 public:
     /// `switches` are the names of the shader's macros, each of which takes a value from 0 to 15.
-    Variants(std::string name, std::vector<std::string> switches)
-        : name(std::move(name)), switches(std::move(switches)) {}
+    Variants(std::string name, std::vector<std::string> switches);
+    Variants(const Variants&) = delete;
+    Variants& operator=(const Variants&) = delete;
+    ~Variants();
 
     /// Makes the variant with these values, in the order of the switches, current.
     const Program& use(std::initializer_list<int> values);
 
+    /// Begins a new span of use, and returns its number.
+    static uint64_t markUses();
+    /// Deletes the variants of every shader that have not been used since the span `mark` began.
+    static void forgetUnusedSince(uint64_t mark);
+
 private:
+    struct Compiled {
+        Program program;
+        uint64_t used = 0;
+        Compiled(std::string_view name, std::string_view defines) : program(name, defines) {}
+    };
+
     std::string name;
     std::vector<std::string> switches;
-    std::map<uint64_t, Program> programs;
+    std::map<uint64_t, Compiled> programs;
 };
 
 /// A rectangle of a framebuffer to draw into.

@@ -53,6 +53,7 @@ bool Renderer::drawIfChanged(const gl::Viewport& output, bool force) {
 
 void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
     const bool sceneArrived = textures_.update();
+    const uint64_t uses = sceneArrived ? gl::Variants::markUses() : 0;
     if (const Camera* camera = Camera::main()) {
         drawView(*camera, output, mode);
     } else {
@@ -61,8 +62,11 @@ void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
     }
     interface_.draw(output);
     // The allocator keeps what is freed, so that loading finds memory at hand; once a scene's pictures are on the
-    // device and its shaders compiled, what loading left over goes back.
-    if (sceneArrived) releaseHeapSlack();
+    // device and its shaders compiled, what loading left over goes back, with the shaders that only the scene before
+    // drew.
+    if (!sceneArrived) return;
+    gl::Variants::forgetUnusedSince(uses);
+    releaseHeapSlack();
 }
 
 void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode mode) {

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
@@ -268,6 +269,31 @@ TEST_F(RendererTest, ManyObjectsShareADrawAndKeepTheirOwnMaterial) {
     for (int i = -10; i < 10; ++i) holes += colorAt({static_cast<float>(i) / 40, 1, 0}).g < dark;
     EXPECT_GT(holes, 0);
     EXPECT_LT(holes, 20);
+}
+
+TEST_F(RendererTest, ShadersUnusedSinceAMarkAreLetGoAndCompiledAgainWhenAskedFor) {
+    square({0, 0, 0}, 1, rgb(0x0000ff));
+    EXPECT_GT(colorAt(Vec3(0)).b, bright);
+    const auto current = [] {
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        return static_cast<GLuint>(program);
+    };
+    gl::Variants shader("interface", {"PICTURE", "MASK"});
+    shader.use({0, 0});
+    const GLuint kept = current();
+    shader.use({1, 0});
+    const GLuint dropped = current();
+
+    const uint64_t mark = gl::Variants::markUses();
+    shader.use({0, 0});
+    gl::Variants::forgetUnusedSince(mark);
+    EXPECT_TRUE(glIsProgram(kept));
+    EXPECT_FALSE(glIsProgram(dropped));
+    shader.use({1, 0});
+    EXPECT_TRUE(glIsProgram(current()));
+    // The scene's own shaders went too, and come back as it is drawn.
+    EXPECT_GT(colorAt(Vec3(0)).b, bright);
 }
 
 TEST_F(RendererTest, PostProcessingBloomsAndBendsThePicture) {
