@@ -224,7 +224,7 @@ void ShadowMap::draw(const Layer& layer, const Redraw& redraw, bool clear) {
             const size_t end =
                 std::min(gl::runEnd(redraw.firstIndex, first, firstRunIndices, indicesPerRun), redraw.endIndex);
             gl::drawTriangles(first, end - first);
-            if (end < redraw.endIndex) glFlush();
+            if (end < redraw.endIndex) scratch_.pacer.flush();
             first = end;
         }
     }

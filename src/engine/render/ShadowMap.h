@@ -17,6 +17,8 @@ public:
         std::vector<Vec4> vertices;
         std::vector<uint32_t> indices;
         gl::Stream stream{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
+        /// Paces the maps' runs in software, each of which the device holds in memory of its own until it is drawn.
+        gl::Pacer pacer;
         /// Whether `stream` holds what the vectors do.
         bool written = false;
 
