@@ -278,8 +278,9 @@ TEST_F(RendererTest, FramesHandedOnSoThatTheDeviceWaitsLessLookTheSameToTheByte)
         std::vector<std::vector<Pixel>> pictures;
         for (int frame = 0; frame < 34; ++frame) {
             if (frame < 6 || frame >= 30) caster.translate({0, 0.03f, 0});
-            if ((frame >= 3 && frame < 5) || frame == 31)
+            if ((frame >= 3 && frame < 5) || frame == 31) {
                 camera->object().setRotation(camera->object().rotation() * euler(1, 2, 0));
+            }
             drawCalls += screenshot.draw().drawCalls;
             pictures.push_back(screenshot.picture().pixels());
         }
