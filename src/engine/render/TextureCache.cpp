@@ -340,5 +340,4 @@ bool TextureCache::holds(const Texture& texture, int finest) const {
            found->firstLevel <= firstLevelKept(texture, finest);
 }
 
-
 }  // namespace hx
