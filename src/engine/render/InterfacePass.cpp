@@ -9,8 +9,7 @@ namespace hx {
 
 namespace {
 
-/// Where the device works out the level to read by the finest that its rounding could give, how far below a level
-/// the estimate may fall: the device's derivatives are taken from the same triangles, but in its own arithmetic.
+/// Taken off the level worked out here, so that the device's own rounding of the same steps never finds a finer one.
 constexpr float levelSlack = 1.0f / 64;
 
 /// The finest level of the picture's that the device's filter reads anywhere in these triangles: from the texels that
