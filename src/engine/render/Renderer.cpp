@@ -88,7 +88,12 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
         underKept_ = false;
         return;
     }
-    const gl::Target& target = gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples});
+    // The output's depth, which nothing reads once the scene goes through a target, serves as the target's where it
+    // fits: a frame in which only the particles change still finds the scene's depth there, as nothing after the
+    // solids writes depth in either.
+    const GLuint sharedDepth = samples == 1 && !hasBars && size == output.size ? output.depth : 0;
+    const gl::Target& target =
+        gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples, .sharedDepth = sharedDepth});
     // The target is the one that the kept frame was drawn into, as a target changes only with its format, and its depth
     // is still that frame's: nothing after the solids writes depth.
     if (underKept_ && keptFrom_ == target.format) {

@@ -12,7 +12,8 @@ namespace hx {
 /// Draws the main camera's view and the interface. It only reads the scene, and needs a current context all its life.
 class Renderer {
 public:
-    /// `output` is of the size of `Screen` and has a depth buffer. The rest of its framebuffer becomes black.
+    /// `output` is of the size of `Screen` and has a depth buffer, whose content is left undefined. The rest of its
+    /// framebuffer becomes black.
     gl::Counters draw(const gl::Viewport& output);
     /// As `draw`, unless nothing that is drawn has changed since the last frame that this drew, whose picture then
     /// stands. Tells whether it drew. `force` draws anyway, as when the window's content was lost.
