@@ -21,6 +21,15 @@ uint32_t planesBeyond(const Vec4& p) {
            (p.z > p.w) << 5;
 }
 
+/// The whole screen rows at or below and at or above a place, held within what a `Covering` keeps: all that is asked of
+/// them is whether they reach a band of the screen, and they reach as far as the place does.
+int16_t rowBelow(float y) {
+    return static_cast<int16_t>(std::clamp(std::floor(y), -2.0f, 32767.0f));
+}
+int16_t rowAbove(float y) {
+    return static_cast<int16_t>(std::clamp(std::ceil(y), -2.0f, 32767.0f));
+}
+
 /// Negative when the corners run clockwise on the screen; right even for corners behind the eye.
 float winding(const Vec4& a, const Vec4& b, const Vec4& c) {
     const Vec3 origin(a.x, a.y, a.w);
@@ -55,7 +64,7 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     corners_.reserve(totals.vertices);
     entries_.reserve(totals.meshes);
     selected_.reserve(totals.triangles);
-    if (!workers_) return;
+    if (!workers_) return emittedAs_.reserve(totals.vertices);
     planned_.reserve(totals.sections);
     projections_.reserve(totals.meshes + totals.vertices / verticesPerRun);
     picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
@@ -76,6 +85,8 @@ size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
     const auto vertices = static_cast<uint32_t>(mesh.vertices.size());
     if (!workers_) {
         project(entries_.back(), 0, vertices);
+        if (emittedAs_.size() < cornersUsed_) emittedAs_.resize(cornersUsed_);
+        std::fill_n(emittedAs_.begin() + static_cast<ptrdiff_t>(entries_.back().firstCorner), vertices, -1);
     } else {
         for (uint32_t run = 0; run < runsOf(vertices, verticesPerRun); ++run) {
             projections_.push_back(
@@ -92,7 +103,7 @@ void TriangleCuller::project(const Entry& entry, uint32_t firstVertex, uint32_t 
     for (const Vertex& vertex : std::span(entry.mesh->vertices).subspan(firstVertex, endVertex - firstVertex)) {
         const Vec3& p = vertex.position;
         const Vec4 projected = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
-        *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected), -1};
+        *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected)};
     }
 }
 
@@ -100,7 +111,8 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
     const Entry& entry = entries_[number];
     const Corner* corners = corners_.data() + entry.firstCorner;
     const size_t first = selected_.size();
-    const uint32_t* triangle = entry.mesh->indices.data() + section.firstIndex;
+    const uint32_t* meshIndices = entry.mesh->indices.data();
+    const uint32_t* triangle = meshIndices + section.firstIndex;
     for (const uint32_t* end = triangle + section.indexCount; triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
         if (a.outside & b.outside & c.outside) continue;
@@ -110,7 +122,7 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
             if (!onScreen.mayTouchPixel()) continue;
             if (view_.drop == Drop::Hidden && surface.covers) cover_.add(onScreen);
         }
-        selected_.push_back(triangle);
+        selected_.push_back(static_cast<uint32_t>(triangle - meshIndices));
     }
     return {number, first, selected_.size()};
 }
@@ -162,10 +174,11 @@ void TriangleCuller::pick(Pick& run) {
     const Entry& entry = entries_[section.number];
     const Corner* corners = corners_.data() + entry.firstCorner;
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
-    const uint32_t** selected = selected_.data() + section.first + run.start;
+    uint32_t* selected = selected_.data() + section.first + run.start;
     Covering* covering = covering_.data() + section.first + run.start;
     const bool hides = view_.drop == Drop::Hidden;
-    const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
+    const uint32_t* meshIndices = entry.mesh->indices.data();
+    const uint32_t* triangle = meshIndices + section.section->firstIndex + 3 * run.start;
     float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
     for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
@@ -177,16 +190,17 @@ void TriangleCuller::pick(Pick& run) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
             if (covers && PixelCover::mayCover(onScreen)) {
-                *covering++ = {triangle, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)),
-                               std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y))};
-                lowest = std::min(lowest, covering[-1].lowest);
-                highest = std::max(highest, covering[-1].highest);
+                const float low = std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y));
+                const float high = std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y));
+                *covering++ = {static_cast<uint32_t>(triangle - meshIndices), rowBelow(low), rowAbove(high)};
+                lowest = std::min(lowest, low);
+                highest = std::max(highest, high);
             }
             if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::extentOf(onScreen);
         } else if (hides) {
             extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::unhidden();
         }
-        *selected++ = triangle;
+        *selected++ = static_cast<uint32_t>(triangle - meshIndices);
     }
     run.end = static_cast<size_t>(selected - selected_.data());
     run.coveringEnd = static_cast<size_t>(covering - covering_.data());
@@ -198,11 +212,14 @@ void TriangleCuller::cover(int firstRow, int endRow) {
     for (const Pick& run : picks_) {
         if (!PixelCover::mayReach(run.lowest, run.highest, firstRow, endRow)) continue;
         const Planned& section = planned_[run.planned];
-        const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
+        const Entry& entry = entries_[section.number];
+        const Corner* corners = corners_.data() + entry.firstCorner;
+        const uint32_t* meshIndices = entry.mesh->indices.data();
         for (const Covering& each :
              std::span(covering_).subspan(section.first + run.start, run.coveringEnd - section.first - run.start)) {
             if (!PixelCover::mayReach(each.lowest, each.highest, firstRow, endRow)) continue;
-            const Corner &a = corners[each.triangle[0]], &b = corners[each.triangle[1]], &c = corners[each.triangle[2]];
+            const uint32_t* triangle = meshIndices + each.triangle;
+            const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
             cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
         }
     }
@@ -210,7 +227,7 @@ void TriangleCuller::cover(int firstRow, int endRow) {
 
 void TriangleCuller::dropHidden(Pick& run) {
     const size_t first = planned_[run.planned].first + run.start;
-    const uint32_t** kept = selected_.data() + first;
+    uint32_t* kept = selected_.data() + first;
     for (size_t i = first; i < run.end; ++i) {
         if (!cover_.hides(extents_[i])) *kept++ = selected_[i];
     }
@@ -219,7 +236,7 @@ void TriangleCuller::dropHidden(Pick& run) {
 
 void TriangleCuller::number(Planned& section, int thread) {
     // The runs' triangles are brought together, in their order.
-    const uint32_t** kept = selected_.data() + section.first;
+    uint32_t* kept = selected_.data() + section.first;
     for (const Pick& run : std::span(picks_).subspan(section.firstPick, section.endPick - section.firstPick)) {
         for (size_t i = section.first + run.start; i < run.end; ++i) *kept++ = selected_[i];
     }
@@ -227,9 +244,10 @@ void TriangleCuller::number(Planned& section, int thread) {
 
     const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(&section - planned_.data());
     uint32_t* seenFor = seenFor_[thread].data();
+    const uint32_t* meshIndices = entries_[section.number].mesh->indices.data();
     uint32_t count = 0;
-    for (const uint32_t** triangle = selected_.data() + section.first; triangle != kept; ++triangle) {
-        for (uint32_t index : std::span(*triangle, 3)) {
+    for (const uint32_t* triangle = selected_.data() + section.first; triangle != kept; ++triangle) {
+        for (uint32_t index : std::span(meshIndices + *triangle, 3)) {
             count += seenFor[index] != stamp;
             seenFor[index] = stamp;
         }
