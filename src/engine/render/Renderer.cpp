@@ -12,11 +12,6 @@ namespace {
 /// A software renderer only knows four samples, and pays for each; when fewer are asked for, a filter stands in.
 constexpr int fewestSoftwareSamples = 4;
 
-int sampleCount() {
-    const int wanted = std::min(RenderSettings::quality.antiAliasing, Platform::graphics.maxSamples);
-    return Platform::graphics.software && wanted < fewestSoftwareSamples ? 1 : std::max(wanted, 1);
-}
-
 void copyColor(const gl::Target& from, const gl::Target& to) {
     const glm::ivec2 size = from.format.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.viewport().framebuffer);
@@ -32,6 +27,11 @@ void clear(const gl::Viewport& viewport, Color color) {
 }
 
 }  // namespace
+
+int Renderer::sampleCount() {
+    const int wanted = std::min(RenderSettings::quality.antiAliasing, Platform::graphics.maxSamples);
+    return Platform::graphics.software && wanted < fewestSoftwareSamples ? 1 : std::max(wanted, 1);
+}
 
 gl::Counters Renderer::draw(const gl::Viewport& output) {
     gl::counters = {};
