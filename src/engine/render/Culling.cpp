@@ -10,6 +10,7 @@ constexpr int coverBands = 8 * Workers::threads;
 /// The most that one thread takes of a mesh at a time.
 constexpr uint32_t verticesPerRun = 4096;
 constexpr uint32_t trianglesPerRun = 1024;
+static_assert(trianglesPerRun <= 1 << 16, "a covering triangle is kept as its place in its run, in 16 bits");
 
 uint32_t runsOf(size_t count, uint32_t perRun) {
     return static_cast<uint32_t>((count + perRun - 1) / perRun);
@@ -19,15 +20,6 @@ uint32_t runsOf(size_t count, uint32_t perRun) {
 uint32_t planesBeyond(const Vec4& p) {
     return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | !(p.z >= -p.w) << 4 |
            (p.z > p.w) << 5;
-}
-
-/// The whole screen rows at or below and at or above a place, held within what a `Covering` keeps: all that is asked of
-/// them is whether they reach a band of the screen, and they reach as far as the place does.
-int16_t rowBelow(float y) {
-    return static_cast<int16_t>(std::clamp(std::floor(y), -2.0f, 32767.0f));
-}
-int16_t rowAbove(float y) {
-    return static_cast<int16_t>(std::clamp(std::ceil(y), -2.0f, 32767.0f));
 }
 
 /// Negative when the corners run clockwise on the screen; right even for corners behind the eye.
@@ -174,8 +166,10 @@ void TriangleCuller::pick(Pick& run) {
     const Entry& entry = entries_[section.number];
     const Corner* corners = corners_.data() + entry.firstCorner;
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
-    uint32_t* selected = selected_.data() + section.first + run.start;
-    Covering* covering = covering_.data() + section.first + run.start;
+    // The run's first place in `selected_`, `covering_` and `extents_`.
+    const size_t first = section.first + run.start;
+    uint32_t* selected = selected_.data() + first;
+    uint16_t* covering = covering_.data() + first;
     const bool hides = view_.drop == Drop::Hidden;
     const uint32_t* meshIndices = entry.mesh->indices.data();
     const uint32_t* triangle = meshIndices + section.section->firstIndex + 3 * run.start;
@@ -190,11 +184,9 @@ void TriangleCuller::pick(Pick& run) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
             if (covers && PixelCover::mayCover(onScreen)) {
-                const float low = std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y));
-                const float high = std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y));
-                *covering++ = {static_cast<uint32_t>(triangle - meshIndices), rowBelow(low), rowAbove(high)};
-                lowest = std::min(lowest, low);
-                highest = std::max(highest, high);
+                *covering++ = static_cast<uint16_t>(selected - selected_.data() - first);
+                lowest = std::min(lowest, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)));
+                highest = std::max(highest, std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y)));
             }
             if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::extentOf(onScreen);
         } else if (hides) {
@@ -215,10 +207,13 @@ void TriangleCuller::cover(int firstRow, int endRow) {
         const Entry& entry = entries_[section.number];
         const Corner* corners = corners_.data() + entry.firstCorner;
         const uint32_t* meshIndices = entry.mesh->indices.data();
-        for (const Covering& each :
-             std::span(covering_).subspan(section.first + run.start, run.coveringEnd - section.first - run.start)) {
-            if (!PixelCover::mayReach(each.lowest, each.highest, firstRow, endRow)) continue;
-            const uint32_t* triangle = meshIndices + each.triangle;
+        const size_t first = section.first + run.start;
+        for (uint16_t place : std::span(covering_).subspan(first, run.coveringEnd - first)) {
+            // The rows of cells that the triangle reaches, as `PixelCover::add` finds them: a band that lies beyond
+            // them would leave the cover as it is.
+            const PixelCover::Extent& extent = extents_[first + place];
+            if (extent.lastRow < firstRow || extent.firstRow >= endRow) continue;
+            const uint32_t* triangle = meshIndices + selected_[first + place];
             const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
             cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
         }

@@ -182,13 +182,9 @@ private:
     std::vector<Planned> planned_;
     std::vector<Projection> projections_;
     std::vector<Pick> picks_;
-    /// A triangle that may cover, as the place of its first index in its mesh's, with whole screen rows below and
-    /// above all that it reaches, which each band of the cover looks at.
-    struct Covering {
-        uint32_t triangle;
-        int16_t lowest, highest;
-    };
-    std::vector<Covering> covering_;
+    /// The triangles that may cover, each as its place in `selected_` after the first of its run's, where `extents_`
+    /// holds the rows that it reaches, which each band of the cover looks at. A run is short enough for 16 bits.
+    std::vector<uint16_t> covering_;
     /// For each thread, by vertex of the mesh at hand, the stamp of the section for which the vertex was last
     /// numbered, and as what. Each planned section has two stamps that no section had before, one for `sift` and one
     /// for `emitInto`, from `firstStamp_` on.
