@@ -363,6 +363,10 @@ TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThe
     ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
     particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 0.5f}}}, .additive = false};
     particles->emit(3);
+    // Partly behind the glowing square, which an overlay must find in the kept depth.
+    ParticleSystem* behind = place({0.5f, 0.5f, -0.3f})->add<ParticleSystem>();
+    behind->settings = particles->settings;
+    behind->emit(3);
     SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
     panel->add<ui::Rect>()->setOffsets({0, 0}, {80, 40});
     auto* image = panel->add<ui::Image>();
