@@ -255,7 +255,7 @@ TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToThe
     spot->object().lookAt(Vec3(0));
     spot->type = Light::Type::Spot;
     spot->shadows = true;
-    // More comes into view than the stream has held, then less, so that frames go both by the copy and in place.
+    // A frame in which more comes into view than the stream has held goes by the copy, and those after it in place.
     constexpr int shown[] = {20, 150, 60, 150, 5, 150};
     const auto frames = [&](bool inPlace) {
         SurfacePass::writesInPlace = inPlace;
