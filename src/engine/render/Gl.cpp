@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
@@ -194,6 +195,28 @@ void Stream::write(std::span<const std::byte> bytes, std::span<const uint32_t> n
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     refill(GL_ARRAY_BUFFER, vertexCapacity, bytes);
     refill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(newIndices));
+}
+
+Stream::Room Stream::open() {
+    if (vertexCapacity == 0 || indexCapacity == 0) return {};
+    bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    // Unsynchronized, as nothing waits, and without invalidating, which could give the buffer fresh storage.
+    constexpr GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
+    void* vertexBytes = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCapacity), access);
+    void* indexBytes = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexCapacity), access);
+    opened = true;
+    if (!vertexBytes || !indexBytes) return {};
+    return {static_cast<std::byte*>(vertexBytes), static_cast<uint32_t*>(indexBytes), vertexCapacity,
+            indexCapacity / sizeof(uint32_t)};
+}
+
+void Stream::close() {
+    bind();
+    if (!std::exchange(opened, false)) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
 }
 
 Pacer::~Pacer() {

@@ -158,12 +158,25 @@ public:
         write(std::as_bytes(newVertices), newIndices);
     }
 
+    /// Where vertices and indices may be written straight into the stream, as many as it has room for, on any thread,
+    /// until `close`. Software only: its device reads the stream only while a draw is called, and so never waits.
+    struct Room {
+        std::byte* vertices = nullptr;
+        uint32_t* indices = nullptr;
+        size_t vertexBytes = 0, indexCount = 0;
+    };
+    /// Empty where the stream has no room yet, as before its first `write`.
+    Room open();
+    /// Ends what `open` began, and binds the stream.
+    void close();
+
 private:
     void write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices);
 
     VertexArray layout;
     Buffer vertices, indices;
     size_t vertexCapacity = 0, indexCapacity = 0;
+    bool opened = false;
 };
 
 /// Hands work to the device without running far ahead of it.

@@ -139,6 +139,7 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
     // while this one, which owns the context, hands the maps' triangles to the driver.
     bool culled = false;
     const auto cullSurfaces = [&] { culled = surfaces_.cull(frame, view, false); };
+    surfaces_.open();
     SideThread::Running running = SideThread::shared().start(cullSurfaces);
     drawShadows(frame);
     running.wait();

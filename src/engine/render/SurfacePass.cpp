@@ -64,9 +64,24 @@ SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, emission)},
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, surface)}}) {}
 
+void SurfacePass::open() {
+    if (!Platform::graphics.software || !writesInPlace || std::exchange(opened_, true)) return;
+    room_ = stream_.open();
+}
+
+void SurfacePass::write() {
+    opened_ = false;
+    stream_.close();
+    room_ = {};
+    if (std::exchange(inRoom_, false)) return;
+    stream_.write(std::span<const StreamVertex>(vertices_.data(), used_.vertices),
+                  std::span<const uint32_t>(indices_.data(), used_.indices));
+}
+
 bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& view, bool uploads) {
     uploads_ = uploads;
     missing_ = false;
+    inRoom_ = false;
     Workers* workers = Platform::graphics.software ? &Workers::shared() : nullptr;
     culler_.begin(view, workers);
     // The workers write into what is left from the last frame, which need not be cleared first.
@@ -180,13 +195,19 @@ void SurfacePass::sift(Workers& workers) {
     }
     culler_.sift();
     const TriangleCuller::Counts end = place(blendedPieces_, blendedBatches_, place(solidPieces_, solidBatches_, {}));
-    if (vertices_.size() < end.vertices) vertices_.resize(end.vertices);
-    if (indices_.size() < end.indices) indices_.resize(end.indices);
+    // The stream keeps the room that the most triangles so far took; a frame that needs more goes by the vectors.
+    inRoom_ = end.vertices * sizeof(StreamVertex) <= room_.vertexBytes && end.indices <= room_.indexCount;
+    if (!inRoom_) {
+        if (vertices_.size() < end.vertices) vertices_.resize(end.vertices);
+        if (indices_.size() < end.indices) indices_.resize(end.indices);
+    }
+    StreamVertex* const vertices = inRoom_ ? reinterpret_cast<StreamVertex*>(room_.vertices) : vertices_.data();
+    uint32_t* const indices = inRoom_ ? room_.indices : indices_.data();
     const size_t solids = solidPieces_.size();
     workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
         const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
-        culler_.emitInto(piece.planned, thread, vertices_.data() + piece.firstVertex,
-                         indices_.data() + piece.firstIndex, static_cast<uint32_t>(piece.firstVertex), piece.look);
+        culler_.emitInto(piece.planned, thread, vertices + piece.firstVertex, indices + piece.firstIndex,
+                         static_cast<uint32_t>(piece.firstVertex), piece.look);
     });
     solidPieces_.clear();
     blendedPieces_.clear();

@@ -12,6 +12,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SurfacePass.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LightBeam.h"
@@ -238,6 +239,45 @@ TEST_F(RendererTest, SurfacesCulledBesideTheShadowMapsLookTheSameToTheByte) {
         const auto alone = frames(false, first, later);
         for (size_t frame = 0; frame < alone.size(); ++frame) {
             EXPECT_TRUE(beside[frame] == alone[frame]) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToTheByte) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device's stream is always copied";
+    square({0, 0, 0}, 2, rgb(0x808080));
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 150; ++i) {
+        const float x = static_cast<float>(i % 15) / 5 - 1.4f, y = static_cast<float>(i / 15) / 4 - 1.2f;
+        crowd.push_back(
+            &square({x, y, -0.2f - 0.002f * static_cast<float>(i)}, 0.08f, Color(x * x, 0.5f, y * y, 1))->object());
+    }
+    SceneObject& caster = square({1, 0, -1}, 0.2f)->object();
+    Light* spot = place({2, 0, -2})->add<Light>();
+    spot->object().lookAt(Vec3(0));
+    spot->type = Light::Type::Spot;
+    spot->shadows = true;
+    // A frame in which more comes into view than the stream has held goes by the copy, and those after it in place.
+    constexpr int shown[] = {20, 150, 60, 150, 5, 150};
+    const auto frames = [&](bool inPlace) {
+        SurfacePass::writesInPlace = inPlace;
+        std::vector<std::vector<Pixel>> pictures;
+        for (int count : shown) {
+            for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->setActive(static_cast<int>(i) < count);
+            caster.translate({0, 0.05f, 0});
+            screenshot.draw();
+            pictures.push_back(screenshot.picture().pixels());
+        }
+        SurfacePass::writesInPlace = true;
+        caster.translate({0, -0.05f * std::size(shown), 0});
+        return pictures;
+    };
+    for (int quality : {0, 1}) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        const auto inPlace = frames(true), copied = frames(false);
+        for (size_t frame = 0; frame < copied.size(); ++frame) {
+            EXPECT_TRUE(inPlace[frame] == copied[frame]) << "frame " << frame;
         }
     }
 }
