@@ -206,7 +206,11 @@ Stream::Room Stream::open() {
     void* vertexBytes = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCapacity), access);
     void* indexBytes = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexCapacity), access);
     opened = true;
-    if (!vertexBytes || !indexBytes) return {};
+    if (!vertexBytes || !indexBytes) {
+        // Both are given back together, as if neither had been mapped.
+        close();
+        return {};
+    }
     return {static_cast<std::byte*>(vertexBytes), static_cast<uint32_t*>(indexBytes), vertexCapacity,
             indexCapacity / sizeof(uint32_t)};
 }
@@ -214,9 +218,15 @@ Stream::Room Stream::open() {
 void Stream::close() {
     bind();
     if (!std::exchange(opened, false)) return;
+    // A buffer that could not be mapped is not unmapped, which the device would take for an error.
+    const auto unmap = [](GLenum target) {
+        GLint mapped = GL_FALSE;
+        glGetBufferParameteriv(target, GL_BUFFER_MAPPED, &mapped);
+        if (mapped) glUnmapBuffer(target);
+    };
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glUnmapBuffer(GL_ARRAY_BUFFER);
-    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    unmap(GL_ARRAY_BUFFER);
+    unmap(GL_ELEMENT_ARRAY_BUFFER);
 }
 
 Pacer::~Pacer() {
