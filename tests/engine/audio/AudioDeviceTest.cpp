@@ -83,6 +83,21 @@ TEST_F(AudioDeviceTest, ALongLoopIsHeardWholeRoundAndRound) {
     EXPECT_LT(worst, 1e-4f);
 }
 
+TEST_F(AudioDeviceTest, ALongClipWhoseFileEndsEarlyIsSilentAndNamed) {
+    const ScratchFolder folder;
+    Assets::overlay = folder.path;
+    const Bytes whole = readFile(Assets::path("sounds/magicLoop.wav")).value();
+    const std::filesystem::path cut = folder.path / "sounds/magicLoopCut.wav";
+    writeFileIfChanged(cut, ByteSpan(whole).first(whole.size() / 2));
+    AudioSource* source = sourceOf("magicLoopCut");
+    source->loop = true;
+    const float level = hear(source, 2).level();
+    Assets::overlay.clear();
+    EXPECT_LT(level, Silent);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(cut.string()));
+}
+
 TEST_F(AudioDeviceTest, EachSwitchSilencesItsOwnSoundsWhileTheyPlayOn) {
     Audio::playSound(entry("magicLoop"), {.loop = true});
     run(4);
