@@ -16,12 +16,14 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 namespace hx {
 namespace {
@@ -30,8 +32,8 @@ namespace {
 constexpr int ReleaseUpdates = 4;
 /// A voice first seen later than this into its clip starts there instead of at the beginning.
 constexpr float LateStartSeconds = 0.25f;
-/// Clips up to this length are held whole, and stay loaded once they have played. Longer ones, the music above all (a
-/// loop of 32 s is 2.8 MB), are streamed.
+/// Clips up to this length are held whole, and stay loaded while the scene in which they last began is there, for the
+/// next touch. Longer ones, the music above all (a loop of 32 s is 2.8 MB), are streamed.
 constexpr float CachedClipSeconds = 1.5f;
 /// A streamed clip is queued in this many pieces of this length, each filled again once it has been heard: a second
 /// ahead of the mix.
@@ -183,7 +185,7 @@ public:
             alDeleteSources(1, &channel.source);
             channel.stream.reset();
         }
-        for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+        for (const auto& [clip, held] : buffers_) alDeleteBuffers(1, &held.buffer);
     }
 
     void topUpStreams() {
@@ -201,10 +203,16 @@ public:
         for (const AudioSource* source : AudioSource::all()) {
             for (const AudioSource::Voice& voice : source->voices()) mirror(*source, voice);
         }
+        bool released = false;
         for (std::size_t i = channels_.size(); i-- > 0;) {
             if (channels_[i].updatesUnseen == 1) alSourcef(channels_[i].source, AL_GAIN, 0);
-            if (channels_[i].updatesUnseen > ReleaseUpdates) release(i);
+            if (channels_[i].updatesUnseen > ReleaseUpdates) {
+                release(i);
+                released = true;
+            }
         }
+        const bool arrived = std::exchange(loads_, Scenes::loadCount()) != Scenes::loadCount();
+        if (released || arrived) letGoOfEarlierScenes();
     }
 
 private:
@@ -278,15 +286,33 @@ private:
         alSourcei(id, AL_LOOPING, source.loops(voice) && !channel.stream);
     }
 
+    /// A clip held whole, and the scene in which it last began.
+    struct Held {
+        ALuint buffer = 0;
+        int load = 0;
+    };
+
     ALuint bufferFor(const AudioClip& clip) {
-        ALuint& buffer = buffers_[&clip];
-        if (buffer == 0) {
+        Held& held = buffers_[&clip];
+        if (held.buffer == 0) {
             const Bytes samples = clip.readSamples();
-            alGenBuffers(1, &buffer);
-            alBufferData(buffer, formatOf(clip), samples.data(), static_cast<ALsizei>(samples.size()),
+            alGenBuffers(1, &held.buffer);
+            alBufferData(held.buffer, formatOf(clip), samples.data(), static_cast<ALsizei>(samples.size()),
                          clip.format().sampleRate);
         }
-        return buffer;
+        held.load = Scenes::loadCount();
+        return held.buffer;
+    }
+
+    /// A long session would otherwise end up holding every touch of the game, 3.6 MB after the campaign. The next scene
+    /// reads again those that it plays, as the first scene did.
+    void letGoOfEarlierScenes() {
+        std::erase_if(buffers_, [&](const auto& entry) {
+            const auto& [clip, held] = entry;
+            if (held.load == loads_ || std::ranges::count(channels_, clip, &Channel::clip) > 0) return false;
+            alDeleteBuffers(1, &held.buffer);
+            return true;
+        });
     }
 
     void release(std::size_t index) {
@@ -296,7 +322,9 @@ private:
 
     Reverb reverb_;
     std::vector<Channel> channels_;
-    std::map<const AudioClip*, ALuint> buffers_;
+    std::map<const AudioClip*, Held> buffers_;
+    /// The scenes that had arrived at the last update.
+    int loads_ = 0;
 };
 
 }  // namespace

@@ -98,6 +98,20 @@ TEST_F(AudioDeviceTest, ALongClipWhoseFileEndsEarlyIsSilentAndNamed) {
     EXPECT_TRUE(log.contains(cut.string()));
 }
 
+// The touches of a scene are let go once another has arrived, and read again when it plays them.
+TEST_F(AudioDeviceTest, ATouchOfAnEarlierSceneIsHeardAgainInTheNext) {
+    const auto knock = [&] {
+        Audio::playSound(entry("woodKnock1"));
+        return run(0.5f).level();
+    };
+    const float first = knock();
+    EXPECT_GT(first, -60);
+    Scenes::load("Loading");
+    run(0.5f);
+    EXPECT_EQ(Scenes::activeName(), "Loading");
+    EXPECT_NEAR(knock(), first, 0.1f);
+}
+
 TEST_F(AudioDeviceTest, EachSwitchSilencesItsOwnSoundsWhileTheyPlayOn) {
     Audio::playSound(entry("magicLoop"), {.loop = true});
     run(4);
