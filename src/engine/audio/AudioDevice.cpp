@@ -32,8 +32,8 @@ namespace {
 constexpr int ReleaseUpdates = 4;
 /// A voice first seen later than this into its clip starts there instead of at the beginning.
 constexpr float LateStartSeconds = 0.25f;
-/// Clips up to this length are held whole, and stay loaded while the scene in which they last began is there, for the
-/// next touch. Longer ones, the music above all (a loop of 32 s is 2.8 MB), are streamed.
+/// Clips up to this length are held whole, and stay loaded for the next touch until a scene arrives after the one in
+/// which they last began. Longer ones, the music above all (a loop of 32 s is 2.8 MB), are streamed.
 constexpr float CachedClipSeconds = 1.5f;
 /// A streamed clip is queued in this many pieces of this length, each filled again once it has been heard: a second
 /// ahead of the mix.
