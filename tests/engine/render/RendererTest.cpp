@@ -519,6 +519,12 @@ TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenD
     auto* image = panel->add<ui::Image>();
     rect->anchorMin = rect->anchorMax = Vec2(0.5f);
     const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator keeps its own books, which the heap's figures do not show.
+    constexpr bool heapShows = false;
+#else
+    constexpr bool heapShows = true;
+#endif
     // The seal has 800 texels a side, and all its levels 3.4 MB: drawn in 100 pixels, it is read from its fourth.
     constexpr double fullChain = 800 * 800 * 4 * 4 / 3.0;
     double grown = 0;
@@ -542,9 +548,13 @@ TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenD
     show(100);
     letGo();
     const Texture smallFirst = show(100);
-    EXPECT_LT(grown, fullChain / 8) << "no finer level is kept";
+    if (heapShows) {
+        EXPECT_LT(grown, fullChain / 8) << "no finer level is kept";
+    }
     const Texture largeAfter = show(700);
-    EXPECT_GT(grown, fullChain * 0.9) << "all its levels are read for 700 pixels";
+    if (heapShows) {
+        EXPECT_GT(grown, fullChain * 0.9) << "all its levels are read for 700 pixels";
+    }
     EXPECT_EQ(allocations, 0) << "it is decoded again off the drawing thread's heap";
 
     letGo();
