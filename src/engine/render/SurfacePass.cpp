@@ -162,8 +162,12 @@ SurfacePass::Look SurfacePass::lookOf(const Piece& piece) const {
     const Material& material = piece.renderer->material;
     const Finish& finish = piece.section->finish;
     const glm::mat3 turn(piece.renderer->object().worldMatrix());
+    Pixel emission = toBytes(material.emissionColor * (finish.glow / brightestEmission));
+    // How much of what lies behind a blended surface it hides: none, where it adds its light. Drawn so, veils and
+    // added light blend alike, and the driver compiles one program for both where two blendings would take two.
+    emission.a = piece.state.blend == Blend::Additive ? 0 : 255;
     return {.color = toBytes(finish.color * Color(Vec3(material.color), opacityOf(material))),
-            .emission = toBytes(material.emissionColor * (finish.glow / brightestEmission)),
+            .emission = emission,
             .surface = toBytes({finish.metal, finish.gloss, finish.bump, material.cutoff}),
             .turn = turn,
             .turnNormal = normalMatrix(turn),
@@ -235,9 +239,8 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
         shaders_.use({state.picture != 0, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
                       state.lit ? frame.shadowTaps : 0, state.relays});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
-        gl::setBlending(state.blend == Blend::Additive ? gl::Blending::Add
-                        : blended                      ? gl::Blending::Over
-                                                       : gl::Blending::Replace);
+        // Added light comes as a veil that hides nothing (see `lookOf`).
+        gl::setBlending(blended ? gl::Blending::Over : gl::Blending::Replace);
         gl::bind(gl::Unit::picture, state.picture);
         gl::bind(gl::Unit::relief, state.relief);
         drawInRuns(firstIndex, firstIndex + indexCount, pacer_);
