@@ -18,7 +18,7 @@ public:
 
 private:
     TextureCache& textures_;
-    gl::Variants shaders_{"interface", {"PICTURE", "MASK"}};
+    gl::Variants shaders_{"interface", {"MASK"}};
     gl::Stream stream_;
     ui::DrawList list_;
     std::vector<const Texture*> arriving_;
