@@ -1,6 +1,6 @@
 // Every mesh. Vertices arrive in world space and carry their finish, so that one draw serves many objects.
-// Variants: RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), SHADOW_TAPS, RELAY. Surfaces without a picture read a
-// white texel.
+// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), SHADOW_TAPS, RELAY. Where the frame has
+// shadows, surfaces without a picture read a white texel.
 
 varying vec4 fromEye;  // w: fog
 varying vec3 facing;
@@ -165,6 +165,7 @@ vec3 lit(vec3 albedo, vec3 view) {
 void main() {
     vec4 base = vec4(paint.rgb, rarer.x);
     vec3 glowing = emitted.rgb;
+#if PICTURE
     vec4 texel = texture(picture, uv);
 #if BLENDED
     texel.rgb /= max(texel.a, 1e-3);
@@ -174,6 +175,7 @@ void main() {
 #endif
     base.rgb *= texel.rgb * texel.rgb;
     glowing *= texel.rgb * texel.rgb;
+#endif
 #if DISSOLVE
     vec3 place = fromEye.xyz + eye.xyz;
     float left = 0.5 * (grain(place * 9.0) + grain(place * 31.0)) - mix(0.1, 0.9, rarer.z);

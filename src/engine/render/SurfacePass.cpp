@@ -56,7 +56,7 @@ void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
 SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
     : textures_(textures),
       culler_(culler),
-      shaders_("surface", {"RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS", "RELAY"}),
+      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS", "RELAY"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
                                      {2, GL_FLOAT, offsetof(StreamVertex, uv)},
@@ -236,13 +236,15 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
     stream_.bind();
     for (const auto& [state, firstIndex, indexCount] : batches) {
         const bool blended = state.blend != Blend::Opaque;
-        shaders_.use({state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
+        // Where the frame has shadows, a surface without a picture reads a white texel: the fetch is lost in what its
+        // pixels cost there, and a program of its own would cost a megabyte where memory peaks. At Low, the fetch took
+        // about 3% of the processor time of the crowded cage, and such surfaces keep a program of their own.
+        const bool reads = state.picture != 0 || frame.shadowTaps > 0;
+        shaders_.use({reads, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
                       state.lit ? frame.shadowTaps : 0, state.relays});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
         // Added light comes as a veil that hides nothing (see `lookOf`).
         gl::setBlending(blended ? gl::Blending::Over : gl::Blending::Replace);
-        // A surface without a picture reads a white texel: a program of its own would cost a megabyte, and the fetch
-        // costs the renderer's other threads, which mostly wait, less than the texture's coordinates cost this one.
         gl::bind(gl::Unit::picture, state.picture ? state.picture : textures_.white());
         gl::bind(gl::Unit::relief, state.relief);
         drawInRuns(firstIndex, firstIndex + indexCount, pacer_);
