@@ -155,10 +155,22 @@ Target::Target(const Format& wanted) : format(wanted), color(makeTexture(GL_RGBA
         glBindFramebuffer(GL_FRAMEBUFFER, sampled);
         attachStorage(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
     }
-    if (format.depth) attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
+    if (format.depth && format.sharedDepth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, format.sharedDepth);
+    } else if (format.depth) {
+        attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("cannot draw a picture of {}x{} pixels", format.size.x, format.size.y));
     }
+}
+
+Viewport Target::viewport() const {
+    const bool lends = format.depth && format.samples == 1;
+    return {format.samples > 1 ? sampled : plain,
+            {0, 0},
+            format.size,
+            lends ? (format.sharedDepth ? format.sharedDepth : GLuint(depth)) : 0};
 }
 
 void Target::resolve() const {

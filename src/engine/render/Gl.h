@@ -104,6 +104,10 @@ struct Viewport {
     GLuint framebuffer = 0;
     glm::ivec2 origin{0};
     glm::ivec2 size{0};
+    /// The framebuffer's depth where it is a renderbuffer of one sample and of `size`, as in a `Target`, and 0 for the
+    /// default framebuffer's. A target of the same size may take it as its own, as a frame drawn through a target
+    /// reads no depth in its output.
+    GLuint depth = 0;
 
     void bind() const;
 };
@@ -115,13 +119,16 @@ public:
         glm::ivec2 size{1};
         bool depth = false;
         int samples = 1;
+        /// A depth renderbuffer of this size and one sample to take instead of one of its own, as `Viewport::depth`
+        /// offers it.
+        GLuint sharedDepth = 0;
         bool operator==(const Format&) const = default;
     };
 
     explicit Target(const Format& format);
 
     const Format format;
-    Viewport viewport() const { return {format.samples > 1 ? sampled : plain, {0, 0}, format.size}; }
+    Viewport viewport() const;
     void resolve() const;
     GLuint texture() const { return color; }
 

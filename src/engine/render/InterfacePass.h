@@ -21,6 +21,8 @@ private:
     gl::Variants shaders_{"interface", {"MASK"}};
     gl::Stream stream_;
     ui::DrawList list_;
+    /// The finest level that each baked picture is read from in the frame.
+    std::vector<std::pair<const Texture*, int>> finest_;
     std::vector<const Texture*> arriving_;
 };
 

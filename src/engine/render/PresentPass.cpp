@@ -63,9 +63,10 @@ GLuint PresentPass::blurGlow(const gl::Target& scene) {
     GLuint anyGlows = 0;
     glGetQueryObjectuiv(glowing_, GL_QUERY_RESULT, &anyGlows);
     if (!anyGlows) return 0;
+    // The gathered glow is spent once blurred across, and takes the blur's second pass.
     filter(*gathered_, gl::fit(blurredAcross_, {size}), false, {texel.x, 0});
-    filter(*blurredAcross_, gl::fit(blurred_, {size}), false, {0, texel.y});
-    return blurred_->texture();
+    filter(*blurredAcross_, *gathered_, false, {0, texel.y});
+    return gathered_->texture();
 }
 
 }  // namespace hx

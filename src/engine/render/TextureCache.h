@@ -19,10 +19,12 @@ class TextureCache {
 public:
     TextureCache();
 
-    /// A texture that somebody else holds, as it is now.
-    GLuint current(const Texture& texture);
-    /// Whether `current` has that texture as it is now.
-    bool holds(const Texture& texture) const;
+    /// A texture that somebody else holds, as it is now. Of a baked picture, the levels finer than `finest` are
+    /// neither made nor kept, where that leaves what the device reads from the others as it was; when the picture is
+    /// later asked for with finer levels, it is brought up again with them.
+    GLuint current(const Texture& texture, int finest = 0);
+    /// Whether `current` has that texture as it is now, with its levels from `finest` on.
+    bool holds(const Texture& texture, int finest = 0) const;
     /// The baked picture of that name, repeating.
     GLuint picture(const std::string& name);
     /// The slopes of that picture's brightness, in red and green about one half.
@@ -45,10 +47,13 @@ private:
         const Texture* texture = nullptr;
         Ref<const Texture> source;
         uint32_t version = 0;
+        /// The picture's level that is the copy's first.
+        int firstLevel = 0;
         gl::Texture copy;
     };
     using Names = std::unordered_map<std::string, gl::Texture>;
 
+    static int firstLevelKept(const Texture& texture, int finest);
     GLuint named(const std::string& name, bool slopes);
     void noteSize(GLuint picture, const Texture& source);
     void takeOnScene();

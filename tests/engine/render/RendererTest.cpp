@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
+
 #include <functional>
 
 #include "engine/Engine.h"
@@ -393,6 +395,10 @@ TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThe
     ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
     particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 0.5f}}}, .additive = false};
     particles->emit(3);
+    // Partly behind the glowing square, which an overlay must find in the kept depth.
+    ParticleSystem* behind = place({0.5f, 0.5f, -0.3f})->add<ParticleSystem>();
+    behind->settings = particles->settings;
+    behind->emit(3);
     SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
     panel->add<ui::Rect>()->setOffsets({0, 0}, {80, 40});
     auto* image = panel->add<ui::Image>();
@@ -494,6 +500,50 @@ TEST_F(RendererTest, AnInterfacePictureDrawnOnlyWhereItShowsLooksAsWhenItIsDrawn
         // Let go, so that it is decoded again for the next.
         image->setPicture("");
     }
+}
+
+TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenDrawnLarger) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps its pictures apart from the heap";
+    Screen::width = 720;
+    Screen::height = 1280;
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    auto* rect = panel->add<ui::Rect>();
+    auto* image = panel->add<ui::Image>();
+    rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    // The seal has 800 texels a side, and all its levels 3.4 MB: drawn in 100 pixels, it is read from its fourth.
+    constexpr double fullChain = 800 * 800 * 4 * 4 / 3.0;
+    double grown = 0;
+    int64_t allocations = 0;
+    const auto show = [&](float side) {
+        rect->setSize(Vec2(side));
+        const double before = heap();
+        const int64_t allocationsBefore = allocationCount();
+        screenshot.draw();
+        allocations = allocationCount() - allocationsBefore;
+        grown = heap() - before;
+        return screenshot.picture();
+    };
+    const auto letGo = [&] {
+        image->setPicture("");
+        screenshot.draw();
+        image->setPicture("ui/seal");
+    };
+    // Brings up the programs that the device compiles for such a picture, and what is kept for those that follow.
+    letGo();
+    show(100);
+    letGo();
+    const Texture smallFirst = show(100);
+    EXPECT_LT(grown, fullChain / 8) << "no finer level is kept";
+    const Texture largeAfter = show(700);
+    EXPECT_GT(grown, fullChain * 0.9) << "all its levels are read for 700 pixels";
+    EXPECT_EQ(allocations, 0) << "it is decoded again off the drawing thread's heap";
+
+    letGo();
+    const Texture largeFirst = show(700);
+    const Texture smallAfter = show(100);
+    EXPECT_TRUE(smallFirst.pixels() == smallAfter.pixels()) << "the levels left off are those that are not read";
+    EXPECT_TRUE(largeFirst.pixels() == largeAfter.pixels()) << "drawn larger, the finer levels are read again";
 }
 
 }  // namespace
