@@ -18,7 +18,7 @@ std::string readShader(std::string_view name) {
     return std::string(asText(Assets::read(fmt::format("shaders/{}.glsl", name))));
 }
 
-void attachStage(GLuint program, GLenum stage, std::string_view name, const std::string& body) {
+GLuint attachStage(GLuint program, GLenum stage, std::string_view name, const std::string& body) {
     const std::string source =
         (stage == GL_VERTEX_SHADER ? "#version 300 es\n#define VERTEX\n" : "#version 300 es\n") + body;
     const char* text = source.c_str();
@@ -30,7 +30,7 @@ void attachStage(GLuint program, GLenum stage, std::string_view name, const std:
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return;
+    if (compiled) return shader;
     char log[512] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     throw AssetError(fmt::format("the shader {} does not compile: {}", name, log));
@@ -78,9 +78,12 @@ Texture makeTexture(GLenum format, glm::ivec2 size, int levels) {
 Program::Program(std::string_view name, std::string_view defines) : id(glCreateProgram()) {
     const std::string body = fmt::format("#define SOFTWARE {:d}\n{}{}#line 1\n{}", Platform::graphics.software, defines,
                                          readShader("common"), readShader(name));
-    attachStage(id, GL_VERTEX_SHADER, name, body);
-    attachStage(id, GL_FRAGMENT_SHADER, name, body);
+    const GLuint stages[] = {attachStage(id, GL_VERTEX_SHADER, name, body),
+                             attachStage(id, GL_FRAGMENT_SHADER, name, body)};
     glLinkProgram(id);
+    // A linked program needs its stages no more, and the driver holds their source and what it compiled of them for
+    // as long as they stay attached.
+    for (GLuint stage : stages) glDetachShader(id, stage);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (!linked) {
@@ -112,9 +115,14 @@ Variants::~Variants() {
     std::erase(allVariants(), this);
 }
 
-const Program& Variants::use(std::initializer_list<int> values) {
+uint64_t Variants::keyOf(std::initializer_list<int> values) {
     uint64_t key = 0;
     for (int value : values) key = key << 4 | static_cast<uint64_t>(value);
+    return key;
+}
+
+const Program& Variants::use(std::initializer_list<int> values) {
+    const uint64_t key = keyOf(values);
     auto found = programs.find(key);
     if (found == programs.end()) {
         std::string defines;

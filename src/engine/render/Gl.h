@@ -75,6 +75,10 @@ public:
 
     /// Makes the variant with these values, in the order of the switches, current.
     const Program& use(std::initializer_list<int> values);
+    /// Whether the variant with these values is compiled.
+    bool has(std::initializer_list<int> values) const { return programs.contains(keyOf(values)); }
+    /// Deletes the variant with these values, if it is compiled.
+    void forget(std::initializer_list<int> values) { programs.erase(keyOf(values)); }
 
     /// Begins a new span of use, and returns its number.
     static uint64_t markUses();
@@ -87,6 +91,8 @@ private:
         uint64_t used = 0;
         Compiled(std::string_view name, std::string_view defines) : program(name, defines) {}
     };
+
+    static uint64_t keyOf(std::initializer_list<int> values);
 
     std::string name;
     std::vector<std::string> switches;

@@ -88,7 +88,7 @@ void InterfacePass::draw(const gl::Viewport& output) {
     const Vec2 screen = output.size;
     // A trimmed picture comes as several batches of the same triangles in rectangles of their own, which need not
     // choose and set up their program again.
-    std::optional<std::pair<bool, bool>> variant;
+    std::optional<bool> masked;
     for (const ui::DrawBatch& batch : list_.batches) {
         const glm::ivec2 low = glm::round(glm::clamp(batch.clip.min, Vec2(0), screen));
         const glm::ivec2 high = glm::round(glm::clamp(batch.clip.max, Vec2(0), screen));
@@ -97,11 +97,13 @@ void InterfacePass::draw(const gl::Viewport& output) {
 
         // The mask goes first: uploading it would unbind the picture.
         gl::bind(gl::Unit::mask, batch.mask ? textures_.current(*batch.mask, finest(*batch.mask)) : 0);
-        gl::bind(gl::Unit::picture, batch.texture ? textures_.current(*batch.texture, finest(*batch.texture)) : 0);
-        const std::pair<bool, bool> wanted{batch.texture != nullptr, batch.mask != nullptr};
-        if (variant != wanted) {
-            glUniform2f(shaders_.use({wanted.first, wanted.second})["screenSize"], screen.x, screen.y);
-            variant = wanted;
+        // Plain white is read from a texel too, as the glyphs are: a program of its own would cost a megabyte, more
+        // than the fetch costs the few plain quads, such as a fade.
+        gl::bind(gl::Unit::picture,
+                 batch.texture ? textures_.current(*batch.texture, finest(*batch.texture)) : textures_.white());
+        if (masked != (batch.mask != nullptr)) {
+            masked = batch.mask != nullptr;
+            glUniform2f(shaders_.use({*masked})["screenSize"], screen.x, screen.y);
         }
         gl::drawVertices(batch.firstVertex, batch.vertexCount);
     }

@@ -177,8 +177,12 @@ SurfacePass::Look SurfacePass::lookOf(const Piece& piece) const {
     const Material& material = piece.renderer->material;
     const Finish& finish = piece.section->finish;
     const glm::mat3 turn(piece.renderer->object().worldMatrix());
+    Pixel emission = toBytes(material.emissionColor * (finish.glow / brightestEmission));
+    // How much of what lies behind a blended surface it hides: none, where it adds its light. Drawn so, veils and
+    // added light blend alike, and the driver compiles one program for both where two blendings would take two.
+    emission.a = piece.state.blend == Blend::Additive ? 0 : 255;
     return {.color = toBytes(finish.color * Color(Vec3(material.color), opacityOf(material))),
-            .emission = toBytes(material.emissionColor * (finish.glow / brightestEmission)),
+            .emission = emission,
             .surface = toBytes({finish.metal, finish.gloss, finish.bump, material.cutoff}),
             .turn = turn,
             .turnNormal = normalMatrix(turn),
@@ -253,13 +257,16 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
     stream_.bind();
     for (const auto& [state, firstIndex, indexCount] : batches) {
         const bool blended = state.blend != Blend::Opaque;
-        shaders_.use({state.picture != 0, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
+        // Where the frame has shadows, a surface without a picture reads a white texel: the fetch is lost in what its
+        // pixels cost there, and a program of its own would cost a megabyte where memory peaks. At Low, the fetch took
+        // about 3% of the processor time of the crowded cage, and such surfaces keep a program of their own.
+        const bool reads = state.picture != 0 || frame.shadowTaps > 0;
+        shaders_.use({reads, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
                       state.lit ? frame.shadowTaps : 0, state.relays});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
-        gl::setBlending(state.blend == Blend::Additive ? gl::Blending::Add
-                        : blended                      ? gl::Blending::Over
-                                                       : gl::Blending::Replace);
-        gl::bind(gl::Unit::picture, state.picture);
+        // Added light comes as a veil that hides nothing (see `lookOf`).
+        gl::setBlending(blended ? gl::Blending::Over : gl::Blending::Replace);
+        gl::bind(gl::Unit::picture, state.picture ? state.picture : textures_.white());
         gl::bind(gl::Unit::relief, state.relief);
         drawInRuns(firstIndex, firstIndex + indexCount, pacer_);
     }

@@ -150,8 +150,8 @@ void fillWithSlopes(const Texture& source, int levels, int first) {
 }
 
 /// Coverage is uploaded as it is kept, and read as premultiplied white.
-gl::Texture uploadCoverage(const Texture& source) {
-    gl::Texture copy = gl::makeTexture(GL_R8, {source.width(), source.height()});
+gl::Texture uploadCoverage(glm::ivec2 size) {
+    gl::Texture copy = gl::makeTexture(GL_R8, size);
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
@@ -218,7 +218,10 @@ bool showsRelief(const Material& material, const Finish& finish) {
     return finish.bump > 0 && material.lit && RenderSettings::quality.relief;
 }
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache() : white_(uploadCoverage({1, 1})) {
+    const uint8_t whole = 255;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RED, GL_UNSIGNED_BYTE, &whole);
     held_.reserve(mostHeld);
 }
 
@@ -236,7 +239,7 @@ GLuint TextureCache::current(const Texture& texture, int finest) {
         if (held.source) {
             gl::bind(gl::Unit::picture, held.copy);
         } else {
-            held.copy = uploadCoverage(texture);
+            held.copy = uploadCoverage({texture.width(), texture.height()});
         }
         fillWithCoverage(texture);
     } else if (held.source && held.firstLevel == first) {

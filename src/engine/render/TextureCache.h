@@ -34,6 +34,8 @@ public:
     GLuint made(const std::string& name, bool slopes) const;
     /// The texels of a `picture` across its first level that is drawn, or none for another texture.
     glm::ivec2 pictureSize(GLuint picture) const;
+    /// One texel that reads as white, kept as the glyphs' coverage is, so that the driver reads both alike.
+    GLuint white() const { return white_; }
 
     /// Once a frame: frees the copies of textures that are gone, and exchanges the last scene's pictures for a new
     /// one's. Tells whether a new scene arrived.
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<Texture> decoded_;
     int scene_ = 0;
     int textureLimit_ = 0;
+    gl::Texture white_;
 };
 
 }  // namespace hx

@@ -313,6 +313,13 @@ TEST_F(RendererTest, ManyObjectsShareADrawAndKeepTheirOwnMaterial) {
     EXPECT_LT(holes, 20);
 }
 
+TEST_F(RendererTest, AddedLightThatIsDarkLeavesWhatLiesBehindAsItWas) {
+    square({0, 0, 0.5f}, 2, rgb(0x406080));
+    const glm::ivec3 behind = colorAt(Vec3(0));
+    square({0, 0, 0}, 0.5f, rgb(0x000000))->material.blend = Blend::Additive;
+    EXPECT_EQ(colorAt(Vec3(0)), behind);
+}
+
 TEST_F(RendererTest, ShadersUnusedSinceAMarkAreLetGoAndCompiledAgainWhenAskedFor) {
     square({0, 0, 0}, 1, rgb(0x0000ff));
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
@@ -321,18 +328,18 @@ TEST_F(RendererTest, ShadersUnusedSinceAMarkAreLetGoAndCompiledAgainWhenAskedFor
         glGetIntegerv(GL_CURRENT_PROGRAM, &program);
         return static_cast<GLuint>(program);
     };
-    gl::Variants shader("interface", {"PICTURE", "MASK"});
-    shader.use({0, 0});
+    gl::Variants shader("interface", {"MASK"});
+    shader.use({0});
     const GLuint kept = current();
-    shader.use({1, 0});
+    shader.use({1});
     const GLuint dropped = current();
 
     const uint64_t mark = gl::Variants::markUses();
-    shader.use({0, 0});
+    shader.use({0});
     gl::Variants::forgetUnusedSince(mark);
     EXPECT_TRUE(glIsProgram(kept));
     EXPECT_FALSE(glIsProgram(dropped));
-    shader.use({1, 0});
+    shader.use({1});
     EXPECT_TRUE(glIsProgram(current()));
     // The scene's own shaders went too, and come back as it is drawn.
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
@@ -351,6 +358,23 @@ TEST_F(RendererTest, PostProcessingBloomsAndBendsThePicture) {
     volume->lensDistortion()->intensity = 0;
     RenderSettings::sceneRect = {0.65f, 0, 0.35f, 1};
     EXPECT_GT(colorAt({0, 0, 0}).r, bright);
+}
+
+TEST_F(RendererTest, WhereNothingGlowsThePictureIsTheSameWhetherOrNotItGlowedBefore) {
+    RenderSettings::setQualityPreset(1);
+    place(Vec3(0))->add<PostProcessVolume>();
+    square({0, 0, 0.5f}, 2, rgb(0x406080));
+    Material& lamp = square({0.5f, 0, 0}, 0.3f, rgb(0x303030))->material;
+    lamp.emissionColor = Color(1);
+    const int glowing = screenshot.draw().drawCalls;
+    lamp.emissionColor = Color(0);
+    const int dark = screenshot.draw().drawCalls;
+    EXPECT_LT(dark, glowing) << "nothing glows, and nothing is blurred";
+    const Texture afterGlowing = screenshot.picture();
+    // As if nothing had ever glowed.
+    gl::Variants::forgetUnusedSince(gl::Variants::markUses());
+    EXPECT_EQ(screenshot.draw().drawCalls, dark);
+    EXPECT_TRUE(screenshot.picture().pixels() == afterGlowing.pixels());
 }
 
 TEST_F(RendererTest, BeamsAndParticlesGlowButNotThroughSolids) {
@@ -389,6 +413,14 @@ TEST_F(RendererTest, TheInterfaceShowsATextureAsItIsRewritten) {
     texture->setPixel(0, 0, {200, 100, 0, 0});
     EXPECT_LT(colorAt(Vec3(0)).r, dark);
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
+}
+
+TEST_F(RendererTest, APlainQuadOfTheInterfaceShowsItsColourToTheStep) {
+    square({0, 0, 0}, 2, rgb(0x0000ff));
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    panel->add<ui::Rect>();
+    panel->add<ui::Image>()->color = rgb(0xc86401);
+    EXPECT_EQ(colorAt(Vec3(0)), glm::ivec3(200, 100, 1));
 }
 
 TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThemAndLooksAsAWholeOne) {
