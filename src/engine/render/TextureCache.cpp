@@ -22,11 +22,29 @@ constexpr int widestShownInPlay = 1440;
 constexpr int stripRows = 32;
 
 using Slope = glm::u8vec2;
+using Grey = glm::vec<1, uint8_t>;
+using GreyAlpha = glm::u8vec2;
+
+/// How a scene's picture is kept on the device. A grey one keeps one channel, and another for alpha where it has one,
+/// read through a swizzle as the same texels that RGBA would give: a quarter or a half of the memory.
+enum class Layout { colour, grey, greyAlpha };
+
+Layout layoutOf(const Texture& source) {
+    switch (source.channels()) {
+        case 1: return Layout::grey;
+        case 2: return Layout::greyAlpha;
+        default: return Layout::colour;
+    }
+}
+
+uint8_t premultiplied(uint8_t channel, uint8_t alpha) {
+    return static_cast<uint8_t>(static_cast<uint16_t>(channel * alpha) / 255);
+}
 
 void premultiplyRow(const Pixel* from, int width, Pixel* to) {
     for (int x = 0; x < width; ++x) {
-        const auto scaled = [&](uint8_t channel) { return static_cast<uint16_t>(channel * from[x].a) / 255; };
-        to[x] = Pixel(scaled(from[x].r), scaled(from[x].g), scaled(from[x].b), from[x].a);
+        const uint8_t a = from[x].a;
+        to[x] = Pixel(premultiplied(from[x].r, a), premultiplied(from[x].g, a), premultiplied(from[x].b, a), a);
     }
 }
 
@@ -80,7 +98,7 @@ void fill(const Texture& source, GLenum layout, int levels, int first, MakeRow m
     // without the heap. What a larger one needs is given back.
     constexpr size_t keptTexels = size_t{2 * widestShownInPlay} * stripRows;
     static thread_local std::vector<Texel> strips;
-    // Reliefs come only with a scene, as it arrives.
+    // Reliefs and grey pictures come only with a scene, as it arrives.
     if constexpr (std::is_same_v<Texel, Pixel>) strips.reserve(keptTexels);
     constexpr int mostLevels = 32;
     struct Strip {
@@ -138,6 +156,24 @@ void fillWithColors(const Texture& source, int levels, int first) {
                 [&](int y, Pixel* to) { premultiplyRow(pixels + y * source.width(), source.width(), to); });
 }
 
+/// The red of each texel, which is its green and blue too; premultiplied, and with its alpha beside it, unless the
+/// picture is opaque.
+void fillWithGrey(const Texture& source, Layout layout, int levels, int first) {
+    const Pixel* pixels = source.pixels().data();
+    const int width = source.width();
+    if (layout == Layout::grey) {
+        fill<Grey>(source, GL_RED, levels, first, [&](int y, Grey* to) {
+            for (int x = 0; x < width; ++x) to[x] = Grey(pixels[y * width + x].r);
+        });
+        return;
+    }
+    fill<GreyAlpha>(source, GL_RG, levels, first, [&](int y, GreyAlpha* to) {
+        for (const Pixel* from = pixels + y * width; from < pixels + (y + 1) * width; ++from) {
+            *to++ = GreyAlpha(premultiplied(from->r, from->a), from->a);
+        }
+    });
+}
+
 void fillWithSlopes(const Texture& source, int levels, int first) {
     std::array<std::vector<uint8_t>, 3> rows;
     measureRow(source, -1, rows[1]);
@@ -166,6 +202,8 @@ void fillWithCoverage(const Texture& source) {
 
 struct Storage {
     bool slopes = false;
+    /// Of the picture, when not `slopes`.
+    Layout layout = Layout::colour;
     bool repeats = false;
     bool mipmaps = true;
     int skippedLevels = 0;
@@ -185,8 +223,22 @@ int levelsLeftOff(const Texture& source) {
 gl::Texture upload(const Texture& source, const Storage& storage) {
     const int levels = levelsOf(source, storage.mipmaps), first = storage.firstLevel;
     const glm::ivec2 size = glm::max(glm::ivec2(source.width(), source.height()) >> first, 1);
-    gl::Texture copy = gl::makeTexture(storage.slopes ? GL_RG8 : GL_RGBA8, size, levels - first);
-    (storage.slopes ? fillWithSlopes : fillWithColors)(source, levels, first);
+    gl::Texture copy;
+    if (storage.slopes) {
+        copy = gl::makeTexture(GL_RG8, size, levels - first);
+        fillWithSlopes(source, levels, first);
+    } else if (storage.layout == Layout::colour) {
+        copy = gl::makeTexture(GL_RGBA8, size, levels - first);
+        fillWithColors(source, levels, first);
+    } else {
+        const bool opaque = storage.layout == Layout::grey;
+        copy = gl::makeTexture(opaque ? GL_R8 : GL_RG8, size, levels - first);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, opaque ? GL_ONE : GL_GREEN);
+        fillWithGrey(source, storage.layout, levels, first);
+    }
     if (storage.repeats) {
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     }
@@ -284,7 +336,10 @@ GLuint TextureCache::named(const std::string& name, bool slopes) {
     Names& names = slopes ? reliefs_ : pictures_;
     if (const auto found = names.find(name); found != names.end()) return found->second;
     decoded_ = Texture::load(name);
-    const Storage storage{.slopes = slopes, .repeats = true, .skippedLevels = textureLimit_};
+    // Decoded first, as a file that cannot be read stands in colour.
+    decoded_->pixels();
+    const Storage storage{
+        .slopes = slopes, .layout = layoutOf(*decoded_), .repeats = true, .skippedLevels = textureLimit_};
     const GLuint made = names.try_emplace(name, upload(*decoded_, storage)).first->second;
     if (!slopes) noteSize(made, *decoded_);
     return made;
@@ -325,7 +380,7 @@ void TextureCache::takeOnScene() {
     size_t next = 0;
     Texture::decodeAll(sources, [&](const Texture& source) {
         const auto& [name, withRelief] = missing[next++];
-        const Storage storage{.repeats = true, .skippedLevels = textureLimit_};
+        const Storage storage{.layout = layoutOf(source), .repeats = true, .skippedLevels = textureLimit_};
         if (!pictures_.contains(name)) {
             noteSize(pictures_.try_emplace(name, upload(source, storage)).first->second, source);
         }

@@ -5,14 +5,17 @@
 #include <malloc.h>
 
 #include <functional>
+#include <set>
 
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SurfacePass.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LightBeam.h"
@@ -25,7 +28,9 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "pictures/Repack.h"
 #include "playtest/Allocations.h"
+#include "support/ScratchFolder.h"
 
 namespace hx {
 namespace {
@@ -343,6 +348,95 @@ TEST_F(RendererTest, ShadersUnusedSinceAMarkAreLetGoAndCompiledAgainWhenAskedFor
     EXPECT_TRUE(glIsProgram(current()));
     // The scene's own shaders went too, and come back as it is drawn.
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
+}
+
+// A grey picture is kept in one channel, with its alpha in a second where it has one, and what is drawn with it, on a
+// surface, opaque or blended, or on a particle, looks as with the same texels kept in colour: to the byte, from levels
+// small and large, at every quality.
+TEST_F(RendererTest, AGreyPictureIsKeptInFewerChannelsAndDrawsAsInColour) {
+    const ScratchFolder folder;
+    Assets::overlay = folder.path;
+    const auto bake = [&](const std::string& name, bool alpha) {
+        Texture texture(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const int grey = 100 + x + y, opacity = alpha ? 50 + (x * 29 + y * 17) % 206 : 255;
+                texture.setPixel(x, y, Pixel(glm::u8vec3(grey), opacity));
+            }
+        }
+        for (const std::string& kept : {name, name + "InColour"}) {
+            const std::filesystem::path file = folder.path / "art/grey" / (kept + ".png");
+            texture.writePng(file);
+            if (kept == name) pictures::repack(file, false);
+        }
+        EXPECT_EQ(Texture::load("grey/" + name)->channels(), alpha ? 2 : 1);
+        EXPECT_EQ(Texture::load("grey/" + name + "InColour")->channels(), 4);
+    };
+    bake("opaque", false);
+    bake("veil", true);
+
+    const auto squareOf = [](float half, const std::string& picture) {
+        auto mesh = std::make_shared<Mesh>();
+        for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            mesh->vertices.push_back({Vec3(corner * half, 0), axis::back, corner});
+        }
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        mesh->sections = {{0, 6, {.gloss = 0, .texture = picture}}};
+        mesh->computeBounds();
+        return mesh;
+    };
+    struct Square {
+        Vec3 position;
+        float half;
+        std::string picture;
+        Blend blend;
+        MeshRenderer* renderer = nullptr;
+    };
+    // Magnified across the back, and smaller in front, down to a few pixels. On an opaque surface a clear texel shows
+    // the finish's colour.
+    std::vector<Square> squares{
+        {{0, 0, 1}, 3, "opaque", Blend::Opaque},           {{-0.8f, 0.5f, 0}, 0.3f, "opaque", Blend::Opaque},
+        {{0.8f, 0.5f, 0}, 0.05f, "opaque", Blend::Opaque}, {{-0.8f, -0.5f, 0}, 0.4f, "veil", Blend::Opaque},
+        {{0, -0.5f, -1}, 0.3f, "veil", Blend::Alpha},      {{0.6f, -0.5f, -1}, 0.08f, "veil", Blend::Alpha}};
+    for (Square& drawn : squares) {
+        drawn.renderer = place(drawn.position)->add<MeshRenderer>();
+        drawn.renderer->material.blend = drawn.blend;
+    }
+    ParticleSystem* particles = place({0.5f, 0.9f, -1})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(0.4f), .alphaOverLife = {{{0, 1}}}};
+    particles->emit(1);
+    const auto drawWith = [&](const std::string& kept) {
+        for (Square& drawn : squares) drawn.renderer->mesh = squareOf(drawn.half, "grey/" + drawn.picture + kept);
+        particles->settings.picture = "grey/veil" + kept;
+        screenshot.draw();
+        return screenshot.picture().pixels();
+    };
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        RenderSettings::setQualityPreset(quality);
+        const std::vector<Pixel> grey = drawWith(""), inColour = drawWith("InColour");
+        std::set<uint32_t> shades;
+        for (Pixel pixel : grey) shades.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        EXPECT_GT(shades.size(), 500u) << "at quality " << quality;
+        EXPECT_EQ(std::ranges::mismatch(grey, inColour).in1 - grey.begin(), std::ssize(grey))
+            << "at quality " << quality;
+    }
+
+    // What the device keeps of the first texel: the grey alone in red, premultiplied, and the alpha in green.
+    TextureCache cache;
+    const gl::Framebuffer reading;
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    const auto firstTexel = [&](const std::string& name) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cache.picture(name), 0);
+        Pixel texel;
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &texel);
+        return texel;
+    };
+    constexpr int seen = 100 * 50 / 255;
+    EXPECT_EQ(firstTexel("grey/opaque"), Pixel(100, 0, 0, 255));
+    EXPECT_EQ(firstTexel("grey/veil"), Pixel(seen, 50, 0, 255));
+    EXPECT_EQ(firstTexel("grey/veilInColour"), Pixel(seen, seen, seen, 50));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Assets::overlay.clear();
 }
 
 TEST_F(RendererTest, PostProcessingBloomsAndBendsThePicture) {
