@@ -1,7 +1,11 @@
 # Pictures (assets/art/**/*.svg to art/**/*.png) and shaders.
 
+# The step that writes a picture again in as few channels as it needs is tested beside the game.
+add_library(repacking STATIC tools/pictures/Repack.cpp)
+target_link_libraries(repacking PUBLIC common)
+target_link_libraries(tests PRIVATE repacking)
 add_executable(pictures tools/pictures/main.cpp)
-target_link_libraries(pictures PRIVATE PkgConfig::CORE PkgConfig::BAKING)
+target_link_libraries(pictures PRIVATE repacking PkgConfig::BAKING)
 
 set(baked)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/art/*.svg)
@@ -19,7 +23,7 @@ foreach(drawing ${drawings})
   endif()
   add_custom_command(OUTPUT ${ASSET_DIR}/${picture}
     COMMAND pictures ${CMAKE_SOURCE_DIR}/assets/${drawing} ${ASSET_DIR}/${picture} ${cast} ${packing}
-    DEPENDS assets/${drawing} ${cast} tools/pictures/main.cpp
+    DEPENDS assets/${drawing} ${cast} tools/pictures/main.cpp tools/pictures/Repack.cpp
     COMMENT "Drawing ${picture}" VERBATIM)
   list(APPEND baked ${ASSET_DIR}/${picture})
 endforeach()

@@ -1,4 +1,4 @@
-// The interface. Variants: PICTURE, MASK.
+// The interface. Variants: MASK. Plain quads read a white texel.
 
 varying vec2 uv;
 varying vec2 maskUv;
@@ -25,10 +25,7 @@ uniform sampler2D picture;
 uniform sampler2D mask;
 
 void main() {
-    result = paint;
-#if PICTURE
-    result *= texture(picture, uv);
-#endif
+    result = paint * texture(picture, uv);
 #if MASK
     result *= texture(mask, maskUv).a * float(maskUv == clamp(maskUv, 0.0, 1.0));
 #endif

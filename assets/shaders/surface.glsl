@@ -1,5 +1,6 @@
 // Every mesh. Vertices arrive in world space and carry their finish, so that one draw serves many objects.
-// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), SHADOW_TAPS.
+// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), SHADOW_TAPS, RELAY. Where the frame has
+// shadows, surfaces without a picture read a white texel.
 
 varying vec4 fromEye;  // w: fog
 varying vec3 facing;
@@ -8,7 +9,11 @@ varying vec2 uv;
 // pays for each value handed on, in every vertex and every triangle.
 flat varying vec4 paint;    // a: metal
 flat varying vec4 emitted;  // a: gloss
-flat varying vec3 rarer;    // opacity, bump, dissolve
+#if BLENDED
+flat varying vec4 rarer;  // opacity, bump, dissolve, and how much of what lies behind it hides: 0 where it adds light
+#else
+flat varying vec3 rarer;  // opacity, bump, dissolve
+#endif
 #if SHADOW_TAPS
 varying vec4 keyPlace;
 varying vec3 fillPlace;
@@ -37,7 +42,11 @@ void main() {
 #endif
     emitted.rgb = emission.rgb * brightestEmission;
     emitted = vec4(emitted.rgb * emitted.rgb * tint.rgb, surface.y);
+#if BLENDED
+    rarer = vec4(color.a, surface.zw, emission.a);
+#else
     rarer = vec3(color.a, surface.zw);
+#endif
 #if SHADOW_TAPS
     float lift = shadowLift.x * (keyShadowMatrix * vec4(position, 1.0)).w;
     keyPlace = keyShadowMatrix * vec4(position + facing * lift, 1.0);
@@ -186,7 +195,7 @@ void main() {
     vec3 color = develop(mix(light, fogColor, saturate(fromEye.w)));
 
 #if BLENDED
-    result = vec4(color, 1.0) * base.a;
+    result = vec4(color, rarer.w) * base.a;
 #else
     // Alpha tells the bloom how much of this pixel glows.
     result = vec4(color, dot(glowing, vec3(0.6)) + max(0.2 * luminance(light) - 0.25, 0.0));

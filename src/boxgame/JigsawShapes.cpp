@@ -70,16 +70,17 @@ Pixel bevelShade(float depth, float facing, float cover) {
 }
 
 JigsawShape cutOut(int column, int row) {
-    const JigsawShape shape{std::make_shared<Texture>(resolution, resolution, Pixel(255, 255, 255, 0)),
+    // The outline is white, and so held as its coverage alone: a quarter of the memory, here and on the device.
+    const JigsawShape shape{std::make_shared<Texture>(resolution, resolution, Texture::Coverage{}),
                             std::make_shared<Texture>(resolution, resolution)};
     const std::vector<float> depths = measureDepths(column, row);
-    std::vector<Pixel>& outline = shape.outline->edit();
+    std::vector<uint8_t>& outline = shape.outline->editCoverage();
     std::vector<Pixel>& bevel = shape.bevel->edit();
     for (size_t i = resolution; i + resolution < depths.size(); ++i) {
         // A little generous, so that no light falls between neighbours.
         const float cover = clamp01(depths[i] / texel + 1);
         if (cover == 0) continue;
-        outline[i].a = static_cast<uint8_t>(255 * cover);
+        outline[i] = static_cast<uint8_t>(255 * cover);
         const float fromTopLeft = depths[i + 1] - depths[i - 1] + depths[i - resolution] - depths[i + resolution];
         bevel[i] = bevelShade(depths[i], fromTopLeft / (2.83f * texel), cover);
     }

@@ -14,7 +14,7 @@ struct JigsawShape {
     /// In cells, on every side.
     static constexpr float margin = 0.3f;
 
-    /// White, and opaque inside the piece.
+    /// White, and opaque inside the piece: coverage alone.
     std::shared_ptr<Texture> outline;
     /// The light and shade of its rounded edge.
     std::shared_ptr<Texture> bevel;

@@ -115,8 +115,8 @@ TEST(JigsawShape, ThePiecesCoverThePictureOnceOver) {
     for (int i = 0; i < JigsawScreen::pieceCount; ++i) {
         const JigsawShape shape = JigsawShape::of(i / jigsawRows, i % jigsawRows);
         float opacity = 0;
-        for (const Pixel& pixel : shape.outline->pixels()) opacity += pixel.a / 255.0f;
-        area += opacity / static_cast<float>(shape.outline->pixels().size()) * span * span;
+        for (uint8_t cover : shape.outline->coverage()) opacity += cover / 255.0f;
+        area += opacity / static_cast<float>(shape.outline->coverage().size()) * span * span;
     }
     EXPECT_GT(area, JigsawScreen::pieceCount);
     EXPECT_LT(area, JigsawScreen::pieceCount * 1.03f);

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "pictures/Repack.h"
+
 namespace {
 
 constexpr double largestSide = 4096;
@@ -34,32 +36,6 @@ Owned<RsvgHandle> load(const char* source, const char* base) {
         g_object_unref);
     check(error);
     return picture;
-}
-
-/// Writes a PNG again with no compression, which makes it several times as quick to read.
-void unpack(const char* file) {
-    using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
-    const auto open = [&](const char* mode) {
-        File opened(std::fopen(file, mode), std::fclose);
-        if (!opened) throw std::runtime_error(fmt::format("cannot open {}", file));
-        return opened;
-    };
-    // With no handler of ours, the library prints an error and ends the program.
-    png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop picture = png_create_info_struct(reader);
-    const File from = open("rb");
-    png_init_io(reader, from.get());
-    png_read_png(reader, picture, PNG_TRANSFORM_IDENTITY, nullptr);
-
-    const File to = open("wb");
-    png_init_io(writer, to.get());
-    png_set_compression_level(writer, 0);
-    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_png(writer, picture, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&writer, nullptr);
-    png_destroy_read_struct(&reader, &picture, nullptr);
-    if (std::fflush(to.get()) != 0) throw std::runtime_error(fmt::format("cannot write {}", file));
 }
 
 void bake(const char* source, const char* target, const char* cast) {
@@ -95,7 +71,7 @@ int main(int argc, char** argv) {
     }
     try {
         bake(argv[1], argv[2], argc == 4 ? argv[3] : nullptr);
-        if (uncompressed) unpack(argv[2]);
+        hx::pictures::repack(argv[2], uncompressed);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", argv[1], error.what());
         return 1;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Files.h"
@@ -64,6 +64,22 @@ Bytes AudioClip::readSamples() const {
         Log::error("{}; it stays silent", unusable(*this, error).what());
         return {};
     }
+}
+
+AudioClipReader::AudioClipReader(const AudioClip& clip) : clip_(clip) {
+    if (clip.format().frames == 0) return;
+    file_.open(pathOf(clip), std::ios::binary | std::ios::ate);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file_.tellg(), 0));
+    if (file_ && size >= WaveFormat::HeaderSize + clip.format().dataSize()) return;
+    Log::error("{}; it stays silent", unusable(clip, FormatError("it ends before its samples do")).what());
+    file_.close();
+}
+
+bool AudioClipReader::read(std::uint32_t firstFrame, std::span<std::int16_t> samples) {
+    const std::size_t frameSize = static_cast<std::size_t>(clip_.format().channels) * sizeof(std::int16_t);
+    file_.seekg(static_cast<std::streamoff>(WaveFormat::HeaderSize + firstFrame * frameSize));
+    file_.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size_bytes()));
+    return static_cast<bool>(file_);
 }
 
 }  // namespace hx

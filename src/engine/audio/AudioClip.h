@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,22 @@ public:
 private:
     std::string name_;
     mutable std::optional<WaveFormat> format_;
+};
+
+/// Reads a clip a piece at a time, so that a long one is never held whole.
+class AudioClipReader {
+public:
+    /// One whose file ends before its samples do reads nothing, and says so in the log, with its path.
+    explicit AudioClipReader(const AudioClip& clip);
+
+    const AudioClip& clip() const { return clip_; }
+    /// Fills `samples`, channels interleaved, from that frame on; the clip must hold them all. False once the file
+    /// could not be read.
+    bool read(std::uint32_t firstFrame, std::span<std::int16_t> samples);
+
+private:
+    const AudioClip& clip_;
+    std::ifstream file_;
 };
 
 }  // namespace hx

@@ -21,9 +21,18 @@ Screenshot::Screenshot() {
 
 Screenshot::~Screenshot() = default;
 
+namespace {
+
+/// With several samples the scene goes through a target of its own, with a depth of its own.
+const gl::Target& fitOutput(std::optional<gl::Target>& target) {
+    return gl::fit(target, {.size = {Screen::width, Screen::height}, .depth = Renderer::sampleCount() == 1});
+}
+
+}  // namespace
+
 FrameCost Screenshot::draw() {
     const double start = Time::real();
-    const gl::Target& target = gl::fit(device->target, {.size = {Screen::width, Screen::height}, .depth = true});
+    const gl::Target& target = fitOutput(device->target);
     const gl::Counters drawn = device->renderer.draw(target.viewport());
     glFinish();
     if (const GLenum error = glGetError())
@@ -33,7 +42,7 @@ FrameCost Screenshot::draw() {
 
 std::optional<FrameCost> Screenshot::drawIfChanged() {
     const double start = Time::real();
-    const gl::Target& target = gl::fit(device->target, {.size = {Screen::width, Screen::height}, .depth = true});
+    const gl::Target& target = fitOutput(device->target);
     if (!device->renderer.drawIfChanged(target.viewport(), false)) return std::nullopt;
     glFinish();
     return FrameCost{gl::counters.drawCalls, gl::counters.triangles, (Time::real() - start) * 1000};

@@ -10,6 +10,7 @@ constexpr int coverBands = 8 * Workers::threads;
 /// The most that one thread takes of a mesh at a time.
 constexpr uint32_t verticesPerRun = 4096;
 constexpr uint32_t trianglesPerRun = 1024;
+static_assert(trianglesPerRun <= 1 << 16, "a covering triangle is kept as its place in its run, in 16 bits");
 
 uint32_t runsOf(size_t count, uint32_t perRun) {
     return static_cast<uint32_t>((count + perRun - 1) / perRun);
@@ -55,7 +56,7 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     corners_.reserve(totals.vertices);
     entries_.reserve(totals.meshes);
     selected_.reserve(totals.triangles);
-    if (!workers_) return;
+    if (!workers_) return emittedAs_.reserve(totals.vertices);
     planned_.reserve(totals.sections);
     projections_.reserve(totals.meshes + totals.vertices / verticesPerRun);
     picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
@@ -76,6 +77,8 @@ size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
     const auto vertices = static_cast<uint32_t>(mesh.vertices.size());
     if (!workers_) {
         project(entries_.back(), 0, vertices);
+        if (emittedAs_.size() < cornersUsed_) emittedAs_.resize(cornersUsed_);
+        std::fill_n(emittedAs_.begin() + static_cast<ptrdiff_t>(entries_.back().firstCorner), vertices, -1);
     } else {
         for (uint32_t run = 0; run < runsOf(vertices, verticesPerRun); ++run) {
             projections_.push_back(
@@ -92,7 +95,7 @@ void TriangleCuller::project(const Entry& entry, uint32_t firstVertex, uint32_t 
     for (const Vertex& vertex : std::span(entry.mesh->vertices).subspan(firstVertex, endVertex - firstVertex)) {
         const Vec3& p = vertex.position;
         const Vec4 projected = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
-        *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected), -1};
+        *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected)};
     }
 }
 
@@ -100,7 +103,8 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
     const Entry& entry = entries_[number];
     const Corner* corners = corners_.data() + entry.firstCorner;
     const size_t first = selected_.size();
-    const uint32_t* triangle = entry.mesh->indices.data() + section.firstIndex;
+    const uint32_t* meshIndices = entry.mesh->indices.data();
+    const uint32_t* triangle = meshIndices + section.firstIndex;
     for (const uint32_t* end = triangle + section.indexCount; triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
         if (a.outside & b.outside & c.outside) continue;
@@ -110,7 +114,7 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
             if (!onScreen.mayTouchPixel()) continue;
             if (view_.drop == Drop::Hidden && surface.covers) cover_.add(onScreen);
         }
-        selected_.push_back(triangle);
+        selected_.push_back(static_cast<uint32_t>(triangle - meshIndices));
     }
     return {number, first, selected_.size()};
 }
@@ -162,10 +166,13 @@ void TriangleCuller::pick(Pick& run) {
     const Entry& entry = entries_[section.number];
     const Corner* corners = corners_.data() + entry.firstCorner;
     const bool covers = view_.drop == Drop::Hidden && section.surface.covers;
-    const uint32_t** selected = selected_.data() + section.first + run.start;
-    Covering* covering = covering_.data() + section.first + run.start;
+    // The run's first place in `selected_`, `covering_` and `extents_`.
+    const size_t first = section.first + run.start;
+    uint32_t* selected = selected_.data() + first;
+    uint16_t* covering = covering_.data() + first;
     const bool hides = view_.drop == Drop::Hidden;
-    const uint32_t* triangle = entry.mesh->indices.data() + section.section->firstIndex + 3 * run.start;
+    const uint32_t* meshIndices = entry.mesh->indices.data();
+    const uint32_t* triangle = meshIndices + section.section->firstIndex + 3 * run.start;
     float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
     for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
@@ -177,16 +184,15 @@ void TriangleCuller::pick(Pick& run) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
             if (covers && PixelCover::mayCover(onScreen)) {
-                *covering++ = {triangle, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)),
-                               std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y))};
-                lowest = std::min(lowest, covering[-1].lowest);
-                highest = std::max(highest, covering[-1].highest);
+                *covering++ = static_cast<uint16_t>(selected - selected_.data() - first);
+                lowest = std::min(lowest, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)));
+                highest = std::max(highest, std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y)));
             }
             if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::extentOf(onScreen);
         } else if (hides) {
             extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::unhidden();
         }
-        *selected++ = triangle;
+        *selected++ = static_cast<uint32_t>(triangle - meshIndices);
     }
     run.end = static_cast<size_t>(selected - selected_.data());
     run.coveringEnd = static_cast<size_t>(covering - covering_.data());
@@ -198,11 +204,17 @@ void TriangleCuller::cover(int firstRow, int endRow) {
     for (const Pick& run : picks_) {
         if (!PixelCover::mayReach(run.lowest, run.highest, firstRow, endRow)) continue;
         const Planned& section = planned_[run.planned];
-        const Corner* corners = corners_.data() + entries_[section.number].firstCorner;
-        for (const Covering& each :
-             std::span(covering_).subspan(section.first + run.start, run.coveringEnd - section.first - run.start)) {
-            if (!PixelCover::mayReach(each.lowest, each.highest, firstRow, endRow)) continue;
-            const Corner &a = corners[each.triangle[0]], &b = corners[each.triangle[1]], &c = corners[each.triangle[2]];
+        const Entry& entry = entries_[section.number];
+        const Corner* corners = corners_.data() + entry.firstCorner;
+        const uint32_t* meshIndices = entry.mesh->indices.data();
+        const size_t first = section.first + run.start;
+        for (uint16_t place : std::span(covering_).subspan(first, run.coveringEnd - first)) {
+            // The rows of cells that the triangle reaches, as `PixelCover::add` finds them: a band that lies beyond
+            // them would leave the cover as it is.
+            const PixelCover::Extent& extent = extents_[first + place];
+            if (extent.lastRow < firstRow || extent.firstRow >= endRow) continue;
+            const uint32_t* triangle = meshIndices + selected_[first + place];
+            const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
             cover_.add({a.onScreen, b.onScreen, c.onScreen, view_.size}, firstRow, endRow);
         }
     }
@@ -210,7 +222,7 @@ void TriangleCuller::cover(int firstRow, int endRow) {
 
 void TriangleCuller::dropHidden(Pick& run) {
     const size_t first = planned_[run.planned].first + run.start;
-    const uint32_t** kept = selected_.data() + first;
+    uint32_t* kept = selected_.data() + first;
     for (size_t i = first; i < run.end; ++i) {
         if (!cover_.hides(extents_[i])) *kept++ = selected_[i];
     }
@@ -219,7 +231,7 @@ void TriangleCuller::dropHidden(Pick& run) {
 
 void TriangleCuller::number(Planned& section, int thread) {
     // The runs' triangles are brought together, in their order.
-    const uint32_t** kept = selected_.data() + section.first;
+    uint32_t* kept = selected_.data() + section.first;
     for (const Pick& run : std::span(picks_).subspan(section.firstPick, section.endPick - section.firstPick)) {
         for (size_t i = section.first + run.start; i < run.end; ++i) *kept++ = selected_[i];
     }
@@ -227,9 +239,10 @@ void TriangleCuller::number(Planned& section, int thread) {
 
     const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(&section - planned_.data());
     uint32_t* seenFor = seenFor_[thread].data();
+    const uint32_t* meshIndices = entries_[section.number].mesh->indices.data();
     uint32_t count = 0;
-    for (const uint32_t** triangle = selected_.data() + section.first; triangle != kept; ++triangle) {
-        for (uint32_t index : std::span(*triangle, 3)) {
+    for (const uint32_t* triangle = selected_.data() + section.first; triangle != kept; ++triangle) {
+        for (uint32_t index : std::span(meshIndices + *triangle, 3)) {
             count += seenFor[index] != stamp;
             seenFor[index] = stamp;
         }

@@ -89,13 +89,14 @@ public:
         const Planned& section = planned_[planned];
         const Entry& entry = entries_[section.number];
         const Corner* corners = corners_.data() + entry.firstCorner;
+        const uint32_t* meshIndices = entry.mesh->indices.data();
         // Numbered again as `sift` numbered it, under a stamp of its own.
         const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(planned_.size() + planned);
         uint32_t* seenFor = seenFor_[thread].data();
         uint32_t* seenAs = seenAs_[thread].data();
         uint32_t count = 0;
-        for (const uint32_t* triangle : std::span(selected_).subspan(section.first, section.end - section.first)) {
-            for (uint32_t index : std::span(triangle, 3)) {
+        for (uint32_t triangle : std::span(selected_).subspan(section.first, section.end - section.first)) {
+            for (uint32_t index : std::span(meshIndices + triangle, 3)) {
                 if (seenFor[index] != stamp) {
                     seenFor[index] = stamp;
                     seenAs[index] = count;
@@ -112,17 +113,19 @@ public:
     void emit(const Selection& selection, std::vector<Output>& vertices, std::vector<uint32_t>& indices,
               MakeVertex makeVertex) {
         const Entry& entry = entries_[selection.number];
-        Corner* corners = corners_.data() + entry.firstCorner;
+        const Corner* corners = corners_.data() + entry.firstCorner;
+        int32_t* emittedAs = emittedAs_.data() + entry.firstCorner;
+        const uint32_t* meshIndices = entry.mesh->indices.data();
         const auto firstOfSection = static_cast<int32_t>(vertices.size());
         for (size_t i = selection.first; i < selection.end; ++i) {
-            if (view_.drop == Drop::Hidden && isHidden(corners, selected_[i])) continue;
-            for (uint32_t index : std::span(selected_[i], 3)) {
-                Corner& corner = corners[index];
-                if (corner.emittedAs < firstOfSection) {
-                    corner.emittedAs = static_cast<int32_t>(vertices.size());
-                    vertices.push_back(makeVertex(entry.mesh->vertices[index], corner.projected));
+            const uint32_t* triangle = meshIndices + selected_[i];
+            if (view_.drop == Drop::Hidden && isHidden(corners, triangle)) continue;
+            for (uint32_t index : std::span(triangle, 3)) {
+                if (emittedAs[index] < firstOfSection) {
+                    emittedAs[index] = static_cast<int32_t>(vertices.size());
+                    vertices.push_back(makeVertex(entry.mesh->vertices[index], corners[index].projected));
                 }
-                indices.push_back(static_cast<uint32_t>(corner.emittedAs));
+                indices.push_back(static_cast<uint32_t>(emittedAs[index]));
             }
         }
     }
@@ -134,7 +137,6 @@ private:
         Vec3 onScreen;
         /// A bit for each plane of the view that the corner lies beyond.
         uint32_t outside;
-        int32_t emittedAs;
     };
     struct Entry {
         const Mesh* mesh;
@@ -180,12 +182,9 @@ private:
     std::vector<Planned> planned_;
     std::vector<Projection> projections_;
     std::vector<Pick> picks_;
-    /// A triangle that may cover, with the screen rows that it reaches, which each band of the cover looks at.
-    struct Covering {
-        const uint32_t* triangle;
-        float lowest, highest;
-    };
-    std::vector<Covering> covering_;
+    /// The triangles that may cover, each as its place in `selected_` after the first of its run's, where `extents_`
+    /// holds the rows that it reaches, which each band of the cover looks at. A run is short enough for 16 bits.
+    std::vector<uint16_t> covering_;
     /// For each thread, by vertex of the mesh at hand, the stamp of the section for which the vertex was last
     /// numbered, and as what. Each planned section has two stamps that no section had before, one for `sift` and one
     /// for `emitInto`, from `firstStamp_` on.
@@ -195,9 +194,11 @@ private:
     /// Of which the first `cornersUsed_` belong to the meshes added since `begin`.
     std::vector<Corner> corners_;
     size_t cornersUsed_ = 0;
+    /// Without workers, beside each corner, the vertex that `emit` wrote for it, or -1 before it has.
+    std::vector<int32_t> emittedAs_;
     std::vector<Entry> entries_;
-    /// Each points at three indices of its mesh.
-    std::vector<const uint32_t*> selected_;
+    /// Each is the place of a triangle's first index in its mesh's indices.
+    std::vector<uint32_t> selected_;
     /// Where the triangle picked into the same place of `selected_` lies, as the cover needs it to drop the hidden.
     std::vector<PixelCover::Extent> extents_;
     PixelCover cover_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
@@ -17,7 +18,7 @@ std::string readShader(std::string_view name) {
     return std::string(asText(Assets::read(fmt::format("shaders/{}.glsl", name))));
 }
 
-void attachStage(GLuint program, GLenum stage, std::string_view name, const std::string& body) {
+GLuint attachStage(GLuint program, GLenum stage, std::string_view name, const std::string& body) {
     const std::string source =
         (stage == GL_VERTEX_SHADER ? "#version 300 es\n#define VERTEX\n" : "#version 300 es\n") + body;
     const char* text = source.c_str();
@@ -29,7 +30,7 @@ void attachStage(GLuint program, GLenum stage, std::string_view name, const std:
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return;
+    if (compiled) return shader;
     char log[512] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     throw AssetError(fmt::format("the shader {} does not compile: {}", name, log));
@@ -77,9 +78,12 @@ Texture makeTexture(GLenum format, glm::ivec2 size, int levels) {
 Program::Program(std::string_view name, std::string_view defines) : id(glCreateProgram()) {
     const std::string body = fmt::format("#define SOFTWARE {:d}\n{}{}#line 1\n{}", Platform::graphics.software, defines,
                                          readShader("common"), readShader(name));
-    attachStage(id, GL_VERTEX_SHADER, name, body);
-    attachStage(id, GL_FRAGMENT_SHADER, name, body);
+    const GLuint stages[] = {attachStage(id, GL_VERTEX_SHADER, name, body),
+                             attachStage(id, GL_FRAGMENT_SHADER, name, body)};
     glLinkProgram(id);
+    // A linked program needs its stages no more, and the driver holds their source and what it compiled of them for
+    // as long as they stay attached.
+    for (GLuint stage : stages) glDetachShader(id, stage);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (!linked) {
@@ -111,9 +115,14 @@ Variants::~Variants() {
     std::erase(allVariants(), this);
 }
 
-const Program& Variants::use(std::initializer_list<int> values) {
+uint64_t Variants::keyOf(std::initializer_list<int> values) {
     uint64_t key = 0;
     for (int value : values) key = key << 4 | static_cast<uint64_t>(value);
+    return key;
+}
+
+const Program& Variants::use(std::initializer_list<int> values) {
+    const uint64_t key = keyOf(values);
     auto found = programs.find(key);
     if (found == programs.end()) {
         std::string defines;
@@ -147,10 +156,22 @@ Target::Target(const Format& wanted) : format(wanted), color(makeTexture(GL_RGBA
         glBindFramebuffer(GL_FRAMEBUFFER, sampled);
         attachStorage(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
     }
-    if (format.depth) attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
+    if (format.depth && format.sharedDepth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, format.sharedDepth);
+    } else if (format.depth) {
+        attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("cannot draw a picture of {}x{} pixels", format.size.x, format.size.y));
     }
+}
+
+Viewport Target::viewport() const {
+    const bool lends = format.depth && format.samples == 1;
+    return {format.samples > 1 ? sampled : plain,
+            {0, 0},
+            format.size,
+            lends ? (format.sharedDepth ? format.sharedDepth : GLuint(depth)) : 0};
 }
 
 void Target::resolve() const {
@@ -182,6 +203,38 @@ void Stream::write(std::span<const std::byte> bytes, std::span<const uint32_t> n
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     refill(GL_ARRAY_BUFFER, vertexCapacity, bytes);
     refill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(newIndices));
+}
+
+Stream::Room Stream::open() {
+    if (vertexCapacity == 0 || indexCapacity == 0) return {};
+    bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    // Unsynchronized, as nothing waits, and without invalidating, which could give the buffer fresh storage.
+    constexpr GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
+    void* vertexBytes = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCapacity), access);
+    void* indexBytes = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexCapacity), access);
+    opened = true;
+    if (!vertexBytes || !indexBytes) {
+        // Both are given back together, as if neither had been mapped.
+        close();
+        return {};
+    }
+    return {static_cast<std::byte*>(vertexBytes), static_cast<uint32_t*>(indexBytes), vertexCapacity,
+            indexCapacity / sizeof(uint32_t)};
+}
+
+void Stream::close() {
+    bind();
+    if (!std::exchange(opened, false)) return;
+    // A buffer that could not be mapped is not unmapped, which the device would take for an error.
+    const auto unmap = [](GLenum target) {
+        GLint mapped = GL_FALSE;
+        glGetBufferParameteriv(target, GL_BUFFER_MAPPED, &mapped);
+        if (mapped) glUnmapBuffer(target);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    unmap(GL_ARRAY_BUFFER);
+    unmap(GL_ELEMENT_ARRAY_BUFFER);
 }
 
 Pacer::~Pacer() {

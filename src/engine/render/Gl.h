@@ -75,6 +75,10 @@ public:
 
     /// Makes the variant with these values, in the order of the switches, current.
     const Program& use(std::initializer_list<int> values);
+    /// Whether the variant with these values is compiled.
+    bool has(std::initializer_list<int> values) const { return programs.contains(keyOf(values)); }
+    /// Deletes the variant with these values, if it is compiled.
+    void forget(std::initializer_list<int> values) { programs.erase(keyOf(values)); }
 
     /// Begins a new span of use, and returns its number.
     static uint64_t markUses();
@@ -88,6 +92,8 @@ private:
         Compiled(std::string_view name, std::string_view defines) : program(name, defines) {}
     };
 
+    static uint64_t keyOf(std::initializer_list<int> values);
+
     std::string name;
     std::vector<std::string> switches;
     std::map<uint64_t, Compiled> programs;
@@ -98,6 +104,10 @@ struct Viewport {
     GLuint framebuffer = 0;
     glm::ivec2 origin{0};
     glm::ivec2 size{0};
+    /// The framebuffer's depth where it is a renderbuffer of one sample and of `size`, as in a `Target`, and 0 for the
+    /// default framebuffer's. A target of the same size may take it as its own, as a frame drawn through a target
+    /// reads no depth in its output.
+    GLuint depth = 0;
 
     void bind() const;
 };
@@ -109,13 +119,16 @@ public:
         glm::ivec2 size{1};
         bool depth = false;
         int samples = 1;
+        /// A depth renderbuffer of this size and one sample to take instead of one of its own, as `Viewport::depth`
+        /// offers it.
+        GLuint sharedDepth = 0;
         bool operator==(const Format&) const = default;
     };
 
     explicit Target(const Format& format);
 
     const Format format;
-    Viewport viewport() const { return {format.samples > 1 ? sampled : plain, {0, 0}, format.size}; }
+    Viewport viewport() const;
     void resolve() const;
     GLuint texture() const { return color; }
 
@@ -151,12 +164,25 @@ public:
         write(std::as_bytes(newVertices), newIndices);
     }
 
+    /// Where vertices and indices may be written straight into the stream, as many as it has room for, on any thread,
+    /// until `close`. Software only: its device reads the stream only while a draw is called, and so never waits.
+    struct Room {
+        std::byte* vertices = nullptr;
+        uint32_t* indices = nullptr;
+        size_t vertexBytes = 0, indexCount = 0;
+    };
+    /// Empty where the stream has no room yet, as before its first `write`.
+    Room open();
+    /// Ends what `open` began, and binds the stream.
+    void close();
+
 private:
     void write(std::span<const std::byte> bytes, std::span<const uint32_t> newIndices);
 
     VertexArray layout;
     Buffer vertices, indices;
     size_t vertexCapacity = 0, indexCapacity = 0;
+    bool opened = false;
 };
 
 /// Hands work to the device without running far ahead of it.

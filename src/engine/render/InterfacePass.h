@@ -18,9 +18,11 @@ public:
 
 private:
     TextureCache& textures_;
-    gl::Variants shaders_{"interface", {"PICTURE", "MASK"}};
+    gl::Variants shaders_{"interface", {"MASK"}};
     gl::Stream stream_;
     ui::DrawList list_;
+    /// The finest level that each baked picture is read from in the frame.
+    std::vector<std::pair<const Texture*, int>> finest_;
     std::vector<const Texture*> arriving_;
 };
 

@@ -15,11 +15,20 @@ void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl
     gl::setDepth(gl::Depth::Ignore);
     gl::setBlending(gl::Blending::Replace);
     scene.resolve();
-    const GLuint glow = effects.bloom > 0 ? blurGlow(scene) : 0;
+    const bool lens = effects.lens != nullptr;
+    GLuint glow = 0;
+    if (effects.bloom > 0) {
+        glow = blurGlow(scene);
+        // Where nothing glows, the program that blooms adds nothing from the gathered picture, which is clear, and so
+        // draws what the one without bloom would, to the bit. Once a scene has glowed it stands in for that one, which
+        // is let go: a program costs a megabyte, more than a fetch costs in the few frames in which nothing glows.
+        if (!glow && presentShader_.has({lens, effects.smoothEdges, 1})) glow = gathered_->texture();
+        if (glow) presentShader_.forget({lens, effects.smoothEdges, 0});
+    }
     gl::bind(gl::Unit::glow, glow);
 
     output.bind();
-    const gl::Program& shader = presentShader_.use({effects.lens != nullptr, effects.smoothEdges, glow != 0});
+    const gl::Program& shader = presentShader_.use({lens, effects.smoothEdges, glow != 0});
     const Vec2 texel = 1.0f / Vec2(scene.format.size);
     glUniform4fv(shader["sceneRect"], 1, &effects.sceneRect.x);
     glUniform2f(shader["texelSize"], texel.x, texel.y);
@@ -54,9 +63,10 @@ GLuint PresentPass::blurGlow(const gl::Target& scene) {
     GLuint anyGlows = 0;
     glGetQueryObjectuiv(glowing_, GL_QUERY_RESULT, &anyGlows);
     if (!anyGlows) return 0;
+    // The gathered glow is spent once blurred across, and takes the blur's second pass.
     filter(*gathered_, gl::fit(blurredAcross_, {size}), false, {texel.x, 0});
-    filter(*blurredAcross_, gl::fit(blurred_, {size}), false, {0, texel.y});
-    return blurred_->texture();
+    filter(*blurredAcross_, *gathered_, false, {0, texel.y});
+    return gathered_->texture();
 }
 
 }  // namespace hx

@@ -27,7 +27,8 @@ private:
 
     gl::Variants bloomShader_{"bloom", {"GATHER"}};
     gl::Variants presentShader_{"present", {"LENS", "SMOOTH_EDGES", "BLOOM"}};
-    std::optional<gl::Target> gathered_, blurredAcross_, blurred_;
+    /// The glow as gathered from the scene, and then as blurred both ways.
+    std::optional<gl::Target> gathered_, blurredAcross_;
     gl::Query glowing_;
 };
 

@@ -12,11 +12,6 @@ namespace {
 /// A software renderer only knows four samples, and pays for each; when fewer are asked for, a filter stands in.
 constexpr int fewestSoftwareSamples = 4;
 
-int sampleCount() {
-    const int wanted = std::min(RenderSettings::quality.antiAliasing, Platform::graphics.maxSamples);
-    return Platform::graphics.software && wanted < fewestSoftwareSamples ? 1 : std::max(wanted, 1);
-}
-
 void copyColor(const gl::Target& from, const gl::Target& to) {
     const glm::ivec2 size = from.format.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.viewport().framebuffer);
@@ -32,6 +27,11 @@ void clear(const gl::Viewport& viewport, Color color) {
 }
 
 }  // namespace
+
+int Renderer::sampleCount() {
+    const int wanted = std::min(RenderSettings::quality.antiAliasing, Platform::graphics.maxSamples);
+    return Platform::graphics.software && wanted < fewestSoftwareSamples ? 1 : std::max(wanted, 1);
+}
 
 gl::Counters Renderer::draw(const gl::Viewport& output) {
     gl::counters = {};
@@ -88,7 +88,12 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
         underKept_ = false;
         return;
     }
-    const gl::Target& target = gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples});
+    // The output's depth, which nothing reads once the scene goes through a target, serves as the target's where it
+    // fits: a frame in which only the particles change still finds the scene's depth there, as nothing after the
+    // solids writes depth in either.
+    const GLuint sharedDepth = samples == 1 && !hasBars && size == output.size ? output.depth : 0;
+    const gl::Target& target =
+        gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples, .sharedDepth = sharedDepth});
     // The target is the one that the kept frame was drawn into, as a target changes only with its format, and its depth
     // is still that frame's: nothing after the solids writes depth.
     if (underKept_ && keptFrom_ == target.format) {
@@ -134,6 +139,7 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
     // while this one, which owns the context, hands the maps' triangles to the driver.
     bool culled = false;
     const auto cullSurfaces = [&] { culled = surfaces_.cull(frame, view, false); };
+    surfaces_.open();
     SideThread::Running running = SideThread::shared().start(cullSurfaces);
     drawShadows(frame);
     running.wait();

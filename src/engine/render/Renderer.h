@@ -12,11 +12,16 @@ namespace hx {
 /// Draws the main camera's view and the interface. It only reads the scene, and needs a current context all its life.
 class Renderer {
 public:
-    /// `output` is of the size of `Screen` and has a depth buffer. The rest of its framebuffer becomes black.
+    /// `output` is of the size of `Screen`, and has a depth buffer where the scene is drawn with one sample to a pixel,
+    /// as it may then be drawn straight into it; its content is left undefined. The rest of its framebuffer becomes
+    /// black.
     gl::Counters draw(const gl::Viewport& output);
     /// As `draw`, unless nothing that is drawn has changed since the last frame that this drew, whose picture then
     /// stands. Tells whether it drew. `force` draws anyway, as when the window's content was lost.
     bool drawIfChanged(const gl::Viewport& output, bool force);
+
+    /// The samples to a pixel of the scene's picture at the present quality.
+    static int sampleCount();
 
     /// In software, whether the surfaces are culled on a thread of their own while this one hands the shadow maps'
     /// triangles to the device. Either way the pictures are the same.

@@ -201,6 +201,8 @@ void ShadowMap::sift(Workers& workers, Wanted wanted) {
 void ShadowMap::draw(const Layer& layer, const Redraw& redraw, bool clear) {
     gl::Viewport{layer.framebuffer, {0, 0}, {size_, size_}}.bind();
     gl::setDepth(gl::Depth::TestAndWrite);
+    // The map has no colour to blend, but the driver compiles the shader again for each blending left on.
+    gl::setBlending(gl::Blending::Replace);
     if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     if (redraw.firstIndex == redraw.endIndex) return;
     // The rim stays clear, and so everything beyond the map is lit.

@@ -69,9 +69,24 @@ SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, emission)},
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, surface)}}) {}
 
+void SurfacePass::open() {
+    if (!Platform::graphics.software || !writesInPlace || std::exchange(opened_, true)) return;
+    room_ = stream_.open();
+}
+
+void SurfacePass::write() {
+    opened_ = false;
+    stream_.close();
+    room_ = {};
+    if (std::exchange(inRoom_, false)) return;
+    stream_.write(std::span<const StreamVertex>(vertices_.data(), used_.vertices),
+                  std::span<const uint32_t>(indices_.data(), used_.indices));
+}
+
 bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& view, bool uploads) {
     uploads_ = uploads;
     missing_ = false;
+    inRoom_ = false;
     Workers* workers = Platform::graphics.software ? &Workers::shared() : nullptr;
     culler_.begin(view, workers);
     // The workers write into what is left from the last frame, which need not be cleared first.
@@ -167,8 +182,12 @@ SurfacePass::Look SurfacePass::lookOf(const Piece& piece) const {
     const Material& material = piece.renderer->material;
     const Finish& finish = piece.section->finish;
     const glm::mat3 turn(piece.renderer->object().worldMatrix());
+    Pixel emission = toBytes(material.emissionColor * (finish.glow / brightestEmission));
+    // How much of what lies behind a blended surface it hides: none, where it adds its light. Drawn so, veils and
+    // added light blend alike, and the driver compiles one program for both where two blendings would take two.
+    emission.a = piece.state.blend == Blend::Additive ? 0 : 255;
     return {.color = toBytes(finish.color * Color(Vec3(material.color), opacityOf(material))),
-            .emission = toBytes(material.emissionColor * (finish.glow / brightestEmission)),
+            .emission = emission,
             .surface = toBytes({finish.metal, finish.gloss, finish.bump, material.cutoff}),
             .turn = turn,
             .turnNormal = normalMatrix(turn),
@@ -185,13 +204,19 @@ void SurfacePass::sift(Workers& workers) {
     }
     culler_.sift();
     const TriangleCuller::Counts end = place(blendedPieces_, blendedBatches_, place(solidPieces_, solidBatches_, {}));
-    if (vertices_.size() < end.vertices) vertices_.resize(end.vertices);
-    if (indices_.size() < end.indices) indices_.resize(end.indices);
+    // The stream keeps the room that the most triangles so far took; a frame that needs more goes by the vectors.
+    inRoom_ = end.vertices * sizeof(StreamVertex) <= room_.vertexBytes && end.indices <= room_.indexCount;
+    if (!inRoom_) {
+        if (vertices_.size() < end.vertices) vertices_.resize(end.vertices);
+        if (indices_.size() < end.indices) indices_.resize(end.indices);
+    }
+    StreamVertex* const vertices = inRoom_ ? reinterpret_cast<StreamVertex*>(room_.vertices) : vertices_.data();
+    uint32_t* const indices = inRoom_ ? room_.indices : indices_.data();
     const size_t solids = solidPieces_.size();
     workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
         const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
-        culler_.emitInto(piece.planned, thread, vertices_.data() + piece.firstVertex,
-                         indices_.data() + piece.firstIndex, static_cast<uint32_t>(piece.firstVertex), piece.look);
+        culler_.emitInto(piece.planned, thread, vertices + piece.firstVertex, indices + piece.firstIndex,
+                         static_cast<uint32_t>(piece.firstVertex), piece.look);
     });
     solidPieces_.clear();
     blendedPieces_.clear();
@@ -237,13 +262,16 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
     stream_.bind();
     for (const auto& [state, firstIndex, indexCount] : batches) {
         const bool blended = state.blend != Blend::Opaque;
-        shaders_.use({state.picture != 0, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
+        // Where the frame has shadows, a surface without a picture reads a white texel: the fetch is lost in what its
+        // pixels cost there, and a program of its own would cost a megabyte where memory peaks. At Low, the fetch took
+        // about 3% of the processor time of the crowded cage, and such surfaces keep a program of their own.
+        const bool reads = state.picture != 0 || frame.shadowTaps > 0;
+        shaders_.use({reads, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
                       state.lit ? frame.shadowTaps : 0, state.relays});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
-        gl::setBlending(state.blend == Blend::Additive ? gl::Blending::Add
-                        : blended                      ? gl::Blending::Over
-                                                       : gl::Blending::Replace);
-        gl::bind(gl::Unit::picture, state.picture);
+        // Added light comes as a veil that hides nothing (see `lookOf`).
+        gl::setBlending(blended ? gl::Blending::Over : gl::Blending::Replace);
+        gl::bind(gl::Unit::picture, state.picture ? state.picture : textures_.white());
         gl::bind(gl::Unit::relief, state.relief);
         drawInRuns(firstIndex, firstIndex + indexCount, pacer_);
     }

@@ -11,24 +11,29 @@ namespace hx {
 /// stream, so the number of draws follows the number of pictures and not that of objects.
 class SurfacePass {
 public:
+    /// In software, whether `open` lets the triangles be written straight into the stream. Either way the pictures are
+    /// the same.
+    static inline bool writesInPlace = true;
+
     /// `culler` may serve other passes between frames.
     SurfacePass(TextureCache& textures, TriangleCuller& culler);
 
     /// Culls the triangles and hands the stream to the device.
     void prepare(const RenderFrame& frame, const TriangleCuller::View& view) {
+        open();
         cull(frame, view, true);
         write();
     }
+    /// In software, lets the next `cull` write its triangles straight into the stream where it has room, which spares
+    /// this thread the copy. On the thread that owns the context, before `cull`; `write` ends it.
+    void open();
     /// What `prepare` does before it hands the stream to the device. When `uploads` is false it calls no GL, so that
     /// it may run on another thread while this one does work that changes neither the scene nor this pass and uses
     /// neither the culler nor the workers; it then returns false, and leaves nothing to write, where a picture that it
     /// needs is not on the device yet.
     bool cull(const RenderFrame& frame, const TriangleCuller::View& view, bool uploads);
     /// Hands what `cull` left to the device.
-    void write() {
-        stream_.write(std::span<const StreamVertex>(vertices_.data(), used_.vertices),
-                      std::span<const uint32_t>(indices_.data(), used_.indices));
-    }
+    void write();
     void drawSolid(const RenderFrame& frame) { draw(frame, solidBatches_); }
     void drawBlended(const RenderFrame& frame) { draw(frame, blendedBatches_); }
 
@@ -100,6 +105,9 @@ private:
     std::vector<uint32_t> indices_;
     /// How much of `vertices_` and `indices_` the last culling filled: with workers they are written over, not cleared.
     TriangleCuller::Counts used_;
+    /// What `open` found room for in the stream, and whether the last culling wrote there in place of the vectors.
+    gl::Stream::Room room_;
+    bool opened_ = false, inRoom_ = false;
     /// Whether `stateOf` may bring a picture up to the device, and whether it found one missing.
     bool uploads_ = true, missing_ = false;
 };

@@ -15,18 +15,36 @@ namespace {
 constexpr int reliefGain = 3;
 /// More than the interface and the scene's own textures hold at once.
 constexpr size_t mostHeld = 256;
-/// Room for the largest picture that may be brought up as the game runs: a page of glyphs, 1024 wide, or the largest of
-/// the interface, 960 by 1260.
-constexpr glm::ivec2 largestShownInPlay{1024, 1280};
+/// The widest picture that may be brought up as the game runs: the title and the awning of the interface, wider than a
+/// page of glyphs.
+constexpr int widestShownInPlay = 1440;
 /// Pictures are converted a strip at a time: touching fresh memory for a whole one costs more than converting it.
 constexpr int stripRows = 32;
 
 using Slope = glm::u8vec2;
+using Grey = glm::vec<1, uint8_t>;
+using GreyAlpha = glm::u8vec2;
+
+/// How a scene's picture is kept on the device. A grey one keeps one channel, and another for alpha where it has one,
+/// read through a swizzle as the same texels that RGBA would give: a quarter or a half of the memory.
+enum class Layout { colour, grey, greyAlpha };
+
+Layout layoutOf(const Texture& source) {
+    switch (source.channels()) {
+        case 1: return Layout::grey;
+        case 2: return Layout::greyAlpha;
+        default: return Layout::colour;
+    }
+}
+
+uint8_t premultiplied(uint8_t channel, uint8_t alpha) {
+    return static_cast<uint8_t>(static_cast<uint16_t>(channel * alpha) / 255);
+}
 
 void premultiplyRow(const Pixel* from, int width, Pixel* to) {
     for (int x = 0; x < width; ++x) {
-        const auto scaled = [&](uint8_t channel) { return static_cast<uint16_t>(channel * from[x].a) / 255; };
-        to[x] = Pixel(scaled(from[x].r), scaled(from[x].g), scaled(from[x].b), from[x].a);
+        const uint8_t a = from[x].a;
+        to[x] = Pixel(premultiplied(from[x].r, a), premultiplied(from[x].g, a), premultiplied(from[x].b, a), a);
     }
 }
 
@@ -65,71 +83,102 @@ void halveRow(const Texel* low, const Texel* high, int width, Texel* to) {
     }
 }
 
-/// Makes the next level in the place of this one: each of its rows lies before the two that it is made from.
-template <class Texel>
-void halveInPlace(std::vector<Texel>& texels, glm::ivec2 size) {
-    const glm::ivec2 half = glm::max(size / 2, 1);
-    for (int y = 0; y < half.y; ++y) {
-        const Texel* low = &texels[static_cast<size_t>(2 * y) * size.x];
-        halveRow(low, low + std::min(size.y - 1, 1) * size.x, size.x, &texels[static_cast<size_t>(y) * half.x]);
-    }
-}
-
 /// Fills the bound texture with what `makeRow(y, texels)` writes, from the bottom up, and its smaller levels with
-/// halves of it. A software renderer that makes the levels itself compiles a program for each kind of picture.
+/// halves of it, leaving off the `first` finest: level `first` of the picture's is the texture's first. A software
+/// renderer that makes the levels itself compiles a program for each kind of picture.
+///
+/// Each level is made a strip at a time from the strips of the one above it, so that no level is held whole: the
+/// strips of all the levels take less than two of the picture's own. Strips start on even rows, so that the two rows
+/// that make one of the next level lie in the same strip.
 template <class Texel, class MakeRow>
-void fill(const Texture& source, GLenum layout, int levels, MakeRow makeRow) {
-    glm::ivec2 size{source.width(), source.height()};
-    const glm::ivec2 half = glm::max(size / 2, 1);
+void fill(const Texture& source, GLenum layout, int levels, int first, MakeRow makeRow) {
+    const glm::ivec2 size{source.width(), source.height()};
+    const auto sizeOf = [&](int level) { return glm::max(size >> level, 1); };
     // Kept, so that a picture that comes as the game runs, such as the glyph atlas or one of the interface, comes up
     // without the heap. What a larger one needs is given back.
-    constexpr size_t keptLevelTexels = size_t{largestShownInPlay.x / 2} * (largestShownInPlay.y / 2);
-    static thread_local std::vector<Texel> strip, level;
-    // Reliefs come only with a scene, as it arrives.
-    if constexpr (std::is_same_v<Texel, Pixel>) {
-        strip.reserve(size_t{largestShownInPlay.x} * stripRows);
-        level.reserve(keptLevelTexels);
+    constexpr size_t keptTexels = size_t{2 * widestShownInPlay} * stripRows;
+    static thread_local std::vector<Texel> strips;
+    // Reliefs and grey pictures come only with a scene, as it arrives.
+    if constexpr (std::is_same_v<Texel, Pixel>) strips.reserve(keptTexels);
+    constexpr int mostLevels = 32;
+    struct Strip {
+        size_t start = 0;
+        /// Rows of the level written before this strip, and in it.
+        int done = 0, rows = 0;
+    };
+    std::array<Strip, mostLevels> levelStrips{};
+    size_t texels = 0;
+    for (int level = 0; level < levels; ++level) {
+        levelStrips[level].start = texels;
+        texels += static_cast<size_t>(sizeOf(level).x) * stripRows;
     }
-    strip.resize(static_cast<size_t>(size.x) * stripRows);
-    if (levels > 1) level.resize(static_cast<size_t>(half.x) * half.y);
+    strips.resize(texels);
+    const auto row = [&](int level, int index) {
+        return &strips[levelStrips[level].start + static_cast<size_t>(index) * sizeOf(level).x];
+    };
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
-    // Strips start on even rows, so that the two rows that make one of the next level lie in the same strip.
-    for (int first = 0; first < size.y; first += stripRows) {
-        const int rows = std::min(stripRows, size.y - first);
-        for (int row = 0; row < rows; ++row) makeRow(first + row, &strip[row * size.x]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, rows, layout, GL_UNSIGNED_BYTE, strip.data());
-        for (int row = 0; levels > 1 && row < rows && (first + row) / 2 < half.y; row += 2) {
-            halveRow(&strip[row * size.x], &strip[std::min(row + 1, rows - 1) * size.x], size.x,
-                     &level[static_cast<size_t>((first + row) / 2) * half.x]);
+    // Called once a strip is full or holds the last of its level's rows: brings it up and halves it into the next.
+    const auto flush = [&](const auto& self, int level) -> void {
+        Strip& strip = levelStrips[level];
+        const glm::ivec2 shape = sizeOf(level);
+        if (level >= first) {
+            glTexSubImage2D(GL_TEXTURE_2D, level - first, 0, strip.done, shape.x, strip.rows, layout, GL_UNSIGNED_BYTE,
+                            row(level, 0));
         }
-    }
-    size = half;
-    for (int index = 1; index < levels; ++index) {
-        if (index > 1) {
-            halveInPlace(level, size);
-            size = glm::max(size / 2, 1);
+        if (level + 1 < levels) {
+            Strip& next = levelStrips[level + 1];
+            const int nextRows = sizeOf(level + 1).y;
+            // An odd last row is left out, as the sizes of the levels drop it; a single row is halved with itself.
+            for (int pair = 0; pair < strip.rows && (strip.done + pair) / 2 < nextRows; pair += 2) {
+                halveRow(row(level, pair), row(level, shape.y == 1 ? pair : pair + 1), shape.x,
+                         row(level + 1, next.rows));
+                if (++next.rows == stripRows || next.done + next.rows == nextRows) self(self, level + 1);
+            }
         }
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, level.data());
+        strip.done += strip.rows;
+        strip.rows = 0;
+    };
+    Strip& top = levelStrips[0];
+    for (int y = 0; y < size.y; ++y) {
+        makeRow(y, row(0, top.rows));
+        if (++top.rows == stripRows || y + 1 == size.y) flush(flush, 0);
     }
-    if (level.capacity() > keptLevelTexels) level = std::vector<Texel>();
-    if (strip.capacity() > size_t{largestShownInPlay.x} * stripRows) strip = std::vector<Texel>();
+    if (strips.capacity() > keptTexels) strips = std::vector<Texel>();
 }
 
 int levelsOf(const Texture& source, bool mipmaps) {
     return mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
 }
 
-void fillWithColors(const Texture& source, int levels) {
+void fillWithColors(const Texture& source, int levels, int first) {
     const Pixel* pixels = source.pixels().data();
-    fill<Pixel>(source, GL_RGBA, levels,
+    fill<Pixel>(source, GL_RGBA, levels, first,
                 [&](int y, Pixel* to) { premultiplyRow(pixels + y * source.width(), source.width(), to); });
 }
 
-void fillWithSlopes(const Texture& source, int levels) {
+/// The red of each texel, which is its green and blue too; premultiplied, and with its alpha beside it, unless the
+/// picture is opaque.
+void fillWithGrey(const Texture& source, Layout layout, int levels, int first) {
+    const Pixel* pixels = source.pixels().data();
+    const int width = source.width();
+    if (layout == Layout::grey) {
+        fill<Grey>(source, GL_RED, levels, first, [&](int y, Grey* to) {
+            for (int x = 0; x < width; ++x) to[x] = Grey(pixels[y * width + x].r);
+        });
+        return;
+    }
+    fill<GreyAlpha>(source, GL_RG, levels, first, [&](int y, GreyAlpha* to) {
+        for (const Pixel* from = pixels + y * width; from < pixels + (y + 1) * width; ++from) {
+            *to++ = GreyAlpha(premultiplied(from->r, from->a), from->a);
+        }
+    });
+}
+
+void fillWithSlopes(const Texture& source, int levels, int first) {
     std::array<std::vector<uint8_t>, 3> rows;
     measureRow(source, -1, rows[1]);
     measureRow(source, 0, rows[2]);
-    fill<Slope>(source, GL_RG, levels, [&](int y, Slope* to) {
+    fill<Slope>(source, GL_RG, levels, first, [&](int y, Slope* to) {
         std::ranges::rotate(rows, rows.begin() + 1);
         measureRow(source, y + 1, rows[2]);
         slopeRow(rows[0].data(), rows[1].data(), rows[2].data(), source.width(), to);
@@ -137,8 +186,8 @@ void fillWithSlopes(const Texture& source, int levels) {
 }
 
 /// Coverage is uploaded as it is kept, and read as premultiplied white.
-gl::Texture uploadCoverage(const Texture& source) {
-    gl::Texture copy = gl::makeTexture(GL_R8, {source.width(), source.height()});
+gl::Texture uploadCoverage(glm::ivec2 size) {
+    gl::Texture copy = gl::makeTexture(GL_R8, size);
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
@@ -153,15 +202,43 @@ void fillWithCoverage(const Texture& source) {
 
 struct Storage {
     bool slopes = false;
+    /// Of the picture, when not `slopes`.
+    Layout layout = Layout::colour;
     bool repeats = false;
     bool mipmaps = true;
     int skippedLevels = 0;
+    /// The finest level that is brought up: those finer are neither made nor kept.
+    int firstLevel = 0;
 };
 
+/// The most of a picture's finest levels that can be left off its copy without changing what the device reads from
+/// the rest: the device works out the level to read from the size of the copy's first, which is then exactly the
+/// picture's own halved, and so picks the same one.
+int levelsLeftOff(const Texture& source) {
+    const int evenHalvings =
+        std::min(std::countr_zero(unsigned(source.width())), std::countr_zero(unsigned(source.height())));
+    return std::min(evenHalvings, levelsOf(source, true) - 1);
+}
+
 gl::Texture upload(const Texture& source, const Storage& storage) {
-    const int levels = levelsOf(source, storage.mipmaps);
-    gl::Texture copy = gl::makeTexture(storage.slopes ? GL_RG8 : GL_RGBA8, {source.width(), source.height()}, levels);
-    (storage.slopes ? fillWithSlopes : fillWithColors)(source, levels);
+    const int levels = levelsOf(source, storage.mipmaps), first = storage.firstLevel;
+    const glm::ivec2 size = glm::max(glm::ivec2(source.width(), source.height()) >> first, 1);
+    gl::Texture copy;
+    if (storage.slopes) {
+        copy = gl::makeTexture(GL_RG8, size, levels - first);
+        fillWithSlopes(source, levels, first);
+    } else if (storage.layout == Layout::colour) {
+        copy = gl::makeTexture(GL_RGBA8, size, levels - first);
+        fillWithColors(source, levels, first);
+    } else {
+        const bool opaque = storage.layout == Layout::grey;
+        copy = gl::makeTexture(opaque ? GL_R8 : GL_RG8, size, levels - first);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, opaque ? GL_ONE : GL_GREEN);
+        fillWithGrey(source, storage.layout, levels, first);
+    }
     if (storage.repeats) {
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     }
@@ -169,7 +246,7 @@ gl::Texture upload(const Texture& source, const Storage& storage) {
     // Blending two levels doubles the cost of a fetch in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     Platform::graphics.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(storage.skippedLevels, 0, levels - 1));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(storage.skippedLevels, 0, levels - first - 1));
     return copy;
 }
 
@@ -193,27 +270,37 @@ bool showsRelief(const Material& material, const Finish& finish) {
     return finish.bump > 0 && material.lit && RenderSettings::quality.relief;
 }
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache() : white_(uploadCoverage({1, 1})) {
+    const uint8_t whole = 255;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RED, GL_UNSIGNED_BYTE, &whole);
     held_.reserve(mostHeld);
 }
 
-GLuint TextureCache::current(const Texture& texture) {
+int TextureCache::firstLevelKept(const Texture& texture, int finest) {
+    return texture.name().empty() || texture.holdsCoverage() ? 0 : std::clamp(finest, 0, levelsLeftOff(texture));
+}
+
+GLuint TextureCache::current(const Texture& texture, int finest) {
     auto found = std::ranges::find(held_, &texture, &Held::texture);
     Held& held = found != held_.end() ? *found : held_.emplace_back(Held{.texture = &texture});
-    if (held.source && held.version == texture.version()) return held.copy;
+    const int first = firstLevelKept(texture, finest);
+    if (held.source && held.version == texture.version() && held.firstLevel <= first) return held.copy;
     const bool baked = !texture.name().empty();
     if (texture.holdsCoverage()) {
         if (held.source) {
             gl::bind(gl::Unit::picture, held.copy);
         } else {
-            held.copy = uploadCoverage(texture);
+            held.copy = uploadCoverage({texture.width(), texture.height()});
         }
         fillWithCoverage(texture);
-    } else if (held.source) {
+    } else if (held.source && held.firstLevel == first) {
         gl::bind(gl::Unit::picture, held.copy);
-        fillWithColors(texture, levelsOf(texture, baked));
+        fillWithColors(texture, levelsOf(texture, baked), first);
     } else {
-        held.copy = upload(texture, {.repeats = texture.repeats, .mipmaps = baked});
+        // Drawn larger than before, the picture is read again with its finer levels, in a copy of their size.
+        held.copy = upload(texture, {.repeats = texture.repeats, .mipmaps = baked, .firstLevel = first});
+        held.firstLevel = first;
     }
     held.source = &texture;
     held.version = texture.version();
@@ -249,7 +336,10 @@ GLuint TextureCache::named(const std::string& name, bool slopes) {
     Names& names = slopes ? reliefs_ : pictures_;
     if (const auto found = names.find(name); found != names.end()) return found->second;
     decoded_ = Texture::load(name);
-    const Storage storage{.slopes = slopes, .repeats = true, .skippedLevels = textureLimit_};
+    // Decoded first, as a file that cannot be read stands in colour.
+    decoded_->pixels();
+    const Storage storage{
+        .slopes = slopes, .layout = layoutOf(*decoded_), .repeats = true, .skippedLevels = textureLimit_};
     const GLuint made = names.try_emplace(name, upload(*decoded_, storage)).first->second;
     if (!slopes) noteSize(made, *decoded_);
     return made;
@@ -290,7 +380,7 @@ void TextureCache::takeOnScene() {
     size_t next = 0;
     Texture::decodeAll(sources, [&](const Texture& source) {
         const auto& [name, withRelief] = missing[next++];
-        const Storage storage{.repeats = true, .skippedLevels = textureLimit_};
+        const Storage storage{.layout = layoutOf(source), .repeats = true, .skippedLevels = textureLimit_};
         if (!pictures_.contains(name)) {
             noteSize(pictures_.try_emplace(name, upload(source, storage)).first->second, source);
         }
@@ -302,9 +392,10 @@ void TextureCache::takeOnScene() {
     });
 }
 
-bool TextureCache::holds(const Texture& texture) const {
+bool TextureCache::holds(const Texture& texture, int finest) const {
     const auto found = std::ranges::find(held_, &texture, &Held::texture);
-    return found != held_.end() && found->source && found->version == texture.version();
+    return found != held_.end() && found->source && found->version == texture.version() &&
+           found->firstLevel <= firstLevelKept(texture, finest);
 }
 
 }  // namespace hx

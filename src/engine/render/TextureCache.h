@@ -19,10 +19,12 @@ class TextureCache {
 public:
     TextureCache();
 
-    /// A texture that somebody else holds, as it is now.
-    GLuint current(const Texture& texture);
-    /// Whether `current` has that texture as it is now.
-    bool holds(const Texture& texture) const;
+    /// A texture that somebody else holds, as it is now. Of a baked picture, the levels finer than `finest` are
+    /// neither made nor kept, where that leaves what the device reads from the others as it was; when the picture is
+    /// later asked for with finer levels, it is brought up again with them.
+    GLuint current(const Texture& texture, int finest = 0);
+    /// Whether `current` has that texture as it is now, with its levels from `finest` on.
+    bool holds(const Texture& texture, int finest = 0) const;
     /// The baked picture of that name, repeating.
     GLuint picture(const std::string& name);
     /// The slopes of that picture's brightness, in red and green about one half.
@@ -32,6 +34,8 @@ public:
     GLuint made(const std::string& name, bool slopes) const;
     /// The texels of a `picture` across its first level that is drawn, or none for another texture.
     glm::ivec2 pictureSize(GLuint picture) const;
+    /// One texel that reads as white, kept as the glyphs' coverage is, so that the driver reads both alike.
+    GLuint white() const { return white_; }
 
     /// Once a frame: frees the copies of textures that are gone, and exchanges the last scene's pictures for a new
     /// one's. Tells whether a new scene arrived.
@@ -43,10 +47,13 @@ private:
         const Texture* texture = nullptr;
         Ref<const Texture> source;
         uint32_t version = 0;
+        /// The picture's level that is the copy's first.
+        int firstLevel = 0;
         gl::Texture copy;
     };
     using Names = std::unordered_map<std::string, gl::Texture>;
 
+    static int firstLevelKept(const Texture& texture, int finest);
     GLuint named(const std::string& name, bool slopes);
     void noteSize(GLuint picture, const Texture& source);
     void takeOnScene();
@@ -59,6 +66,7 @@ private:
     std::shared_ptr<Texture> decoded_;
     int scene_ = 0;
     int textureLimit_ = 0;
+    gl::Texture white_;
 };
 
 }  // namespace hx

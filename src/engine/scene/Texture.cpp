@@ -36,6 +36,7 @@ public:
 
     int width() const { return static_cast<int>(image_.width); }
     int height() const { return static_cast<int>(image_.height); }
+    int channels() const { return static_cast<int>(PNG_IMAGE_SAMPLE_CHANNELS(image_.format)); }
 
     std::vector<Pixel> decode() {
         image_.format = PNG_FORMAT_RGBA;
@@ -117,6 +118,7 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
         texture->name_ = name;
         texture->width_ = file.width();
         texture->height_ = file.height();
+        texture->channels_ = file.channels();
     } catch (const AssetError& error) {
         Log::error("{}; a plain one stands in for it", error.what());
         texture = std::make_shared<Texture>(1, 1, plain);

@@ -35,6 +35,10 @@ public:
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    /// How many channels its texels need, as its file keeps them: 1 for grey, 2 for grey with alpha, 3 for colour and
+    /// 4 for colour with alpha. `pixels` are RGBA whatever the file holds. A texture made at run time, or one that
+    /// stands in for a file that cannot be decoded, has 4.
+    int channels() const { return damaged_ ? 4 : channels_; }
 
     const std::vector<Pixel>& pixels() const;
     Pixel pixel(int x, int y) const { return pixels()[y * width_ + x]; }
@@ -90,6 +94,7 @@ private:
     std::string name_;
     int width_;
     int height_;
+    int channels_ = 4;
     uint32_t version_ = 0;
     mutable std::vector<Pixel> pixels_;
     std::vector<uint8_t> coverage_;

@@ -1,9 +1,14 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <cstdlib>
+#include <thread>
+
 #include "engine/audio/AudioReverbZone.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 #include "framework/AudioLibHexcrate.h"
 #include "support/AudioFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace hx {
 namespace {
@@ -33,6 +38,18 @@ struct AudioDeviceTest : AudioFixture {
     }
 };
 
+/// The clip's first channel, as the mixer reads it.
+std::vector<float> firstChannelOf(const AudioClip& clip) {
+    const Bytes bytes = clip.readSamples();
+    ByteReader reader(bytes);
+    std::vector<float> samples;
+    while (reader.remaining() > 0) {
+        samples.push_back(reader.read<int16_t>() / 32768.0f);
+        if (clip.format().channels == 2) reader.read<int16_t>();
+    }
+    return samples;
+}
+
 TEST_F(AudioDeviceTest, MonoAndStereoClipsAreHeardAtTheirBakedLevel) {
     for (const char* name : {"magicLoop", "tension1"}) {
         AudioSource* source = sourceOf(name);
@@ -42,6 +59,57 @@ TEST_F(AudioDeviceTest, MonoAndStereoClipsAreHeardAtTheirBakedLevel) {
         while (reader.remaining() > 0) baked.samples.push_back(reader.read<int16_t>() / 32768.0f);
         EXPECT_NEAR(hear(source, source->clip->length()).level(), baked.level(), 0.5f) << name;
     }
+}
+
+// A long clip is streamed in pieces: none may be lost, repeated or out of place, at the loop's seam above all.
+TEST_F(AudioDeviceTest, ALongLoopIsHeardWholeRoundAndRound) {
+    AudioSource* source = sourceOf("magicLoop");
+    source->loop = true;
+    const std::vector<float> clip = firstChannelOf(*source->clip);
+    const Recording heard = hear(source, 2.5f * source->clip->length());
+    const std::size_t frames = heard.samples.size() / 2;
+    ASSERT_GT(frames, 2 * clip.size());
+    double crossed = 0, energy = 0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        crossed += heard.samples[2 * i] * clip[i % clip.size()];
+        energy += clip[i % clip.size()] * clip[i % clip.size()];
+    }
+    const auto gain = static_cast<float>(crossed / energy);
+    EXPECT_GT(gain, 0.5f);
+    float worst = 0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        worst = std::max(worst, std::abs(heard.samples[2 * i] - gain * clip[i % clip.size()]));
+    }
+    EXPECT_LT(worst, 1e-4f);
+}
+
+TEST_F(AudioDeviceTest, ALongClipWhoseFileEndsEarlyIsSilentAndNamed) {
+    const ScratchFolder folder;
+    Assets::overlay = folder.path;
+    const Bytes whole = readFile(Assets::path("sounds/magicLoop.wav")).value();
+    const std::filesystem::path cut = folder.path / "sounds/magicLoopCut.wav";
+    writeFileIfChanged(cut, ByteSpan(whole).first(whole.size() / 2));
+    AudioSource* source = sourceOf("magicLoopCut");
+    source->loop = true;
+    const float level = hear(source, 2).level();
+    Assets::overlay.clear();
+    EXPECT_LT(level, Silent);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(cut.string()));
+}
+
+// The touches of a scene are let go once another has arrived, and read again when it plays them.
+TEST_F(AudioDeviceTest, ATouchOfAnEarlierSceneIsHeardAgainInTheNext) {
+    const auto knock = [&] {
+        Audio::playSound(entry("woodKnock1"));
+        return run(0.5f).level();
+    };
+    const float first = knock();
+    EXPECT_GT(first, -60);
+    Scenes::load("Loading");
+    run(0.5f);
+    EXPECT_EQ(Scenes::activeName(), "Loading");
+    EXPECT_NEAR(knock(), first, 0.1f);
 }
 
 TEST_F(AudioDeviceTest, EachSwitchSilencesItsOwnSoundsWhileTheyPlayOn) {
@@ -122,6 +190,46 @@ TEST_F(AudioDeviceTest, TheLoudestMomentOfALevelDoesNotClip) {
             EXPECT_LT(peak, 1) << clip.clip->name();
         }
     }
+}
+
+// While a scene loads, the game's thread brings no sound up to date, and music streamed to a device that mixes on its
+// own must not run dry. The library's wave-file output stands in for a sound card; it must be chosen before the
+// library first starts, hence the process of its own, which tells by its exit code how many twentieths of a second of
+// the mix were silent.
+TEST_F(AudioFixture, AStreamPlaysOnWhileTheGameIsHeldUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto silenceAfterAHoldUp = [&] {
+        ScratchFolder folder;
+        const std::filesystem::path settings = folder.path / "alsoft.conf";
+        const std::filesystem::path output = folder.path / "mix.wav";
+        writeFileIfChanged(settings, asBytes(fmt::format("[wave]\nfile = {}\n", output.string())));
+        setenv("ALSOFT_CONF", settings.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        device = AudioDevice::open();
+        if (!device) std::exit(100);
+        Audio::playSound(entry("ambientLoop"), {.loop = true, .group = MixerGroup::HX_MUSIC_AMBIENT});
+        run(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        run(0.3f);
+        device.reset();
+        // Float samples, two channels, after a header that ends with the size of the data.
+        const Bytes mix = readFile(output).value_or(Bytes{});
+        std::filesystem::remove_all(folder.path);
+        const auto data = std::search(mix.begin(), mix.end(), std::begin("data"), std::end("data") - 1);
+        if (data == mix.end()) std::exit(101);
+        ByteReader reader({data + 8, mix.end()});
+        std::vector<float> samples;
+        while (reader.remaining() >= sizeof(float)) samples.push_back(reader.read<float>());
+        constexpr std::size_t Window = 2 * AudioDevice::LoopbackRate / 20;
+        if (samples.size() < 2 * AudioDevice::LoopbackRate * 2) std::exit(102);
+        int silentWindows = 0;
+        for (std::size_t start = Window; start + 2 * Window < samples.size(); start += Window) {
+            const auto [least, most] = std::minmax_element(samples.begin() + start, samples.begin() + start + Window);
+            silentWindows += std::max(-*least, *most) < 1e-3f;
+        }
+        std::exit(std::min(silentWindows, 99));
+    };
+    EXPECT_EXIT(silenceAfterAHoldUp(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

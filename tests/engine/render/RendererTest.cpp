@@ -2,14 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
+
 #include <functional>
+#include <set>
 
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SurfacePass.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LightBeam.h"
@@ -22,7 +28,9 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "pictures/Repack.h"
 #include "playtest/Allocations.h"
+#include "support/ScratchFolder.h"
 
 namespace hx {
 namespace {
@@ -300,6 +308,45 @@ TEST_F(RendererTest, FramesHandedOnSoThatTheDeviceWaitsLessLookTheSameToTheByte)
     }
 }
 
+TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToTheByte) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device's stream is always copied";
+    square({0, 0, 0}, 2, rgb(0x808080));
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 150; ++i) {
+        const float x = static_cast<float>(i % 15) / 5 - 1.4f, y = static_cast<float>(i / 15) / 4 - 1.2f;
+        crowd.push_back(
+            &square({x, y, -0.2f - 0.002f * static_cast<float>(i)}, 0.08f, Color(x * x, 0.5f, y * y, 1))->object());
+    }
+    SceneObject& caster = square({1, 0, -1}, 0.2f)->object();
+    Light* spot = place({2, 0, -2})->add<Light>();
+    spot->object().lookAt(Vec3(0));
+    spot->type = Light::Type::Spot;
+    spot->shadows = true;
+    // A frame in which more comes into view than the stream has held goes by the copy, and those after it in place.
+    constexpr int shown[] = {20, 150, 60, 150, 5, 150};
+    const auto frames = [&](bool inPlace) {
+        SurfacePass::writesInPlace = inPlace;
+        std::vector<std::vector<Pixel>> pictures;
+        for (int count : shown) {
+            for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->setActive(static_cast<int>(i) < count);
+            caster.translate({0, 0.05f, 0});
+            screenshot.draw();
+            pictures.push_back(screenshot.picture().pixels());
+        }
+        SurfacePass::writesInPlace = true;
+        caster.translate({0, -0.05f * std::size(shown), 0});
+        return pictures;
+    };
+    for (int quality : {0, 1}) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        const auto inPlace = frames(true), copied = frames(false);
+        for (size_t frame = 0; frame < copied.size(); ++frame) {
+            EXPECT_TRUE(inPlace[frame] == copied[frame]) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(RendererTest, TheFillLightLightsAFaceAlikeFromEverySide) {
     SceneObject& face = square({0, 0, 0}, 1, rgb(0xa0a0a0))->object();
     const int front = colorAt(Vec3(0)).r;
@@ -331,6 +378,13 @@ TEST_F(RendererTest, ManyObjectsShareADrawAndKeepTheirOwnMaterial) {
     EXPECT_LT(holes, 20);
 }
 
+TEST_F(RendererTest, AddedLightThatIsDarkLeavesWhatLiesBehindAsItWas) {
+    square({0, 0, 0.5f}, 2, rgb(0x406080));
+    const glm::ivec3 behind = colorAt(Vec3(0));
+    square({0, 0, 0}, 0.5f, rgb(0x000000))->material.blend = Blend::Additive;
+    EXPECT_EQ(colorAt(Vec3(0)), behind);
+}
+
 TEST_F(RendererTest, ShadersUnusedSinceAMarkAreLetGoAndCompiledAgainWhenAskedFor) {
     square({0, 0, 0}, 1, rgb(0x0000ff));
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
@@ -339,21 +393,110 @@ TEST_F(RendererTest, ShadersUnusedSinceAMarkAreLetGoAndCompiledAgainWhenAskedFor
         glGetIntegerv(GL_CURRENT_PROGRAM, &program);
         return static_cast<GLuint>(program);
     };
-    gl::Variants shader("interface", {"PICTURE", "MASK"});
-    shader.use({0, 0});
+    gl::Variants shader("interface", {"MASK"});
+    shader.use({0});
     const GLuint kept = current();
-    shader.use({1, 0});
+    shader.use({1});
     const GLuint dropped = current();
 
     const uint64_t mark = gl::Variants::markUses();
-    shader.use({0, 0});
+    shader.use({0});
     gl::Variants::forgetUnusedSince(mark);
     EXPECT_TRUE(glIsProgram(kept));
     EXPECT_FALSE(glIsProgram(dropped));
-    shader.use({1, 0});
+    shader.use({1});
     EXPECT_TRUE(glIsProgram(current()));
     // The scene's own shaders went too, and come back as it is drawn.
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
+}
+
+// A grey picture is kept in one channel, with its alpha in a second where it has one, and what is drawn with it, on a
+// surface, opaque or blended, or on a particle, looks as with the same texels kept in colour: to the byte, from levels
+// small and large, at every quality.
+TEST_F(RendererTest, AGreyPictureIsKeptInFewerChannelsAndDrawsAsInColour) {
+    const ScratchFolder folder;
+    Assets::overlay = folder.path;
+    const auto bake = [&](const std::string& name, bool alpha) {
+        Texture texture(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const int grey = 100 + x + y, opacity = alpha ? 50 + (x * 29 + y * 17) % 206 : 255;
+                texture.setPixel(x, y, Pixel(glm::u8vec3(grey), opacity));
+            }
+        }
+        for (const std::string& kept : {name, name + "InColour"}) {
+            const std::filesystem::path file = folder.path / "art/grey" / (kept + ".png");
+            texture.writePng(file);
+            if (kept == name) pictures::repack(file, false);
+        }
+        EXPECT_EQ(Texture::load("grey/" + name)->channels(), alpha ? 2 : 1);
+        EXPECT_EQ(Texture::load("grey/" + name + "InColour")->channels(), 4);
+    };
+    bake("opaque", false);
+    bake("veil", true);
+
+    const auto squareOf = [](float half, const std::string& picture) {
+        auto mesh = std::make_shared<Mesh>();
+        for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            mesh->vertices.push_back({Vec3(corner * half, 0), axis::back, corner});
+        }
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        mesh->sections = {{0, 6, {.gloss = 0, .texture = picture}}};
+        mesh->computeBounds();
+        return mesh;
+    };
+    struct Square {
+        Vec3 position;
+        float half;
+        std::string picture;
+        Blend blend;
+        MeshRenderer* renderer = nullptr;
+    };
+    // Magnified across the back, and smaller in front, down to a few pixels. On an opaque surface a clear texel shows
+    // the finish's colour.
+    std::vector<Square> squares{
+        {{0, 0, 1}, 3, "opaque", Blend::Opaque},           {{-0.8f, 0.5f, 0}, 0.3f, "opaque", Blend::Opaque},
+        {{0.8f, 0.5f, 0}, 0.05f, "opaque", Blend::Opaque}, {{-0.8f, -0.5f, 0}, 0.4f, "veil", Blend::Opaque},
+        {{0, -0.5f, -1}, 0.3f, "veil", Blend::Alpha},      {{0.6f, -0.5f, -1}, 0.08f, "veil", Blend::Alpha}};
+    for (Square& drawn : squares) {
+        drawn.renderer = place(drawn.position)->add<MeshRenderer>();
+        drawn.renderer->material.blend = drawn.blend;
+    }
+    ParticleSystem* particles = place({0.5f, 0.9f, -1})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(0.4f), .alphaOverLife = {{{0, 1}}}};
+    particles->emit(1);
+    const auto drawWith = [&](const std::string& kept) {
+        for (Square& drawn : squares) drawn.renderer->mesh = squareOf(drawn.half, "grey/" + drawn.picture + kept);
+        particles->settings.picture = "grey/veil" + kept;
+        screenshot.draw();
+        return screenshot.picture().pixels();
+    };
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        RenderSettings::setQualityPreset(quality);
+        const std::vector<Pixel> grey = drawWith(""), inColour = drawWith("InColour");
+        std::set<uint32_t> shades;
+        for (Pixel pixel : grey) shades.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        EXPECT_GT(shades.size(), 500u) << "at quality " << quality;
+        EXPECT_EQ(std::ranges::mismatch(grey, inColour).in1 - grey.begin(), std::ssize(grey))
+            << "at quality " << quality;
+    }
+
+    // What the device keeps of the first texel: the grey alone in red, premultiplied, and the alpha in green.
+    TextureCache cache;
+    const gl::Framebuffer reading;
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    const auto firstTexel = [&](const std::string& name) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cache.picture(name), 0);
+        Pixel texel;
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &texel);
+        return texel;
+    };
+    constexpr int seen = 100 * 50 / 255;
+    EXPECT_EQ(firstTexel("grey/opaque"), Pixel(100, 0, 0, 255));
+    EXPECT_EQ(firstTexel("grey/veil"), Pixel(seen, 50, 0, 255));
+    EXPECT_EQ(firstTexel("grey/veilInColour"), Pixel(seen, seen, seen, 50));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Assets::overlay.clear();
 }
 
 TEST_F(RendererTest, PostProcessingBloomsAndBendsThePicture) {
@@ -369,6 +512,23 @@ TEST_F(RendererTest, PostProcessingBloomsAndBendsThePicture) {
     volume->lensDistortion()->intensity = 0;
     RenderSettings::sceneRect = {0.65f, 0, 0.35f, 1};
     EXPECT_GT(colorAt({0, 0, 0}).r, bright);
+}
+
+TEST_F(RendererTest, WhereNothingGlowsThePictureIsTheSameWhetherOrNotItGlowedBefore) {
+    RenderSettings::setQualityPreset(1);
+    place(Vec3(0))->add<PostProcessVolume>();
+    square({0, 0, 0.5f}, 2, rgb(0x406080));
+    Material& lamp = square({0.5f, 0, 0}, 0.3f, rgb(0x303030))->material;
+    lamp.emissionColor = Color(1);
+    const int glowing = screenshot.draw().drawCalls;
+    lamp.emissionColor = Color(0);
+    const int dark = screenshot.draw().drawCalls;
+    EXPECT_LT(dark, glowing) << "nothing glows, and nothing is blurred";
+    const Texture afterGlowing = screenshot.picture();
+    // As if nothing had ever glowed.
+    gl::Variants::forgetUnusedSince(gl::Variants::markUses());
+    EXPECT_EQ(screenshot.draw().drawCalls, dark);
+    EXPECT_TRUE(screenshot.picture().pixels() == afterGlowing.pixels());
 }
 
 TEST_F(RendererTest, BeamsAndParticlesGlowButNotThroughSolids) {
@@ -409,6 +569,14 @@ TEST_F(RendererTest, TheInterfaceShowsATextureAsItIsRewritten) {
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
 }
 
+TEST_F(RendererTest, APlainQuadOfTheInterfaceShowsItsColourToTheStep) {
+    square({0, 0, 0}, 2, rgb(0x0000ff));
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    panel->add<ui::Rect>();
+    panel->add<ui::Image>()->color = rgb(0xc86401);
+    EXPECT_EQ(colorAt(Vec3(0)), glm::ivec3(200, 100, 1));
+}
+
 TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThemAndLooksAsAWholeOne) {
     square({0, 0, 0}, 2, rgb(0x2040a0));
     square({0.5f, 0.5f, -0.5f}, 0.3f)->material.emissionColor = Color(1);
@@ -421,6 +589,10 @@ TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThe
     ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
     particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 0.5f}}}, .additive = false};
     particles->emit(3);
+    // Partly behind the glowing square, which an overlay must find in the kept depth.
+    ParticleSystem* behind = place({0.5f, 0.5f, -0.3f})->add<ParticleSystem>();
+    behind->settings = particles->settings;
+    behind->emit(3);
     SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
     panel->add<ui::Rect>()->setOffsets({0, 0}, {80, 40});
     auto* image = panel->add<ui::Image>();
@@ -522,6 +694,60 @@ TEST_F(RendererTest, AnInterfacePictureDrawnOnlyWhereItShowsLooksAsWhenItIsDrawn
         // Let go, so that it is decoded again for the next.
         image->setPicture("");
     }
+}
+
+TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenDrawnLarger) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps its pictures apart from the heap";
+    Screen::width = 720;
+    Screen::height = 1280;
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    auto* rect = panel->add<ui::Rect>();
+    auto* image = panel->add<ui::Image>();
+    rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator keeps its own books, which the heap's figures do not show.
+    constexpr bool heapShows = false;
+#else
+    constexpr bool heapShows = true;
+#endif
+    // The seal has 800 texels a side, and all its levels 3.4 MB: drawn in 100 pixels, it is read from its fourth.
+    constexpr double fullChain = 800 * 800 * 4 * 4 / 3.0;
+    double grown = 0;
+    int64_t allocations = 0;
+    const auto show = [&](float side) {
+        rect->setSize(Vec2(side));
+        const double before = heap();
+        const int64_t allocationsBefore = allocationCount();
+        screenshot.draw();
+        allocations = allocationCount() - allocationsBefore;
+        grown = heap() - before;
+        return screenshot.picture();
+    };
+    const auto letGo = [&] {
+        image->setPicture("");
+        screenshot.draw();
+        image->setPicture("ui/seal");
+    };
+    // Brings up the programs that the device compiles for such a picture, and what is kept for those that follow.
+    letGo();
+    show(100);
+    letGo();
+    const Texture smallFirst = show(100);
+    if (heapShows) {
+        EXPECT_LT(grown, fullChain / 8) << "no finer level is kept";
+    }
+    const Texture largeAfter = show(700);
+    if (heapShows) {
+        EXPECT_GT(grown, fullChain * 0.9) << "all its levels are read for 700 pixels";
+    }
+    EXPECT_EQ(allocations, 0) << "it is decoded again off the drawing thread's heap";
+
+    letGo();
+    const Texture largeFirst = show(700);
+    const Texture smallAfter = show(100);
+    EXPECT_TRUE(smallFirst.pixels() == smallAfter.pixels()) << "the levels left off are those that are not read";
+    EXPECT_TRUE(largeFirst.pixels() == largeAfter.pixels()) << "drawn larger, the finer levels are read again";
 }
 
 }  // namespace
