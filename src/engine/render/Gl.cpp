@@ -261,6 +261,12 @@ void drawVertices(size_t firstVertex, size_t vertexCount) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
 }
 
+size_t runEnd(size_t start, size_t index, size_t first, size_t longest) {
+    size_t end = start + first;
+    for (size_t length = first; end <= index; end += length) length = std::min(2 * length, longest);
+    return end;
+}
+
 void drawViewport() {
     glBindVertexArray(0);
     drawVertices(0, 3);

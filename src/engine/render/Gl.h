@@ -216,6 +216,17 @@ void drawVertices(size_t firstVertex, size_t vertexCount);
 /// Draws one triangle that covers the viewport; the shader makes its corners.
 void drawViewport();
 
+/// In software, whether the renderer hands its work to the device so that the device's threads and the drawing thread
+/// wait less for each other: in runs that begin short, and with the shadow maps' steps in an order in which nothing
+/// waits for what need not be finished yet (see Waits in docs/rendering.md). Either way the pictures are the same.
+inline bool overlapsDevice = true;
+
+/// Where the run of indices that holds `index` ends, in a pass whose runs begin at `start`: the first is `first` long,
+/// and each after it twice as long as the one before, up to `longest`. A software renderer is flushed after each run,
+/// so that its other threads draw the pixels of one while this thread sets up the next; they have nothing to do until
+/// the first is flushed, which is why it is short.
+size_t runEnd(size_t start, size_t index, size_t first, size_t longest);
+
 /// How fragments meet what is there. Colours are premultiplied.
 enum class Blending { Replace, Over, Add };
 void setBlending(Blending blending);

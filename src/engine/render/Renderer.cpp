@@ -152,11 +152,26 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
 }
 
 void Renderer::drawShadows(const RenderFrame& frame) {
-    const GLuint fill = fillShadow_.draw();
-    // The shaders read a key shadow even when no light casts one, and then any map will do.
-    const GLuint key = frame.keyShadow ? keyShadow_.draw() : fill;
+    ShadowMap* const key = frame.keyShadow ? &keyShadow_ : nullptr;
+    GLuint fill = 0, keyMap = 0;
+    if (!gl::overlapsDevice) {
+        fill = fillShadow_.draw();
+        keyMap = key ? key->draw() : fill;
+    } else {
+        // Each step for both maps before the next: a copy makes the device finish what it was given first, which is
+        // then no more than the still layers that were due.
+        for (ShadowMap* map : {&fillShadow_, key}) {
+            if (map) map->drawStill();
+        }
+        for (ShadowMap* map : {&fillShadow_, key}) {
+            if (map) map->copyStill();
+        }
+        fill = fillShadow_.drawMoving();
+        // The shaders read a key shadow even when no light casts one, and then any map will do.
+        keyMap = key ? key->drawMoving() : fill;
+    }
     gl::bind(gl::Unit::fillShadow, fill);
-    gl::bind(gl::Unit::keyShadow, key);
+    gl::bind(gl::Unit::keyShadow, keyMap);
     // The renderer's other threads then draw the maps while the surfaces are culled.
     glFlush();
 }

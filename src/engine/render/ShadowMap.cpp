@@ -17,6 +17,8 @@ constexpr float constantBias = 0.03f;
 /// A caster that has not moved for this many updates joins the still layer. Most parts move for a moment and then
 /// rest, and each that joins or leaves costs a whole drawing.
 constexpr int settlingUpdates = 20;
+/// The runs in which a map's triangles are handed to a software renderer (`gl::runEnd`).
+constexpr size_t firstRunIndices = 3 * 2000, indicesPerRun = 3 * 8000;
 
 bool castsShadow(const MeshRenderer& renderer) {
     const Material& material = renderer.material;
@@ -30,15 +32,13 @@ bool isStill(int stillFor) {
 }  // namespace
 
 void ShadowMap::cull(const Mat4& viewProjection, int size) {
+    const bool moved = size != size_ || viewProjection != viewProjection_;
     if (size != size_) {
         size_ = size;
         resized_ = true;
-        stillValid_ = false;
     }
-    if (viewProjection != viewProjection_) {
-        viewProjection_ = viewProjection;
-        stillValid_ = false;
-    }
+    viewProjection_ = viewProjection;
+    if (moved) stillValid_ = false;
     findCasters(viewProjection);
     // Room for another map's casters and this one's.
     scratch_.vertices.reserve(2 * totals_.vertices);
@@ -55,18 +55,31 @@ void ShadowMap::cull(const Mat4& viewProjection, int size) {
     const bool movingChanged = takeStock(inWhole_, moving);
     showsWhole_ = !inWhole_.empty();
     if (showsWhole_ && (movingChanged || stillRedraw_.due)) cull(wholeRedraw_, moving);
+    // A light that has moved, as the fill light does while the camera turns, most likely moves again before its still
+    // layer could serve. In software its still casters then go straight into the whole map, and the layer is drawn
+    // once the light stays: copying it would make the device finish drawing it first, while this thread waits, and
+    // then the device's threads wait for this one. A map's first drawing copies, so that what the device compiles for
+    // that is compiled with the scene's first frame, and not in the middle of play, where a frame allocates nothing.
+    stillSkipped_ = Platform::graphics.software && gl::overlapsDevice && moved && !resized_ && showsWhole_;
+    if (stillSkipped_) stillValid_ = false;
 }
 
-GLuint ShadowMap::draw() {
+void ShadowMap::drawStill() {
     if (resized_) resize();
-    if (stillRedraw_.due) draw(still_, stillRedraw_, true);
+    if (stillRedraw_.due && !stillSkipped_) draw(still_, stillRedraw_, true);
+}
+
+void ShadowMap::copyStill() {
+    if (!showsWhole_ || !wholeRedraw_.due || stillSkipped_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_.framebuffer);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+GLuint ShadowMap::drawMoving() {
     if (!showsWhole_) return still_.depth;
-    if (wholeRedraw_.due) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_.framebuffer);
-        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        draw(whole_, wholeRedraw_, false);
-    }
+    if (stillSkipped_) draw(whole_, stillRedraw_, true);
+    if (wholeRedraw_.due) draw(whole_, wholeRedraw_, false);
     return whole_.depth;
 }
 
@@ -205,7 +218,18 @@ void ShadowMap::draw(const Layer& layer, const Redraw& redraw, bool clear) {
     } else {
         scratch_.stream.bind();
     }
-    gl::drawTriangles(redraw.firstIndex, redraw.endIndex - redraw.firstIndex);
+    if (!Platform::graphics.software || !gl::overlapsDevice) {
+        gl::drawTriangles(redraw.firstIndex, redraw.endIndex - redraw.firstIndex);
+    } else {
+        // In runs, so that the device's threads start on the map while this one sets up the rest.
+        for (size_t first = redraw.firstIndex; first < redraw.endIndex;) {
+            const size_t end =
+                std::min(gl::runEnd(redraw.firstIndex, first, firstRunIndices, indicesPerRun), redraw.endIndex);
+            gl::drawTriangles(first, end - first);
+            if (end < redraw.endIndex) scratch_.pacer.flush();
+            first = end;
+        }
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -17,6 +17,8 @@ public:
         std::vector<Vec4> vertices;
         std::vector<uint32_t> indices;
         gl::Stream stream{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
+        /// Paces the maps' runs in software, each of which the device holds in memory of its own until it is drawn.
+        gl::Pacer pacer;
         /// Whether `stream` holds what the vectors do.
         bool written = false;
 
@@ -38,7 +40,16 @@ public:
     /// there already; in software on the workers. Calls no GL, and is done with the culler when it returns.
     void cull(const Mat4& viewProjection, int size);
     /// Draws what `cull` left, and returns the map's texture. The scratch must hold it still.
-    GLuint draw();
+    GLuint draw() {
+        drawStill();
+        copyStill();
+        return drawMoving();
+    }
+    /// `draw` in its three steps, which a renderer may take for each of its maps before the next: copying the still
+    /// layer makes a software renderer finish all that it was given first.
+    void drawStill();
+    void copyStill();
+    GLuint drawMoving();
 
 private:
     struct Caster {
@@ -91,6 +102,9 @@ private:
     /// What `draw` has to do, and which layer it then returns.
     Redraw stillRedraw_, wholeRedraw_;
     bool showsWhole_ = false;
+    /// Whether the still casters are drawn into the whole map alone, and the still layer is left to be drawn when the
+    /// light stays.
+    bool stillSkipped_ = false;
 
     /// In the order of `MeshRenderer::all`, as last seen.
     std::vector<Caster> casters_, found_;

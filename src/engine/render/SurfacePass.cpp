@@ -18,6 +18,9 @@ constexpr float sizePenalty = 0.12f;
 /// centre is, and drawn last most of it is left out by the depth test before it is shaded.
 constexpr float surroundingOrder = std::numeric_limits<float>::max();
 constexpr size_t indicesPerRun = 3 * 8000;
+/// The first run of a frame: until it is flushed the other threads have nothing to do, and they wait for it while it is
+/// set up, after the shadow maps.
+constexpr size_t firstRunIndices = 3 * 1000;
 /// A software renderer pays for each of the frame's values handed through the vertices once per triangle, and for one
 /// loaded in the pixels once per pixel, about a tenth as much, on threads that mostly wait for this one. Triangles
 /// that cover more pixels than this, about, hand them on. They are judged as a box's overview shows them on a phone, at
@@ -44,10 +47,12 @@ glm::mat3 normalMatrix(const glm::mat3& world) {
 void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
     if (!Platform::graphics.software) return gl::drawTriangles(firstIndex, endIndex - firstIndex);
     while (firstIndex < endIndex) {
-        const size_t count = std::min(endIndex - firstIndex, indicesPerRun - firstIndex % indicesPerRun);
+        const size_t runEnd =
+            gl::runEnd(0, firstIndex, gl::overlapsDevice ? firstRunIndices : indicesPerRun, indicesPerRun);
+        const size_t count = std::min(endIndex, runEnd) - firstIndex;
         gl::drawTriangles(firstIndex, count);
         firstIndex += count;
-        if (firstIndex % indicesPerRun == 0) pacer.flush();
+        if (firstIndex == runEnd) pacer.flush();
     }
 }
 

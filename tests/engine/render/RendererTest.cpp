@@ -248,6 +248,66 @@ TEST_F(RendererTest, SurfacesCulledBesideTheShadowMapsLookTheSameToTheByte) {
     }
 }
 
+TEST_F(RendererTest, FramesHandedOnSoThatTheDeviceWaitsLessLookTheSameToTheByte) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device is handed all at once";
+    // Squares of a few pixels each, enough of them to fill several runs of the surfaces and of the maps.
+    const auto grid = [&](Vec3 position, float half, int cells, Color color) {
+        auto mesh = std::make_shared<Mesh>();
+        const float side = 2 * half / static_cast<float>(cells);
+        for (int row = 0; row < cells; ++row) {
+            for (int column = 0; column < cells; ++column) {
+                const Vec2 low = Vec2(-half) + side * Vec2(column, row);
+                const auto first = static_cast<uint32_t>(mesh->vertices.size());
+                for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                    mesh->vertices.push_back({Vec3(low + side * corner, 0), axis::back, corner});
+                }
+                mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
+        }
+        mesh->sections = {{0, static_cast<uint32_t>(mesh->indices.size()), {.color = color, .gloss = 0}}};
+        mesh->computeBounds();
+        return &place(position)->add<MeshRenderer>(mesh)->object();
+    };
+    grid({0, 0, 0}, 2, 50, rgb(0x808080));
+    SceneObject& caster = *grid({0.6f, 0, -1}, 0.5f, 40, rgb(0xc04040));
+    square({-1, -1, -1}, 0.3f);
+    Light* spot = place({2, 0, -2})->add<Light>();
+    spot->object().lookAt(Vec3(0));
+    spot->type = Light::Type::Spot;
+    spot->spotAngle = 60;
+    spot->shadows = true;
+    const Vec3 casterAt = caster.position();
+    // The caster moves, settles among the still ones and sets off again; the camera, and with it the fill light, turns
+    // for a while beside it and then rests.
+    const auto frames = [&](bool overlaps, int& drawCalls) {
+        gl::overlapsDevice = overlaps;
+        caster.setPosition(casterAt);
+        camera->object().setRotation(Quat());
+        std::vector<std::vector<Pixel>> pictures;
+        for (int frame = 0; frame < 34; ++frame) {
+            if (frame < 6 || frame >= 30) caster.translate({0, 0.03f, 0});
+            if ((frame >= 3 && frame < 5) || frame == 31) {
+                camera->object().setRotation(camera->object().rotation() * euler(1, 2, 0));
+            }
+            drawCalls += screenshot.draw().drawCalls;
+            pictures.push_back(screenshot.picture().pixels());
+        }
+        gl::overlapsDevice = true;
+        return pictures;
+    };
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        int before = 0, after = 0;
+        const auto old = frames(false, before);
+        const auto overlapping = frames(true, after);
+        EXPECT_GT(after, before) << "in shorter runs";
+        for (size_t frame = 0; frame < old.size(); ++frame) {
+            EXPECT_TRUE(overlapping[frame] == old[frame]) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToTheByte) {
     if (!Platform::graphics.software) GTEST_SKIP() << "a real device's stream is always copied";
     square({0, 0, 0}, 2, rgb(0x808080));
