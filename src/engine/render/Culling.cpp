@@ -62,7 +62,7 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
     covering_.reserve(totals.triangles);
     extents_.reserve(totals.triangles);
-    for (int thread = 0; thread < Workers::threads; ++thread) {
+    for (int thread = 0; thread < workers_->working(); ++thread) {
         if (seenFor_[thread].size() >= totals.mostVertices) continue;
         seenFor_[thread].resize(totals.mostVertices);
         seenAs_[thread].resize(totals.mostVertices);
