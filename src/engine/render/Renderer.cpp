@@ -142,7 +142,7 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
     const auto cullSurfaces = [&] { culled = surfaces_.cull(frame, view, false); };
     surfaces_.open();
     {
-        const Workers::BesideDrawing fewer(Workers::shared());
+        const Workers::Few few(Workers::shared());
         SideThread::Running running = SideThread::shared().start(cullSurfaces);
         drawShadows(frame);
         running.wait();

@@ -14,8 +14,7 @@ Workers& Workers::shared() {
 
 Workers::Workers()
     : process_(getpid()),
-      started_(
-          std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, helpersBesideDrawing, mostHelpers)),
+      started_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, fewHelpers, mostHelpers)),
       joining_(started_) {
     for (int thread = 1; thread <= started_; ++thread) std::thread([this, thread] { serve(thread); }).detach();
 }

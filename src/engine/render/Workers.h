@@ -19,21 +19,23 @@ public:
     /// is drawn, as while the surfaces are culled at Low or the shadow maps before them, a software renderer's own
     /// threads sleep, and the cores are free.
     static constexpr int mostHelpers = 7;
-    /// While the device draws: a software renderer then keeps a thread busy with pixels on every core, and past this
-    /// many more take from it about as much as they give.
-    static constexpr int helpersBesideDrawing = 3;
     /// All that may work on a job, the one that hands it out included.
     static constexpr int threads = mostHelpers + 1;
+    /// While the device draws: a software renderer then keeps a thread busy with pixels on every core, and past this
+    /// many more take from it about as much as they give. Jobs whose threads each keep room of their own, as the
+    /// culler's numbering of corners, take no more either, so that the room of a few serves.
+    static constexpr int fewHelpers = 3;
+    static constexpr int fewThreads = fewHelpers + 1;
 
-    /// Lets only `helpersBesideDrawing` join the jobs handed out while it stands.
-    class [[nodiscard]] BesideDrawing {
+    /// Lets only `fewHelpers` join the jobs handed out while it stands, which then give `thread` below `fewThreads`.
+    class [[nodiscard]] Few {
     public:
-        explicit BesideDrawing(Workers& workers) : workers_(workers), joining_(workers.joining_) {
-            workers.joining_ = std::min(joining_, helpersBesideDrawing);
+        explicit Few(Workers& workers) : workers_(workers), joining_(workers.joining_) {
+            workers.joining_ = std::min(joining_, fewHelpers);
         }
-        BesideDrawing(const BesideDrawing&) = delete;
-        BesideDrawing& operator=(const BesideDrawing&) = delete;
-        ~BesideDrawing() { workers_.joining_ = joining_; }
+        Few(const Few&) = delete;
+        Few& operator=(const Few&) = delete;
+        ~Few() { workers_.joining_ = joining_; }
 
     private:
         Workers& workers_;
@@ -43,7 +45,7 @@ public:
     /// Those of this process, started when first asked for: a child forked from it has none of its parent's threads.
     static Workers& shared();
 
-    /// All that work on a job handed out now, the one that hands it out included; `thread` stays below it.
+    /// All that work on a job handed out now, the one that hands it out included: `thread` stays below it.
     int working() const { return joining_ + 1; }
 
     /// Calls `job(i, thread)` once for each `i` below `count`, spread over the helpers and this thread, and returns

@@ -19,17 +19,17 @@ int highestThread(Workers& workers) {
     return highest;
 }
 
-TEST(Workers, LetFewerJoinBesideDrawing) {
+TEST(Workers, LetOnlyAFewJoinWhereAsked) {
     Workers& workers = Workers::shared();
     const int all = workers.working();
-    EXPECT_GE(all, Workers::helpersBesideDrawing + 1);
+    EXPECT_GE(all, Workers::fewThreads);
     EXPECT_LE(all, Workers::threads);
     EXPECT_LT(highestThread(workers), all);
     {
-        const Workers::BesideDrawing fewer(workers);
-        EXPECT_EQ(workers.working(), Workers::helpersBesideDrawing + 1);
-        // The culler keeps room for each thread that works: one above these would write beyond it.
-        EXPECT_LE(highestThread(workers), Workers::helpersBesideDrawing);
+        const Workers::Few few(workers);
+        EXPECT_EQ(workers.working(), Workers::fewThreads);
+        // The culler keeps room for so many threads: one above them would write beyond it.
+        EXPECT_LT(highestThread(workers), Workers::fewThreads);
     }
     EXPECT_EQ(workers.working(), all);
 }
