@@ -62,7 +62,7 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
     picks_.reserve(totals.sections + totals.triangles / trianglesPerRun);
     covering_.reserve(totals.triangles);
     extents_.reserve(totals.triangles);
-    for (int thread = 0; thread < Workers::threads; ++thread) {
+    for (int thread = 0; thread < Workers::fewThreads; ++thread) {
         if (seenFor_[thread].size() >= totals.mostVertices) continue;
         seenFor_[thread].resize(totals.mostVertices);
         seenAs_[thread].resize(totals.mostVertices);
@@ -158,6 +158,7 @@ void TriangleCuller::sift() {
         });
         workers_->forEach(picks_.size(), [&](size_t i, int) { dropHidden(picks_[i]); });
     }
+    const Workers::Few few(*workers_);
     workers_->forEach(planned_.size(), [&](size_t i, int thread) { number(planned_[i], thread); });
 }
 

@@ -82,7 +82,8 @@ public:
         return {section.vertices, 3 * (section.end - section.first)};
     }
     /// Writes what `emit` would have appended, where the section's vertex is numbered `firstVertex + i` at
-    /// `vertices[i]`. Sections may be written at once, each on a thread of `Workers::forEach` given as `thread`.
+    /// `vertices[i]`. Sections may be written at once, each on a thread of `Workers::forEach` given as `thread`, with
+    /// only a few of the workers let join (`Workers::Few`), as each thread keeps room of its own.
     template <class Output, class MakeVertex>
     void emitInto(size_t planned, int thread, Output* vertices, uint32_t* indices, uint32_t firstVertex,
                   MakeVertex makeVertex) {
@@ -188,7 +189,7 @@ private:
     /// For each thread, by vertex of the mesh at hand, the stamp of the section for which the vertex was last
     /// numbered, and as what. Each planned section has two stamps that no section had before, one for `sift` and one
     /// for `emitInto`, from `firstStamp_` on.
-    std::vector<uint32_t> seenFor_[Workers::threads], seenAs_[Workers::threads];
+    std::vector<uint32_t> seenFor_[Workers::fewThreads], seenAs_[Workers::fewThreads];
     uint32_t firstStamp_ = 1;
     size_t lastPlanned_ = 0;
     /// Of which the first `cornersUsed_` belong to the meshes added since `begin`.

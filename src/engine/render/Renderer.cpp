@@ -136,13 +136,17 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
         return surfaces_.prepare(frame, view);
     }
     // The maps are done with the culler and the workers, and the surfaces take them over on a thread of their own
-    // while this one, which owns the context, hands the maps' triangles to the driver.
+    // while this one, which owns the context, hands the maps' triangles to the driver, whose threads then draw them on
+    // every core.
     bool culled = false;
     const auto cullSurfaces = [&] { culled = surfaces_.cull(frame, view, false); };
     surfaces_.open();
-    SideThread::Running running = SideThread::shared().start(cullSurfaces);
-    drawShadows(frame);
-    running.wait();
+    {
+        const Workers::Few few(Workers::shared());
+        SideThread::Running running = SideThread::shared().start(cullSurfaces);
+        drawShadows(frame);
+        running.wait();
+    }
     if (culled) {
         surfaces_.write();
     } else {

@@ -190,6 +190,7 @@ void ShadowMap::sift(Workers& workers, Wanted wanted) {
     }
     scratch_.vertices.resize(end.vertices);
     scratch_.indices.resize(end.indices);
+    const Workers::Few few(workers);
     workers.forEach(planned_.size(), [&](size_t i, int thread) {
         const auto& [planned, start] = planned_[i];
         culler_.emitInto(planned, thread, scratch_.vertices.data() + start.vertices,

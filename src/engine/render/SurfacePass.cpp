@@ -213,6 +213,7 @@ void SurfacePass::sift(Workers& workers) {
     StreamVertex* const vertices = inRoom_ ? reinterpret_cast<StreamVertex*>(room_.vertices) : vertices_.data();
     uint32_t* const indices = inRoom_ ? room_.indices : indices_.data();
     const size_t solids = solidPieces_.size();
+    const Workers::Few few(workers);
     workers.forEach(solids + blendedPieces_.size(), [&](size_t i, int thread) {
         const Piece& piece = i < solids ? solidPieces_[i] : blendedPieces_[i - solids];
         culler_.emitInto(piece.planned, thread, vertices + piece.firstVertex, indices + piece.firstIndex,

@@ -12,8 +12,11 @@ Workers& Workers::shared() {
     return *workers;
 }
 
-Workers::Workers() : process_(getpid()) {
-    for (int thread = 1; thread < threads; ++thread) std::thread([this, thread] { serve(thread); }).detach();
+Workers::Workers()
+    : process_(getpid()),
+      started_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, fewHelpers, mostHelpers)),
+      joining_(started_) {
+    for (int thread = 1; thread <= started_; ++thread) std::thread([this, thread] { serve(thread); }).detach();
 }
 
 void Workers::run(size_t count, Call call, const void* job) {
@@ -25,6 +28,7 @@ void Workers::run(size_t count, Call call, const void* job) {
         count_ = count;
         next_.store(0, std::memory_order_relaxed);
         open_ = true;
+        joiningJob_ = joining_;
         ++job_;
     }
     wake_.notify_all();
@@ -42,7 +46,7 @@ void Workers::serve(int thread) {
     while (true) {
         wake_.wait(lock, [&] { return job_ != seen; });
         seen = job_;
-        if (!open_) continue;
+        if (!open_ || thread > joiningJob_) continue;
         ++working_;
         lock.unlock();
         work(thread);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -14,14 +15,38 @@ namespace hx {
 /// renderer. They are started once and sleep between jobs, so that a frame neither creates a thread nor allocates.
 class Workers {
 public:
-    /// Threads beside the one that hands out the work. A software renderer already keeps a thread busy with pixels on
-    /// every core, and past this many more take from it about as much as they give.
-    static constexpr int helpers = 3;
-    /// All that work on a job, the one that hands it out included.
-    static constexpr int threads = helpers + 1;
+    /// Threads beside the one that hands out the work, at most, where the machine has a core for each. While nothing
+    /// is drawn, as while the surfaces are culled at Low or the shadow maps before them, a software renderer's own
+    /// threads sleep, and the cores are free.
+    static constexpr int mostHelpers = 7;
+    /// All that may work on a job, the one that hands it out included.
+    static constexpr int threads = mostHelpers + 1;
+    /// While the device draws: a software renderer then keeps a thread busy with pixels on every core, and past this
+    /// many more take from it about as much as they give. Jobs whose threads each keep room of their own, as the
+    /// culler's numbering of corners, take no more either, so that the room of a few serves.
+    static constexpr int fewHelpers = 3;
+    static constexpr int fewThreads = fewHelpers + 1;
+
+    /// Lets only `fewHelpers` join the jobs handed out while it stands, which then give `thread` below `fewThreads`.
+    class [[nodiscard]] Few {
+    public:
+        explicit Few(Workers& workers) : workers_(workers), joining_(workers.joining_) {
+            workers.joining_ = std::min(joining_, fewHelpers);
+        }
+        Few(const Few&) = delete;
+        Few& operator=(const Few&) = delete;
+        ~Few() { workers_.joining_ = joining_; }
+
+    private:
+        Workers& workers_;
+        int joining_;
+    };
 
     /// Those of this process, started when first asked for: a child forked from it has none of its parent's threads.
     static Workers& shared();
+
+    /// All that work on a job handed out now, the one that hands it out included: `thread` stays below it.
+    int working() const { return joining_ + 1; }
 
     /// Calls `job(i, thread)` once for each `i` below `count`, spread over the helpers and this thread, and returns
     /// when all are done. `thread` is below `threads` and tells a call's thread from the others' that run at once.
@@ -40,6 +65,8 @@ private:
     void work(int thread);
 
     pid_t process_;
+    /// Started, and let join the jobs handed out from now on: those numbered above it sleep through them.
+    int started_, joining_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     /// Counts the jobs handed out, so that a helper knows a new one.
@@ -47,6 +74,8 @@ private:
     /// Whether helpers may still join the job, and how many are at it.
     bool open_ = false;
     int working_ = 0;
+    /// `joining_` as the job at hand was handed out.
+    int joiningJob_ = 0;
     Call call_ = nullptr;
     const void* arguments_ = nullptr;
     size_t count_ = 0;

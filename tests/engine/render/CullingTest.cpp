@@ -112,6 +112,7 @@ Culled onWorkers(TriangleCuller& culler, const TriangleCuller::View& view, const
     Culled culled;
     culled.vertices.resize(end.vertices);
     culled.indices.resize(end.indices);
+    const Workers::Few few(Workers::shared());
     Workers::shared().forEach(planned.size(), [&](size_t i, int thread) {
         culler.emitInto(planned[i], thread, culled.vertices.data() + starts[i].vertices,
                         culled.indices.data() + starts[i].indices, static_cast<uint32_t>(starts[i].vertices), makeOut);
