@@ -5,6 +5,21 @@ namespace {
 
 constexpr float pixelSlack = ScreenTriangle::pixelSlack;
 constexpr float farthest = 1;
+/// How far, in pixels, the device's own place of a corner may lie from ours before it rounds it: many times what
+/// floating point loses in taking a place up to 2048 in a few steps. A slope worked out from corners so placed may be
+/// off by as much, over the height of the triangle.
+constexpr float placeError = 0.01f;
+
+/// A triangle's depth per pixel across and up, and how much the device's slope may differ from it, as a share of it.
+struct Slopes {
+    float perX, perY, error;
+};
+Slopes slopesOf(const ScreenTriangle& triangle, float area) {
+    const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
+    const float span = static_cast<float>(triangle.right - triangle.left + triangle.top - triangle.bottom + 2);
+    return {(ab.z * ac.y - ac.z * ab.y) / (2 * area), (ac.z * ab.x - ab.z * ac.x) / (2 * area),
+            placeError * span / std::abs(area)};
+}
 
 /// Tells on which side of an edge a point lies: not negative within the triangle, or within the slack of it.
 struct Edge {
@@ -38,7 +53,9 @@ bool ScreenTriangle::touchesPixel(int columns, int rows) const {
     return false;
 }
 
-void PixelCover::reset(glm::ivec2 size) {
+void PixelCover::reset(glm::ivec2 size, Lift lift) {
+    lift_ = lift;
+    lifted_ = lift.perSlope > 0 || lift.most > 0;
     width_ = size.x;
     height_ = size.y;
     columns_ = (size.x + cellSize - 1) / cellSize;
@@ -49,16 +66,30 @@ void PixelCover::reset(glm::ivec2 size) {
 void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     const float area = triangle.area();
     if (!mayCover(triangle) || hides(triangle, firstRow, endRow)) return;
-    const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
-    const float depthPerX = (ab.z * ac.y - ac.z * ab.y) / (2 * area);
-    const float depthPerY = (ac.z * ab.x - ab.z * ac.x) / (2 * area);
+    const Slopes slopes = slopesOf(triangle, area);
+    const float depthPerX = slopes.perX, depthPerY = slopes.perY;
     // The farthest that the triangle lies within a cell, from its depth at the cell's first pixel.
-    const float acrossCell = (cellSize - 1) * (std::max(depthPerX, 0.0f) + std::max(depthPerY, 0.0f));
+    float acrossCell = (cellSize - 1) * (std::max(depthPerX, 0.0f) + std::max(depthPerY, 0.0f));
+    // What the map writes beyond that: the offset, at the most that the device may take for the slope (the spec's
+    // length of it, or the larger of its two parts) and for its constant step, and what working the depth out at the
+    // pixel in its own way may add. A pixel lies far enough within that no rounding of the corners leaves it out.
+    float edgeSlack = 0;
+    if (lifted_) {
+        const float across = std::abs(depthPerX) + std::abs(depthPerY);
+        acrossCell += lift_.perSlope * across * (1 + slopes.error) + lift_.most + across * pixelSlack + depthSlack;
+        edgeSlack = pixelSlack;
+    }
 
     Vec3 low = triangle.a, middle = triangle.b, high = triangle.c;
     if (middle.y < low.y) std::swap(low, middle);
     if (high.y < middle.y) std::swap(middle, high);
     if (middle.y < low.y) std::swap(low, middle);
+    // How far each edge may move across a row when its corners move by the slack either way.
+    const auto slackAcross = [&](const Vec3& from, const Vec3& to) {
+        return edgeSlack * (1 + std::abs(to.x - from.x) / std::max(to.y - from.y, 1e-6f));
+    };
+    const float oneSlack = slackAcross(low, high), belowSlack = slackAcross(low, middle);
+    const float aboveSlack = slackAcross(middle, high);
 
     // A cell is covered only when all of its pixels are, so that what it holds is true of each.
     const int firstCellRow = std::max(triangle.bottom / cellSize, firstRow);
@@ -77,9 +108,10 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
             const float one = crossing(low, high, y);
             const float below = crossing(low, middle, y), above = crossing(middle, high, y);
             const float other = y < middle.y ? below : above;
-            const bool within = !(y < low.y || y > high.y);
-            const int first = ScreenTriangle::firstPixel(std::min(one, other), width_);
-            const int end = ScreenTriangle::firstPixel(std::max(one, other), width_);
+            const float slack = std::max(oneSlack, y < middle.y ? belowSlack : aboveSlack);
+            const bool within = !(y < low.y + edgeSlack || y > high.y - edgeSlack);
+            const int first = ScreenTriangle::firstPixel(std::min(one, other) + slack, width_);
+            const int end = ScreenTriangle::firstPixel(std::max(one, other) - slack, width_);
             firsts[i] = within ? first : 0;
             ends[i] = within ? end : 0;
         }
@@ -104,9 +136,20 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     }
 }
 
+float PixelCover::nearestLifted(const ScreenTriangle& triangle, float nearest) const {
+    const float area = triangle.area();
+    // Too thin for its slope to say where the device draws it.
+    if (!(std::abs(area) >= 1.0f / 64)) return -std::numeric_limits<float>::infinity();
+    const Slopes slopes = slopesOf(triangle, area);
+    const float perX = std::abs(slopes.perX), perY = std::abs(slopes.perY);
+    // The pixels that the device draws may lie beyond the corners by their rounding; the offset is at least the
+    // larger part of the slope, as far as it can be trusted.
+    return nearest - (perX + perY) * pixelSlack +
+           lift_.perSlope * std::max(perX, perY) * std::max(1 - slopes.error, 0.0f);
+}
+
 bool PixelCover::hides(const ScreenTriangle& triangle, int firstRow, int endRow) const {
-    const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
-    return hides(nearest, triangle.left / cellSize, triangle.right / cellSize,
+    return hides(nearest(triangle), triangle.left / cellSize, triangle.right / cellSize,
                  std::max(triangle.bottom / cellSize, firstRow), std::min(triangle.top / cellSize, endRow - 1));
 }
 
