@@ -118,6 +118,8 @@ private:
         return lifted_ ? nearestLifted(triangle, nearest) : nearest;
     }
     float nearestLifted(const ScreenTriangle& triangle, float nearest) const;
+    template <bool lifted>
+    void cover(const ScreenTriangle& triangle, int firstRow, int endRow);
     /// Whether each cell of the rows from `firstRow` to `lastRow` and the columns from `firstCell` to `lastCell` holds
     /// something nearer than `nearest`.
     bool hides(float nearest, int firstCell, int lastCell, int firstRow, int lastRow) const;
