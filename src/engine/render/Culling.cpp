@@ -150,7 +150,11 @@ void TriangleCuller::sift() {
         const Projection& run = projections_[i];
         project(entries_[run.entry], run.firstVertex, run.endVertex);
     });
-    workers_->forEach(picks_.size(), [&](size_t i, int) { pick(picks_[i]); });
+    if (view_.drop == Drop::Hidden && cover_.lifted()) {
+        workers_->forEach(picks_.size(), [&](size_t i, int) { pick<true>(picks_[i]); });
+    } else {
+        workers_->forEach(picks_.size(), [&](size_t i, int) { pick<false>(picks_[i]); });
+    }
     if (view_.drop == Drop::Hidden) {
         const int rows = cover_.rows();
         workers_->forEach(coverBands, [&](size_t band, int) {
@@ -161,6 +165,7 @@ void TriangleCuller::sift() {
     workers_->forEach(planned_.size(), [&](size_t i, int thread) { number(planned_[i], thread); });
 }
 
+template <bool lifted>
 void TriangleCuller::pick(Pick& run) {
     const Planned& section = planned_[run.planned];
     const Entry& entry = entries_[section.number];
@@ -183,12 +188,14 @@ void TriangleCuller::pick(Pick& run) {
         if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
-            if (covers && PixelCover::mayCover(onScreen) && mayCover(a, b, c)) {
+            // A lifted cover leaves out what the far plane cuts.
+            if (covers && PixelCover::mayCover(onScreen) &&
+                (!lifted || !((a.outside | b.outside | c.outside) & beyondFarPlane))) {
                 *covering++ = static_cast<uint16_t>(selected - selected_.data() - first);
                 lowest = std::min(lowest, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)));
                 highest = std::max(highest, std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y)));
             }
-            if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = cover_.extentOf(onScreen);
+            if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = cover_.extentOf<lifted>(onScreen);
         } else if (hides) {
             extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::unhidden();
         }

@@ -180,6 +180,7 @@ private:
     bool isHidden(const Corner* corners, const uint32_t* triangle) const;
     /// Whether a triangle with these corners, large enough and of a surface that covers, may go into the cover.
     bool mayCover(const Corner& a, const Corner& b, const Corner& c) const;
+    template <bool lifted>
     void pick(Pick& run);
     void cover(int firstRow, int endRow);
     void dropHidden(Pick& run);

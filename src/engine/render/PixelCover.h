@@ -82,11 +82,16 @@ public:
         float nearest;
         uint16_t firstCell, lastCell, firstRow, lastRow;
     };
+    /// `lifted` as the cover is, given apart so that a loop over many triangles need not ask.
+    template <bool lifted>
     Extent extentOf(const ScreenTriangle& triangle) const {
-        return {nearest(triangle), static_cast<uint16_t>(triangle.left / cellSize),
+        float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
+        if constexpr (lifted) nearest = nearestLifted(triangle, nearest);
+        return {nearest, static_cast<uint16_t>(triangle.left / cellSize),
                 static_cast<uint16_t>(triangle.right / cellSize), static_cast<uint16_t>(triangle.bottom / cellSize),
                 static_cast<uint16_t>(triangle.top / cellSize)};
     }
+    bool lifted() const { return lifted_; }
     /// Of a triangle that nothing is taken to hide, such as one that reaches past the near plane.
     static Extent unhidden() { return {-std::numeric_limits<float>::infinity(), 0, 0, 0, 0}; }
     bool hides(const Extent& extent) const {
