@@ -3,7 +3,7 @@
 namespace hx {
 namespace {
 
-constexpr uint32_t beforeNearPlane = 1 << 4;
+constexpr uint32_t beforeNearPlane = 1 << 4, beyondFarPlane = 1 << 5;
 /// The cover is built in this many bands of rows, taken by the workers as they come free. Each band looks at every
 /// triangle that covers, so more cost more, and fewer leave threads idle when a band is crowded.
 constexpr int coverBands = 8 * Workers::threads;
@@ -49,7 +49,7 @@ void TriangleCuller::begin(const View& view, Workers* workers) {
     planned_.clear();
     projections_.clear();
     picks_.clear();
-    if (view.drop == Drop::Hidden) cover_.reset(view.size);
+    if (view.drop == Drop::Hidden && !view.keepsCover) cover_.reset(view.size, view.lift);
 }
 
 void TriangleCuller::reserve(const MeshTotals& totals) {
@@ -112,7 +112,7 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
         if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
-            if (view_.drop == Drop::Hidden && surface.covers) cover_.add(onScreen);
+            if (view_.drop == Drop::Hidden && surface.covers && mayCover(a, b, c)) cover_.add(onScreen);
         }
         selected_.push_back(static_cast<uint32_t>(triangle - meshIndices));
     }
@@ -150,7 +150,11 @@ void TriangleCuller::sift() {
         const Projection& run = projections_[i];
         project(entries_[run.entry], run.firstVertex, run.endVertex);
     });
-    workers_->forEach(picks_.size(), [&](size_t i, int) { pick(picks_[i]); });
+    if (view_.drop == Drop::Hidden && cover_.lifted()) {
+        workers_->forEach(picks_.size(), [&](size_t i, int) { pick<true>(picks_[i]); });
+    } else {
+        workers_->forEach(picks_.size(), [&](size_t i, int) { pick<false>(picks_[i]); });
+    }
     if (view_.drop == Drop::Hidden) {
         const int rows = cover_.rows();
         workers_->forEach(coverBands, [&](size_t band, int) {
@@ -162,6 +166,7 @@ void TriangleCuller::sift() {
     workers_->forEach(planned_.size(), [&](size_t i, int thread) { number(planned_[i], thread); });
 }
 
+template <bool lifted>
 void TriangleCuller::pick(Pick& run) {
     const Planned& section = planned_[run.planned];
     const Entry& entry = entries_[section.number];
@@ -184,12 +189,14 @@ void TriangleCuller::pick(Pick& run) {
         if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
-            if (covers && PixelCover::mayCover(onScreen)) {
+            // A lifted cover leaves out what the far plane cuts.
+            if (covers && PixelCover::mayCover(onScreen) &&
+                (!lifted || !((a.outside | b.outside | c.outside) & beyondFarPlane))) {
                 *covering++ = static_cast<uint16_t>(selected - selected_.data() - first);
                 lowest = std::min(lowest, std::min(a.onScreen.y, std::min(b.onScreen.y, c.onScreen.y)));
                 highest = std::max(highest, std::max(a.onScreen.y, std::max(b.onScreen.y, c.onScreen.y)));
             }
-            if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::extentOf(onScreen);
+            if (hides) extents_[static_cast<size_t>(selected - selected_.data())] = cover_.extentOf<lifted>(onScreen);
         } else if (hides) {
             extents_[static_cast<size_t>(selected - selected_.data())] = PixelCover::unhidden();
         }
@@ -249,6 +256,11 @@ void TriangleCuller::number(Planned& section, int thread) {
         }
     }
     section.vertices = count;
+}
+
+bool TriangleCuller::mayCover(const Corner& a, const Corner& b, const Corner& c) const {
+    const bool lifted = view_.lift.perSlope > 0 || view_.lift.most > 0;
+    return !lifted || !((a.outside | b.outside | c.outside) & beyondFarPlane);
 }
 
 bool TriangleCuller::isHidden(const Corner* corners, const uint32_t* triangle) const {

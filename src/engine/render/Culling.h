@@ -49,6 +49,12 @@ public:
         Mat4 viewProjection;
         glm::ivec2 size;
         Drop drop = Drop::Averted;
+        /// For a depth map drawn with a polygon offset. A triangle that reaches past the far plane, which cuts it,
+        /// then covers nothing.
+        PixelCover::Lift lift{};
+        /// What the last view's triangles covered still hides what is added now: they are drawn first, into the same
+        /// map. It must be of the same size and lift.
+        bool keepsCover = false;
     };
     struct Surface {
         bool twoSided = false;
@@ -173,6 +179,9 @@ private:
 
     void project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex);
     bool isHidden(const Corner* corners, const uint32_t* triangle) const;
+    /// Whether a triangle with these corners, large enough and of a surface that covers, may go into the cover.
+    bool mayCover(const Corner& a, const Corner& b, const Corner& c) const;
+    template <bool lifted>
     void pick(Pick& run);
     void cover(int firstRow, int endRow);
     void dropHidden(Pick& run);

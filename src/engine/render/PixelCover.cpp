@@ -5,6 +5,10 @@ namespace {
 
 constexpr float pixelSlack = ScreenTriangle::pixelSlack;
 constexpr float farthest = 1;
+/// How far, in pixels, the device's own place of a corner may lie from ours before it rounds it: many times what
+/// floating point loses in taking a place up to 2048 in a few steps. A slope worked out from corners so placed may be
+/// off by as much, over the height of the triangle.
+constexpr float placeError = 0.01f;
 
 /// Tells on which side of an edge a point lies: not negative within the triangle, or within the slack of it.
 struct Edge {
@@ -23,6 +27,18 @@ float crossing(const Vec3& low, const Vec3& high, float y) {
     return low.x + (high.x - low.x) * ((y - low.y) / (high.y - low.y));
 }
 
+/// A triangle's depth per pixel across and up.
+Vec2 slopesOf(const ScreenTriangle& triangle, float area) {
+    const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
+    return {(ab.z * ac.y - ac.z * ab.y) / (2 * area), (ac.z * ab.x - ab.z * ac.x) / (2 * area)};
+}
+
+/// How much the device's slope of a triangle's depth may differ from ours, as a share of it.
+float slopeError(const ScreenTriangle& triangle, float area) {
+    const float span = static_cast<float>(triangle.right - triangle.left + triangle.top - triangle.bottom + 2);
+    return placeError * span / std::abs(area);
+}
+
 }  // namespace
 
 bool ScreenTriangle::touchesPixel(int columns, int rows) const {
@@ -38,7 +54,9 @@ bool ScreenTriangle::touchesPixel(int columns, int rows) const {
     return false;
 }
 
-void PixelCover::reset(glm::ivec2 size) {
+void PixelCover::reset(glm::ivec2 size, Lift lift) {
+    lift_ = lift;
+    lifted_ = lift.perSlope > 0 || lift.most > 0;
     width_ = size.x;
     height_ = size.y;
     columns_ = (size.x + cellSize - 1) / cellSize;
@@ -47,18 +65,43 @@ void PixelCover::reset(glm::ivec2 size) {
 }
 
 void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
-    const float area = triangle.area();
     if (!mayCover(triangle) || hides(triangle, firstRow, endRow)) return;
-    const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
-    const float depthPerX = (ab.z * ac.y - ac.z * ab.y) / (2 * area);
-    const float depthPerY = (ac.z * ab.x - ab.z * ac.x) / (2 * area);
+    // Apart, so that the surfaces' cover takes no step of the maps'.
+    if (lifted_) {
+        cover<true>(triangle, firstRow, endRow);
+    } else {
+        cover<false>(triangle, firstRow, endRow);
+    }
+}
+
+template <bool lifted>
+void PixelCover::cover(const ScreenTriangle& triangle, int firstRow, int endRow) {
+    const float area = triangle.area();
+    const Vec2 slopes = slopesOf(triangle, area);
+    const float depthPerX = slopes.x, depthPerY = slopes.y;
     // The farthest that the triangle lies within a cell, from its depth at the cell's first pixel.
-    const float acrossCell = (cellSize - 1) * (std::max(depthPerX, 0.0f) + std::max(depthPerY, 0.0f));
+    float acrossCell = (cellSize - 1) * (std::max(depthPerX, 0.0f) + std::max(depthPerY, 0.0f));
+    if constexpr (lifted) {
+        // What the map writes beyond that: the offset, at the most that the device may take for the slope (the
+        // spec's length of it, or the larger of its two parts) and for its constant step, and what working the depth
+        // out at the pixel in its own way may add.
+        const float across = std::abs(depthPerX) + std::abs(depthPerY);
+        acrossCell +=
+            lift_.perSlope * across * (1 + slopeError(triangle, area)) + lift_.most + across * pixelSlack + depthSlack;
+    }
 
     Vec3 low = triangle.a, middle = triangle.b, high = triangle.c;
     if (middle.y < low.y) std::swap(low, middle);
     if (high.y < middle.y) std::swap(middle, high);
     if (middle.y < low.y) std::swap(low, middle);
+    // With a lift, a pixel counts only as far within as no rounding of the corners, by up to the slack either way,
+    // can leave it out: that moves an edge across a row by the slack and by as much again for each pixel that it
+    // runs across in a row.
+    const auto slackAcross = [](const Vec3& from, const Vec3& to) {
+        return pixelSlack * (1 + std::abs(to.x - from.x) / std::max(to.y - from.y, 1e-6f));
+    };
+    const float oneSlack = slackAcross(low, high), belowSlack = slackAcross(low, middle);
+    const float aboveSlack = slackAcross(middle, high);
 
     // A cell is covered only when all of its pixels are, so that what it holds is true of each.
     const int firstCellRow = std::max(triangle.bottom / cellSize, firstRow);
@@ -77,9 +120,16 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
             const float one = crossing(low, high, y);
             const float below = crossing(low, middle, y), above = crossing(middle, high, y);
             const float other = y < middle.y ? below : above;
-            const bool within = !(y < low.y || y > high.y);
-            const int first = ScreenTriangle::firstPixel(std::min(one, other), width_);
-            const int end = ScreenTriangle::firstPixel(std::max(one, other), width_);
+            float left = std::min(one, other), right = std::max(one, other);
+            bool within = !(y < low.y || y > high.y);
+            if constexpr (lifted) {
+                const float slack = std::max(oneSlack, y < middle.y ? belowSlack : aboveSlack);
+                left += slack;
+                right -= slack;
+                within = !(y < low.y + pixelSlack || y > high.y - pixelSlack);
+            }
+            const int first = ScreenTriangle::firstPixel(left, width_);
+            const int end = ScreenTriangle::firstPixel(right, width_);
             firsts[i] = within ? first : 0;
             ends[i] = within ? end : 0;
         }
@@ -104,9 +154,20 @@ void PixelCover::add(const ScreenTriangle& triangle, int firstRow, int endRow) {
     }
 }
 
+float PixelCover::nearestLifted(const ScreenTriangle& triangle, float nearest) const {
+    const float area = triangle.area();
+    // Too thin for its slope to say where the device draws it.
+    if (!(std::abs(area) >= 1.0f / 64)) return -std::numeric_limits<float>::infinity();
+    const Vec2 slopes = slopesOf(triangle, area);
+    const float perX = std::abs(slopes.x), perY = std::abs(slopes.y);
+    // The pixels that the device draws may lie beyond the corners by their rounding; the offset is at least the
+    // larger part of the slope, as far as it can be trusted.
+    return nearest - (perX + perY) * pixelSlack +
+           lift_.perSlope * std::max(perX, perY) * std::max(1 - slopeError(triangle, area), 0.0f);
+}
+
 bool PixelCover::hides(const ScreenTriangle& triangle, int firstRow, int endRow) const {
-    const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
-    return hides(nearest, triangle.left / cellSize, triangle.right / cellSize,
+    return hides(nearest(triangle), triangle.left / cellSize, triangle.right / cellSize,
                  std::max(triangle.bottom / cellSize, firstRow), std::min(triangle.top / cellSize, endRow - 1));
 }
 

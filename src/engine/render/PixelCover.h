@@ -51,6 +51,12 @@ private:
     bool touchesPixel(int columns, int rows) const;
 };
 
+/// What a depth map drawn with a polygon offset writes beyond a triangle's own depth: `perSlope` times the larger of
+/// its slopes across a pixel, and at most `most`, both in the units of the depth from -1 to 1.
+struct DepthLift {
+    float perSlope = 0, most = 0;
+};
+
 /// The depth of the nearest large triangle over each small square of pixels, as far as it lies there: enough to tell
 /// which triangles nobody will see, at a quarter of the cost of keeping each pixel's.
 class PixelCover {
@@ -60,7 +66,12 @@ class PixelCover {
     static constexpr float smallestCoveringArea = 24;
 
 public:
-    void reset(glm::ivec2 size);
+    using Lift = DepthLift;
+
+    /// With a lift, a cover holds the farthest depth that its triangles may write over each cell, a triangle counts by
+    /// the nearest that it may write, and a cell is covered only where the device cannot leave out any of its pixels,
+    /// however it rounds the corners: what is hidden then leaves each texel of the map as it was, to the step.
+    void reset(glm::ivec2 size, Lift lift = {});
     /// Small triangles are passed over, as they hide too little to pay for.
     void add(const ScreenTriangle& triangle) { add(triangle, 0, rows()); }
     bool hides(const ScreenTriangle& triangle) const { return hides(triangle, 0, rows()); }
@@ -71,11 +82,16 @@ public:
         float nearest;
         uint16_t firstCell, lastCell, firstRow, lastRow;
     };
-    static Extent extentOf(const ScreenTriangle& triangle) {
-        return {std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack,
-                static_cast<uint16_t>(triangle.left / cellSize), static_cast<uint16_t>(triangle.right / cellSize),
-                static_cast<uint16_t>(triangle.bottom / cellSize), static_cast<uint16_t>(triangle.top / cellSize)};
+    /// `lifted` as the cover is, given apart so that a loop over many triangles need not ask.
+    template <bool lifted>
+    Extent extentOf(const ScreenTriangle& triangle) const {
+        float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
+        if constexpr (lifted) nearest = nearestLifted(triangle, nearest);
+        return {nearest, static_cast<uint16_t>(triangle.left / cellSize),
+                static_cast<uint16_t>(triangle.right / cellSize), static_cast<uint16_t>(triangle.bottom / cellSize),
+                static_cast<uint16_t>(triangle.top / cellSize)};
     }
+    bool lifted() const { return lifted_; }
     /// Of a triangle that nothing is taken to hide, such as one that reaches past the near plane.
     static Extent unhidden() { return {-std::numeric_limits<float>::infinity(), 0, 0, 0, 0}; }
     bool hides(const Extent& extent) const {
@@ -101,11 +117,21 @@ public:
     bool hides(const ScreenTriangle& triangle, int firstRow, int endRow) const;
 
 private:
+    /// The nearest depth that the triangle may be drawn at.
+    float nearest(const ScreenTriangle& triangle) const {
+        const float nearest = std::min(triangle.a.z, std::min(triangle.b.z, triangle.c.z)) - depthSlack;
+        return lifted_ ? nearestLifted(triangle, nearest) : nearest;
+    }
+    float nearestLifted(const ScreenTriangle& triangle, float nearest) const;
+    template <bool lifted>
+    void cover(const ScreenTriangle& triangle, int firstRow, int endRow);
     /// Whether each cell of the rows from `firstRow` to `lastRow` and the columns from `firstCell` to `lastCell` holds
     /// something nearer than `nearest`.
     bool hides(float nearest, int firstCell, int lastCell, int firstRow, int lastRow) const;
 
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+    Lift lift_;
+    bool lifted_ = false;
     /// By cell, row by row.
     std::vector<float> depths_;
 };

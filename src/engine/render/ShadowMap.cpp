@@ -48,13 +48,15 @@ void ShadowMap::cull(const Mat4& viewProjection, int size) {
     wholeRedraw_ = {};
     const auto still = [](const Caster& caster) { return isStill(caster.stillFor); };
     if (takeStock(inStill_, still) || !stillValid_) {
-        cull(stillRedraw_, still);
+        cull(stillRedraw_, still, false);
         stillValid_ = true;
     }
     const auto moving = [](const Caster& caster) { return !isStill(caster.stillFor); };
     const bool movingChanged = takeStock(inWhole_, moving);
     showsWhole_ = !inWhole_.empty();
-    if (showsWhole_ && (movingChanged || stillRedraw_.due)) cull(wholeRedraw_, moving);
+    // Drawn after the still casters, over a copy of their layer or into the same map, so that what they hide is
+    // hidden from what moves too. Otherwise the still layer was drawn in an earlier update, and only what moves hides.
+    if (showsWhole_ && (movingChanged || stillRedraw_.due)) cull(wholeRedraw_, moving, stillRedraw_.due);
     // A light that has moved, as the fill light does while the camera turns, most likely moves again before its still
     // layer could serve. In software its still casters then go straight into the whole map, and the layer is drawn
     // once the light stays: copying it would make the device finish drawing it first, while this thread waits, and
@@ -137,10 +139,10 @@ void ShadowMap::resize() {
 }
 
 template <class Wanted>
-void ShadowMap::cull(Redraw& layer, Wanted wanted) {
+void ShadowMap::cull(Redraw& layer, Wanted wanted, bool over) {
     layer = {.due = true, .firstIndex = scratch_.indices.size()};
     if (Platform::graphics.software) {
-        sift(Workers::shared(), wanted);
+        sift(Workers::shared(), wanted, over);
     } else {
         cullEach(TriangleCuller::Drop::Averted, wanted);
     }
@@ -151,7 +153,7 @@ template <class Wanted>
 void ShadowMap::cullEach(TriangleCuller::Drop drop, Wanted wanted) {
     for (const Caster& caster : casters_) {
         if (!wanted(caster)) continue;
-        // Begun anew for each, as none hides another here and so nothing of it need be kept.
+        // Begun anew for each, as a real device is given all that faces the light, and so nothing of it need be kept.
         culler_.begin({viewProjection_, {size_, size_}, drop});
         culler_.reserve(
             {.meshes = 1, .vertices = caster.mesh->vertices.size(), .triangles = caster.mesh->indices.size() / 3});
@@ -165,10 +167,20 @@ void ShadowMap::cullEach(TriangleCuller::Drop drop, Wanted wanted) {
 }
 
 template <class Wanted>
-void ShadowMap::sift(Workers& workers, Wanted wanted) {
-    // None hides another here, and the corners of one caster are never shared with another's, so all are culled as
-    // one, just as each is alone.
-    culler_.begin({viewProjection_, {size_, size_}, TriangleCuller::Drop::Unsampled}, &workers);
+void ShadowMap::sift(Workers& workers, Wanted wanted, bool over) {
+    // The map keeps the nearest depth at each texel, so a triangle that lies wholly behind others, as the device
+    // writes them, leaves it as it was: what is written is the triangle's own depth lifted by the offset, which grows
+    // with its slope, and rounding it to the map's steps keeps the order of depths. The corners of one caster are never
+    // shared with another's, so all are culled as one.
+    // The lift in the culler's depth, which spans twice the map's, with the constant step taken as twice the
+    // format's, as a driver may.
+    const PixelCover::Lift lift{.perSlope = slopeBias, .most = 2 * constantBias * 2.0f / 65535};
+    culler_.begin({viewProjection_,
+                   {size_, size_},
+                   dropsHidden ? TriangleCuller::Drop::Hidden : TriangleCuller::Drop::Unsampled,
+                   lift,
+                   over},
+                  &workers);
     culler_.reserve(totals_);
     planned_.clear();
     planned_.reserve(totals_.sections);
@@ -176,7 +188,7 @@ void ShadowMap::sift(Workers& workers, Wanted wanted) {
         if (!wanted(caster)) continue;
         const size_t number = culler_.add(*caster.mesh, caster.world);
         for (const Mesh::Section& section : caster.mesh->sections) {
-            if (section.finish.color.a >= 1) planned_.push_back({culler_.plan(number, section, {}), {}});
+            if (section.finish.color.a >= 1) planned_.push_back({culler_.plan(number, section, {.covers = true}), {}});
         }
     }
     culler_.sift();

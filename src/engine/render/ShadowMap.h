@@ -36,6 +36,10 @@ public:
     ShadowMap(gl::Variants& shader, TriangleCuller& culler, Scratch& scratch)
         : shader_(shader), culler_(culler), scratch_(scratch) {}
 
+    /// Whether a map in software leaves out the triangles that others hide from its light, which leaves it the same
+    /// to the step. Only a test turns it off, to compare.
+    static inline bool dropsHidden = true;
+
     /// Works out what must be drawn again to bring the map up to date, and culls it into the scratch after what is
     /// there already; in software on the workers. Calls no GL, and is done with the culler when it returns.
     void cull(const Mat4& viewProjection, int size);
@@ -74,17 +78,18 @@ private:
 
     void findCasters(const Mat4& viewProjection);
     void resize();
-    /// Culls the casters for which `wanted` holds into the scratch, for `layer`.
+    /// Culls the casters for which `wanted` holds into the scratch, for `layer`; `over` when they are drawn over the
+    /// casters culled last, in the same update.
     template <class Wanted>
-    void cull(Redraw& layer, Wanted wanted);
+    void cull(Redraw& layer, Wanted wanted, bool over);
     /// Culls the casters for which `wanted` holds, one after another.
     template <class Wanted>
     void cullEach(TriangleCuller::Drop drop, Wanted wanted);
     /// Draws a layer's triangles, after clearing it or over what it shows.
     void draw(const Layer& layer, const Redraw& redraw, bool clear);
-    /// As `cull` with `Drop::Unsampled`, on the workers.
+    /// As `cull` with `Drop::Hidden`, on the workers.
     template <class Wanted>
-    void sift(Workers& workers, Wanted wanted);
+    void sift(Workers& workers, Wanted wanted, bool over);
     /// Projects the casters for which `wanted` holds, and returns whether `drawn` differed from them.
     template <class Wanted>
     bool takeStock(std::vector<Caster>& drawn, Wanted wanted);

@@ -76,5 +76,53 @@ TEST(PixelCover, EveryRowOfATallTriangleIsCoveredUpToItsEdge) {
     }
 }
 
+TEST(PixelCover, ALiftedCoverCountsByWhatADepthMapWrites) {
+    constexpr glm::ivec2 map{64, 64};
+    constexpr PixelCover::Lift lift{.perSlope = 1.5f, .most = 1e-6f};
+    const auto flat = [&](Vec2 a, Vec2 b, Vec2 c, float depth) {
+        return ScreenTriangle(Vec3(a, depth), Vec3(b, depth), Vec3(c, depth), map);
+    };
+    // A speck over pixel 31 of row 30, in the cell that it shares with pixel 30 and row 31.
+    const auto speck = [&](float depth) { return flat({30.2f, 29.8f}, {31.8f, 29.8f}, {31, 30.4f}, depth); };
+    struct Case {
+        const char* what;
+        bool lifted;
+        /// The cover reaches from this x rightwards, at 0.2 where x is 0, and deeper by `perX` each pixel.
+        float left, perX;
+        ScreenTriangle triangle;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"behind a cover that faces the light", true, -1, 0, speck(0.21f), true},
+        // The cover's cell holds 0.231, its depth at pixel 31, and the map writes 0.2325 there at the most.
+        {"behind a tilted cover, but not what the map writes for it", true, -1, 0.001f, speck(0.232f), false},
+        {"behind a tilted cover, unlifted", false, -1, 0.001f, speck(0.232f), true},
+        {"behind what the map writes for a tilted cover", true, -1, 0.001f, speck(0.2335f), true},
+        {"in front, by less than its own slope lifts it",
+         true,
+         -1,
+         0,
+         {Vec3(30.2f, 29.8f, 0.199f), Vec3(31.8f, 29.8f, 0.199f), Vec3(31, 30.4f, 0.2002f), map},
+         true},
+        {"a line, whose slope says nothing",
+         true,
+         -1,
+         0,
+         {Vec3(30, 30, 0.5f), Vec3(32, 30, 0.5f), Vec3(34, 30, 0.6f), map},
+         false},
+        // The cover's edge passes a 500th of a pixel before pixel 30, which rounding its corners may leave out.
+        {"by a cover whose edge barely takes in the cell", true, 29.998f, 0, speck(0.3f), false},
+        {"by a cover whose edge barely takes in the cell, unlifted", false, 29.998f, 0, speck(0.3f), true},
+    };
+    for (const Case& test : cases) {
+        PixelCover pixels;
+        pixels.reset(map, test.lifted ? lift : PixelCover::Lift{});
+        const auto at = [&](float x, float y) { return Vec3(x, y, 0.2f + test.perX * x); };
+        pixels.add({at(test.left, -1), at(100, -1), at(test.left, 100), map});
+        pixels.add({at(100, -1), at(100, 100), at(test.left, 100), map});
+        EXPECT_EQ(pixels.hides(test.triangle), test.hidden) << test.what;
+    }
+}
+
 }  // namespace
 }  // namespace hx

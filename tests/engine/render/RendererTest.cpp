@@ -14,6 +14,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/SurfacePass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"
@@ -69,6 +70,25 @@ protected:
         mesh->sections = {{0, 6, {.color = color, .gloss = 0}}};
         mesh->computeBounds();
         return place(position)->add<MeshRenderer>(mesh);
+    }
+
+    /// A square of `cells` by `cells` squares, each of its own corners.
+    static SceneObject* grid(Vec3 position, float half, int cells, Color color = Color(1)) {
+        auto mesh = std::make_shared<Mesh>();
+        const float side = 2 * half / static_cast<float>(cells);
+        for (int row = 0; row < cells; ++row) {
+            for (int column = 0; column < cells; ++column) {
+                const Vec2 low = Vec2(-half) + side * Vec2(column, row);
+                const auto first = static_cast<uint32_t>(mesh->vertices.size());
+                for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                    mesh->vertices.push_back({Vec3(low + side * corner, 0), axis::back, corner});
+                }
+                mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
+        }
+        mesh->sections = {{0, static_cast<uint32_t>(mesh->indices.size()), {.color = color, .gloss = 0}}};
+        mesh->computeBounds();
+        return &place(position)->add<MeshRenderer>(mesh)->object();
     }
 
     /// Draws, and looks where picking would find that point.
@@ -251,23 +271,6 @@ TEST_F(RendererTest, SurfacesCulledBesideTheShadowMapsLookTheSameToTheByte) {
 TEST_F(RendererTest, FramesHandedOnSoThatTheDeviceWaitsLessLookTheSameToTheByte) {
     if (!Platform::graphics.software) GTEST_SKIP() << "a real device is handed all at once";
     // Squares of a few pixels each, enough of them to fill several runs of the surfaces and of the maps.
-    const auto grid = [&](Vec3 position, float half, int cells, Color color) {
-        auto mesh = std::make_shared<Mesh>();
-        const float side = 2 * half / static_cast<float>(cells);
-        for (int row = 0; row < cells; ++row) {
-            for (int column = 0; column < cells; ++column) {
-                const Vec2 low = Vec2(-half) + side * Vec2(column, row);
-                const auto first = static_cast<uint32_t>(mesh->vertices.size());
-                for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-                    mesh->vertices.push_back({Vec3(low + side * corner, 0), axis::back, corner});
-                }
-                mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-            }
-        }
-        mesh->sections = {{0, static_cast<uint32_t>(mesh->indices.size()), {.color = color, .gloss = 0}}};
-        mesh->computeBounds();
-        return &place(position)->add<MeshRenderer>(mesh)->object();
-    };
     grid({0, 0, 0}, 2, 50, rgb(0x808080));
     SceneObject& caster = *grid({0.6f, 0, -1}, 0.5f, 40, rgb(0xc04040));
     square({-1, -1, -1}, 0.3f);
@@ -306,6 +309,80 @@ TEST_F(RendererTest, FramesHandedOnSoThatTheDeviceWaitsLessLookTheSameToTheByte)
             EXPECT_TRUE(overlapping[frame] == old[frame]) << "frame " << frame;
         }
     }
+}
+
+TEST_F(RendererTest, AMapThatLeavesOutWhatItsCastersHideKeepsEveryTexelToTheStep) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device is given all that faces the light";
+    screenshot.draw();
+    // A light straight down the z axis, whose map has 256 texels to a unit, and a spot from aside.
+    constexpr int size = 1024;
+    const Mat4 down =
+        glm::ortho(-2.0f, 2.0f, -2.0f, 2.0f, 0.5f, 10.0f) * glm::lookAt(Vec3(0, 0, -5), Vec3(0), axis::up);
+    const Mat4 aside =
+        glm::perspective(radians(70.0f), 1.0f, 0.5f, 10.0f) * glm::lookAt(Vec3(1.5f, 1, -4), Vec3(0), axis::up);
+    // A floor of triangles small enough to lie within the caster's, which are 128 texels across.
+    grid({0, 0, 0}, 2, 60);
+    SceneObject& caster = *grid({0.6f, 0, -1}, 1, 4);
+    // A wall that the light down the axis meets nearly edge on, and so lifts by about 1.5 texels of its slope, and
+    // within that, wholly behind it, a strip that faces the light and so is not lifted: it shows in front of the wall.
+    SceneObject& wall = square({-0.8f, 0, -0.6f}, 0.5f)->object();
+    wall.setRotation(euler(0, 80, 0));
+    const auto depthAt = [&](float x) {
+        const Vec3 a = wall.toWorld({-0.5f, 0, 0}), b = wall.toWorld({0.5f, 0, 0});
+        return glm::mix(a.z, b.z, (x - a.x) / (b.x - a.x));
+    };
+    // Of the two columns of a cell of the cover, the one where the wall lies farther, whose depth the cell holds.
+    const float texel = 4.0f / size, firstColumn = -2 + 300.5f * texel;
+    const float column = depthAt(firstColumn) > depthAt(firstColumn + texel) ? firstColumn : firstColumn + texel;
+    const float lift = 1.5f * std::abs(depthAt(column + texel) - depthAt(column));
+    // Away from the wall's diagonal, where neither of its triangles covers a cell whole.
+    const Vec3 low = wall.toWorld({-0.5f, -0.5f, 0}), high = wall.toWorld({0.5f, 0.5f, 0});
+    const float diagonal = glm::mix(low.y, high.y, (column - low.x) / (high.x - low.x));
+    const float stripAt = diagonal > 0 ? diagonal - 0.25f : diagonal + 0.25f;
+    square({column, stripAt, depthAt(column) + lift / 2}, 1)->object().setLocalScale({texel / 4, 0.1f, 1});
+
+    gl::Variants shader{"shadow", {}};
+    TriangleCuller culler;
+    ShadowMap::Scratch scratch;
+    struct Maps {
+        ShadowMap down, aside;
+    };
+    Maps dropping{{shader, culler, scratch}, {shader, culler, scratch}};
+    Maps keeping{{shader, culler, scratch}, {shader, culler, scratch}};
+    gl::Framebuffer read;
+    const auto depths = [&](GLuint map, int side) {
+        glBindFramebuffer(GL_FRAMEBUFFER, read);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+        std::vector<uint16_t> texels(static_cast<size_t>(side) * side);
+        glReadPixels(0, 0, side, side, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, texels.data());
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return texels;
+    };
+    size_t kept = 0, dropped = 0;
+    // As the renderer does: both maps culled, then each step for both. The caster moves, settles among the still
+    // casters and sets off again; the light down the axis turns for a while beside it and then rests.
+    const auto update = [&](Maps& maps, const Mat4& turned, size_t& triangles) {
+        ShadowMap::dropsHidden = &maps == &dropping;
+        scratch.clear();
+        maps.down.cull(turned, size);
+        maps.aside.cull(aside, size / 2);
+        ShadowMap::dropsHidden = true;
+        triangles += scratch.indices.size() / 3;
+        for (ShadowMap* map : {&maps.down, &maps.aside}) map->drawStill();
+        for (ShadowMap* map : {&maps.down, &maps.aside}) map->copyStill();
+        return std::pair(depths(maps.down.drawMoving(), size), depths(maps.aside.drawMoving(), size / 2));
+    };
+    Mat4 turned = down;
+    for (int frame = 0; frame < 34; ++frame) {
+        if (frame < 6) caster.translate({0, 0.03f, 0});
+        if (frame >= 30) caster.translate({0, 0.1f, -0.05f});
+        if ((frame >= 3 && frame < 5) || frame == 31) turned = turned * glm::rotate(Mat4(1), radians(1.0f), axis::up);
+        const auto withAll = update(keeping, turned, kept);
+        const auto without = update(dropping, turned, dropped);
+        EXPECT_TRUE(without.first == withAll.first) << "the light down the axis, frame " << frame;
+        EXPECT_TRUE(without.second == withAll.second) << "the spot aside, frame " << frame;
+    }
+    EXPECT_LT(dropped, kept * 9 / 10) << "the floor behind the caster";
 }
 
 TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToTheByte) {
