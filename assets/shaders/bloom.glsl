@@ -1,4 +1,7 @@
-// GATHER collects what glows into a small picture; otherwise this blurs along `stride`.
+// With `gather` this collects what glows into a small picture; otherwise it blurs along `stride`. One program serves
+// both, as a program costs a megabyte. Both read the same seven texels, where the gathering needs four, and take each
+// sum as the program of each alone did, so that the passes cost about as they did: the software renderer runs both
+// sides of a branch, reads and all.
 
 varying vec2 uv;
 
@@ -13,25 +16,28 @@ void main() {
 
 uniform sampler2D picture;
 uniform vec2 stride;
+uniform bool gather;
 
-vec3 tap(vec2 offset) {
-    vec4 texel = texture(picture, uv + stride * offset);
-#if GATHER
-    return texel.rgb * texel.a;
-#else
-    return texel.rgb;
-#endif
-}
+vec4 tap(vec2 gathering, vec2 blurring) { return texture(picture, uv + stride * (gather ? gathering : blurring)); }
+
+vec3 glowOf(vec4 texel) { return texel.rgb * texel.a; }
 
 void main() {
-#if GATHER
-    vec3 sum = 0.25 * (tap(vec2(1, 1)) + tap(vec2(-1, 1)) + tap(vec2(1, -1)) + tap(vec2(-1, -1)));
-    // Counted by the renderer, which blooms nothing when all is dark here.
-    if (sum == vec3(0.0)) discard;
-#else
-    vec3 sum = 0.2 * tap(vec2(0.0)) + 0.25 * (tap(vec2(1.4)) + tap(vec2(-1.4))) +
-               0.11 * (tap(vec2(3.3)) + tap(vec2(-3.3))) + 0.04 * (tap(vec2(5.3)) + tap(vec2(-5.3)));
-#endif
+    vec4 t0 = tap(vec2(1, 1), vec2(0.0));
+    vec4 t1 = tap(vec2(-1, 1), vec2(1.4));
+    vec4 t2 = tap(vec2(1, -1), vec2(-1.4));
+    vec4 t3 = tap(vec2(-1, -1), vec2(3.3));
+    vec4 t4 = tap(vec2(0.0), vec2(-3.3));
+    vec4 t5 = tap(vec2(0.0), vec2(5.3));
+    vec4 t6 = tap(vec2(0.0), vec2(-5.3));
+    vec3 sum;
+    if (gather) {
+        sum = 0.25 * (glowOf(t0) + glowOf(t1) + glowOf(t2) + glowOf(t3));
+        // Counted by the renderer, which blooms nothing when all is dark here.
+        if (sum == vec3(0.0)) discard;
+    } else {
+        sum = 0.2 * t0.rgb + 0.25 * (t1.rgb + t2.rgb) + 0.11 * (t3.rgb + t4.rgb) + 0.04 * (t5.rgb + t6.rgb);
+    }
     result = vec4(sum, 1.0);
 }
 

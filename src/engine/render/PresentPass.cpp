@@ -48,7 +48,9 @@ GLuint PresentPass::blurGlow(const gl::Target& scene) {
     const Vec2 texel = 1.0f / Vec2(size);
     const auto filter = [&](const gl::Target& from, const gl::Target& to, bool gather, Vec2 stride) {
         to.viewport().bind();
-        glUniform2f(bloomShader_.use({gather})["stride"], stride.x, stride.y);
+        const gl::Program& shader = bloomShader_.use({});
+        glUniform2f(shader["stride"], stride.x, stride.y);
+        glUniform1i(shader["gather"], gather);
         gl::bind(gl::Unit::picture, from.texture());
         gl::drawViewport();
     };

@@ -25,7 +25,7 @@ private:
     /// Returns 0 when nothing glows, which spares the screen a fetch for every pixel.
     GLuint blurGlow(const gl::Target& scene);
 
-    gl::Variants bloomShader_{"bloom", {"GATHER"}};
+    gl::Variants bloomShader_{"bloom", {}};
     gl::Variants presentShader_{"present", {"LENS", "SMOOTH_EDGES", "BLOOM"}};
     /// The glow as gathered from the scene, and then as blurred both ways.
     std::optional<gl::Target> gathered_, blurredAcross_;

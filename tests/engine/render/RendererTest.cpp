@@ -576,12 +576,18 @@ TEST_F(RendererTest, AGreyPictureIsKeptInFewerChannelsAndDrawsAsInColour) {
     Assets::overlay.clear();
 }
 
-TEST_F(RendererTest, PostProcessingBloomsAndBendsThePicture) {
+TEST_F(RendererTest, PostProcessingBloomsWhatGlowsAndBendsThePicture) {
     square({1.5f, 0, 0}, 0.2f)->material.emissionColor = Color(1);
-    const Vec3 beside{1.5f, 0.28f, 0};
+    // As bright, but lit and not glowing: the gathering leaves it out.
+    square({-1.5f, 0, 0}, 0.2f, Color(1));
+    const Vec3 beside{1.5f, 0.28f, 0}, besideLit{-1.5f, 0.28f, 0};
     EXPECT_LT(colorAt(beside).r, dark);
     PostProcessVolume* volume = place(Vec3(0))->add<PostProcessVolume>();
+    const float bloom = std::exchange(volume->profile.bloom, 0.0f);
+    const int litAlone = colorAt(besideLit).r;
+    volume->profile.bloom = bloom;
     EXPECT_GT(colorAt(beside).r, 2 * dark);
+    EXPECT_EQ(colorAt(besideLit).r, litAlone);
 
     volume->profile.bloom = 0;
     volume->profile.lensDistortion.emplace().intensity = 100;
