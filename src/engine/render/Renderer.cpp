@@ -26,6 +26,22 @@ void clear(const gl::Viewport& viewport, Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// Sets the depth of these pixels nearer than anything that the scene draws, so that the device drops its pixels there
+/// before shading them.
+void hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels) {
+    if (pixels.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const ui::Area& area : pixels) {
+        const glm::ivec2 low = glm::ceil(area.min), high = glm::floor(area.max);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        glScissor(viewport.origin.x + low.x, viewport.origin.y + low.y, high.x - low.x, high.y - low.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 int Renderer::sampleCount() {
@@ -84,7 +100,9 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     underKept_ = underKept_ && mode == Mode::Overlay;
     if (size == output.size && !hasBars && samples == 1 && effects == PresentPass::Effects()) {
         sceneTarget_.reset();
-        drawScene(camera, profile, output, nullptr);
+        // The interface is drawn over it next, and where an opaque picture covers a pixel, nothing under it shows.
+        drawScene(camera, profile, output, nullptr,
+                  skipsHidden ? std::span<const ui::Area>(interface_.list().hidden) : std::span<const ui::Area>());
         underKept_ = false;
         return;
     }
@@ -186,7 +204,7 @@ void Renderer::useFrame(const RenderFrame& frame) {
 }
 
 void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
-                         const gl::Target* keepUnder) {
+                         const gl::Target* keepUnder, std::span<const ui::Area> hidden) {
     const RenderFrame frame(camera, profile, viewport.size);
     useFrame(frame);
     // A real device is quicker to draw a triangle than this thread is to find that it need not.
@@ -195,6 +213,7 @@ void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile
                          sifts ? TriangleCuller::Drop::Hidden : TriangleCuller::Drop::Averted});
 
     clear(viewport, camera.backgroundColor);
+    hide(viewport, hidden);
     surfaces_.drawSolid(frame);
     if (camera.clear == Camera::Clear::Skybox && !Sky::all().empty()) air_.drawSky(frame, *Sky::all().back());
     air_.drawBeams(frame);

@@ -26,6 +26,9 @@ public:
     /// In software, whether the surfaces are culled on a thread of their own while this one hands the shadow maps'
     /// triangles to the device. Either way the pictures are the same.
     static inline bool cullsBesideShadows = true;
+    /// Whether the scene is left undrawn where an opaque picture of the interface covers it, when the scene is drawn
+    /// straight to the screen. Either way the pictures are the same.
+    static inline bool skipsHidden = true;
 
 private:
     enum class Mode {
@@ -44,9 +47,10 @@ private:
     void prepareScene(const RenderFrame& frame, const TriangleCuller::View& view);
     /// Draws what the maps culled, and binds them.
     void drawShadows(const RenderFrame& frame);
-    /// Keeps the scene before its particles in `under_` when `keepUnder` is given, the target drawn into.
+    /// Keeps the scene before its particles in `under_` when `keepUnder` is given, the target drawn into. Nothing of
+    /// the scene is drawn in the pixels of `hidden`.
     void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
-                   const gl::Target* keepUnder);
+                   const gl::Target* keepUnder, std::span<const ui::Area> hidden = {});
 
     TextureCache textures_;
     gl::Buffer frameUniforms_;

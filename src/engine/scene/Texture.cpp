@@ -224,26 +224,38 @@ std::vector<Texture::Cells::Span> spansOf(const std::vector<uint8_t>& shows, glm
 Texture::Cells Texture::cellsOf(const Pixel* pixels, glm::ivec2 size) {
     constexpr int finer = Cells::finer, ratio = Cells::texels / finer;
     const glm::ivec2 fine = (size + finer - 1) / finer;
-    std::vector<uint8_t> held(static_cast<size_t>(fine.x) * fine.y);
+    // Whether each of the finer squares holds a texel that is not wholly transparent, and one that is not wholly
+    // opaque.
+    std::vector<uint8_t> held(static_cast<size_t>(fine.x) * fine.y), seen(held.size());
     for (int y = 0; y < size.y; ++y) {
         const Pixel* row = pixels + static_cast<ptrdiff_t>(y) * size.x;
         uint8_t* line = &held[static_cast<size_t>(y / finer) * fine.x];
+        uint8_t* through = &seen[static_cast<size_t>(y / finer) * fine.x];
         for (int square = 0; square < fine.x; ++square) {
-            uint8_t opacity = 0;
-            for (int x = square * finer; x < std::min((square + 1) * finer, size.x); ++x) opacity |= row[x].a;
+            uint8_t opacity = 0, least = 255;
+            for (int x = square * finer; x < std::min((square + 1) * finer, size.x); ++x) {
+                opacity |= row[x].a;
+                least = std::min(least, row[x].a);
+            }
             line[square] |= opacity != 0;
+            through[square] |= least != 255;
         }
     }
-    // How many of the finer squares hold something below and left of each corner between them.
+    // How many of the finer squares are so below and left of each corner between them.
     const int stride = fine.x + 1;
-    std::vector<int> below(static_cast<size_t>(stride) * (fine.y + 1));
-    for (int y = 0; y < fine.y; ++y) {
-        for (int x = 0; x < fine.x; ++x) {
-            below[(y + 1) * stride + x + 1] = held[static_cast<size_t>(y) * fine.x + x] + below[(y + 1) * stride + x] +
-                                              below[y * stride + x + 1] - below[y * stride + x];
+    const auto counted = [&](const std::vector<uint8_t>& squares) {
+        std::vector<int> below(static_cast<size_t>(stride) * (fine.y + 1));
+        for (int y = 0; y < fine.y; ++y) {
+            for (int x = 0; x < fine.x; ++x) {
+                below[(y + 1) * stride + x + 1] = squares[static_cast<size_t>(y) * fine.x + x] +
+                                                  below[(y + 1) * stride + x] + below[y * stride + x + 1] -
+                                                  below[y * stride + x];
+            }
         }
-    }
-    const auto holds = [&](glm::ivec2 low, glm::ivec2 high) {
+        return below;
+    };
+    const std::vector<int> holding = counted(held), showingThrough = counted(seen);
+    const auto any = [&](const std::vector<int>& below, glm::ivec2 low, glm::ivec2 high) {
         low = glm::clamp(low, glm::ivec2(0), fine);
         high = glm::clamp(high, glm::ivec2(0), fine);
         return below[high.y * stride + high.x] - below[low.y * stride + high.x] - below[high.y * stride + low.x] +
@@ -252,15 +264,21 @@ Texture::Cells Texture::cellsOf(const Pixel* pixels, glm::ivec2 size) {
     };
 
     Cells cells{.size = (size + Cells::texels - 1) / Cells::texels};
-    std::vector<uint8_t> shows(static_cast<size_t>(cells.size.x) * cells.size.y);
+    std::vector<uint8_t> shows(static_cast<size_t>(cells.size.x) * cells.size.y), hides(shows.size());
     for (int level = 0; level < Cells::levels; ++level) {
         const int reach = ((3 << level) + finer - 1) / finer;
         for (int y = 0; y < cells.size.y; ++y) {
             for (int x = 0; x < cells.size.x; ++x) {
-                shows[static_cast<size_t>(y) * cells.size.x + x] =
-                    holds(glm::ivec2(x, y) * ratio - reach, glm::ivec2(x + 1, y + 1) * ratio + reach);
+                const glm::ivec2 low = glm::ivec2(x, y) * ratio - reach,
+                                 high = glm::ivec2(x + 1, y + 1) * ratio + reach;
+                shows[static_cast<size_t>(y) * cells.size.x + x] = any(holding, low, high);
+                // A square at the picture's edge, which the filter reads beyond, is not taken to hide.
+                hides[static_cast<size_t>(y) * cells.size.x + x] =
+                    glm::all(glm::greaterThanEqual(low, glm::ivec2(0))) && glm::all(glm::lessThanEqual(high, fine)) &&
+                    !any(showingThrough, low, high);
             }
         }
+        cells.opaque[level] = spansOf(hides, cells.size, 0);
         cells.whole[level] = std::ranges::all_of(shows, [](uint8_t cell) { return cell != 0; });
         if (cells.whole[level]) continue;
         // A draw costs about as much as 4096 pixels, and a pixel at least 4^(level - 1) texels.

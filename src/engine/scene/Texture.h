@@ -75,6 +75,9 @@ public:
         /// is not wholly transparent; none at all where every square holds something.
         std::array<std::vector<Span>, levels> spans;
         std::array<bool, levels> whole{};
+        /// For each level, the rectangles in which the filter can take nothing but wholly opaque texels, so that the
+        /// picture hides whatever lies under them; none of them over another.
+        std::array<std::vector<Span>, levels> opaque;
     };
     /// The cells of these pixels. A texel of level L of a picture's levels is the mean of a square of 2^L texels,
     /// and the filter's two texels of a level around a point reach at most 3 x 2^L texels of the picture's own from it,

@@ -83,8 +83,11 @@ void buildDrawList(DrawList& list) {
     // A picture drawn in rectangles takes a batch for each, from its second frame on: room is made at once.
     constexpr size_t keptBatches = 256;
     if (list.batches.capacity() < keptBatches) list.batches.reserve(keptBatches);
+    constexpr size_t keptHidden = 64;
+    if (list.hidden.capacity() < keptHidden) list.hidden.reserve(keptHidden);
     list.vertices.clear();
     list.batches.clear();
+    list.hidden.clear();
     GlyphAtlas::shared().trim();
     for (const Canvas* canvas : Canvas::sorted()) {
         Painter painter(list);

@@ -32,6 +32,9 @@ struct DrawBatch {
 struct DrawList {
     std::vector<DrawVertex> vertices;
     std::vector<DrawBatch> batches;
+    /// Whole pixels of the screen that an opaque picture covers, so that nothing drawn there before the interface can
+    /// show. Left out where there are more than the room kept for them.
+    std::vector<Area> hidden;
 };
 
 /// Refills the list with every running canvas. A list that is kept between frames costs no allocation.

@@ -84,6 +84,35 @@ bool paintTrimmed(Painter& painter, const Texture& texture, const Area& area, co
     return true;
 }
 
+/// Tells the painter where the picture covers whole pixels with nothing but opaque texels, so that what lies under
+/// them cannot show: upright, unmasked, not repeating and drawn without any transparency of its own. A pixel is taken
+/// only where its centre lies a pixel or more inside such a rectangle, and so inside the triangles that draw it.
+void noteHidden(Painter& painter, const Texture& texture, const Area& area, const Area& uv, const Area& shown,
+                Color color) {
+    const Texture::Cells* cells = texture.cells();
+    const glm::mat2& axes = painter.placement.axes;
+    if (!cells || painter.mask || texture.repeats || axes[0][1] != 0 || axes[1][0] != 0 || uv.empty() || area.empty() ||
+        uv.overlap(unitArea) != uv || painter.opacityOf(color) != 255) {
+        return;
+    }
+    const int level = levelRead(texture, area, uv, axes);
+    if (level >= Texture::Cells::levels) return;
+    const glm::ivec2 size(texture.width(), texture.height());
+    const Vec2 low = uv.min * Vec2(size), high = uv.max * Vec2(size);
+    const auto at = [&](int cell, int axis) {
+        const float texel = std::clamp(static_cast<float>(cell * Texture::Cells::texels), low[axis], high[axis]);
+        return area.min[axis] + area.size()[axis] * ((texel - low[axis]) / (high - low)[axis]);
+    };
+    const Area part = area.overlap(shown);
+    for (const Texture::Cells::Span& span : cells->opaque[level]) {
+        const Area local = Area{{at(span.x0, 0), at(span.y0, 1)}, {at(span.x1, 0), at(span.y1, 1)}}.overlap(part);
+        if (local.empty()) continue;
+        const Vec2 corner = painter.placement.toScreen(local.min), other = painter.placement.toScreen(local.max);
+        const Area pixels{glm::ceil(glm::min(corner, other)) + 1.0f, glm::floor(glm::max(corner, other)) - 1.0f};
+        if (!pixels.empty()) painter.hide(pixels);
+    }
+}
+
 }  // namespace
 
 void Image::setPicture(std::string_view name) {
@@ -139,6 +168,7 @@ void Image::paintIn(Painter& painter, Area area) const {
     } else if (!shownTexture || !paintTrimmed(painter, *shownTexture, area, uv, shown, color)) {
         paintCropped(painter, shownTexture, area, uv, shown, color);
     }
+    if (shownTexture && slice.low + slice.high == Vec2()) noteHidden(painter, *shownTexture, area, uv, shown, color);
 }
 
 void Image::paintSliced(Painter& painter, const Texture& texture, const Area& area, const Area& shown) const {

@@ -8,6 +8,15 @@ void Painter::quad(const Texture* texture, const Area& area, const Area& uv, Col
     quad(texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, color);
 }
 
+void Painter::hide(const Area& pixels) {
+    const Area within = pixels.overlap(clip);
+    if (!within.empty() && list_->hidden.size() < list_->hidden.capacity()) list_->hidden.push_back(within);
+}
+
+uint8_t Painter::opacityOf(Color color) const {
+    return Pixel(glm::round(glm::clamp(color * tint, 0.0f, 1.0f) * 255.0f)).a;
+}
+
 void Painter::quad(const Texture* texture, const std::array<Corner, 4>& corners, Color color) {
     const Pixel shade(glm::round(glm::clamp(color * tint, 0.0f, 1.0f) * 255.0f));
     if (shade.a == 0) return;

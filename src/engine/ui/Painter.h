@@ -33,6 +33,10 @@ public:
     /// `within`, in the object's units: its triangles, and so its pixels there, are those of the whole.
     template <class EachPart>
     void quadWithin(const Texture* texture, const Area& area, const Area& uv, Color color, const EachPart& eachPart);
+    /// Tells that a picture covers these whole pixels of the screen, within the clip, with nothing that shows through.
+    void hide(const Area& pixels);
+    /// The alpha of the vertices that a quad of this colour gets.
+    uint8_t opacityOf(Color color) const;
 
 private:
     DrawBatch& batchFor(const Texture* texture);

@@ -779,6 +779,55 @@ TEST_F(RendererTest, AnInterfacePictureDrawnOnlyWhereItShowsLooksAsWhenItIsDrawn
     }
 }
 
+TEST_F(RendererTest, WhereAnOpaquePictureOfTheInterfaceCoversTheSceneItIsLeftUndrawnAndTheScreenIsTheSame) {
+    Screen::width = 360;
+    Screen::height = 640;
+    RenderSettings::setQualityPreset(0);
+    square({0, 0, 0}, 2, rgb(0x2040a0));
+    square({0.2f, 0.1f, -0.5f}, 0.6f, rgb(0xc08020));
+    ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 0.5f}}}, .additive = false};
+    particles->emit(3);
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    auto* rect = panel->add<ui::Rect>();
+    rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+    rect->setSize({420, 300});
+    auto* image = panel->add<ui::Image>();
+    image->setPicture("title");
+    const auto hidden = [] {
+        ui::DrawList list;
+        ui::buildDrawList(list);
+        return list.hidden;
+    };
+    // The cells of a picture are found as it is decoded for its first frame.
+    screenshot.draw();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"opaque", [] {}},
+        {"nearly opaque", [&] { image->color.a = 0.99f; }},
+        {"turned", [&] { panel->setRotation(glm::angleAxis(glm::radians(10.0f), axis::forward)); }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        change();
+        const std::vector<ui::Area> areas = hidden();
+        if (std::string_view(what) == "opaque") {
+            ASSERT_FALSE(areas.empty());
+            // The middle of the sign is opaque, and whole pixels of it lie inside the picture, and on the screen.
+            const ui::Area screen{{0, 0}, {360, 640}};
+            EXPECT_TRUE(std::ranges::any_of(areas, [](const ui::Area& area) { return area.contains({180, 320}); }));
+            for (const ui::Area& area : areas) EXPECT_EQ(area.overlap(screen), area);
+        } else {
+            EXPECT_TRUE(areas.empty());
+        }
+        Renderer::skipsHidden = false;
+        screenshot.draw();
+        const Texture whole = screenshot.picture();
+        Renderer::skipsHidden = true;
+        screenshot.draw();
+        EXPECT_TRUE(whole.pixels() == screenshot.picture().pixels());
+    }
+}
+
 TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenDrawnLarger) {
     if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps its pictures apart from the heap";
     Screen::width = 720;

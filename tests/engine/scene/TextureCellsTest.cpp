@@ -127,5 +127,41 @@ TEST(TextureCells, RectanglesFollowTheShapeThatShows) {
     }
 }
 
+TEST(TextureCells, OpaqueRectanglesHoldOnlyCellsThatTheFilterReadsNothingClearFor) {
+    // 256 texels a side, with a clear square from 100 to 140 and a texel that is nearly opaque at 200, 40.
+    std::vector<Pixel> pixels = picture({256, 256}, [](int x, int y) { return !inSquare({x, y}, 100, 140); });
+    pixels[40 * 256 + 200].a = 254;
+    const Cells cells = Texture::cellsOf(pixels.data(), {256, 256});
+    for (int level = 0; level < Cells::levels; ++level) {
+        SCOPED_TRACE(level);
+        const int reach = 3 << level;
+        int opaque = 0;
+        for (int y = 0; y < cells.size.y; ++y) {
+            for (int x = 0; x < cells.size.x; ++x) {
+                const auto holding = std::ranges::count_if(cells.opaque[level], [&](const Span& span) {
+                    return x >= span.x0 && x < span.x1 && y >= span.y0 && y < span.y1;
+                });
+                ASSERT_LE(holding, 1) << x << ", " << y;
+                opaque += static_cast<int>(holding);
+                if (!holding) continue;
+                // Every texel that the filter may read for the cell is wholly opaque, and none lies beyond the edge.
+                const glm::ivec2 low = glm::ivec2(x, y) * 16 - reach, high = glm::ivec2(x + 1, y + 1) * 16 + reach;
+                ASSERT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= 256 && high.y <= 256) << x << ", " << y;
+                for (int ty = low.y; ty < high.y; ++ty) {
+                    for (int tx = low.x; tx < high.x; ++tx) {
+                        ASSERT_EQ(pixels[static_cast<size_t>(ty) * 256 + tx].a, 255) << x << ", " << y;
+                    }
+                }
+            }
+        }
+        // Most of the picture is opaque, and found so, at the finer levels.
+        if (level < 2) {
+            EXPECT_GT(opaque, 100);
+        }
+    }
+    const Cells clear = Texture::cellsOf(picture({128, 128}, [](int, int) { return false; }).data(), {128, 128});
+    for (int level = 0; level < Cells::levels; ++level) EXPECT_TRUE(clear.opaque[level].empty());
+}
+
 }  // namespace
 }  // namespace hx
