@@ -29,8 +29,12 @@ void clear(const gl::Viewport& viewport, Color color) {
 /// Sets the depth of these pixels nearer than anything that the scene draws, so that the device drops its pixels there
 /// before shading them.
 void hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels) {
-    if (pixels.empty()) return;
     glEnable(GL_SCISSOR_TEST);
+    // A pixel is cleared as it was in every frame, so that what the driver compiles for clearing a part of the depth
+    // is compiled with the scene's first frame, and not when an opaque picture first comes, where a frame allocates
+    // nothing.
+    glScissor(viewport.origin.x, viewport.origin.y, 1, 1);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glClearDepthf(0);
     for (const ui::Area& area : pixels) {
         const glm::ivec2 low = glm::ceil(area.min), high = glm::floor(area.max);

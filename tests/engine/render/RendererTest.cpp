@@ -799,8 +799,15 @@ TEST_F(RendererTest, WhereAnOpaquePictureOfTheInterfaceCoversTheSceneItIsLeftUnd
         ui::buildDrawList(list);
         return list.hidden;
     };
-    // The cells of a picture are found as it is decoded for its first frame.
+    // The cells of a picture are found as it is decoded for its first frame, and the first frame that leaves a part
+    // of the scene undrawn takes nothing from the heap.
+    image->setEnabled(false);
     screenshot.draw();
+    image->setEnabled(true);
+    screenshot.draw();
+    const int64_t before = allocationCount();
+    screenshot.draw();
+    EXPECT_EQ(allocationCount(), before);
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"opaque", [] {}},
         {"nearly opaque", [&] { image->color.a = 0.99f; }},
