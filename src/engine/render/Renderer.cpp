@@ -26,26 +26,6 @@ void clear(const gl::Viewport& viewport, Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-/// Sets the depth of these pixels nearer than anything that the scene draws, so that the device drops its pixels there
-/// before shading them.
-void hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels) {
-    glEnable(GL_SCISSOR_TEST);
-    // A pixel is cleared as it was in every frame, so that what the driver compiles for clearing a part of the depth
-    // is compiled with the scene's first frame, and not when an opaque picture first comes, where a frame allocates
-    // nothing.
-    glScissor(viewport.origin.x, viewport.origin.y, 1, 1);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glClearDepthf(0);
-    for (const ui::Area& area : pixels) {
-        const glm::ivec2 low = glm::ceil(area.min), high = glm::floor(area.max);
-        if (high.x <= low.x || high.y <= low.y) continue;
-        glScissor(viewport.origin.x + low.x, viewport.origin.y + low.y, high.x - low.x, high.y - low.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    glClearDepthf(1);
-    glDisable(GL_SCISSOR_TEST);
-}
-
 }  // namespace
 
 int Renderer::sampleCount() {
@@ -105,8 +85,8 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     if (size == output.size && !hasBars && samples == 1 && effects == PresentPass::Effects()) {
         sceneTarget_.reset();
         // The interface is drawn over it next, and where an opaque picture covers a pixel, nothing under it shows.
-        drawScene(camera, profile, output, nullptr,
-                  skipsHidden ? std::span<const ui::Area>(interface_.list().hidden) : std::span<const ui::Area>());
+        const std::span<const ui::Area> hidden = skipsHidden ? interface_.list().hidden : std::span<const ui::Area>();
+        drawScene(camera, profile, output, nullptr, &hidden);
         underKept_ = false;
         return;
     }
@@ -202,13 +182,40 @@ void Renderer::drawShadows(const RenderFrame& frame) {
     glFlush();
 }
 
+void Renderer::hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels) {
+    // The first is a pixel at the far plane, which leaves the depth as it was cleared, so that what the driver
+    // compiles for drawing this is compiled with the scene's first frame, and not when an opaque picture first comes,
+    // where a frame allocates nothing.
+    const auto quad = [&](size_t index, const ui::Area& area, float depth) {
+        const Vec2 low = area.min / Vec2(viewport.size) * 2.0f - 1.0f,
+                   high = area.max / Vec2(viewport.size) * 2.0f - 1.0f;
+        const Vec4 corners[]{
+            {low.x, low.y, depth, 1}, {high.x, low.y, depth, 1}, {high.x, high.y, depth, 1}, {low.x, high.y, depth, 1}};
+        for (size_t corner = 0; int at : {0, 1, 2, 0, 2, 3}) hiddenCorners_[6 * index + corner++] = corners[at];
+    };
+    quad(0, {{0, 0}, {1, 1}}, 1);
+    size_t count = 1;
+    for (const ui::Area& area : pixels) {
+        const Vec2 low = glm::ceil(area.min), high = glm::floor(area.max);
+        if (high.x <= low.x || high.y <= low.y || 6 * (count + 1) > hiddenCorners_.size()) continue;
+        quad(count++, {low, high}, -1);
+    }
+    hiddenStream_.write(hiddenCorners_);
+    shadowShader_.use({});
+    gl::setDepth(gl::Depth::TestAndWrite);
+    gl::setBlending(gl::Blending::Replace);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    gl::drawVertices(0, 6 * count);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void Renderer::useFrame(const RenderFrame& frame) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame.uniforms, &frame.uniforms, GL_STREAM_DRAW);
 }
 
 void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
-                         const gl::Target* keepUnder, std::span<const ui::Area> hidden) {
+                         const gl::Target* keepUnder, const std::span<const ui::Area>* hidden) {
     const RenderFrame frame(camera, profile, viewport.size);
     useFrame(frame);
     // A real device is quicker to draw a triangle than this thread is to find that it need not.
@@ -217,7 +224,7 @@ void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile
                          sifts ? TriangleCuller::Drop::Hidden : TriangleCuller::Drop::Averted});
 
     clear(viewport, camera.backgroundColor);
-    hide(viewport, hidden);
+    if (hidden) hide(viewport, *hidden);
     surfaces_.drawSolid(frame);
     if (camera.clear == Camera::Clear::Skybox && !Sky::all().empty()) air_.drawSky(frame, *Sky::all().back());
     air_.drawBeams(frame);

@@ -43,14 +43,17 @@ private:
     void drawPrepared(const gl::Viewport& output, Mode mode);
     void drawView(const Camera& camera, const gl::Viewport& output, Mode mode);
     void useFrame(const RenderFrame& frame);
+    /// Sets the depth of these pixels nearer than anything that the scene draws, so that the device drops the scene's
+    /// pixels there before shading them, in one draw.
+    void hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels);
     /// Brings the shadow maps up to date and culls the surfaces.
     void prepareScene(const RenderFrame& frame, const TriangleCuller::View& view);
     /// Draws what the maps culled, and binds them.
     void drawShadows(const RenderFrame& frame);
     /// Keeps the scene before its particles in `under_` when `keepUnder` is given, the target drawn into. Nothing of
-    /// the scene is drawn in the pixels of `hidden`.
+    /// the scene is drawn in the pixels of `hidden`, when given: the screen's, as the scene is drawn straight to it.
     void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
-                   const gl::Target* keepUnder, std::span<const ui::Area> hidden = {});
+                   const gl::Target* keepUnder, const std::span<const ui::Area>* hidden = nullptr);
 
     TextureCache textures_;
     gl::Buffer frameUniforms_;
@@ -61,6 +64,10 @@ private:
     gl::Target::Format keptFrom_;
     bool underKept_ = false;
     gl::Variants shadowShader_{"shadow", {}};
+    /// The corners of the pixels that the interface hides, and of one more; written whole in every frame, so that the
+    /// stream never grows.
+    std::vector<Vec4> hiddenCorners_ = std::vector<Vec4>(6 * (ui::DrawList::mostHidden + 1));
+    gl::Stream hiddenStream_{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
     /// Shared by the passes, which cull one after another, so that its room is taken once.
     TriangleCuller culler_;
     ShadowMap::Scratch shadowScratch_;

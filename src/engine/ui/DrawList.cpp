@@ -83,8 +83,7 @@ void buildDrawList(DrawList& list) {
     // A picture drawn in rectangles takes a batch for each, from its second frame on: room is made at once.
     constexpr size_t keptBatches = 256;
     if (list.batches.capacity() < keptBatches) list.batches.reserve(keptBatches);
-    constexpr size_t keptHidden = 64;
-    if (list.hidden.capacity() < keptHidden) list.hidden.reserve(keptHidden);
+    if (list.hidden.capacity() < DrawList::mostHidden) list.hidden.reserve(DrawList::mostHidden);
     list.vertices.clear();
     list.batches.clear();
     list.hidden.clear();

@@ -35,6 +35,7 @@ struct DrawList {
     /// Whole pixels of the screen that an opaque picture covers, so that nothing drawn there before the interface can
     /// show. Left out where there are more than the room kept for them.
     std::vector<Area> hidden;
+    static constexpr size_t mostHidden = 256;
 };
 
 /// Refills the list with every running canvas. A list that is kept between frames costs no allocation.
