@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Gl.h"
+#include "engine/ui/Area.h"
 
 namespace hx {
 
@@ -20,6 +21,11 @@ public:
     };
 
     void draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output);
+
+    /// The pixels of a scene as large as the screen from which these whole pixels of the screen take anything: through
+    /// the lens, and with all that the smoothing and the bloom take about a point. Null where the lens bends so far
+    /// that this cannot tell.
+    static std::optional<ui::Area> readFrom(const Effects& effects, glm::ivec2 size, const ui::Area& pixels);
 
 private:
     /// Returns 0 when nothing glows, which spares the screen a fetch for every pixel.

@@ -9,6 +9,9 @@
 namespace hx {
 namespace {
 
+/// The side of the squares of pixels in which the scene's pixels under the interface are found.
+constexpr int hiddenSquare = 16;
+
 /// A software renderer only knows four samples, and pays for each; when fewer are asked for, a filter stands in.
 constexpr int fewestSoftwareSamples = 4;
 
@@ -96,9 +99,19 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     const GLuint sharedDepth = samples == 1 && !hasBars && size == output.size ? output.depth : 0;
     const gl::Target& target =
         gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples, .sharedDepth = sharedDepth});
+    const bool mayHide = skipsHidden && samples == 1 && !hasBars && size == output.size;
+    // Room for the squares is made with the target, in the frame that makes it.
+    const size_t squares = static_cast<size_t>((size.x + hiddenSquare - 1) / hiddenSquare) *
+                           static_cast<size_t>((size.y + hiddenSquare - 1) / hiddenSquare);
+    if (screenSquares_.size() != squares) {
+        screenSquares_.assign(squares, 0);
+        sceneSquares_.assign(squares, 0);
+    }
+    if (mayHide) findHiddenInScene(effects, size);
+    const std::span<const ui::Area> hidden = sceneHidden_;
     // The target is the one that the kept frame was drawn into, as a target changes only with its format, and its depth
-    // is still that frame's: nothing after the solids writes depth.
-    if (underKept_ && keptFrom_ == target.format) {
+    // is still that frame's: nothing after the solids writes depth. What it left undrawn must be what this one would.
+    if (underKept_ && keptFrom_ == target.format && hiddenKept_ == sceneHidden_) {
         const RenderFrame frame(camera, profile, size);
         useFrame(frame);
         copyColor(*under_, target);
@@ -107,8 +120,9 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     } else {
         // A picture of several samples to a pixel cannot be copied.
         const bool keeps = mode != Mode::Whole && samples == 1;
-        drawScene(camera, profile, target.viewport(), keeps ? &target : nullptr);
+        drawScene(camera, profile, target.viewport(), keeps ? &target : nullptr, mayHide ? &hidden : nullptr);
         underKept_ = keeps;
+        if (keeps) hiddenKept_ = sceneHidden_;
     }
     if (hasBars) clear(output, Color(0));
     present_.draw(target, effects, output);
@@ -180,6 +194,96 @@ void Renderer::drawShadows(const RenderFrame& frame) {
     gl::bind(gl::Unit::keyShadow, keyMap);
     // The renderer's other threads then draw the maps while the surfaces are culled.
     glFlush();
+}
+
+void Renderer::findHiddenInScene(const PresentPass::Effects& effects, glm::ivec2 size) {
+    const std::vector<ui::Area>& screen = interface_.list().hidden;
+    const LensDistortion* lens = effects.lens;
+    const Vec4 bend =
+        lens ? Vec4(lens->intensity, lens->intensityX, lens->intensityY, lens->centerX + 2 * lens->centerY) : Vec4(0);
+    const HiddenFrom from{effects.bloom > 0, effects.smoothEdges, effects.sceneRect, bend, size};
+    // Worked out again only when what the screen hides or how it reads the scene changes.
+    if (from == hiddenFrom_ && screen == hiddenOnScreen_) return;
+    hiddenFrom_ = from;
+    hiddenOnScreen_ = screen;
+    sceneHidden_.clear();
+    if (screen.empty() || effects.sceneRect != Vec4(0, 0, 1, 1)) return;
+    // In squares of pixels: those of the screen that lie wholly under a hidden rectangle, and then those of the scene
+    // from which no other square of the screen takes anything.
+    constexpr int square = hiddenSquare;
+    const glm::ivec2 squares = (size + square - 1) / square;
+    const auto at = [&](glm::ivec2 cell) { return static_cast<size_t>(cell.y) * squares.x + cell.x; };
+    // A square is hidden where every row of its pixels lies within the rectangles, which may meet or lie over each
+    // other.
+    for (int y = 0; y < squares.y; ++y) {
+        for (int x = 0; x < squares.x; ++x) screenSquares_[at({x, y})] = 1;
+        for (int row = y * square; row < std::min((y + 1) * square, size.y); ++row) {
+            spans_.clear();
+            for (const ui::Area& area : screen) {
+                if (area.min.y <= static_cast<float>(row) && area.max.y >= static_cast<float>(row + 1)) {
+                    spans_.push_back({static_cast<int>(area.min.x), static_cast<int>(area.max.x)});
+                }
+            }
+            std::ranges::sort(spans_, {}, &glm::ivec2::x);
+            // Merged in place into runs without a gap.
+            size_t runs = 0;
+            for (const glm::ivec2& span : spans_) {
+                if (runs > 0 && span.x <= spans_[runs - 1].y) {
+                    spans_[runs - 1].y = std::max(spans_[runs - 1].y, span.y);
+                } else {
+                    spans_[runs++] = span;
+                }
+            }
+            // A run that ends short of a square's right holds neither it nor any square after it.
+            size_t run = 0;
+            for (int x = 0; x < squares.x; ++x) {
+                const int left = x * square, right = std::min(left + square, size.x);
+                while (run < runs && spans_[run].y < right) ++run;
+                if (run == runs || spans_[run].x > left) screenSquares_[at({x, y})] = 0;
+            }
+        }
+    }
+    std::ranges::fill(sceneSquares_, 1);
+    for (int y = 0; y < squares.y; ++y) {
+        for (int x = 0; x < squares.x; ++x) {
+            if (screenSquares_[at({x, y})]) continue;
+            const glm::ivec2 corner = glm::ivec2(x, y) * square;
+            const std::optional<ui::Area> read =
+                PresentPass::readFrom(effects, size, {Vec2(corner), Vec2(glm::min(corner + square, size))});
+            if (!read) return;
+            const glm::ivec2 low(glm::floor(read->min / float(square))), high(glm::ceil(read->max / float(square)));
+            for (int readY = std::max(low.y, 0); readY < std::min(high.y, squares.y); ++readY) {
+                for (int readX = std::max(low.x, 0); readX < std::min(high.x, squares.x); ++readX) {
+                    sceneSquares_[at({readX, readY})] = 0;
+                }
+            }
+        }
+    }
+    // Each row's runs, joined to the same run in the row below.
+    size_t rowBelow = 0;
+    for (int y = 0; y < squares.y; ++y) {
+        const size_t row = sceneHidden_.size();
+        for (int x = 0; x < squares.x;) {
+            if (!sceneSquares_[at({x, y})]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < squares.x && sceneSquares_[at({x, y})]) ++x;
+            const ui::Area run{Vec2(start * square, y * square), Vec2(glm::min(glm::ivec2(x, y + 1) * square, size))};
+            const auto below =
+                std::find_if(sceneHidden_.begin() + static_cast<ptrdiff_t>(rowBelow),
+                             sceneHidden_.begin() + static_cast<ptrdiff_t>(row), [&](const ui::Area& area) {
+                                 return area.min.x == run.min.x && area.max.x == run.max.x && area.max.y == run.min.y;
+                             });
+            if (below != sceneHidden_.begin() + static_cast<ptrdiff_t>(row)) {
+                below->max.y = run.max.y;
+            } else if (sceneHidden_.size() < sceneHidden_.capacity()) {
+                sceneHidden_.push_back(run);
+            }
+        }
+        rowBelow = row;
+    }
 }
 
 void Renderer::hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels) {

@@ -31,6 +31,11 @@ public:
     static inline bool skipsHidden = true;
 
 private:
+    static std::vector<ui::Area> reserved(size_t room) {
+        std::vector<ui::Area> areas;
+        areas.reserve(room);
+        return areas;
+    }
     enum class Mode {
         Whole,
         /// And keeps the scene as it stands before its particles, for frames in which only they and the interface
@@ -43,6 +48,9 @@ private:
     void drawPrepared(const gl::Viewport& output, Mode mode);
     void drawView(const Camera& camera, const gl::Viewport& output, Mode mode);
     void useFrame(const RenderFrame& frame);
+    /// Finds the pixels of the scene's target, as large as the screen, that the screen reads only where an opaque
+    /// picture of the interface covers it, through the present pass.
+    void findHiddenInScene(const PresentPass::Effects& effects, glm::ivec2 size);
     /// Sets the depth of these pixels nearer than anything that the scene draws, so that the device drops the scene's
     /// pixels there before shading them, in one draw.
     void hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels);
@@ -68,6 +76,25 @@ private:
     /// stream never grows.
     std::vector<Vec4> hiddenCorners_ = std::vector<Vec4>(6 * (ui::DrawList::mostHidden + 1));
     gl::Stream hiddenStream_{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
+    /// The pixels of the scene's target that are left undrawn, in this frame and in the one kept in `under_`.
+    std::vector<ui::Area> sceneHidden_ = reserved(ui::DrawList::mostHidden),
+                          hiddenKept_ = reserved(ui::DrawList::mostHidden);
+    /// What `sceneHidden_` was worked out from.
+    struct HiddenFrom {
+        bool bloom = false, smoothEdges = false;
+        Vec4 sceneRect{0}, lens{0};
+        glm::ivec2 size{0};
+        bool operator==(const HiddenFrom&) const = default;
+    };
+    HiddenFrom hiddenFrom_;
+    std::vector<ui::Area> hiddenOnScreen_ = reserved(ui::DrawList::mostHidden);
+    std::vector<uint8_t> screenSquares_, sceneSquares_;
+    /// Where a row of the screen's pixels lies under a hidden rectangle, as first and last pixel, the last excluded.
+    std::vector<glm::ivec2> spans_ = [] {
+        std::vector<glm::ivec2> spans;
+        spans.reserve(ui::DrawList::mostHidden);
+        return spans;
+    }();
     /// Shared by the passes, which cull one after another, so that its room is taken once.
     TriangleCuller culler_;
     ShadowMap::Scratch shadowScratch_;

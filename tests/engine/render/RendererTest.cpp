@@ -835,6 +835,69 @@ TEST_F(RendererTest, WhereAnOpaquePictureOfTheInterfaceCoversTheSceneItIsLeftUnd
     }
 }
 
+TEST_F(RendererTest, ThroughTheLensSmoothingAndBloomTheSceneIsLeftUndrawnOnlyWhereNothingOfItShows) {
+    Screen::width = 720;
+    Screen::height = 1280;
+    square({0, 0, 0}, 2, rgb(0x2040a0));
+    square({-0.2f, -0.1f, -0.5f}, 0.5f, rgb(0xc08020));
+    // Glowing across the screen, under the pictures and near their edges, where the bloom reaches beyond them.
+    for (int x = -4; x <= 4; ++x) {
+        for (int y = -6; y <= 6; ++y) {
+            square({0.22f * static_cast<float>(x), 0.25f * static_cast<float>(y), -0.6f}, 0.07f)
+                ->material.emissionColor = Color(1);
+        }
+    }
+    PostProcessVolume* volume = place(Vec3(0))->add<PostProcessVolume>();
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    auto* rect = panel->add<ui::Rect>();
+    rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+    auto* image = panel->add<ui::Image>();
+    struct Case {
+        const char* what;
+        const char* picture;
+        Vec2 size;
+        float bloom, lens;
+    };
+    const Case cases[]{
+        {"a sign through a bulging lens", "title", {720, 440}, 0, 20},
+        {"a sign through a pinching lens", "title", {720, 440}, 0, -20},
+        {"a card with bloom", "ui/card", {640, 1000}, 1, 0},
+        {"a card with bloom, through a lens", "ui/card", {640, 1000}, 1, 15},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        rect->setSize(test.size);
+        image->setPicture(test.picture);
+        volume->profile.bloom = test.bloom;
+        volume->profile.lensDistortion = LensDistortion{.intensity = test.lens};
+        for (int quality : {1, 0}) {
+            SCOPED_TRACE(quality);
+            RenderSettings::setQualityPreset(quality);
+            screenshot.draw();
+            Renderer::skipsHidden = false;
+            const FrameCost whole = screenshot.draw();
+            const Texture drawn = screenshot.picture();
+            Renderer::skipsHidden = true;
+            const FrameCost hiding = screenshot.draw();
+            EXPECT_TRUE(drawn.pixels() == screenshot.picture().pixels());
+            // A draw sets the depth of a pixel at the far plane and two triangles for each rectangle left undrawn.
+            EXPECT_GT(hiding.triangles - whole.triangles, 2);
+        }
+        image->setPicture("");
+    }
+    // A kept frame serves again only if it left undrawn what this one would: the card moves aside, and only the
+    // interface has changed.
+    RenderSettings::setQualityPreset(1);
+    image->setPicture("ui/card");
+    screenshot.drawIfChanged();
+    screenshot.drawIfChanged();
+    rect->anchoredPosition = {-300, 0};
+    ASSERT_TRUE(screenshot.drawIfChanged());
+    const Texture overlay = screenshot.picture();
+    screenshot.draw();
+    EXPECT_TRUE(overlay.pixels() == screenshot.picture().pixels());
+}
+
 TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenDrawnLarger) {
     if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps its pictures apart from the heap";
     Screen::width = 720;
