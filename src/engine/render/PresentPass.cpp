@@ -63,7 +63,8 @@ std::optional<ui::Area> PresentPass::readFrom(const Effects& effects, glm::ivec2
                     glm::min(glm::ceil(reached.max + reach), texels)};
 }
 
-void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output) {
+void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output,
+                       std::span<const ui::Area> shown) {
     gl::setDepth(gl::Depth::Ignore);
     gl::setBlending(gl::Blending::Replace);
     scene.resolve();
@@ -91,7 +92,18 @@ void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl
                     strength * lens->intensityY);
     }
     gl::bind(gl::Unit::picture, scene.texture());
-    gl::drawViewport();
+    if (shown.empty()) {
+        gl::drawViewport();
+    } else {
+        // The same triangle in each piece, so that every pixel reads what it would.
+        glEnable(GL_SCISSOR_TEST);
+        for (const ui::Area& piece : shown) {
+            const glm::ivec2 low(piece.min), high(piece.max);
+            glScissor(output.origin.x + low.x, output.origin.y + low.y, high.x - low.x, high.y - low.y);
+            gl::drawViewport();
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     gl::bind(gl::Unit::glow, 0);
 }
 

@@ -20,7 +20,9 @@ public:
         bool operator==(const Effects&) const = default;
     };
 
-    void draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output);
+    /// Draws only the pixels of `shown`, rectangles of the output's pixels, unless it is empty.
+    void draw(const gl::Target& scene, const Effects& effects, const gl::Viewport& output,
+              std::span<const ui::Area> shown = {});
 
     /// The pixels of a scene as large as the screen from which these whole pixels of the screen take anything: through
     /// the lens, and with all that the smoothing and the bloom take about a point. Null where the lens bends so far

@@ -106,6 +106,7 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     if (screenSquares_.size() != squares) {
         screenSquares_.assign(squares, 0);
         sceneSquares_.assign(squares, 0);
+        heights_.assign(static_cast<size_t>((size.x + hiddenSquare - 1) / hiddenSquare), 0);
     }
     if (mayHide) findHiddenInScene(effects, size);
     const std::span<const ui::Area> hidden = sceneHidden_;
@@ -125,7 +126,7 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
         if (keeps) hiddenKept_ = sceneHidden_;
     }
     if (hasBars) clear(output, Color(0));
-    present_.draw(target, effects, output);
+    present_.draw(target, effects, output, mayHide ? shown_ : std::span<const ui::Area>());
 }
 
 void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View& view) {
@@ -207,6 +208,7 @@ void Renderer::findHiddenInScene(const PresentPass::Effects& effects, glm::ivec2
     hiddenFrom_ = from;
     hiddenOnScreen_ = screen;
     sceneHidden_.clear();
+    shown_.clear();
     if (screen.empty() || effects.sceneRect != Vec4(0, 0, 1, 1)) return;
     // In squares of pixels: those of the screen that lie wholly under a hidden rectangle, and then those of the scene
     // from which no other square of the screen takes anything.
@@ -243,6 +245,7 @@ void Renderer::findHiddenInScene(const PresentPass::Effects& effects, glm::ivec2
             }
         }
     }
+    findShown(squares, size);
     std::ranges::fill(sceneSquares_, 1);
     for (int y = 0; y < squares.y; ++y) {
         for (int x = 0; x < squares.x; ++x) {
@@ -283,6 +286,40 @@ void Renderer::findHiddenInScene(const PresentPass::Effects& effects, glm::ivec2
             }
         }
         rowBelow = row;
+    }
+}
+
+void Renderer::findShown(glm::ivec2 squares, glm::ivec2 size) {
+    // The largest rectangle of hidden squares, from the heights of the columns of them that end in each row.
+    constexpr int square = hiddenSquare;
+    std::ranges::fill(heights_, 0);
+    int best = 0;
+    glm::ivec2 low{0}, high{0};
+    for (int y = 0; y < squares.y; ++y) {
+        for (int x = 0; x < squares.x; ++x) {
+            heights_[x] = screenSquares_[static_cast<size_t>(y) * squares.x + x] ? heights_[x] + 1 : 0;
+        }
+        for (int x = 0; x < squares.x; ++x) {
+            if (heights_[x] == 0) continue;
+            // The widest run about this column whose columns are at least as high.
+            int left = x, right = x + 1;
+            while (left > 0 && heights_[left - 1] >= heights_[x]) --left;
+            while (right < squares.x && heights_[right] >= heights_[x]) ++right;
+            if ((right - left) * heights_[x] > best) {
+                best = (right - left) * heights_[x];
+                low = {left, y + 1 - heights_[x]};
+                high = {right, y + 1};
+            }
+        }
+    }
+    if (best * square * square < leastShownGain) return;
+    const Vec2 hiddenLow(low * square), hiddenHigh(glm::min(high * square, size)), screen(size);
+    const ui::Area pieces[]{{{0, 0}, {screen.x, hiddenLow.y}},
+                            {{0, hiddenHigh.y}, screen},
+                            {{0, hiddenLow.y}, {hiddenLow.x, hiddenHigh.y}},
+                            {{hiddenHigh.x, hiddenLow.y}, {screen.x, hiddenHigh.y}}};
+    for (const ui::Area& piece : pieces) {
+        if (piece.max.x > piece.min.x && piece.max.y > piece.min.y) shown_.push_back(piece);
     }
 }
 

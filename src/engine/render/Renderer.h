@@ -51,6 +51,9 @@ private:
     /// Finds the pixels of the scene's target, as large as the screen, that the screen reads only where an opaque
     /// picture of the interface covers it, through the present pass.
     void findHiddenInScene(const PresentPass::Effects& effects, glm::ivec2 size);
+    /// Finds the pixels that the present pass draws, from the squares of the screen that lie under opaque pictures:
+    /// all but the largest rectangle of them, in a few pieces, where that leaves out enough to pay for the draws.
+    void findShown(glm::ivec2 squares, glm::ivec2 size);
     /// Sets the depth of these pixels nearer than anything that the scene draws, so that the device drops the scene's
     /// pixels there before shading them, in one draw.
     void hide(const gl::Viewport& viewport, std::span<const ui::Area> pixels);
@@ -89,6 +92,11 @@ private:
     HiddenFrom hiddenFrom_;
     std::vector<ui::Area> hiddenOnScreen_ = reserved(ui::DrawList::mostHidden);
     std::vector<uint8_t> screenSquares_, sceneSquares_;
+    /// The pixels of the screen that the present pass draws, when not all, around those that it leaves to the
+    /// interface. Each piece costs this thread a draw.
+    static constexpr int leastShownGain = 128 * 256;
+    std::vector<ui::Area> shown_ = reserved(4);
+    std::vector<int> heights_;
     /// Where a row of the screen's pixels lies under a hidden rectangle, as first and last pixel, the last excluded.
     std::vector<glm::ivec2> spans_ = [] {
         std::vector<glm::ivec2> spans;

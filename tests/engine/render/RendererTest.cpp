@@ -838,7 +838,7 @@ TEST_F(RendererTest, WhereAnOpaquePictureOfTheInterfaceCoversTheSceneItIsLeftUnd
 TEST_F(RendererTest, ThroughTheLensSmoothingAndBloomTheSceneIsLeftUndrawnOnlyWhereNothingOfItShows) {
     Screen::width = 720;
     Screen::height = 1280;
-    square({0, 0, 0}, 2, rgb(0x2040a0));
+    MeshRenderer* back = square({0, 0, 0}, 2, rgb(0x2040a0));
     square({-0.2f, -0.1f, -0.5f}, 0.5f, rgb(0xc08020));
     // Glowing across the screen, under the pictures and near their edges, where the bloom reaches beyond them.
     for (int x = -4; x <= 4; ++x) {
@@ -877,11 +877,19 @@ TEST_F(RendererTest, ThroughTheLensSmoothingAndBloomTheSceneIsLeftUndrawnOnlyWhe
             Renderer::skipsHidden = false;
             const FrameCost whole = screenshot.draw();
             const Texture drawn = screenshot.picture();
+            // The screen then holds another picture, which shows wherever the present pass leaves out too much.
+            back->setEnabled(false);
+            screenshot.draw();
+            back->setEnabled(true);
             Renderer::skipsHidden = true;
             const FrameCost hiding = screenshot.draw();
             EXPECT_TRUE(drawn.pixels() == screenshot.picture().pixels());
             // A draw sets the depth of a pixel at the far plane and two triangles for each rectangle left undrawn.
             EXPECT_GT(hiding.triangles - whole.triangles, 2);
+            // At Medium the present pass draws the rest of the screen in pieces, in a draw each.
+            if (quality == 1) {
+                EXPECT_GE(hiding.drawCalls - whole.drawCalls, 2);
+            }
         }
         image->setPicture("");
     }
