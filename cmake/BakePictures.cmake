@@ -16,9 +16,9 @@ foreach(drawing ${drawings})
   if(drawing MATCHES "^art/(jigsaw|notes)/")
     set(cast ${CMAKE_SOURCE_DIR}/assets/art/cast.xml)
   endif()
-  # A level waits for the pictures of its surfaces.
+  # A level waits for the pictures of its surfaces, and a screen's first frame for those of the interface.
   set(packing)
-  if(drawing MATCHES "^art/(surfaces|clowns|cages|pictures)/")
+  if(drawing MATCHES "^art/(surfaces|clowns|cages|pictures|ui|menu)/" OR drawing STREQUAL "art/title.svg")
     set(packing --uncompressed)
   endif()
   add_custom_command(OUTPUT ${ASSET_DIR}/${picture}
