@@ -1,32 +1,35 @@
 #include "engine/platform/Heap.h"
 
-#include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
-#include <sys/mman.h>
 #define HX_TUNES_HEAP
 #endif
 
 namespace hx {
 
+#ifdef HX_TUNES_HEAP
+namespace {
+
+// The software renderer bins each frame's triangles in blocks of 64 KB and a few bytes, which it takes and frees again
+// in every frame: those stay on the heap, where they cost no call to the system. A larger block (a picture, a buffer,
+// the sound's voices, what decoding and compiling hold for a while) is mapped on its own and goes back to the system
+// when it is freed. On the heap it would leave a hole, which the frames' blocks then wander through until all of it is
+// resident again; and a block mapped on its own arrives cleared, so that room taken cleared and never written costs
+// nothing.
+constexpr int mappedFrom = 66 << 10;
+constexpr int keptBytes = 512 << 20;
+
+}  // namespace
+#endif
+
 void prepareHeap() {
 #ifdef HX_TUNES_HEAP
-    constexpr int expectedBytes = 256 << 20;
-    constexpr uintptr_t largePage = 2 << 20;
     static bool prepared = false;
     if (std::exchange(prepared, true)) return;
-
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 2 * expectedBytes);
-    // The advice stays on these addresses after the block has gone back to the allocator.
-    void* block = std::malloc(expectedBytes);
-    if (!block) return;
-    const uintptr_t firstPage = (reinterpret_cast<uintptr_t>(block) + largePage - 1) / largePage * largePage;
-    madvise(reinterpret_cast<void*>(firstPage), expectedBytes - largePage, MADV_HUGEPAGE);
-    std::free(block);
+    mallopt(M_TRIM_THRESHOLD, keptBytes);
+    mallopt(M_MMAP_THRESHOLD, mappedFrom);
 #endif
 }
 
