@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
@@ -20,9 +21,13 @@ void* volatile kept = nullptr;
 TEST(Heap, KeepsTheRenderersBinsOnTheHeapAndMapsLargerBlocksOnTheirOwn) {
     prepareHeap();
     const size_t before = mappedBlocks();
-    // One block of the software renderer's bins: 64 KB, a count and a link.
-    void* bin = std::malloc((64 << 10) + 16);
-    kept = bin;
+    // Blocks of the software renderer's bins, each of 64 KB with a count and a link: more of them than the heap holds
+    // free, so that it must grow for the last.
+    std::vector<void*> bins;
+    for (size_t taken = 0, free = mallinfo2().fordblks; taken <= free + (1 << 20); taken += 64 << 10) {
+        bins.push_back(std::malloc((64 << 10) + 16));
+    }
+    kept = bins.back();
     EXPECT_EQ(mappedBlocks(), before);
     // A block is mapped only where the heap has no room for it already: a picture of 768x768 in colour, with its
     // smaller levels, beyond all that the heap holds free.
@@ -31,7 +36,7 @@ TEST(Heap, KeepsTheRenderersBinsOnTheHeapAndMapsLargerBlocksOnTheirOwn) {
     EXPECT_EQ(mappedBlocks(), before + 1);
     std::free(picture);
     EXPECT_EQ(mappedBlocks(), before);
-    std::free(bin);
+    for (void* bin : bins) std::free(bin);
 }
 
 }  // namespace
