@@ -24,7 +24,7 @@ TEST(Heap, KeepsTheRenderersBinsOnTheHeapAndMapsLargerBlocksOnTheirOwn) {
     // Blocks of the software renderer's bins, each of 64 KB with a count and a link: more of them than the heap holds
     // free, so that it must grow for the last.
     std::vector<void*> bins;
-    for (size_t taken = 0, free = mallinfo2().fordblks; taken <= free + (1 << 20); taken += 64 << 10) {
+    for (size_t taken = 0, room = mallinfo2().fordblks; taken <= room + (1 << 20); taken += 64 << 10) {
         bins.push_back(std::malloc((64 << 10) + 16));
     }
     kept = bins.back();
