@@ -114,6 +114,10 @@ void addLights(Stamp& stamp) {
         for (float value : {light->intensity, light->range, light->spotAngle}) stamp.add(value);
         stamp.add(light->shadows);
     }
+}
+
+/// Beams are drawn over the scene that a frame keeps, with what is blended and the particles.
+void addBeams(Stamp& stamp) {
     for (const LightBeam* beam : LightBeam::all()) {
         stamp.add(beam);
         stamp.add(beam->object().worldMatrix());
@@ -195,11 +199,11 @@ void addInterface(Stamp& stamp, const ui::DrawList& interface) {
 }  // namespace
 
 FrameWatch::Change FrameWatch::changed(const gl::Viewport& output, const ui::DrawList& interface) {
-    const uint64_t scene = sceneStamp(output), overlay = interfaceStamp(interface);
+    const uint64_t scene = sceneStamp(output), overlay = overlayStamp(interface);
     sprites_.clear();
     for (const ParticleSystem* system : ParticleSystem::all()) system->appendSprites(sprites_);
     const bool sceneDiffers = sceneStamp_ != scene;
-    bool differs = sceneDiffers || interfaceStamp_ != overlay || sprites_.size() != drawnSprites_.size();
+    bool differs = sceneDiffers || overlayStamp_ != overlay || sprites_.size() != drawnSprites_.size();
     // Without a camera no particle is drawn.
     if (const Camera* camera = Camera::main(); !differs && camera) {
         const float height = static_cast<float>(output.size.y);
@@ -211,7 +215,7 @@ FrameWatch::Change FrameWatch::changed(const gl::Viewport& output, const ui::Dra
     }
     if (!differs) return Change::None;
     sceneStamp_ = scene;
-    interfaceStamp_ = overlay;
+    overlayStamp_ = overlay;
     drawnSprites_.swap(sprites_);
     return sceneDiffers ? Change::Whole : Change::Overlay;
 }
@@ -226,8 +230,9 @@ uint64_t sceneStamp(const gl::Viewport& output) {
     return stamp.value();
 }
 
-uint64_t interfaceStamp(const ui::DrawList& interface) {
+uint64_t overlayStamp(const ui::DrawList& interface) {
     Stamp stamp;
+    addBeams(stamp);
     addInterface(stamp, interface);
     return stamp.value();
 }

@@ -117,7 +117,10 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
         useFrame(frame);
         copyColor(*under_, target);
         target.viewport().bind();
-        air_.drawParticles(frame);
+        // What is blended reads the maps and the stream that the kept frame left, as nothing of the scene under its
+        // beams has changed since.
+        bindShadows(shadowsBound_);
+        drawOverlay(frame);
     } else {
         // A picture of several samples to a pixel cannot be copied.
         const bool keeps = mode != Mode::Whole && samples == 1;
@@ -143,8 +146,7 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
             keyShadow_.cull(key->viewProjection, key->size);
             keyMap = keyShadow_.draw();
         }
-        gl::bind(gl::Unit::fillShadow, fillMap);
-        gl::bind(gl::Unit::keyShadow, keyMap);
+        bindShadows({fillMap, keyMap});
         return surfaces_.prepare(frame, view);
     }
     if (key) keyShadow_.cull(key->viewProjection, key->size);
@@ -191,8 +193,7 @@ void Renderer::drawShadows(const RenderFrame& frame) {
         // The shaders read a key shadow even when no light casts one, and then any map will do.
         keyMap = key ? key->drawMoving() : fill;
     }
-    gl::bind(gl::Unit::fillShadow, fill);
-    gl::bind(gl::Unit::keyShadow, keyMap);
+    bindShadows({fill, keyMap});
     // The renderer's other threads then draw the maps while the surfaces are culled.
     glFlush();
 }
@@ -368,14 +369,24 @@ void Renderer::drawScene(const Camera& camera, const PostProcessProfile& profile
     if (hidden) hide(viewport, *hidden);
     surfaces_.drawSolid(frame);
     if (camera.clear == Camera::Clear::Skybox && !Sky::all().empty()) air_.drawSky(frame, *Sky::all().back());
-    air_.drawBeams(frame);
-    surfaces_.drawBlended(frame);
     if (keepUnder) {
         copyColor(*keepUnder, gl::fit(under_, {.size = keepUnder->format.size}));
         keptFrom_ = keepUnder->format;
         viewport.bind();
     }
+    drawOverlay(frame);
+}
+
+void Renderer::drawOverlay(const RenderFrame& frame) {
+    air_.drawBeams(frame);
+    surfaces_.drawBlended(frame);
     air_.drawParticles(frame);
+}
+
+void Renderer::bindShadows(const ShadowsBound& maps) {
+    gl::bind(gl::Unit::fillShadow, maps.fill);
+    gl::bind(gl::Unit::keyShadow, maps.key);
+    shadowsBound_ = maps;
 }
 
 }  // namespace hx

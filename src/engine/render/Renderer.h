@@ -38,10 +38,10 @@ private:
     }
     enum class Mode {
         Whole,
-        /// And keeps the scene as it stands before its particles, for frames in which only they and the interface
-        /// change.
+        /// And keeps the scene as it stands before its beams, for frames in which only they, the particles and the
+        /// interface change.
         WholeKeepingUnder,
-        /// The particles over the scene that was kept, as far as it was.
+        /// The beams, what is blended and the particles over the scene that was kept, as far as it was.
         Overlay
     };
 
@@ -61,19 +61,29 @@ private:
     void prepareScene(const RenderFrame& frame, const TriangleCuller::View& view);
     /// Draws what the maps culled, and binds them.
     void drawShadows(const RenderFrame& frame);
-    /// Keeps the scene before its particles in `under_` when `keepUnder` is given, the target drawn into. Nothing of
-    /// the scene is drawn in the pixels of `hidden`, when given: the screen's, as the scene is drawn straight to it.
+    /// Keeps the scene before its beams in `under_` when `keepUnder` is given, the target drawn into. Nothing of the
+    /// scene is drawn in the pixels of `hidden`, when given: the screen's, as the scene is drawn straight to it.
     void drawScene(const Camera& camera, const PostProcessProfile& profile, const gl::Viewport& viewport,
                    const gl::Target* keepUnder, const std::span<const ui::Area>* hidden = nullptr);
+    /// What goes over the scene that a frame keeps: its beams, what is blended and the particles. None of them
+    /// writes depth.
+    void drawOverlay(const RenderFrame& frame);
+    struct ShadowsBound {
+        GLuint fill = 0, key = 0;
+    };
+    void bindShadows(const ShadowsBound& maps);
 
     TextureCache textures_;
     gl::Buffer frameUniforms_;
     std::optional<gl::Target> sceneTarget_;
-    /// The colours of the scene without its particles, as last drawn whole by `drawIfChanged`, when `underKept_`.
+    /// The colours of the scene without its beams, what is blended and its particles, as last drawn whole by
+    /// `drawIfChanged`, when `underKept_`.
     std::optional<gl::Target> under_;
     /// The scene's target, whose depth goes with `under_`.
     gl::Target::Format keptFrom_;
     bool underKept_ = false;
+    /// The shadow maps of the last frame drawn whole, which what is blended reads again over the kept scene.
+    ShadowsBound shadowsBound_;
     gl::Variants shadowShader_{"shadow", {}};
     /// The corners of the pixels that the interface hides, and of one more; written whole in every frame, so that the
     /// stream never grows.

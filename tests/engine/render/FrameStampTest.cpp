@@ -133,8 +133,14 @@ TEST_F(FrameWatchTest, WhatMovesByItselfIsDrawnAsOftenAsItShows) {
     EXPECT_EQ(drawnOf(10), 10) << "a pulsing opacity";
 
     renderer->material.minOpacity = 0.8f;
+    stepAndDraw();
     Scenes::create("Beam")->add<LightBeam>();
-    const int beam = drawnOf(60);
+    int beam = 0;
+    for (int i = 0; i < 60; ++i) {
+        const FrameWatch::Change change = stepAndWatch();
+        beam += change != FrameWatch::Change::None;
+        EXPECT_NE(change, FrameWatch::Change::Whole) << "the beam is drawn over the scene";
+    }
     EXPECT_GE(beam, 3) << "a beam's haze drifts, a few pictures a second";
     EXPECT_LE(beam, 6);
 }

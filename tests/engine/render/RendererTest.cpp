@@ -660,9 +660,15 @@ TEST_F(RendererTest, APlainQuadOfTheInterfaceShowsItsColourToTheStep) {
     EXPECT_EQ(colorAt(Vec3(0)), glm::ivec3(200, 100, 1));
 }
 
-TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThemAndLooksAsAWholeOne) {
+TEST_F(RendererTest, AFrameInWhichOnlyBeamsParticlesAndTheInterfaceChangeDrawsOnlyThemAndLooksAsAWholeOne) {
     square({0, 0, 0}, 2, rgb(0x2040a0));
     square({0.5f, 0.5f, -0.5f}, 0.3f)->material.emissionColor = Color(1);
+    // Over the beam, so that an overlay must draw it again after the beam.
+    MeshRenderer* glass = square({-0.6f, 0.2f, -1}, 0.4f, Color(0.2f, 0.8f, 0.3f, 0.5f));
+    glass->material.blend = Blend::Alpha;
+    SceneObject* beamObject = place({-1.2f, 1.6f, -1.5f});
+    beamObject->lookAt({0.3f, -1, 0});
+    LightBeam* beam = beamObject->add<LightBeam>();
     for (int i = 0; i < 100; ++i) square({-1.5f + 0.03f * static_cast<float>(i), -1.5f, -0.2f}, 0.05f);
     Light* lamp = place({2, 2, -2})->add<Light>();
     lamp->object().lookAt(Vec3(0));
@@ -693,6 +699,7 @@ TEST_F(RendererTest, AFrameInWhichOnlyParticlesAndTheInterfaceChangeDrawsOnlyThe
              }},
             {"the interface changes",
              [&] { image->color = Color(1, 0, 0, 0.5f + 0.1f * static_cast<float>(quality)); }},
+            {"a beam brightens", [&] { beam->opacity = 0.3f + 0.1f * static_cast<float>(quality); }},
         };
         for (const auto& [what, change] : changes) {
             SCOPED_TRACE(what);
