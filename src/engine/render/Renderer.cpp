@@ -49,8 +49,16 @@ bool Renderer::drawIfChanged(const gl::Viewport& output, bool force) {
     interface_.prepare();
     if (force) watch_.forget();
     const FrameWatch::Change change = watch_.changed(output, interface_.list());
+    // Keeping the scene under its beams costs a frame a copy, and at Low the way through a target, which pay only
+    // where the next frames can be drawn over it: not while the frames keep changing throughout.
+    const bool calm = change == FrameWatch::Change::Overlay || lastChange_ != FrameWatch::Change::Whole;
+    lastChange_ = change;
     if (change == FrameWatch::Change::None) return false;
-    drawPrepared(output, change == FrameWatch::Change::Overlay && underKept_ ? Mode::Overlay : Mode::WholeKeepingUnder);
+    if (change == FrameWatch::Change::Overlay && underKept_) {
+        drawPrepared(output, Mode::Overlay);
+    } else {
+        drawPrepared(output, calm ? Mode::WholeKeepingUnder : Mode::Whole);
+    }
     return true;
 }
 
@@ -85,8 +93,10 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     const bool hasBars = output.origin != glm::ivec2(0);
 
     underKept_ = underKept_ && mode == Mode::Overlay;
-    if (size == output.size && !hasBars && samples == 1 && effects == PresentPass::Effects()) {
-        sceneTarget_.reset();
+    if (size == output.size && !hasBars && samples == 1 && effects == PresentPass::Effects() && mode == Mode::Whole) {
+        // Where frames have been kept, as in a window, the target stays for the next that is, so as not to be made in
+        // play again and again.
+        if (!under_) sceneTarget_.reset();
         // The interface is drawn over it next, and where an opaque picture covers a pixel, nothing under it shows.
         const std::span<const ui::Area> hidden = skipsHidden ? interface_.list().hidden : std::span<const ui::Area>();
         drawScene(camera, profile, output, nullptr, &hidden);

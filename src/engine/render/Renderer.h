@@ -17,7 +17,9 @@ public:
     /// black.
     gl::Counters draw(const gl::Viewport& output);
     /// As `draw`, unless nothing that is drawn has changed since the last frame that this drew, whose picture then
-    /// stands. Tells whether it drew. `force` draws anyway, as when the window's content was lost.
+    /// stands. Tells whether it drew. `force` draws anyway, as when the window's content was lost. Once the scene
+    /// stands still but for its beams, particles and interface, only they are drawn again, over the scene as it was
+    /// kept (below High), at Low too.
     bool drawIfChanged(const gl::Viewport& output, bool force);
 
     /// The samples to a pixel of the scene's picture at the present quality.
@@ -82,6 +84,8 @@ private:
     /// The scene's target, whose depth goes with `under_`.
     gl::Target::Format keptFrom_;
     bool underKept_ = false;
+    /// What `drawIfChanged` found last.
+    FrameWatch::Change lastChange_ = FrameWatch::Change::Whole;
     /// The shadow maps of the last frame drawn whole, which what is blended reads again over the kept scene.
     ShadowsBound shadowsBound_;
     gl::Variants shadowShader_{"shadow", {}};

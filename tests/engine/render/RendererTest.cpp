@@ -674,7 +674,7 @@ TEST_F(RendererTest, AFrameInWhichOnlyBeamsParticlesAndTheInterfaceChangeDrawsOn
     lamp->object().lookAt(Vec3(0));
     lamp->type = Light::Type::Spot;
     lamp->shadows = true;
-    place(Vec3(0))->add<PostProcessVolume>()->profile.bloom = 1;
+    PostProcessProfile& profile = place(Vec3(0))->add<PostProcessVolume>()->profile;
     ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
     particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 0.5f}}}, .additive = false};
     particles->emit(3);
@@ -685,32 +685,45 @@ TEST_F(RendererTest, AFrameInWhichOnlyBeamsParticlesAndTheInterfaceChangeDrawsOn
     SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
     panel->add<ui::Rect>()->setOffsets({0, 0}, {80, 40});
     auto* image = panel->add<ui::Image>();
+    float step = 0;
     for (int quality = 0; quality < Quality::presetCount; ++quality) {
         SCOPED_TRACE(quality);
         RenderSettings::setQualityPreset(quality);
+        // Without bloom at Low, as in a level, where the scene is drawn straight to the screen unless it is kept.
+        profile.bloom = quality > 0 ? 1.0f : 0.0f;
         const std::optional<FrameCost> whole = screenshot.drawIfChanged();
         ASSERT_TRUE(whole);
         EXPECT_FALSE(screenshot.drawIfChanged()) << "nothing changed";
+        // Nothing is kept while every frame changes throughout.
+        for (int frame = 0; frame < 2; ++frame) {
+            camera->object().translate({0, 0.001f, 0});
+            ASSERT_TRUE(screenshot.drawIfChanged());
+        }
 
         const std::pair<const char*, std::function<void()>> changes[] = {
             {"the particles move",
              [&] {
                  particles->object().translate({0.3f, 0.1f, 0});
              }},
-            {"the interface changes",
-             [&] { image->color = Color(1, 0, 0, 0.5f + 0.1f * static_cast<float>(quality)); }},
-            {"a beam brightens", [&] { beam->opacity = 0.3f + 0.1f * static_cast<float>(quality); }},
+            {"the interface changes", [&] { image->color = Color(1, 0, 0, 0.3f + 0.01f * ++step); }},
+            {"a beam brightens", [&] { beam->opacity = 0.2f + 0.01f * ++step; }},
         };
+        bool afterWholeFrames = true;
         for (const auto& [what, change] : changes) {
             SCOPED_TRACE(what);
-            // Drawn whole again after the whole picture that the last was compared with.
-            screenshot.drawIfChanged();
+            // The first is drawn whole: after frames that changed throughout, or after the whole picture that the last
+            // was compared with.
+            change();
+            const std::optional<FrameCost> first = screenshot.drawIfChanged();
             change();
             const std::optional<FrameCost> overlay = screenshot.drawIfChanged();
-            ASSERT_TRUE(overlay);
+            ASSERT_TRUE(first && overlay);
             const Texture drawn = screenshot.picture();
             const FrameCost again = screenshot.draw();
             EXPECT_EQ(drawn.pixels(), screenshot.picture().pixels());
+            if (std::exchange(afterWholeFrames, false)) {
+                EXPECT_GE(first->triangles, again.triangles);
+            }
             // High takes several samples to a pixel, which cannot be kept.
             if (quality < 2) {
                 EXPECT_LT(overlay->triangles + 100, again.triangles);
