@@ -57,13 +57,14 @@ bool Renderer::drawIfChanged(const gl::Viewport& output, bool force) {
     if (change == FrameWatch::Change::Overlay && underKept_) {
         drawPrepared(output, Mode::Overlay);
     } else {
-        drawPrepared(output, calm ? Mode::WholeKeepingUnder : Mode::Whole);
+        drawPrepared(output, calm ? Mode::WholeKeepingUnder : Mode::WholeKeepingOnArrival);
     }
     return true;
 }
 
 void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
     const bool sceneArrived = textures_.update();
+    if (mode == Mode::WholeKeepingOnArrival) mode = sceneArrived ? Mode::WholeKeepingUnder : Mode::Whole;
     const uint64_t uses = sceneArrived ? gl::Variants::markUses() : 0;
     if (const Camera* camera = Camera::main()) {
         drawView(*camera, output, mode);

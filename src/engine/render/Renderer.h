@@ -40,6 +40,9 @@ private:
     }
     enum class Mode {
         Whole,
+        /// As `Whole`, but as `WholeKeepingUnder` in the first frame of a scene, so that what keeping takes, a target
+        /// at Low and the program that presents it, is made and compiled with all else that the scene needs.
+        WholeKeepingOnArrival,
         /// And keeps the scene as it stands before its beams, for frames in which only they, the particles and the
         /// interface change.
         WholeKeepingUnder,

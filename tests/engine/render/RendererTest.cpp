@@ -732,6 +732,32 @@ TEST_F(RendererTest, AFrameInWhichOnlyBeamsParticlesAndTheInterfaceChangeDrawsOn
     }
 }
 
+// At Low the scene is drawn straight to the screen, and through a target of its own only when it is kept.
+TEST_F(RendererTest, AtLowWhatKeepingAFrameTakesIsMadeWithTheFirstFrameOfAScene) {
+    RenderSettings::setQualityPreset(0);
+    square({0, 0, 0}, 2, rgb(0x2040a0));
+    ParticleSystem* particles = place({0, 0, -1})->add<ParticleSystem>();
+    particles->settings = {.size = Vec2(1), .alphaOverLife = {{{0, 0.5f}}}, .additive = false};
+    particles->emit(3);
+    // A scene of interface alone arrives beside these, and is put out of the way.
+    Scenes::load("Loading", LoadMode::Additive);
+    Engine::step();
+    Scenes::find("Loading")->setActive(false);
+    ASSERT_TRUE(screenshot.drawIfChanged());
+    for (int frame = 0; frame < 2; ++frame) {
+        camera->object().translate({0, 0.001f, 0});
+        ASSERT_TRUE(screenshot.drawIfChanged());
+    }
+    particles->object().translate({0.3f, 0.1f, 0});
+    const int64_t before = allocationCount();
+    const std::optional<FrameCost> kept = screenshot.drawIfChanged();
+    EXPECT_EQ(allocationCount(), before) << "the first frame that is kept";
+    particles->object().translate({0.3f, 0.1f, 0});
+    const std::optional<FrameCost> overlay = screenshot.drawIfChanged();
+    ASSERT_TRUE(kept && overlay);
+    EXPECT_LT(overlay->triangles, kept->triangles);
+}
+
 TEST_F(RendererTest, APictureThatTheInterfaceShowsForTheFirstTimeComesUpWithoutTheHeap) {
     SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
     panel->add<ui::Rect>();
