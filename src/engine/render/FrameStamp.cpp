@@ -31,7 +31,8 @@ public:
             mix(word);
         }
         uint64_t rest = 0;
-        std::memcpy(&rest, from, size);
+        // An empty vector's data may be null, which memcpy must not be given even for no bytes.
+        if (size > 0) std::memcpy(&rest, from, size);
         mix(rest ^ (uint64_t(size) << 56));
     }
     /// For numbers, pointers, enumerations and the vectors and matrices of floats, which have no padding.
