@@ -94,22 +94,22 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
     const bool hasBars = output.origin != glm::ivec2(0);
 
     underKept_ = underKept_ && mode == Mode::Overlay;
+    // The output's depth, which nothing reads once the scene goes through a target, serves as the target's where it
+    // fits: a frame in which only the particles change still finds the scene's depth there, as nothing after the
+    // solids writes depth in either.
+    const GLuint sharedDepth = samples == 1 && !hasBars && size == output.size ? output.depth : 0;
+    const gl::Target::Format format{.size = size, .depth = true, .samples = samples, .sharedDepth = sharedDepth};
     if (size == output.size && !hasBars && samples == 1 && effects == PresentPass::Effects() && mode == Mode::Whole) {
         // Where frames have been kept, as in a window, the target stays for the next that is, so as not to be made in
-        // play again and again.
-        if (!under_) sceneTarget_.reset();
+        // play again and again; one made for another quality or size goes.
+        if (!under_ || (sceneTarget_ && sceneTarget_->format != format)) sceneTarget_.reset();
         // The interface is drawn over it next, and where an opaque picture covers a pixel, nothing under it shows.
         const std::span<const ui::Area> hidden = skipsHidden ? interface_.list().hidden : std::span<const ui::Area>();
         drawScene(camera, profile, output, nullptr, &hidden);
         underKept_ = false;
         return;
     }
-    // The output's depth, which nothing reads once the scene goes through a target, serves as the target's where it
-    // fits: a frame in which only the particles change still finds the scene's depth there, as nothing after the
-    // solids writes depth in either.
-    const GLuint sharedDepth = samples == 1 && !hasBars && size == output.size ? output.depth : 0;
-    const gl::Target& target =
-        gl::fit(sceneTarget_, {.size = size, .depth = true, .samples = samples, .sharedDepth = sharedDepth});
+    const gl::Target& target = gl::fit(sceneTarget_, format);
     const bool mayHide = skipsHidden && samples == 1 && !hasBars && size == output.size;
     // Room for the squares is made with the target, in the frame that makes it.
     const size_t squares = static_cast<size_t>((size.x + hiddenSquare - 1) / hiddenSquare) *
