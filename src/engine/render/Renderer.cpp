@@ -95,7 +95,7 @@ void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode m
 
     underKept_ = underKept_ && mode == Mode::Overlay;
     // The output's depth, which nothing reads once the scene goes through a target, serves as the target's where it
-    // fits: a frame in which only the particles change still finds the scene's depth there, as nothing after the
+    // fits: a frame drawn over the kept scene still finds the scene's depth there, as nothing after the
     // solids writes depth in either.
     const GLuint sharedDepth = samples == 1 && !hasBars && size == output.size ? output.depth : 0;
     const gl::Target::Format format{.size = size, .depth = true, .samples = samples, .sharedDepth = sharedDepth};
