@@ -1,6 +1,12 @@
 #include "engine/platform/Heap.h"
 
+#include <cstdint>
 #include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
@@ -36,6 +42,17 @@ void prepareHeap() {
 void releaseHeapSlack() {
 #ifdef HX_TUNES_HEAP
     malloc_trim(0);
+#endif
+}
+
+void releasePages(std::span<std::byte> memory) {
+#ifdef __linux__
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<uintptr_t>(memory.data()), end = begin + memory.size();
+    const uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#else
+    (void)memory;
 #endif
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Files.h"
@@ -203,6 +205,20 @@ void Stream::write(std::span<const std::byte> bytes, std::span<const uint32_t> n
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     refill(GL_ARRAY_BUFFER, vertexCapacity, bytes);
     refill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(newIndices));
+}
+
+void Stream::read(std::span<std::byte> firstVertices, std::span<uint32_t> firstIndices) {
+    bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    const auto copy = [](GLenum target, std::span<std::byte> into) {
+        if (into.empty()) return;
+        const void* from = glMapBufferRange(target, 0, std::ssize(into), GL_MAP_READ_BIT);
+        if (!from) throw std::runtime_error("the device cannot map a stream to be read");
+        std::memcpy(into.data(), from, into.size());
+        glUnmapBuffer(target);
+    };
+    copy(GL_ARRAY_BUFFER, firstVertices);
+    copy(GL_ELEMENT_ARRAY_BUFFER, std::as_writable_bytes(firstIndices));
 }
 
 Stream::Room Stream::open() {

@@ -171,6 +171,8 @@ public:
         uint32_t* indices = nullptr;
         size_t vertexBytes = 0, indexCount = 0;
     };
+    /// Copies the first of what the stream holds into these, which it must hold. Not while it is open.
+    void read(std::span<std::byte> firstVertices, std::span<uint32_t> firstIndices);
     /// Empty where the stream has no room yet, as before its first `write`.
     Room open();
     /// Ends what `open` began, and binds the stream.
@@ -220,6 +222,10 @@ void drawViewport();
 /// wait less for each other: in runs that begin short, and with the shadow maps' steps in an order in which nothing
 /// waits for what need not be finished yet (see Waits in docs/rendering.md). Either way the pictures are the same.
 inline bool overlapsDevice = true;
+/// In software, whether the surfaces and the shadow maps are culled straight into the device's storage of their
+/// streams (`Stream::open`), where they would otherwise go by vectors of their own and a copy. Either way the pictures
+/// are the same.
+inline bool writesInPlace = true;
 
 /// Where the run of indices that holds `index` ends, in a pass whose runs begin at `start`: the first is `first` long,
 /// and each after it twice as long as the one before, up to `longest`. A software renderer is flushed after each run,

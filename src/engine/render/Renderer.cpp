@@ -147,6 +147,7 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
     if (!frame.fillShadow) return surfaces_.prepare(frame, view);
     const RenderFrame::Shadow &fill = *frame.fillShadow, *key = frame.keyShadow ? &*frame.keyShadow : nullptr;
     shadowScratch_.clear();
+    shadowScratch_.open();
     fillShadow_.cull(fill.viewProjection, fill.size);
     if (!Platform::graphics.software) {
         // The scratch then holds one map at a time.
@@ -161,7 +162,8 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
         return surfaces_.prepare(frame, view);
     }
     if (key) keyShadow_.cull(key->viewProjection, key->size);
-    if (shadowScratch_.indices.empty() || !cullsBesideShadows) {
+    shadowScratch_.close();
+    if (shadowScratch_.used.indices == 0 || !cullsBesideShadows) {
         drawShadows(frame);
         return surfaces_.prepare(frame, view);
     }

@@ -1,5 +1,6 @@
 #include "engine/render/ShadowMap.h"
 
+#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,46 @@ bool isStill(int stillFor) {
 }
 
 }  // namespace
+
+void ShadowMap::Scratch::open() {
+    if (Platform::graphics.software && gl::writesInPlace && !room.vertices) room = stream.open();
+}
+
+void ShadowMap::Scratch::close() {
+    if (!room.vertices) return;
+    stream.close();
+    room = {};
+    written = true;
+}
+
+std::pair<Vec4*, uint32_t*> ShadowMap::Scratch::extend(TriangleCuller::Counts end) {
+    const TriangleCuller::Counts before = std::exchange(used, end);
+    if (room.vertices && end.vertices * sizeof(Vec4) <= room.vertexBytes && end.indices <= room.indexCount) {
+        return {reinterpret_cast<Vec4*>(room.vertices), room.indices};
+    }
+    if (room.vertices) {
+        // More than the stream has held so far, which happens in the first updates of a scene: what is there already
+        // goes on in the vectors with the rest, which then fill the stream, and it grows.
+        room = {};
+        stream.close();
+        vertices.resize(before.vertices);
+        indices.resize(before.indices);
+        stream.read(std::as_writable_bytes(std::span(vertices)), indices);
+    }
+    vertices.resize(end.vertices);
+    indices.resize(end.indices);
+    return {vertices.data(), indices.data()};
+}
+
+void ShadowMap::Scratch::bind() {
+    if (std::exchange(written, true)) return stream.bind();
+    stream.write(vertices, indices);
+    // In software they held only what the stream had no room for yet.
+    if (Platform::graphics.software && gl::writesInPlace) {
+        releasePages(std::as_writable_bytes(std::span(vertices.data(), vertices.capacity())));
+        releasePages(std::as_writable_bytes(std::span(indices.data(), indices.capacity())));
+    }
+}
 
 void ShadowMap::cull(const Mat4& viewProjection, int size) {
     const bool moved = size != size_ || viewProjection != viewProjection_;
@@ -140,13 +181,13 @@ void ShadowMap::resize() {
 
 template <class Wanted>
 void ShadowMap::cull(Redraw& layer, Wanted wanted, bool over) {
-    layer = {.due = true, .firstIndex = scratch_.indices.size()};
+    layer = {.due = true, .firstIndex = scratch_.used.indices};
     if (Platform::graphics.software) {
         sift(Workers::shared(), wanted, over);
     } else {
         cullEach(TriangleCuller::Drop::Averted, wanted);
     }
-    layer.endIndex = scratch_.indices.size();
+    layer.endIndex = scratch_.used.indices;
 }
 
 template <class Wanted>
@@ -162,6 +203,7 @@ void ShadowMap::cullEach(TriangleCuller::Drop drop, Wanted wanted) {
             if (section.finish.color.a < 1) continue;
             culler_.emit(culler_.select(number, section, {}), scratch_.vertices, scratch_.indices,
                          [](const Vertex&, const Vec4& projected) { return projected; });
+            scratch_.used = {scratch_.vertices.size(), scratch_.indices.size()};
         }
     }
 }
@@ -193,20 +235,19 @@ void ShadowMap::sift(Workers& workers, Wanted wanted, bool over) {
     }
     culler_.sift();
     // After what the scratch holds, which the indices count in.
-    TriangleCuller::Counts end{scratch_.vertices.size(), scratch_.indices.size()};
+    TriangleCuller::Counts end = scratch_.used;
     for (Placed& placed : planned_) {
         placed.start = end;
         const TriangleCuller::Counts counts = culler_.counts(placed.planned);
         end.vertices += counts.vertices;
         end.indices += counts.indices;
     }
-    scratch_.vertices.resize(end.vertices);
-    scratch_.indices.resize(end.indices);
+    const auto [vertices, indices] = scratch_.extend(end);
     const Workers::Few few(workers);
     workers.forEach(planned_.size(), [&](size_t i, int thread) {
         const auto& [planned, start] = planned_[i];
-        culler_.emitInto(planned, thread, scratch_.vertices.data() + start.vertices,
-                         scratch_.indices.data() + start.indices, static_cast<uint32_t>(start.vertices),
+        culler_.emitInto(planned, thread, vertices + start.vertices, indices + start.indices,
+                         static_cast<uint32_t>(start.vertices),
                          [](const Vertex&, const Vec4& projected) { return projected; });
     });
 }
@@ -225,12 +266,7 @@ void ShadowMap::draw(const Layer& layer, const Redraw& redraw, bool clear) {
     glPolygonOffset(slopeBias, constantBias);
     shader_.use({});
     // What the maps culled is written once, for all of their layers.
-    if (!scratch_.written) {
-        scratch_.stream.write(scratch_.vertices, scratch_.indices);
-        scratch_.written = true;
-    } else {
-        scratch_.stream.bind();
-    }
+    scratch_.bind();
     if (!Platform::graphics.software || !gl::overlapsDevice) {
         gl::drawTriangles(redraw.firstIndex, redraw.endIndex - redraw.firstIndex);
     } else {

@@ -14,20 +14,37 @@ public:
     /// What maps need only while they are drawn, with room for every caster of the scene twice over, so that two maps
     /// may be culled before either is drawn. Maps share one.
     struct Scratch {
+        /// Where the maps are culled when the stream is not open, as on a real device, and which then fill it.
         std::vector<Vec4> vertices;
         std::vector<uint32_t> indices;
         gl::Stream stream{sizeof(Vec4), {{4, GL_FLOAT, 0}}};
         /// Paces the maps' runs in software, each of which the device holds in memory of its own until it is drawn.
         gl::Pacer pacer;
-        /// Whether `stream` holds what the vectors do.
+        /// What the maps have culled since `clear`.
+        TriangleCuller::Counts used;
+        /// Between `open` and `close`, the stream's own storage, which the maps are culled into.
+        gl::Stream::Room room;
+        /// Whether `stream` holds what was culled.
         bool written = false;
 
         /// Makes room for the next maps' casters.
         void clear() {
             vertices.clear();
             indices.clear();
+            used = {};
             written = false;
         }
+        /// In software, lets the maps that are culled next write their triangles straight into the stream, which
+        /// spares this thread the copy and the vectors their memory. The stream keeps the room that the most triangles
+        /// so far took, and the device's storage is all in memory whether written or not, so it is not made larger
+        /// for what might come. On the thread that owns the context, before the maps are culled.
+        void open();
+        /// Ends `open`, once the maps are culled; the stream then holds them.
+        void close();
+        /// Where the triangles that the maps culled, up to `end`, are written, after those culled already.
+        std::pair<Vec4*, uint32_t*> extend(TriangleCuller::Counts end);
+        /// Hands what the maps culled to the device, the first time it is drawn, and binds it.
+        void bind();
     };
 
     /// `shader` may serve several maps. It is compiled when first drawn with, so that where nothing casts shadows it
@@ -41,7 +58,8 @@ public:
     static inline bool dropsHidden = true;
 
     /// Works out what must be drawn again to bring the map up to date, and culls it into the scratch after what is
-    /// there already; in software on the workers. Calls no GL, and is done with the culler when it returns.
+    /// there already; in software on the workers. Calls no GL but where the scratch is open and has less room than
+    /// the maps need (`Scratch::extend`), and is done with the culler when it returns.
     void cull(const Mat4& viewProjection, int size);
     /// Draws what `cull` left, and returns the map's texture. The scratch must hold it still.
     GLuint draw() {

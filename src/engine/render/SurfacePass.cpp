@@ -1,6 +1,7 @@
 #include "engine/render/SurfacePass.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 
@@ -70,7 +71,7 @@ SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
                                      {4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, surface)}}) {}
 
 void SurfacePass::open() {
-    if (!Platform::graphics.software || !writesInPlace || std::exchange(opened_, true)) return;
+    if (!Platform::graphics.software || !gl::writesInPlace || std::exchange(opened_, true)) return;
     room_ = stream_.open();
 }
 
@@ -81,6 +82,11 @@ void SurfacePass::write() {
     if (std::exchange(inRoom_, false)) return;
     stream_.write(std::span<const StreamVertex>(vertices_.data(), used_.vertices),
                   std::span<const uint32_t>(indices_.data(), used_.indices));
+    // In software they held only what the stream had no room for yet, as in the first frame of a scene.
+    if (Platform::graphics.software && gl::writesInPlace) {
+        releasePages(std::as_writable_bytes(std::span(vertices_.data(), vertices_.capacity())));
+        releasePages(std::as_writable_bytes(std::span(indices_.data(), indices_.capacity())));
+    }
 }
 
 bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& view, bool uploads) {

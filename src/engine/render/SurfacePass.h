@@ -11,10 +11,6 @@ namespace hx {
 /// stream, so the number of draws follows the number of pictures and not that of objects.
 class SurfacePass {
 public:
-    /// In software, whether `open` lets the triangles be written straight into the stream. Either way the pictures are
-    /// the same.
-    static inline bool writesInPlace = true;
-
     /// `culler` may serve other passes between frames.
     SurfacePass(TextureCache& textures, TriangleCuller& culler);
 

@@ -364,10 +364,12 @@ TEST_F(RendererTest, AMapThatLeavesOutWhatItsCastersHideKeepsEveryTexelToTheStep
     const auto update = [&](Maps& maps, const Mat4& turned, size_t& triangles) {
         ShadowMap::dropsHidden = &maps == &dropping;
         scratch.clear();
+        scratch.open();
         maps.down.cull(turned, size);
         maps.aside.cull(aside, size / 2);
+        scratch.close();
         ShadowMap::dropsHidden = true;
-        triangles += scratch.indices.size() / 3;
+        triangles += scratch.used.indices / 3;
         for (ShadowMap* map : {&maps.down, &maps.aside}) map->drawStill();
         for (ShadowMap* map : {&maps.down, &maps.aside}) map->copyStill();
         return std::pair(depths(maps.down.drawMoving(), size), depths(maps.aside.drawMoving(), size / 2));
@@ -399,10 +401,10 @@ TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToThe
     spot->object().lookAt(Vec3(0));
     spot->type = Light::Type::Spot;
     spot->shadows = true;
-    // A frame in which more comes into view than the stream has held goes by the copy, and those after it in place.
-    constexpr int shown[] = {20, 150, 60, 150, 5, 150};
+    // Frames that write more than the one before and less, and at Medium the spot's map, which the caster moves in.
+    constexpr int shown[] = {20, 30, 150, 60, 150, 5, 150};
     const auto frames = [&](bool inPlace) {
-        SurfacePass::writesInPlace = inPlace;
+        gl::writesInPlace = inPlace;
         std::vector<std::vector<Pixel>> pictures;
         for (int count : shown) {
             for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->setActive(static_cast<int>(i) < count);
@@ -410,7 +412,7 @@ TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToThe
             screenshot.draw();
             pictures.push_back(screenshot.picture().pixels());
         }
-        SurfacePass::writesInPlace = true;
+        gl::writesInPlace = true;
         caster.translate({0, -0.05f * std::size(shown), 0});
         return pictures;
     };
