@@ -82,7 +82,7 @@ void InterfacePass::draw(const gl::Viewport& output) {
         if (!textures_.holds(*texture, level)) arriving_.push_back(texture);
     }
     if (!arriving_.empty()) {
-        Texture::decodeAll(arriving_, [&](const Texture& texture) { textures_.current(texture, finest(texture)); });
+        textures_.bringUp(arriving_, finest);
     }
     glEnable(GL_SCISSOR_TEST);
     const Vec2 screen = output.size;

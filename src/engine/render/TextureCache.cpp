@@ -29,6 +29,10 @@ using GreyAlpha = glm::u8vec2;
 /// read through a swizzle as the same texels that RGBA would give: a quarter or a half of the memory.
 enum class Layout { colour, grey, greyAlpha };
 
+glm::ivec2 sizeOf(const Texture& source) {
+    return {source.width(), source.height()};
+}
+
 Layout layoutOf(const Texture& source) {
     switch (source.channels()) {
         case 1: return Layout::grey;
@@ -91,8 +95,7 @@ void halveRow(const Texel* low, const Texel* high, int width, Texel* to) {
 /// strips of all the levels take less than two of the picture's own. Strips start on even rows, so that the two rows
 /// that make one of the next level lie in the same strip.
 template <class Texel, class MakeRow>
-void fill(const Texture& source, GLenum layout, int levels, int first, MakeRow makeRow) {
-    const glm::ivec2 size{source.width(), source.height()};
+void fill(glm::ivec2 size, GLenum layout, int levels, int first, MakeRow makeRow) {
     const auto sizeOf = [&](int level) { return glm::max(size >> level, 1); };
     // Kept, so that a picture that comes as the game runs, such as the glyph atlas or one of the interface, comes up
     // without the heap. What a larger one needs is given back.
@@ -150,10 +153,49 @@ int levelsOf(const Texture& source, bool mipmaps) {
     return mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
 }
 
-void fillWithColors(const Texture& source, int levels, int first) {
+void fillWithColors(const Texture& source, int levels, int first, const TextureCache::Level* from) {
+    if (from) {
+        const int width = from->size.x;
+        fill<Pixel>(from->size, GL_RGBA, levels - from->level, first - from->level,
+                    [&](int y, Pixel* to) { std::copy_n(&from->texels[static_cast<size_t>(y) * width], width, to); });
+        return;
+    }
     const Pixel* pixels = source.pixels().data();
-    fill<Pixel>(source, GL_RGBA, levels, first,
+    fill<Pixel>(sizeOf(source), GL_RGBA, levels, first,
                 [&](int y, Pixel* to) { premultiplyRow(pixels + y * source.width(), source.width(), to); });
+}
+
+/// Level `level` of a picture's copy, made from its rows as they are read from the top, as `fill` makes the levels from
+/// the bottom up: each texel is the mean of two premultiplied rows' pairs. The picture's sides halve evenly down to
+/// that level, as they do wherever a copy leaves its finer levels off (`levelsLeftOff`).
+void reduce(const Texture& source, int level, TextureCache::Level& into) {
+    const glm::ivec2 size = sizeOf(source);
+    into.level = level;
+    into.size = size >> level;
+    into.texels.resize(static_cast<size_t>(into.size.x) * into.size.y);
+    // For each finer level, the odd row that waits for the even one below it to be halved with, and the row of the next
+    // that they make.
+    std::vector<std::vector<Pixel>> waiting(level), halves(level);
+    for (int finer = 0; finer < level; ++finer) {
+        waiting[finer].resize(size.x >> finer);
+        halves[finer].resize(size.x >> (finer + 1));
+    }
+    const auto add = [&](const auto& self, int at, int y, const Pixel* row) -> void {
+        const int width = size.x >> at;
+        if (at == level) {
+            std::copy_n(row, width, &into.texels[static_cast<size_t>(y) * width]);
+        } else if (y % 2 == 1) {
+            std::copy_n(row, width, waiting[at].data());
+        } else {
+            halveRow(row, waiting[at].data(), width, halves[at].data());
+            self(self, at + 1, y / 2, halves[at].data());
+        }
+    };
+    std::vector<Pixel> premultipliedRow(size.x);
+    source.readRows([&](int y, const Pixel* row) {
+        premultiplyRow(row, size.x, premultipliedRow.data());
+        add(add, 0, y, premultipliedRow.data());
+    });
 }
 
 /// The red of each texel, which is its green and blue too; premultiplied, and with its alpha beside it, unless the
@@ -162,12 +204,12 @@ void fillWithGrey(const Texture& source, Layout layout, int levels, int first) {
     const Pixel* pixels = source.pixels().data();
     const int width = source.width();
     if (layout == Layout::grey) {
-        fill<Grey>(source, GL_RED, levels, first, [&](int y, Grey* to) {
+        fill<Grey>(sizeOf(source), GL_RED, levels, first, [&](int y, Grey* to) {
             for (int x = 0; x < width; ++x) to[x] = Grey(pixels[y * width + x].r);
         });
         return;
     }
-    fill<GreyAlpha>(source, GL_RG, levels, first, [&](int y, GreyAlpha* to) {
+    fill<GreyAlpha>(sizeOf(source), GL_RG, levels, first, [&](int y, GreyAlpha* to) {
         for (const Pixel* from = pixels + y * width; from < pixels + (y + 1) * width; ++from) {
             *to++ = GreyAlpha(premultiplied(from->r, from->a), from->a);
         }
@@ -178,7 +220,7 @@ void fillWithSlopes(const Texture& source, int levels, int first) {
     std::array<std::vector<uint8_t>, 3> rows;
     measureRow(source, -1, rows[1]);
     measureRow(source, 0, rows[2]);
-    fill<Slope>(source, GL_RG, levels, first, [&](int y, Slope* to) {
+    fill<Slope>(sizeOf(source), GL_RG, levels, first, [&](int y, Slope* to) {
         std::ranges::rotate(rows, rows.begin() + 1);
         measureRow(source, y + 1, rows[2]);
         slopeRow(rows[0].data(), rows[1].data(), rows[2].data(), source.width(), to);
@@ -209,6 +251,8 @@ struct Storage {
     int skippedLevels = 0;
     /// The finest level that is brought up: those finer are neither made nor kept.
     int firstLevel = 0;
+    /// Of a picture in colour, where it has been decoded as one of its levels alone, no finer than `firstLevel`.
+    const TextureCache::Level* from = nullptr;
 };
 
 /// The most of a picture's finest levels that can be left off its copy without changing what the device reads from
@@ -229,7 +273,7 @@ gl::Texture upload(const Texture& source, const Storage& storage) {
         fillWithSlopes(source, levels, first);
     } else if (storage.layout == Layout::colour) {
         copy = gl::makeTexture(GL_RGBA8, size, levels - first);
-        fillWithColors(source, levels, first);
+        fillWithColors(source, levels, first, storage.from);
     } else {
         const bool opaque = storage.layout == Layout::grey;
         copy = gl::makeTexture(opaque ? GL_R8 : GL_RG8, size, levels - first);
@@ -282,6 +326,38 @@ int TextureCache::firstLevelKept(const Texture& texture, int finest) {
 }
 
 GLuint TextureCache::current(const Texture& texture, int finest) {
+    return copyOf(texture, finest, nullptr);
+}
+
+void TextureCache::bringUp(const std::vector<const Texture*>& textures,
+                           const std::function<int(const Texture&)>& finest) {
+    // Taken by one reference, so that the calls fit where they are kept without the heap.
+    struct {
+        TextureCache& cache;
+        const std::function<int(const Texture&)>& finest;
+        Level level;
+        const Texture* reduced = nullptr;
+    } job{*this, finest};
+    Texture::decodeAll(
+        textures,
+        [&job](const Texture& texture) {
+            job.cache.copyOf(texture, job.finest(texture), job.reduced == &texture ? &job.level : nullptr);
+            // Given back before the next is decoded.
+            job.level.texels = {};
+        },
+        [&job](const Texture& texture) {
+            const int first = firstLevelKept(texture, job.finest(texture));
+            job.reduced = nullptr;
+            if (!decodesLevelAlone || first == 0 || texture.holdsCoverage()) {
+                texture.pixels();
+            } else {
+                reduce(texture, first, job.level);
+                job.reduced = &texture;
+            }
+        });
+}
+
+GLuint TextureCache::copyOf(const Texture& texture, int finest, const Level* level) {
     auto found = std::ranges::find(held_, &texture, &Held::texture);
     Held& held = found != held_.end() ? *found : held_.emplace_back(Held{.texture = &texture});
     const int first = firstLevelKept(texture, finest);
@@ -296,10 +372,10 @@ GLuint TextureCache::current(const Texture& texture, int finest) {
         fillWithCoverage(texture);
     } else if (held.source && held.firstLevel == first) {
         gl::bind(gl::Unit::picture, held.copy);
-        fillWithColors(texture, levelsOf(texture, baked), first);
+        fillWithColors(texture, levelsOf(texture, baked), first, level);
     } else {
         // Drawn larger than before, the picture is read again with its finer levels, in a copy of their size.
-        held.copy = upload(texture, {.repeats = texture.repeats, .mipmaps = baked, .firstLevel = first});
+        held.copy = upload(texture, {.repeats = texture.repeats, .mipmaps = baked, .firstLevel = first, .from = level});
         held.firstLevel = first;
     }
     held.source = &texture;

@@ -17,12 +17,28 @@ bool showsRelief(const Material& material, const Finish& finish);
 /// that none holds up play by coming into view; others when first drawn.
 class TextureCache {
 public:
+    /// One level of a picture's copy, premultiplied, in memory.
+    struct Level {
+        int level = 0;
+        glm::ivec2 size{0};
+        std::vector<Pixel> texels;
+    };
+
+    /// Whether `bringUp` decodes a baked picture that is read from a finer level than its first as that level alone.
+    /// Either way the copies are the same; only a test turns it off.
+    static inline bool decodesLevelAlone = true;
+
     TextureCache();
 
     /// A texture that somebody else holds, as it is now. Of a baked picture, the levels finer than `finest` are
     /// neither made nor kept, where that leaves what the device reads from the others as it was; when the picture is
     /// later asked for with finer levels, it is brought up again with them.
     GLuint current(const Texture& texture, int finest = 0);
+    /// Brings these textures up as `current` does, decoding them on another thread, one at a time (see
+    /// `Texture::decodeAll`). A baked picture that is read from a finer level than its first is decoded a row at a
+    /// time into that level alone, as the device's copy is made, so that it is never held whole: the poster of the
+    /// interface, drawn from its second level, takes 1.2 MB so where it took 4.8.
+    void bringUp(const std::vector<const Texture*>& textures, const std::function<int(const Texture&)>& finest);
     /// Whether `current` has that texture as it is now, with its levels from `finest` on.
     bool holds(const Texture& texture, int finest = 0) const;
     /// The baked picture of that name, repeating.
@@ -54,6 +70,8 @@ private:
     using Names = std::unordered_map<std::string, gl::Texture>;
 
     static int firstLevelKept(const Texture& texture, int finest);
+    /// As `current`, from `level` where it is not null.
+    GLuint copyOf(const Texture& texture, int finest, const Level* level);
     GLuint named(const std::string& name, bool slopes);
     void noteSize(GLuint picture, const Texture& source);
     void takeOnScene();

@@ -8,8 +8,11 @@
 #include <algorithm>
 
 #include <condition_variable>
+#include <csetjmp>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Files.h"
@@ -54,6 +57,45 @@ private:
     png_image image_{.version = PNG_IMAGE_VERSION};
 };
 
+/// Reads a picture's rows from the top, one at a time, into `row` as RGBA, and calls `read(fromTop)` after each, where
+/// the file keeps 8 bits a channel of grey or colour, with or without alpha, unlaced and with no word of gamma or
+/// colour space: the form in which pictures are baked, which reads as `PngFile::decode` reads it. False where the file
+/// is in another form, having read no row, or turns out to be damaged. libpng reports a fault by a long jump back to
+/// here, over its own frames alone.
+bool readPngRowsJumping(png_structp png, png_infop info, FILE* file, glm::ivec2 size, Pixel* row,
+                        const std::function<void(int)>& read) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    constexpr png_uint_32 describesColour =
+        PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM;
+    if (png_get_bit_depth(png, info) != 8 || (type & PNG_COLOR_MASK_PALETTE) != 0 ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, describesColour) != 0 ||
+        png_get_image_width(png, info) != static_cast<png_uint_32>(size.x) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(size.y)) {
+        return false;
+    }
+    if ((type & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if ((type & PNG_COLOR_MASK_ALPHA) == 0) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    for (int fromTop = 0; fromTop < size.y; ++fromTop) {
+        png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+        read(fromTop);
+    }
+    return true;
+}
+
+bool readPngRows(const std::string& path, glm::ivec2 size, Pixel* row, const std::function<void(int)>& read) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool whole = info && readPngRowsJumping(png, info, file.get(), size, row, read);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return whole;
+}
+
 /// Decodes pictures on a thread of its own, which is kept, so that a picture that comes as the game runs takes nothing
 /// from the heap of the thread that draws.
 class Decoder {
@@ -66,11 +108,12 @@ public:
         return *decoder;
     }
 
-    /// Starts on a picture. The one before must be finished.
-    void begin(const Texture& texture) {
+    /// Starts on a picture, decoding it with `decode` where given. The one before must be finished.
+    void begin(const Texture& texture, const std::function<void(const Texture&)>& decode) {
         {
             const std::lock_guard lock(mutex_);
             job_ = &texture;
+            decode_ = decode ? &decode : nullptr;
         }
         changed_.notify_all();
     }
@@ -90,8 +133,13 @@ private:
         while (true) {
             changed_.wait(lock, [&] { return job_ != nullptr; });
             const Texture* texture = job_;
+            const std::function<void(const Texture&)>* decode = decode_;
             lock.unlock();
-            texture->pixels();
+            if (decode) {
+                (*decode)(*texture);
+            } else {
+                texture->pixels();
+            }
             lock.lock();
             job_ = nullptr;
             changed_.notify_all();
@@ -102,6 +150,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     const Texture* job_ = nullptr;
+    const std::function<void(const Texture&)>* decode_ = nullptr;
 };
 
 }  // namespace
@@ -127,10 +176,11 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
     return texture;
 }
 
-void Texture::decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use) {
+void Texture::decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use,
+                        const std::function<void(const Texture&)>& decode) {
     Decoder& decoder = Decoder::current();
     for (const Texture* texture : textures) {
-        decoder.begin(*texture);
+        decoder.begin(*texture, decode);
         decoder.finish();
         use(*texture);
     }
@@ -160,12 +210,35 @@ const std::vector<Pixel>& Texture::pixels() const {
         damaged_ = true;
         pixels_.assign(static_cast<size_t>(width_) * height_, plain);
     }
+    if (findsCells()) cells_ = std::make_unique<const Cells>(cellsOf(pixels_.data(), {width_, height_}));
+    return pixels_;
+}
+
+bool Texture::findsCells() const {
     // Smaller pictures save little, and their smallest levels are not halves of them.
     constexpr int smallest = 64;
-    if (keepsCells_ && !cells_ && !damaged_ && std::min(width_, height_) >= smallest) {
-        cells_ = std::make_unique<const Cells>(cellsOf(pixels_.data(), {width_, height_}));
+    return keepsCells_ && !cells_ && !damaged_ && std::min(width_, height_) >= smallest;
+}
+
+void Texture::readRows(const std::function<void(int y, const Pixel* row)>& each) const {
+    if (pixels_.empty() && !name_.empty() && !damaged_) {
+        std::vector<Pixel> row(static_cast<size_t>(width_));
+        std::optional<CellsFinder> cells;
+        if (findsCells()) cells.emplace(glm::ivec2(width_, height_));
+        const bool read = readPngRows(Assets::path(assetName(name_)), {width_, height_}, row.data(), [&](int fromTop) {
+            const int y = height_ - 1 - fromTop;
+            if (cells) cells->add(y, row.data());
+            each(y, row.data());
+        });
+        if (read) {
+            if (cells) cells_ = std::make_unique<const Cells>(cells->finish());
+            return;
+        }
     }
-    return pixels_;
+    const bool held = !pixels_.empty();
+    const std::vector<Pixel>& all = pixels();
+    for (int y = height_ - 1; y >= 0; --y) each(y, &all[static_cast<size_t>(y) * width_]);
+    if (!held) releasePixels();
 }
 
 namespace {
@@ -222,25 +295,36 @@ std::vector<Texture::Cells::Span> spansOf(const std::vector<uint8_t>& shows, glm
 }  // namespace
 
 Texture::Cells Texture::cellsOf(const Pixel* pixels, glm::ivec2 size) {
-    constexpr int finer = Cells::finer, ratio = Cells::texels / finer;
-    const glm::ivec2 fine = (size + finer - 1) / finer;
-    // Whether each of the finer squares holds a texel that is not wholly transparent, and one that is not wholly
-    // opaque.
-    std::vector<uint8_t> held(static_cast<size_t>(fine.x) * fine.y), seen(held.size());
-    for (int y = 0; y < size.y; ++y) {
-        const Pixel* row = pixels + static_cast<ptrdiff_t>(y) * size.x;
-        uint8_t* line = &held[static_cast<size_t>(y / finer) * fine.x];
-        uint8_t* through = &seen[static_cast<size_t>(y / finer) * fine.x];
-        for (int square = 0; square < fine.x; ++square) {
-            uint8_t opacity = 0, least = 255;
-            for (int x = square * finer; x < std::min((square + 1) * finer, size.x); ++x) {
-                opacity |= row[x].a;
-                least = std::min(least, row[x].a);
-            }
-            line[square] |= opacity != 0;
-            through[square] |= least != 255;
+    CellsFinder finder(size);
+    for (int y = 0; y < size.y; ++y) finder.add(y, pixels + static_cast<ptrdiff_t>(y) * size.x);
+    return finder.finish();
+}
+
+Texture::CellsFinder::CellsFinder(glm::ivec2 size)
+    : size_(size),
+      fine_((size + Cells::finer - 1) / Cells::finer),
+      held_(static_cast<size_t>(fine_.x) * fine_.y),
+      seen_(held_.size()) {}
+
+void Texture::CellsFinder::add(int y, const Pixel* row) {
+    constexpr int finer = Cells::finer;
+    uint8_t* line = &held_[static_cast<size_t>(y / finer) * fine_.x];
+    uint8_t* through = &seen_[static_cast<size_t>(y / finer) * fine_.x];
+    for (int square = 0; square < fine_.x; ++square) {
+        uint8_t opacity = 0, least = 255;
+        for (int x = square * finer; x < std::min((square + 1) * finer, size_.x); ++x) {
+            opacity |= row[x].a;
+            least = std::min(least, row[x].a);
         }
+        line[square] |= opacity != 0;
+        through[square] |= least != 255;
     }
+}
+
+Texture::Cells Texture::CellsFinder::finish() const {
+    constexpr int finer = Cells::finer, ratio = Cells::texels / finer;
+    const glm::ivec2 size = size_, fine = fine_;
+    const std::vector<uint8_t>&held = held_, &seen = seen_;
     // How many of the finer squares are so below and left of each corner between them.
     const int stride = fine.x + 1;
     const auto counted = [&](const std::vector<uint8_t>& squares) {

@@ -22,8 +22,10 @@ public:
     static bool exists(std::string_view name);
     /// Decodes the pixels of these pictures that are not in memory and calls `use` with each in turn, after which its
     /// pixels may be released. They are decoded on another thread, one at a time: decoding the next while one is in
-    /// use would raise the peak of memory by a picture.
-    static void decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use);
+    /// use would raise the peak of memory by a picture. `decode`, where given, decodes each in its place on that
+    /// thread, as by `readRows`.
+    static void decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use,
+                          const std::function<void(const Texture&)>& decode = {});
 
     Texture(int width, int height, Pixel fill = Pixel(0));
     /// White ink, of which each texel holds only how much it covers, in a byte here and on the device alike: a quarter
@@ -54,6 +56,11 @@ public:
     uint32_t version() const { return version_; }
     /// Frees the pixels of an unchanged baked picture; they are decoded again on demand.
     void releasePixels() const;
+    /// Gives `each(y, row)` the rows of the pixels from the top down, y from `height() - 1` to 0. Those of a baked
+    /// picture that is not in memory are read from its file one at a time and not kept, and its cells are found on
+    /// the way, as `pixels` finds them. Where the file cannot be read so, its pixels are decoded whole; where it turns
+    /// out to be damaged part of the way, the rows of what stands in for it follow from the top.
+    void readRows(const std::function<void(int y, const Pixel* row)>& each) const;
 
     /// Where a baked picture has something to show, found as its pixels are decoded for one that `keepCells` marks.
     /// Squares of `texels` that hold no texel that is not wholly transparent, near enough to be read by the filter,
@@ -83,6 +90,19 @@ public:
     /// and the filter's two texels of a level around a point reach at most 3 x 2^L texels of the picture's own from it,
     /// with the odd texels that the smaller levels leave out.
     static Cells cellsOf(const Pixel* pixels, glm::ivec2 size);
+    /// Finds the cells of a picture from its rows, given in any order.
+    class CellsFinder {
+    public:
+        explicit CellsFinder(glm::ivec2 size);
+        void add(int y, const Pixel* row);
+        Cells finish() const;
+
+    private:
+        glm::ivec2 size_, fine_;
+        /// Whether each of the finer squares holds a texel that is not wholly transparent, and one that is not wholly
+        /// opaque.
+        std::vector<uint8_t> held_, seen_;
+    };
     /// Marks a baked picture as drawn flat, so that its cells are found when its pixels are decoded.
     void keepCells() const { keepsCells_ = true; }
     /// Null until the pixels have been decoded after `keepCells`, for a small picture, and once it is changed.
@@ -106,6 +126,9 @@ private:
     mutable bool damaged_ = false;
     mutable bool keepsCells_ = false;
     mutable std::unique_ptr<const Cells> cells_;
+
+    /// Whether cells are to be found as the pixels are decoded.
+    bool findsCells() const;
 };
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -1006,6 +1007,68 @@ TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenD
     const Texture smallAfter = show(100);
     EXPECT_TRUE(smallFirst.pixels() == smallAfter.pixels()) << "the levels left off are those that are not read";
     EXPECT_TRUE(largeFirst.pixels() == largeAfter.pixels()) << "drawn larger, the finer levels are read again";
+}
+
+TEST_F(RendererTest, AnInterfacePictureDrawnSmallIsDecodedIntoTheLevelReadAloneAndLooksAsIfDecodedWhole) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps its pictures apart from the heap";
+    Screen::width = 720;
+    Screen::height = 1280;
+    SceneObject* panel = place(Vec3(0))->add<ui::Canvas>()->object().createChild("Panel");
+    auto* rect = panel->add<ui::Rect>();
+    auto* image = panel->add<ui::Image>();
+    rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+    const auto status = [](std::string_view field) {
+        std::ifstream file("/proc/self/status");
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(field)) return std::stod(line.substr(field.size())) * 1024;
+        }
+        return 0.0;
+    };
+    // The peak of the resident size starts again from here, where the system lets it.
+    const auto peakFromNow = [] { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); };
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool heapShows = false;
+#else
+    constexpr bool heapShows = true;
+#endif
+    // The poster is read from its second level at 400 pixels and from its third at 200, the seal from its fourth at
+    // 100, whatever finer levels the device may read.
+    for (const auto& [picture, side] : {std::pair("ui/poster", 400.0f), {"ui/poster", 200.0f}, {"ui/seal", 100.0f}}) {
+        SCOPED_TRACE(fmt::format("{} in {} pixels", picture, side));
+        rect->setSize(Vec2(side));
+        double grown = 0;
+        const auto shown = [&](bool alone) {
+            image->setPicture("");
+            screenshot.draw();
+            image->setPicture(picture);
+            TextureCache::decodesLevelAlone = alone;
+            const double before = status("VmRSS:");
+            const bool measured = peakFromNow();
+            screenshot.draw();
+            grown = measured ? status("VmHWM:") - before : -1;
+            TextureCache::decodesLevelAlone = true;
+            return screenshot.picture().pixels();
+        };
+        const std::vector<Pixel> whole = shown(false);
+        const double grownWhole = grown;
+        const std::vector<Pixel> alone = shown(true);
+        EXPECT_TRUE(alone == whole) << "the levels are made alike either way";
+
+        const std::shared_ptr<Texture> texture = Texture::load(picture);
+        ASSERT_NE(texture->cells(), nullptr);
+        const Texture::Cells found = *texture->cells();
+        const Texture::Cells expected =
+            Texture::cellsOf(texture->pixels().data(), {texture->width(), texture->height()});
+        EXPECT_TRUE(found.spans == expected.spans && found.whole == expected.whole && found.opaque == expected.opaque)
+            << "its cells are found from its rows as from its pixels";
+        if (heapShows && grown >= 0) {
+            const double pixelBytes = 4.0 * texture->width() * texture->height();
+            // Some of what a whole one takes may lie in room that is resident already.
+            EXPECT_GT(grownWhole, pixelBytes * 0.6) << "decoded whole, it is held whole for a while";
+            EXPECT_LT(grown, pixelBytes / 4) << "it is never held whole";
+        }
+        texture->releasePixels();
+    }
 }
 
 }  // namespace
