@@ -13,6 +13,9 @@
 namespace hx::gl {
 namespace {
 
+/// Whether a shader has been compiled since the driver last let its compiler go.
+bool compilerHeld = false;
+
 /// In the order of `Unit`.
 constexpr const char* samplerNames[] = {"picture", "relief", "keyShadow", "fillShadow", "glow", "mask"};
 
@@ -27,6 +30,7 @@ GLuint attachStage(GLuint program, GLenum stage, std::string_view name, const st
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    compilerHeld = true;
     glAttachShader(program, shader);
     glDeleteShader(shader);  // It lives on while it is attached.
 
@@ -65,6 +69,12 @@ void count(size_t corners) {
 void bind(Unit unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+bool releaseCompiler() {
+    if (!std::exchange(compilerHeld, false)) return false;
+    glReleaseShaderCompiler();
+    return true;
 }
 
 Texture makeTexture(GLenum format, glm::ivec2 size, int levels) {

@@ -48,6 +48,10 @@ void bind(Unit unit, GLuint texture);
 /// Makes a texture that is filtered and clamped, and leaves it bound to `Unit::picture`.
 Texture makeTexture(GLenum format, glm::ivec2 size, int levels = 1);
 
+/// Lets the driver free what it needs only to compile shaders, if a shader has been compiled since it last did; it
+/// makes that again for the next one, in a few milliseconds. Returns whether it had any to free.
+bool releaseCompiler();
+
 /// A linked shader, read from `shaders/NAME.glsl`, which holds both of its stages.
 class Program {
 public:

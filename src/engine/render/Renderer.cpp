@@ -75,10 +75,10 @@ void Renderer::drawPrepared(const gl::Viewport& output, Mode mode) {
     interface_.draw(output);
     // The allocator keeps what is freed, so that loading finds memory at hand; once a scene's pictures are on the
     // device and its shaders compiled, what loading left over goes back, with the shaders that only the scene before
-    // drew.
-    if (!sceneArrived) return;
-    gl::Variants::forgetUnusedSince(uses);
-    releaseHeapSlack();
+    // drew. The driver's compiler, some 6 MB that it keeps from its first shader on, goes back after any frame that
+    // compiled one.
+    if (sceneArrived) gl::Variants::forgetUnusedSince(uses);
+    if (gl::releaseCompiler() || sceneArrived) releaseHeapSlack();
 }
 
 void Renderer::drawView(const Camera& camera, const gl::Viewport& output, Mode mode) {

@@ -490,6 +490,28 @@ TEST_F(RendererTest, ShadersUnusedSinceAMarkAreLetGoAndCompiledAgainWhenAskedFor
     EXPECT_GT(colorAt(Vec3(0)).b, bright);
 }
 
+// The driver holds what it needs to compile shaders, some 6 MB, from the first shader that it compiles on. A frame in
+// which one was compiled lets it go, and the next shader brings it back.
+TEST_F(RendererTest, AFrameThatCompiledAShaderLetsTheDriversCompilerGo) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps its compiler apart from the heap";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own books, which the heap's figures do not show";
+#endif
+    constexpr double megabyte = 1 << 20;
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / megabyte; };
+    square({0, 0, 0}, 1, rgb(0x0000ff));
+    screenshot.draw();
+    gl::Variants shader("interface", {"MASK"});
+    for (int mask : {1, 0}) {
+        const double before = heap();
+        shader.use({mask});
+        const double compiled = heap();
+        EXPECT_GT(colorAt(Vec3(0)).b, bright);
+        EXPECT_GT(compiled - heap(), 4) << "the frame after compiling a shader lets the compiler go";
+        EXPECT_LT(heap() - before, 2) << "what stays is the program";
+    }
+}
+
 // A grey picture is kept in one channel, with its alpha in a second where it has one, and what is drawn with it, on a
 // surface, opaque or blended, or on a particle, looks as with the same texels kept in colour: to the byte, from levels
 // small and large, at every quality.
