@@ -18,7 +18,7 @@ constexpr float sizePenalty = 0.12f;
 /// The order of what the eye stands within, such as the room's tent: it mostly lies behind all else, wherever its
 /// centre is, and drawn last most of it is left out by the depth test before it is shaded.
 constexpr float surroundingOrder = std::numeric_limits<float>::max();
-constexpr size_t indicesPerRun = 3 * 8000;
+constexpr size_t indicesPerRun = 3 * 4000;
 /// The first run of a frame: until it is flushed the other threads have nothing to do, and they wait for it while it is
 /// set up, after the shadow maps.
 constexpr size_t firstRunIndices = 3 * 1000;
