@@ -19,7 +19,7 @@ constexpr float constantBias = 0.03f;
 /// rest, and each that joins or leaves costs a whole drawing.
 constexpr int settlingUpdates = 20;
 /// The runs in which a map's triangles are handed to a software renderer (`gl::runEnd`).
-constexpr size_t firstRunIndices = 3 * 2000, indicesPerRun = 3 * 4000;
+constexpr size_t firstRunIndices = 3 * 2000, indicesPerRun = 3 * 8000;
 
 bool castsShadow(const MeshRenderer& renderer) {
     const Material& material = renderer.material;
