@@ -2,6 +2,9 @@
 
 precision highp float;
 precision highp sampler2DShadow;
+// A fragment stage's pictures are otherwise read at low precision, which the software renderer rounds to half floats
+// value by value.
+precision highp sampler2D;
 
 #ifdef VERTEX
 #define varying out

@@ -1,4 +1,5 @@
-// Puts the camera's picture on the screen. Variants: LENS, SMOOTH_EDGES, BLOOM.
+// Puts the camera's picture on the screen. Variants: WARPED, SMOOTH_EDGES, BLOOM. Unless WARPED (by the lens, or with
+// the picture moved or scaled), each pixel of the screen lies on a texel of the scene.
 
 varying vec2 uv;
 flat varying vec2 texel;
@@ -23,13 +24,26 @@ uniform sampler2D picture;
 uniform sampler2D glow;
 uniform vec4 lens;  // centre, and the strength along each axis
 
-float brightness(vec2 at) { return dot(texture(picture, at).rg, vec2(0.4, 0.6)); }
+float brightness(vec4 color) { return dot(color.rg, vec2(0.4, 0.6)); }
 
 // Finds the direction of an edge from the brightness at the pixel's corners, and averages along it.
 vec3 smoothed(vec2 at) {
+#if WARPED
     vec2 up = 0.5 * texel, down = vec2(up.x, -up.y);
-    float rising = brightness(at + up) - brightness(at - up);
-    float falling = brightness(at - down) - brightness(at + down);
+    float rising = brightness(texture(picture, at + up)) - brightness(texture(picture, at - up));
+    float falling = brightness(texture(picture, at - down)) - brightness(texture(picture, at + down));
+#else
+    // A corner's brightness is the mean of the four texels about it, and the texel in the middle falls out of both
+    // differences: eight plain fetches cost the software renderer less than four filtered ones.
+    ivec2 middle = ivec2(at / texel), low = max(middle - 1, 0), high = min(middle + 1, textureSize(picture, 0) - 1);
+#define AT(x, y) brightness(texelFetch(picture, ivec2(x, y), 0))
+    float north = AT(middle.x, high.y), south = AT(middle.x, low.y), east = AT(high.x, middle.y);
+    float west = AT(low.x, middle.y), northEast = AT(high.x, high.y), northWest = AT(low.x, high.y);
+    float southEast = AT(high.x, low.y), southWest = AT(low.x, low.y);
+#undef AT
+    float rising = 0.25 * ((east + north + northEast) - (west + south + southWest));
+    float falling = 0.25 * ((west + north + northWest) - (east + south + southEast));
+#endif
     vec2 along = vec2(rising + falling, falling - rising);
     vec2 size = abs(along);
     float steepest = max(size.x, size.y);
@@ -48,7 +62,7 @@ vec3 smoothed(vec2 at) {
 
 void main() {
     vec2 at = uv;
-#if LENS
+#if WARPED
     vec2 offset = at - lens.xy;
     // Scaled so that the rim stays within the picture whichever way it bends.
     at = lens.xy + offset * (1.0 + lens.zw * 2.0 * dot(offset, offset)) / (1.0 + max(lens.zw, 0.25 * lens.zw));

@@ -68,20 +68,21 @@ void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl
     gl::setDepth(gl::Depth::Ignore);
     gl::setBlending(gl::Blending::Replace);
     scene.resolve();
-    const bool lens = effects.lens != nullptr;
+    // Without the lens, and with the scene as large as the output and not moved, each pixel lies on a texel.
+    const bool warped = effects.lens || effects.sceneRect != Vec4(0, 0, 1, 1) || scene.format.size != output.size;
     GLuint glow = 0;
     if (effects.bloom > 0) {
         glow = blurGlow(scene);
         // Where nothing glows, the program that blooms adds nothing from the gathered picture, which is clear, and so
         // draws what the one without bloom would, to the bit. Once a scene has glowed it stands in for that one, which
         // is let go: a program costs a megabyte, more than a fetch costs in the few frames in which nothing glows.
-        if (!glow && presentShader_.has({lens, effects.smoothEdges, 1})) glow = gathered_->texture();
-        if (glow) presentShader_.forget({lens, effects.smoothEdges, 0});
+        if (!glow && presentShader_.has({warped, effects.smoothEdges, 1})) glow = gathered_->texture();
+        if (glow) presentShader_.forget({warped, effects.smoothEdges, 0});
     }
     gl::bind(gl::Unit::glow, glow);
 
     output.bind();
-    const gl::Program& shader = presentShader_.use({lens, effects.smoothEdges, glow != 0});
+    const gl::Program& shader = presentShader_.use({warped, effects.smoothEdges, glow != 0});
     const Vec2 texel = 1.0f / Vec2(scene.format.size);
     glUniform4fv(shader["sceneRect"], 1, &effects.sceneRect.x);
     glUniform2f(shader["texelSize"], texel.x, texel.y);
@@ -90,6 +91,8 @@ void PresentPass::draw(const gl::Target& scene, const Effects& effects, const gl
         const float strength = std::clamp(lens->intensity / fullLensIntensity, -1.0f, 1.0f);
         glUniform4f(shader["lens"], (lens->centerX + 1) / 2, (lens->centerY + 1) / 2, strength * lens->intensityX,
                     strength * lens->intensityY);
+    } else if (warped) {
+        glUniform4f(shader["lens"], 0.5f, 0.5f, 0, 0);
     }
     gl::bind(gl::Unit::picture, scene.texture());
     if (shown.empty()) {

@@ -34,7 +34,7 @@ private:
     GLuint blurGlow(const gl::Target& scene);
 
     gl::Variants bloomShader_{"bloom", {}};
-    gl::Variants presentShader_{"present", {"LENS", "SMOOTH_EDGES", "BLOOM"}};
+    gl::Variants presentShader_{"present", {"WARPED", "SMOOTH_EDGES", "BLOOM"}};
     /// The glow as gathered from the scene, and then as blurred both ways.
     std::optional<gl::Target> gathered_, blurredAcross_;
     gl::Query glowing_;

@@ -622,6 +622,34 @@ TEST_F(RendererTest, PostProcessingBloomsWhatGlowsAndBendsThePicture) {
     EXPECT_GT(colorAt({0, 0, 0}).r, bright);
 }
 
+TEST_F(RendererTest, EdgesAreSmoothedAlikeWhetherThePixelsLieOnTheScenesTexelsOrAreReadThroughALens) {
+    RenderSettings::setQualityPreset(1);
+    PostProcessVolume* volume = place(Vec3(0))->add<PostProcessVolume>();
+    volume->profile.bloom = 0;
+    square({0, 0, 0.5f}, 2, rgb(0x203050));
+    square({0, 0, 0}, 0.8f, rgb(0xe0c090))->object().setRotation(euler(0, 0, 20));
+    const auto largestStep = [](const Texture& a, const Texture& b) {
+        int largest = 0, changed = 0;
+        for (size_t i = 0; i < a.pixels().size(); ++i) {
+            const glm::ivec4 step = glm::abs(glm::ivec4(a.pixels()[i]) - glm::ivec4(b.pixels()[i]));
+            largest = std::max({largest, step.r, step.g, step.b});
+            changed += step != glm::ivec4(0);
+        }
+        return std::pair(largest, changed);
+    };
+    screenshot.draw();
+    const Texture onTexels = screenshot.picture();
+    // A lens of no strength reads the scene where the pixels lie, through the filter, as a bent picture is read.
+    volume->profile.lensDistortion = LensDistortion{.intensity = 100, .intensityX = 0, .intensityY = 0};
+    screenshot.draw();
+    const auto [throughLens, differing] = largestStep(onTexels, screenshot.picture());
+    EXPECT_LE(throughLens, 2) << differing << " pixels differ";
+    volume->profile.lensDistortion.reset();
+    RenderSettings::quality.antiAliasing = 1;
+    screenshot.draw();
+    EXPECT_GT(largestStep(onTexels, screenshot.picture()).second, 100) << "the slanted edges were smoothed";
+}
+
 TEST_F(RendererTest, WhereNothingGlowsThePictureIsTheSameWhetherOrNotItGlowedBefore) {
     RenderSettings::setQualityPreset(1);
     place(Vec3(0))->add<PostProcessVolume>();
