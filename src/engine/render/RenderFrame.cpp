@@ -2,6 +2,9 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <bit>
+#include <cstring>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
@@ -79,6 +82,7 @@ RenderFrame::RenderFrame(const Camera& camera, const PostProcessProfile& profile
     setAmbience();
     setFillLight();
     setLamps();
+    packPairs();
 }
 
 Vec3 RenderFrame::tinted(Color color) const {
@@ -148,6 +152,21 @@ void RenderFrame::setLamps() {
                  keyShadowSize};
     uniforms.keyShadowMatrix = lookupMatrix(*keyShadow);
     uniforms.shadowLift.x = shadowLift * 2 * std::tan(angle / 2) / keyShadowSize;
+}
+
+void RenderFrame::packPairs() {
+    constexpr size_t first = offsetof(FrameUniforms, screenScale), end = offsetof(FrameUniforms, perPixelPairs);
+    std::array<float, (end - first) / sizeof(float)> values;
+    static_assert(values.size() <= 2 * 4 * std::extent_v<decltype(FrameUniforms::perPixelPairs)>);
+    std::memcpy(values.data(), &uniforms.screenScale, sizeof values);
+    // Rounded to the nearest, and to even between two.
+    const auto upperHalf = [](float value) {
+        const auto bits = std::bit_cast<uint32_t>(value);
+        return (bits + 0x7fff + (bits >> 16 & 1)) >> 16;
+    };
+    for (size_t i = 0; i < values.size(); i += 2) {
+        uniforms.perPixelPairs[i / 8][i / 2 % 4] = upperHalf(values[i]) | upperHalf(values[i + 1]) << 16;
+    }
 }
 
 void RenderFrame::setFinish(const PostProcessProfile& profile, glm::ivec2 size) {

@@ -47,6 +47,9 @@ struct FrameUniforms {
     Vec4 streakAxis;
     /// The first is the key light.
     Lamp lamps[mostLamps];
+    /// The values from `screenScale` on, for a software renderer, which pays by the 32 bits for each that a pixel
+    /// reads or a vertex hands on: two to a component, each the upper half of its float, rounded.
+    glm::uvec4 perPixelPairs[10];
 };
 
 /// The view and the light of one frame, worked out from the scene.
@@ -75,6 +78,7 @@ private:
     void setFillLight();
     void setLamps();
     void setFinish(const PostProcessProfile& profile, glm::ivec2 size);
+    void packPairs();
 };
 
 /// The light that a displayed colour stands for.
