@@ -4,6 +4,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/Bytes.h"
+#include "engine/core/Data.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Collider.h"
@@ -34,6 +36,41 @@ SceneFile load(const std::string& path) {
         throw AssetError(fmt::format("the asset {} is damaged: {}", Assets::path(path).string(), error.what()));
     }
 }
+
+/// A template between its copies. The settings of its components are kept as they were stored, a few bytes a value
+/// where a value read takes more than a hundred: an animator's keyframes run to tens of thousands of values.
+class KeptTemplate {
+public:
+    explicit KeptTemplate(SceneFile file) : file_(std::move(file)) {
+        ByteWriter writer;
+        forEachSettings(file_, [&](Data& settings) {
+            settings.write(writer);
+            settings = {};
+        });
+        settings_ = std::move(writer.bytes);
+    }
+
+    /// The file as it was read. Its meshes are shared with those of the other copies.
+    SceneFile unpacked() const {
+        SceneFile file = file_;
+        ByteReader reader(settings_);
+        forEachSettings(file, [&](Data& settings) { settings = Data::readFrom(reader); });
+        return file;
+    }
+
+private:
+    template <class Visit>
+    static void forEachSettings(SceneFile& file, Visit visit) {
+        for (SceneFile::Object& object : file.objects) {
+            for (auto* attachments : {&object.components, &object.scripts}) {
+                for (SceneFile::Attachment& attachment : *attachments) visit(attachment.settings);
+            }
+        }
+    }
+
+    SceneFile file_;
+    Bytes settings_;
+};
 
 void addCollider(SceneObject& object, const SceneFile::Object& stored) {
     Collider* collider = object.add<Collider>();
@@ -86,20 +123,20 @@ SceneObject::Children SceneLibrary::buildScene(std::string_view name) {
 
 std::unique_ptr<SceneObject> SceneLibrary::buildTemplate(std::string_view name) {
     // Templates are copied in the middle of play, and their copies share meshes.
-    static std::map<std::string, std::optional<SceneFile>, std::less<>> loaded;
-    auto file = loaded.find(name);
-    if (file == loaded.end()) {
-        std::optional<SceneFile> read;
+    static std::map<std::string, std::optional<KeptTemplate>, std::less<>> loaded;
+    auto kept = loaded.find(name);
+    if (kept == loaded.end()) {
+        std::optional<KeptTemplate> read;
         try {
-            read = load(templatePath(name));
+            read = KeptTemplate(load(templatePath(name)));
         } catch (const AssetError& error) {
             // What the template adds to the scene is missing, and the game goes on without it.
             Log::error("{}; an empty object stands in for it", error.what());
         }
-        file = loaded.emplace(name, std::move(read)).first;
+        kept = loaded.emplace(name, std::move(read)).first;
     }
-    if (!file->second) return std::make_unique<SceneObject>(std::string(name));
-    SceneObject::Children tops = build(*file->second);
+    if (!kept->second) return std::make_unique<SceneObject>(std::string(name));
+    SceneObject::Children tops = build(kept->second->unpacked());
     if (tops.size() != 1) throw AssetError(fmt::format("the template '{}' is not one object", name));
     return std::move(tops.front());
 }
