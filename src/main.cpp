@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Localization.h"
@@ -127,6 +128,7 @@ void play(const Options& options) {
     if (!Scenes::exists(options.scene)) throw std::runtime_error("there is no scene called " + options.scene);
     const std::filesystem::path dataFolder = makeDataFolder(options.dataDir);
     PlayerSave::setDataFolder(dataFolder);
+    RenderSettings::keepProgramsFor("hexcrate");
     Localization::systemLanguage = options.language.empty() ? systemLanguage() : options.language;
     resetProcess(std::random_device{}());
     Engine::debug = options.debug;

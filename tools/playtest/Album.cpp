@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screenshot.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "playtest/Player.h"
 
@@ -9,7 +10,11 @@ namespace hx {
 
 Screenshot& Album::device() {
     // Never closed: at exit the driver may be gone before it.
-    static auto* screenshot = new Screenshot;
+    static auto* screenshot = [] {
+        // As the game keeps them, so that the figures of the bench are those of a player who has played before.
+        RenderSettings::keepProgramsFor("hexcrate");
+        return new Screenshot;
+    }();
     return *screenshot;
 }
 

@@ -124,6 +124,7 @@ void run(const Options& options) {
     camera->fieldOfView = degrees(2 * std::atan(std::tan(radians(options.viewWidth) / 2) / Screen::columnAspect()));
 
     const std::vector<Viewpoint> views = viewpoints(options);
+    RenderSettings::keepProgramsFor("hexcrate");
     Screenshot screenshot;
     Texture sheet(Screen::width * static_cast<int>(views.size()), Screen::height);
     for (int left = 0; const Viewpoint& view : views) {

@@ -23,6 +23,17 @@ std::filesystem::path Platform::dataFolder(const std::string& program) {
     return path ? path.get() : "";
 }
 
+std::filesystem::path Platform::cacheFolder(const std::string& program) {
+#ifdef __linux__
+    // As the desktops of Linux agree.
+    if (const char* cache = SDL_getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+        return std::filesystem::path(cache) / program;
+    if (const char* home = SDL_getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / program;
+#endif
+    const std::filesystem::path data = dataFolder(program);
+    return data.empty() ? data : data / "cache";
+}
+
 std::string Platform::languageCode() {
     SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
     return locales && locales->language ? locales->language : "";

@@ -20,6 +20,9 @@ public:
     /// The user's folder for that program's data, made when missing; empty when there is none.
     static std::filesystem::path dataFolder(const std::string& program);
 
+    /// The user's folder for that program's caches, which may be emptied at any time; empty when there is none.
+    static std::filesystem::path cacheFolder(const std::string& program);
+
     /// The user's language as a two-letter code, such as "en"; empty when unknown.
     static std::string languageCode();
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/RenderSettings.h"
 
 namespace hx::gl {
 namespace {
@@ -40,6 +42,70 @@ GLuint attachStage(GLuint program, GLenum stage, std::string_view name, const st
     char log[512] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     throw AssetError(fmt::format("the shader {} does not compile: {}", name, log));
+}
+
+constexpr char storedMark[4] = {'H', 'X', 'P', 'B'};
+
+/// The forms in which the driver gives programs, and takes them back.
+const std::vector<GLint>& programFormats() {
+    static const std::vector<GLint> formats = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &count);
+        std::vector<GLint> found(static_cast<size_t>(std::max(count, 0)));
+        if (!found.empty()) glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, found.data());
+        return found;
+    }();
+    return formats;
+}
+
+/// The file in `RenderSettings::programStore` for a program of this source on this driver, or none.
+std::filesystem::path storedProgramPath(std::string_view body) {
+    const std::filesystem::path& folder = RenderSettings::programStore;
+    if (folder.empty() || programFormats().empty()) return {};
+    // 64-bit FNV-1a, over the driver's name and version and the source.
+    uint64_t hash = 0xcbf29ce484222325;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+    };
+    for (const GLenum name : {GL_RENDERER, GL_VERSION}) add(reinterpret_cast<const char*>(glGetString(name)));
+    add(body);
+    return folder / fmt::format("{:016x}.program", hash);
+}
+
+constexpr size_t storedHeader = sizeof storedMark + sizeof(GLenum);
+
+/// Whether the driver took the program kept at `path`.
+bool readStoredProgram(GLuint program, const std::filesystem::path& path) {
+    const std::optional<Bytes> stored = path.empty() ? std::nullopt : readFile(path);
+    if (!stored || stored->size() <= storedHeader || std::memcmp(stored->data(), storedMark, sizeof storedMark) != 0) {
+        return false;
+    }
+    GLenum format = 0;
+    std::memcpy(&format, stored->data() + sizeof storedMark, sizeof format);
+    const std::vector<GLint>& formats = programFormats();
+    if (std::ranges::find(formats, static_cast<GLint>(format)) == formats.end()) return false;
+    glProgramBinary(program, format, stored->data() + storedHeader,
+                    static_cast<GLsizei>(stored->size() - storedHeader));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
+void storeProgram(GLuint program, const std::filesystem::path& path) {
+    if (path.empty()) return;
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    Bytes stored(storedHeader + static_cast<size_t>(length));
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format, stored.data() + storedHeader);
+    if (written <= 0) return;
+    stored.resize(storedHeader + static_cast<size_t>(written));
+    std::memcpy(stored.data(), storedMark, sizeof storedMark);
+    std::memcpy(stored.data() + sizeof storedMark, &format, sizeof format);
+    // Another run may be writing the same file, and one that is lost is compiled again next time.
+    (void)writeFileSafely(path, stored);
 }
 
 void attachStorage(GLuint buffer, GLenum attachment, GLenum format, const Target::Format& target) {
@@ -90,8 +156,16 @@ Texture makeTexture(GLenum format, glm::ivec2 size, int levels) {
 Program::Program(std::string_view name, std::string_view defines) : id(glCreateProgram()) {
     const std::string body = fmt::format("#define SOFTWARE {:d}\n{}{}#line 1\n{}", Platform::graphics.software, defines,
                                          readShader("common"), readShader(name));
+    const std::filesystem::path stored = storedProgramPath(body);
+    if (!readStoredProgram(id, stored)) link(name, body, stored);
+    use();
+    for (int unit = 0; const char* sampler : samplerNames) glUniform1i((*this)[sampler], unit++);
+}
+
+void Program::link(std::string_view name, const std::string& body, const std::filesystem::path& stored) {
     const GLuint stages[] = {attachStage(id, GL_VERTEX_SHADER, name, body),
                              attachStage(id, GL_FRAGMENT_SHADER, name, body)};
+    if (!stored.empty()) glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(id);
     // A linked program needs its stages no more, and the driver holds their source and what it compiled of them for
     // as long as they stay attached.
@@ -103,8 +177,7 @@ Program::Program(std::string_view name, std::string_view defines) : id(glCreateP
         glGetProgramInfoLog(id, sizeof log, nullptr, log);
         throw AssetError(fmt::format("the shader {} does not link: {}", name, log));
     }
-    use();
-    for (int unit = 0; const char* sampler : samplerNames) glUniform1i((*this)[sampler], unit++);
+    storeProgram(id, stored);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <initializer_list>
 #include <map>
@@ -52,6 +53,11 @@ Texture makeTexture(GLenum format, glm::ivec2 size, int levels = 1);
 /// makes that again for the next one, in a few milliseconds. Returns whether it had any to free.
 bool releaseCompiler();
 
+/// Where linked programs are kept from one run to the next in the driver's own form, which a later run hands back to
+/// the driver instead of compiling: that spares the time and the compiler, some 6 MB while it is held. Empty keeps
+/// none. A program that the driver no longer takes, as after it changed, is compiled and kept anew.
+inline std::filesystem::path programStore;
+
 /// A linked shader, read from `shaders/NAME.glsl`, which holds both of its stages.
 class Program {
 public:
@@ -65,6 +71,8 @@ public:
     GLint operator[](const char* uniform) const { return glGetUniformLocation(id, uniform); }
 
 private:
+    void link(std::string_view name, const std::string& body, const std::filesystem::path& stored);
+
     GLuint id;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/RenderSettings.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace hx {
@@ -21,6 +22,11 @@ Quality Quality::preset(int index) {
         {.antiAliasing = 4, .shadows = ShadowQuality::Soft, .lights = 4},
     };
     return presets[std::clamp(index, 0, presetCount - 1)];
+}
+
+void RenderSettings::keepProgramsFor(const std::string& program) {
+    const std::filesystem::path cache = Platform::cacheFolder(program);
+    programStore = cache.empty() ? cache : cache / "programs";
 }
 
 void Lighting::read(const Data& data) {

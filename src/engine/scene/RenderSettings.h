@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -56,8 +58,14 @@ struct RenderSettings {
     static inline Lighting lighting;
     /// The part of the camera's picture that fills the screen: x, y, width and height in 0..1.
     static inline Vec4 sceneRect{0, 0, 1, 1};
+    /// Where compiled shaders are kept from one run to the next, in the driver's own form, which a later run hands back
+    /// to it instead of compiling: that spares the time and the driver's compiler, some 6 MB while it is held. Empty
+    /// keeps none. One that the driver no longer takes, as after it changed, is compiled and kept anew.
+    static inline std::filesystem::path programStore;
 
     static void setQualityPreset(int index) { quality = Quality::preset(index); }
+    /// Keeps the compiled shaders in the cache folder of that program, where it has one.
+    static void keepProgramsFor(const std::string& program);
 };
 
 /// `environment` in a scene file: sets `RenderSettings::lighting` on waking, and the defaults again when it goes.

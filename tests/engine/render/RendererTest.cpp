@@ -54,6 +54,7 @@ protected:
         RenderSettings::lighting = {};
         RenderSettings::quality = {};
         RenderSettings::sceneRect = {0, 0, 1, 1};
+        RenderSettings::programStore.clear();
     }
 
     static SceneObject* place(Vec3 position) {
@@ -510,6 +511,58 @@ TEST_F(RendererTest, AFrameThatCompiledAShaderLetsTheDriversCompilerGo) {
         EXPECT_GT(compiled - heap(), 4) << "the frame after compiling a shader lets the compiler go";
         EXPECT_LT(heap() - before, 2) << "what stays is the program";
     }
+}
+
+// A program kept from an earlier run goes back to the driver, which then compiles nothing; one that it does not take
+// is compiled and kept again.
+TEST_F(RendererTest, AKeptProgramIsHandedBackWithoutCompilingAndADamagedOneIsCompiledAgain) {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats == 0) GTEST_SKIP() << "the driver gives no programs, as without its own cache";
+    const ScratchFolder folder;
+    RenderSettings::programStore = folder.path / "programs";
+    const auto kept = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(RenderSettings::programStore)) {
+            files.push_back(entry.path());
+        }
+        return files;
+    };
+    const auto compiles = [](std::string_view defines) {
+        gl::releaseCompiler();
+        const gl::Program program("interface", defines);
+        return gl::releaseCompiler();
+    };
+
+    EXPECT_TRUE(compiles("#define MASK 1\n"));
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_FALSE(compiles("#define MASK 1\n"));
+    EXPECT_TRUE(compiles("#define MASK 0\n")) << "another variant is another program";
+    EXPECT_EQ(kept().size(), 2u);
+
+    for (const auto& file : kept()) {
+        Bytes damaged = *readFile(file);
+        damaged.resize(damaged.size() / 2);
+        ASSERT_TRUE(writeFileSafely(file, damaged));
+    }
+    EXPECT_TRUE(compiles("#define MASK 1\n"));
+    EXPECT_FALSE(compiles("#define MASK 1\n")) << "kept anew";
+
+    // What the frames draw with such programs. A program that is compiled is kept again, and its file written anew.
+    const auto written = [&] {
+        std::set<std::pair<std::filesystem::path, std::filesystem::file_time_type>> times;
+        for (const auto& file : kept()) times.emplace(file, std::filesystem::last_write_time(file));
+        return times;
+    };
+    square({0, 0, 0}, 1, rgb(0x0000ff));
+    screenshot.draw();
+    const glm::ivec3 compiled = colorAt(Vec3(0));
+    const auto before = written();
+    gl::Variants::forgetUnusedSince(gl::Variants::markUses());
+    screenshot.draw();
+    EXPECT_EQ(written(), before) << "the frame's programs were handed back";
+    EXPECT_EQ(colorAt(Vec3(0)), compiled);
+    EXPECT_GT(compiled.b, bright);
 }
 
 // A grey picture is kept in one channel, with its alpha in a second where it has one, and what is drawn with it, on a
