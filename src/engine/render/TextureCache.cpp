@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <array>
 #include <bit>
 
 #include "engine/platform/Platform.h"
@@ -331,28 +332,34 @@ GLuint TextureCache::current(const Texture& texture, int finest) {
 
 void TextureCache::bringUp(const std::vector<const Texture*>& textures,
                            const std::function<int(const Texture&)>& finest) {
-    // Taken by one reference, so that the calls fit where they are kept without the heap.
+    // Taken by one reference, so that the calls fit where they are kept without the heap. A picture is decoded into
+    // one slot while the one before is brought up from the other: each side takes them in turn, in the same order.
+    struct Slot {
+        Level level;
+        const Texture* reduced = nullptr;
+    };
     struct {
         TextureCache& cache;
         const std::function<int(const Texture&)>& finest;
-        Level level;
-        const Texture* reduced = nullptr;
+        std::array<Slot, 2> slots;
+        size_t decoded = 0, used = 0;
     } job{*this, finest};
     Texture::decodeAll(
         textures,
         [&job](const Texture& texture) {
-            job.cache.copyOf(texture, job.finest(texture), job.reduced == &texture ? &job.level : nullptr);
-            // Given back before the next is decoded.
-            job.level.texels = {};
+            Slot& slot = job.slots[job.used++ % 2];
+            job.cache.copyOf(texture, job.finest(texture), slot.reduced == &texture ? &slot.level : nullptr);
+            slot.level.texels = {};
         },
         [&job](const Texture& texture) {
+            Slot& slot = job.slots[job.decoded++ % 2];
             const int first = firstLevelKept(texture, job.finest(texture));
-            job.reduced = nullptr;
+            slot.reduced = nullptr;
             if (!decodesLevelAlone || first == 0 || texture.holdsCoverage()) {
                 texture.pixels();
             } else {
-                reduce(texture, first, job.level);
-                job.reduced = &texture;
+                reduce(texture, first, slot.level);
+                slot.reduced = &texture;
             }
         });
 }

@@ -34,8 +34,8 @@ public:
     /// neither made nor kept, where that leaves what the device reads from the others as it was; when the picture is
     /// later asked for with finer levels, it is brought up again with them.
     GLuint current(const Texture& texture, int finest = 0);
-    /// Brings these textures up as `current` does, decoding them on another thread, one at a time (see
-    /// `Texture::decodeAll`). A baked picture that is read from a finer level than its first is decoded a row at a
+    /// Brings these textures up as `current` does, decoding each on another thread while the one before is brought up
+    /// (see `Texture::decodeAll`). A baked picture that is read from a finer level than its first is decoded a row at a
     /// time into that level alone, as the device's copy is made, so that it is never held whole: the poster of the
     /// interface, drawn from its second level, takes 1.2 MB so where it took 4.8.
     void bringUp(const std::vector<const Texture*>& textures, const std::function<int(const Texture&)>& finest);

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -179,10 +180,22 @@ std::shared_ptr<Texture> Texture::load(std::string_view name) {
 void Texture::decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use,
                         const std::function<void(const Texture&)>& decode) {
     Decoder& decoder = Decoder::current();
-    for (const Texture* texture : textures) {
-        decoder.begin(*texture, decode);
+    bool next = false;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        if (!std::exchange(next, false)) decoder.begin(*textures[i], decode);
         decoder.finish();
-        use(*texture);
+        // The next is decoded while this one is used, unless it is this one again.
+        if (i + 1 < textures.size() && textures[i + 1] != textures[i]) {
+            decoder.begin(*textures[i + 1], decode);
+            next = true;
+        }
+        try {
+            use(*textures[i]);
+        } catch (...) {
+            // The picture being decoded, and whatever decodes it, may go with the exception.
+            decoder.finish();
+            throw;
+        }
     }
 }
 

@@ -21,9 +21,10 @@ public:
     static std::shared_ptr<Texture> load(std::string_view name);
     static bool exists(std::string_view name);
     /// Decodes the pixels of these pictures that are not in memory and calls `use` with each in turn, after which its
-    /// pixels may be released. They are decoded on another thread, one at a time: decoding the next while one is in
-    /// use would raise the peak of memory by a picture. `decode`, where given, decodes each in its place on that
-    /// thread, as by `readRows`.
+    /// pixels may be released. They are decoded on another thread, each while the one before is in use, so that two
+    /// are held at most: in a scene's first frame, when its pictures come up, the peak of memory comes later, with
+    /// its shaders. `decode`, where given, decodes each in its place on that thread, as by `readRows`; it runs beside
+    /// `use` of the picture before, and must not touch what that changes.
     static void decodeAll(const std::vector<const Texture*>& textures, const std::function<void(const Texture&)>& use,
                           const std::function<void(const Texture&)>& decode = {});
 
