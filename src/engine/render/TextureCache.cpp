@@ -1,7 +1,10 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <numeric>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/MeshRenderer.h"
@@ -453,16 +456,22 @@ void TextureCache::takeOnScene() {
     });
     std::vector<std::pair<std::string, bool>> missing;
     std::vector<std::shared_ptr<Texture>> loaded;
-    std::vector<const Texture*> sources;
     for (const auto& [name, withRelief] : wanted) {
         if (pictures_.contains(name) && (!withRelief || reliefs_.contains(name))) continue;
         missing.emplace_back(name, withRelief);
         loaded.push_back(Texture::load(name));
-        sources.push_back(loaded.back().get());
     }
+    // Each is decoded while the one before comes up, and coming up takes about as long as decoding: the largest go
+    // first, so that what is decoded beside each is no larger.
+    std::vector<size_t> order(missing.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, std::greater(),
+                             [&](size_t i) { return static_cast<int64_t>(loaded[i]->width()) * loaded[i]->height(); });
+    std::vector<const Texture*> sources;
+    for (size_t i : order) sources.push_back(loaded[i].get());
     size_t next = 0;
     Texture::decodeAll(sources, [&](const Texture& source) {
-        const auto& [name, withRelief] = missing[next++];
+        const auto& [name, withRelief] = missing[order[next++]];
         const Storage storage{.layout = layoutOf(source), .repeats = true, .skippedLevels = textureLimit_};
         if (!pictures_.contains(name)) {
             noteSize(pictures_.try_emplace(name, upload(source, storage)).first->second, source);
