@@ -22,6 +22,7 @@
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 
@@ -45,6 +46,8 @@ constexpr auto RefillInterval = std::chrono::milliseconds(50);
 /// A voice goes to the reverb alone. The library keeps room in each of its voices, all 256 of them, for every send
 /// that it offers.
 constexpr ALCint UsedSends = 1;
+/// Less than the voices of a context take, and more than any other block that making one maps.
+constexpr size_t VoicesBytes = size_t{4} << 20;
 /// The library plays a centred mono sound this much quieter than one side of a stereo sound.
 constexpr float MonoMakeUpGain = 1.68f;
 
@@ -334,7 +337,10 @@ public:
     /// Takes the device over; null if it is null or unusable. A device that mixes on a thread of its own gets one
     /// that keeps its streams filled; a loopback device's are filled as it is brought up to date.
     static std::unique_ptr<AudioDevice> start(ALCdevice* device, const ALCint* attributes, bool mixesByItself) {
-        ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
+        ALCcontext* context = nullptr;
+        // The library clears room for 256 voices as it makes a context, 8 MB in one block, of which the game uses a
+        // dozen voices: the rest of that room goes back to the system before any voice plays.
+        if (device) releaseRoomClearedBy([&] { context = alcCreateContext(device, attributes); }, VoicesBytes);
         if (!context) {
             if (device) alcCloseDevice(device);
             Log::warning("No sound device: the game will be silent");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 
 namespace hx {
@@ -17,5 +18,13 @@ void releaseHeapSlack();
 /// Gives back to the system the pages that lie wholly within this memory, which stays taken and reads as zeros there
 /// from then on: for room that only a rare frame writes, which would otherwise stay resident from then on.
 void releasePages(std::span<std::byte> memory);
+
+/// Gives back to the system the pages of this memory that hold nothing but zeros; they read as zeros from then on. No
+/// other thread may be writing to it.
+void releaseClearedPages(std::span<std::byte> memory);
+
+/// Runs `make`, and gives back the cleared pages of each block of at least `leastBytes` that it mapped and wrote whole:
+/// for a library that clears far more room than it will use, before any other thread may use that room.
+void releaseRoomClearedBy(const std::function<void()>& make, size_t leastBytes);
 
 }  // namespace hx

@@ -2,8 +2,88 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace hx {
+namespace {
+
+/// Room mapped on its own, as the allocator maps a large block, and every page of it written.
+class Block {
+public:
+    explicit Block(size_t pages) : size_(pages * pageSize()) {
+        memory_ =
+            static_cast<std::byte*>(mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        std::memset(memory_, 0, size_);
+    }
+    Block(const Block&) = delete;
+    ~Block() { munmap(memory_, size_); }
+
+    static size_t pageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
+    std::byte* page(size_t index) const { return memory_ + index * pageSize(); }
+    std::span<std::byte> all() const { return {memory_, size_}; }
+
+    std::vector<bool> resident() const {
+        std::vector<unsigned char> pages(size_ / pageSize());
+        mincore(memory_, size_, pages.data());
+        return {pages.begin(), pages.end()};
+    }
+
+private:
+    size_t size_;
+    std::byte* memory_;
+};
+
+TEST(ClearedPages, GoBackWhileWhatIsWrittenStays) {
+    Block block(4);
+    block.page(1)[100] = std::byte{7};
+    block.page(3)[block.pageSize() - 1] = std::byte{9};
+    releaseClearedPages(block.all());
+    EXPECT_EQ(block.resident(), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(block.page(1)[100], std::byte{7});
+    EXPECT_EQ(block.page(3)[block.pageSize() - 1], std::byte{9});
+    EXPECT_EQ(block.page(0)[0], std::byte{0});
+}
+
+TEST(ClearedPages, OnlyOfLargeBlocksMappedAndWrittenWholeMeanwhile) {
+    const size_t least = 64 * Block::pageSize();
+    Block before(64);
+    std::optional<Block> large;
+    std::byte* unwritten = nullptr;
+    releaseRoomClearedBy(
+        [&] {
+            large.emplace(64);
+            large->page(0)[0] = std::byte{1};
+            // A thread's stack, say, of which the thread has touched a page.
+            unwritten = static_cast<std::byte*>(
+                mmap(nullptr, least, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+            unwritten[0] = std::byte{1};
+        },
+        least);
+    const std::vector<bool> firstOnly = [] {
+        std::vector<bool> pages(64, false);
+        pages[0] = true;
+        return pages;
+    }();
+    EXPECT_EQ(large->resident(), firstOnly);
+    EXPECT_EQ(large->page(0)[0], std::byte{1});
+    EXPECT_EQ(before.resident(), std::vector<bool>(64, true));
+    unsigned char touched = 0;
+    mincore(unwritten, Block::pageSize(), &touched);
+    EXPECT_EQ(touched & 1, 1);
+    munmap(unwritten, least);
+}
+
+}  // namespace
+}  // namespace hx
+#endif
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
