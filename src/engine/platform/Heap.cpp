@@ -58,6 +58,7 @@ uintptr_t pageSize() {
     return page;
 }
 
+#ifndef __SANITIZE_ADDRESS__
 struct Mapping {
     uintptr_t begin = 0, end = 0;
     auto operator<=>(const Mapping&) const = default;
@@ -101,6 +102,7 @@ std::vector<std::span<std::byte>> writtenRuns(const Mapping& mapping, size_t lea
     }
     return runs;
 }
+#endif
 
 }  // namespace
 #endif
@@ -128,7 +130,8 @@ void releaseClearedPages(std::span<std::byte> memory) {
 }
 
 void releaseRoomClearedBy(const std::function<void()>& make, size_t leastBytes) {
-#ifdef __linux__
+    // Under the address sanitizer blocks come with guards around them, which must not be read.
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
     const std::vector<Mapping> before = anonymousMappings();
     make();
     // A new block may have joined a mapping beside it: only what was mapped meanwhile counts.
@@ -147,6 +150,7 @@ void releaseRoomClearedBy(const std::function<void()>& make, size_t leastBytes) 
     }
 #else
     make();
+    (void)leastBytes;
 #endif
 }
 

@@ -53,6 +53,9 @@ TEST(ClearedPages, GoBackWhileWhatIsWrittenStays) {
 }
 
 TEST(ClearedPages, OnlyOfLargeBlocksMappedAndWrittenWholeMeanwhile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's guards around blocks are not read";
+#endif
     const size_t least = 64 * Block::pageSize();
     Block before(64);
     std::optional<Block> large;
