@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/RenderSettings.h"
 
@@ -115,12 +116,23 @@ void attachStorage(GLuint buffer, GLenum attachment, GLenum format, const Target
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+/// The software renderer clears a buffer's storage as it makes it, and so all of it is resident, where the frames
+/// write only what the most triangles so far took: the cleared room goes back until a frame writes it.
+void releaseClearedStorage(GLenum target, size_t capacity) {
+    constexpr GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
+    void* bytes = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(capacity), access);
+    if (!bytes) return;
+    releasePages({static_cast<std::byte*>(bytes), capacity});
+    glUnmapBuffer(target);
+}
+
 void refill(GLenum target, size_t& capacity, std::span<const std::byte> bytes) {
     // Fresh storage spares a real device the wait for the last draw. Software has nothing to wait for, and would only
     // spend time clearing it.
     if (bytes.size() > capacity || !Platform::graphics.software) {
         capacity = std::max(capacity, std::bit_ceil(bytes.size()));
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        if (Platform::graphics.software) releaseClearedStorage(target, capacity);
     }
     if (!bytes.empty()) glBufferSubData(target, 0, std::ssize(bytes), bytes.data());
 }

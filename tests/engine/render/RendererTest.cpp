@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -387,6 +389,29 @@ TEST_F(RendererTest, AMapThatLeavesOutWhatItsCastersHideKeepsEveryTexelToTheStep
         EXPECT_TRUE(without.second == withAll.second) << "the spot aside, frame " << frame;
     }
     EXPECT_LT(dropped, kept * 9 / 10) << "the floor behind the caster";
+}
+
+TEST_F(RendererTest, AStreamsRoomIsResidentOnlyWhereItIsWritten) {
+    if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps a stream's room where it likes";
+    gl::Stream stream(16, {{4, GL_FLOAT, 0}});
+    // 100 KB of vertices takes room for 128, which the device clears as it makes it.
+    const std::vector<glm::vec4> vertices(6400, glm::vec4(1));
+    const uint32_t indices[] = {0, 1, 2};
+    stream.write(std::span<const glm::vec4>(vertices), indices);
+    const gl::Stream::Room room = stream.open();
+    ASSERT_EQ(room.vertexBytes, size_t{128} << 10);
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const auto residentPages = [&](size_t from, size_t to) {
+        const auto first = reinterpret_cast<uintptr_t>(room.vertices + from) / page * page;
+        const auto end = reinterpret_cast<uintptr_t>(room.vertices + to) / page * page;
+        std::vector<unsigned char> pages((end - first) / page);
+        mincore(reinterpret_cast<void*>(first), end - first, pages.data());
+        return std::ranges::count_if(pages, [](unsigned char resident) { return (resident & 1) != 0; });
+    };
+    EXPECT_EQ(residentPages(page, (100 << 10) - page), (100 << 10) / page - 2) << "what was written";
+    EXPECT_EQ(residentPages((100 << 10) + page, (128 << 10) - page), 0) << "the room beyond it";
+    EXPECT_EQ(room.vertices[(128 << 10) - page - 1], std::byte{0});
+    stream.close();
 }
 
 TEST_F(RendererTest, TrianglesWrittenStraightIntoTheStreamLookAsThoseCopiedToTheByte) {
