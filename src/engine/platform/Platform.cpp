@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <sched.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +38,14 @@ std::filesystem::path Platform::cacheFolder(const std::string& program) {
 #endif
     const std::filesystem::path data = dataFolder(program);
     return data.empty() ? data : data / "cache";
+}
+
+int Platform::processorsAvailable() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(getpid(), sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+#endif
+    return std::max(SDL_GetCPUCount(), 1);
 }
 
 std::string Platform::languageCode() {

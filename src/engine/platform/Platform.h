@@ -26,6 +26,9 @@ public:
     /// The user's language as a two-letter code, such as "en"; empty when unknown.
     static std::string languageCode();
 
+    /// The processors that this process may run on, which may be fewer than the machine has.
+    static int processorsAvailable();
+
     /// Shows a web page in the user's browser. Refuses anything but http and https, and does nothing with no window.
     static bool openUrl(const std::string& url);
 

@@ -63,12 +63,14 @@ const std::vector<GLint>& programFormats() {
 std::filesystem::path storedProgramPath(std::string_view body) {
     const std::filesystem::path& folder = RenderSettings::programStore;
     if (folder.empty() || programFormats().empty()) return {};
-    // 64-bit FNV-1a, over the driver's name and version and the source.
+    // 64-bit FNV-1a, over the driver's name and version and the source, and the number of processors that the process
+    // may run on: the software renderer refuses a program that was given when there were more or fewer.
     uint64_t hash = 0xcbf29ce484222325;
     const auto add = [&](std::string_view text) {
         for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3;
     };
     for (const GLenum name : {GL_RENDERER, GL_VERSION}) add(reinterpret_cast<const char*>(glGetString(name)));
+    if (Platform::graphics.software) add(fmt::format("{} processors", Platform::processorsAvailable()));
     add(body);
     return folder / fmt::format("{:016x}.program", hash);
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -564,6 +565,32 @@ TEST_F(RendererTest, AKeptProgramIsHandedBackWithoutCompilingAndADamagedOneIsCom
     EXPECT_FALSE(compiles("#define MASK 1\n"));
     EXPECT_TRUE(compiles("#define MASK 0\n")) << "another variant is another program";
     EXPECT_EQ(kept().size(), 2u);
+
+#ifdef __linux__
+    // The software renderer refuses a program kept while the process could run on more processors or fewer, so such a
+    // one is kept apart, and the first is taken again once they are back.
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(getpid(), sizeof all, &all), 0);
+    if (Platform::graphics.software && CPU_COUNT(&all) > 1) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        ASSERT_EQ(sched_setaffinity(getpid(), sizeof one, &one), 0);
+        const bool compiledOnOne = compiles("#define MASK 1\n");
+        ASSERT_EQ(sched_setaffinity(getpid(), sizeof all, &all), 0);
+        EXPECT_TRUE(compiledOnOne);
+        EXPECT_EQ(kept().size(), 3u);
+        EXPECT_FALSE(compiles("#define MASK 1\n"));
+        std::filesystem::remove_all(RenderSettings::programStore);
+        EXPECT_TRUE(compiles("#define MASK 1\n"));
+        EXPECT_TRUE(compiles("#define MASK 0\n"));
+    }
+#endif
 
     for (const auto& file : kept()) {
         Bytes damaged = *readFile(file);
