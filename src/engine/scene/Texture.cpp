@@ -18,6 +18,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Heap.h"
 
 namespace hx {
 namespace {
@@ -207,7 +208,10 @@ Texture::Texture(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 Texture::Texture(int width, int height, Coverage)
-    : width_(width), height_(height), coverage_(static_cast<size_t>(width) * height), holdsCoverage_(true) {}
+    : width_(width), height_(height), coverage_(static_cast<size_t>(width) * height), holdsCoverage_(true) {
+    // A page of glyphs fills from its top as they come: the rest is cleared, and need not be resident until written.
+    releasePages(std::as_writable_bytes(std::span(coverage_)));
+}
 
 std::vector<uint8_t>& Texture::editCoverage() {
     ++version_;

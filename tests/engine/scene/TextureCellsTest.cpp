@@ -2,6 +2,11 @@
 
 #include <functional>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "engine/scene/Texture.h"
 
 namespace hx {
@@ -33,6 +38,27 @@ int holders(const Cells& cells, int level, glm::ivec2 cell) {
         return cell.x >= span.x0 && cell.x < span.x1 && cell.y >= span.y0 && cell.y < span.y1;
     }));
 }
+
+#ifdef __linux__
+TEST(Coverage, APageOfGlyphsIsResidentOnlyWhereItIsWritten) {
+    Texture page(1024, 1024, Texture::Coverage{});
+    std::vector<uint8_t>& texels = page.editCoverage();
+    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const auto residentPages = [&] {
+        const auto first = (reinterpret_cast<uintptr_t>(texels.data()) + pageSize - 1) / pageSize * pageSize;
+        const auto end = reinterpret_cast<uintptr_t>(texels.data() + texels.size()) / pageSize * pageSize;
+        std::vector<unsigned char> pages((end - first) / pageSize);
+        mincore(reinterpret_cast<void*>(first), end - first, pages.data());
+        return std::ranges::count_if(pages, [](unsigned char resident) { return (resident & 1) != 0; });
+    };
+    EXPECT_EQ(residentPages(), 0);
+    // A row of glyphs, 40 texels high, near the top.
+    std::fill_n(texels.begin() + 1024 * 8, 1024 * 40, uint8_t{200});
+    EXPECT_LE(residentPages(), 40 * 1024 / static_cast<long>(pageSize) + 2);
+    EXPECT_EQ(texels[1024 * 8], 200);
+    EXPECT_EQ(texels[1024 * 900], 0);
+}
+#endif
 
 TEST(TextureCells, EveryCellThatTheFilterCanReadSomethingFromIsDrawnOnce) {
     struct Case {
