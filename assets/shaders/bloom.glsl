@@ -4,18 +4,22 @@
 // sides of a branch, reads and all.
 
 varying vec2 uv;
+// Handed on as the presenting pass hands on its texel, so that the software renderer sets up the triangles of both alike.
+flat varying vec2 stride;
 
 #ifdef VERTEX
+
+uniform vec2 strideOfPass;
 
 void main() {
     gl_Position = vec4(viewportCorner(), 0.0, 1.0);
     uv = gl_Position.xy * 0.5 + 0.5;
+    stride = strideOfPass;
 }
 
 #else
 
 uniform sampler2D picture;
-uniform vec2 stride;
 uniform bool gather;
 
 vec4 tap(vec2 gathering, vec2 blurring) { return texture(picture, uv + stride * (gather ? gathering : blurring)); }

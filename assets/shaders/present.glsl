@@ -2,19 +2,17 @@
 // the picture moved or scaled), each pixel of the screen lies on a texel of the scene.
 
 varying vec2 uv;
+// The bloom's passes hand on the same values, so that the software renderer sets up their triangles alike.
 flat varying vec2 texel;
-flat varying float bloom;
 
 #ifdef VERTEX
 
 uniform vec4 sceneRect;
 uniform vec2 texelSize;
-uniform float bloomStrength;
 
 void main() {
     gl_Position = vec4(viewportCorner(), 0.0, 1.0);
     texel = texelSize;
-    bloom = bloomStrength;
     uv = sceneRect.xy + (gl_Position.xy * 0.5 + 0.5) * sceneRect.zw;
 }
 
@@ -23,6 +21,7 @@ void main() {
 uniform sampler2D picture;
 uniform sampler2D glow;
 uniform vec4 lens;  // centre, and the strength along each axis
+uniform float bloomStrength;
 
 float brightness(vec4 color) { return dot(color.rg, vec2(0.4, 0.6)); }
 
@@ -73,7 +72,7 @@ void main() {
     vec3 color = texture(picture, at).rgb;
 #endif
 #if BLOOM
-    color += texture(glow, at).rgb * bloom * (1.0 - 0.6 * color);
+    color += texture(glow, at).rgb * bloomStrength * (1.0 - 0.6 * color);
 #endif
     result = vec4(color, 1.0);
 }

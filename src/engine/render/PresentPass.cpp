@@ -116,7 +116,7 @@ GLuint PresentPass::blurGlow(const gl::Target& scene) {
     const auto filter = [&](const gl::Target& from, const gl::Target& to, bool gather, Vec2 stride) {
         to.viewport().bind();
         const gl::Program& shader = bloomShader_.use({});
-        glUniform2f(shader["stride"], stride.x, stride.y);
+        glUniform2f(shader["strideOfPass"], stride.x, stride.y);
         glUniform1i(shader["gather"], gather);
         gl::bind(gl::Unit::picture, from.texture());
         gl::drawViewport();
