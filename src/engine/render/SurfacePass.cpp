@@ -22,13 +22,6 @@ constexpr size_t indicesPerRun = 3 * 4000;
 /// The first run of a frame: until it is flushed the other threads have nothing to do, and they wait for it while it is
 /// set up, after the shadow maps.
 constexpr size_t firstRunIndices = 3 * 1000;
-/// A software renderer pays for each of the frame's values handed through the vertices once per triangle, and for one
-/// loaded in the pixels once per pixel, about a tenth as much, on threads that mostly wait for this one. Triangles
-/// that cover more pixels than this, about, hand them on. They are judged as a box's overview shows them on a phone, at
-/// about 330 pixels to the unit, and not from the eye or by the window, so that the shaders that a scene needs stay the
-/// same while the camera moves, and it never waits for one to be compiled.
-constexpr float relayedFromPixels = 150;
-constexpr float overviewPixelsPerUnit = 330;
 
 float opacityOf(const Material& material) {
     if (material.blend == Blend::Opaque) return 1;
@@ -62,7 +55,7 @@ void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
 SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
     : textures_(textures),
       culler_(culler),
-      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS", "RELAY"}),
+      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
                                      {2, GL_FLOAT, offsetof(StreamVertex, uv)},
@@ -147,13 +140,9 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
                             ? surroundingOrder
                             : std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
     if (!std::isfinite(slice)) return;
-    // The square around the bounds on the screen, shared by the triangles of the mesh.
-    const float across = length(bounds.size()) * overviewPixelsPerUnit;
-    const bool relays = Platform::graphics.software &&
-                        across * across >= relayedFromPixels * static_cast<float>(mesh.indices.size() / 3);
     const size_t number = culler_.add(mesh, world);
     for (const Mesh::Section& section : mesh.sections) {
-        const State state = stateOf(renderer.material, section.finish, relays);
+        const State state = stateOf(renderer.material, section.finish);
         if (state.blend == Blend::Opaque) {
             solidPieces_.push_back({&renderer, &section, number, state, slice, solidPieces_.size()});
         } else {
@@ -162,8 +151,8 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     }
 }
 
-SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish, bool relays) {
-    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit, .relays = relays};
+SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish) {
+    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit};
     if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
     if (finish.texture.empty()) return state;
     const bool relief = showsRelief(material, finish);
@@ -274,7 +263,7 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
         // about 3% of the processor time of the crowded cage, and such surfaces keep a program of their own.
         const bool reads = state.picture != 0 || frame.shadowTaps > 0;
         shaders_.use({reads, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
-                      state.lit ? frame.shadowTaps : 0, state.relays});
+                      state.lit ? frame.shadowTaps : 0});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
         // Added light comes as a veil that hides nothing (see `lookOf`).
         gl::setBlending(blended ? gl::Blending::Over : gl::Blending::Replace);

@@ -44,8 +44,6 @@ private:
         Blend blend;
         bool dissolves, lit;
         GLuint picture, relief;
-        /// Whether the frame's values reach the pixels through the vertices (see `relayed` in shaders/common.glsl).
-        bool relays;
         auto operator<=>(const State&) const = default;
     };
     /// What a piece gives each of its vertices.
@@ -78,7 +76,7 @@ private:
     };
 
     void collect(const MeshRenderer& renderer, const RenderFrame& frame);
-    State stateOf(const Material& material, const Finish& finish, bool relays);
+    State stateOf(const Material& material, const Finish& finish);
     static TriangleCuller::Surface surfaceOf(const Piece& piece);
     Look lookOf(const Piece& piece) const;
     void select(std::vector<Piece>& pieces);
