@@ -29,16 +29,23 @@ layout(std140) uniform Frame {
 };
 
 // The software renderer loads a uniform anew, lane by lane, for every few pixels, and pays for each value that the
-// vertices hand on once per triangle, even a triangle of a few pixels: so in software what a pixel needs of the frame
-// is handed on by the vertices. It pays by the 32 bits, and so it takes the frame's values two to 32 bits, each the
-// upper half of its float (`perPixelPairs`).
+// vertices hand on once per triangle. Where triangles are large (RELAY, which the meshes choose, and in every other
+// shader), what a pixel needs is handed on by the vertices. Either way it pays by the 32 bits, and so it takes the
+// frame's values two to 32 bits, each the upper half of its float (`perPixelPairs`).
 #ifdef LAMPS
 #define RELAYED (LAMPS > 0 ? 7 + 3 * LAMPS : 2)
 #else
 #define RELAYED 2
 #endif
-#if SOFTWARE
+#ifndef RELAY
+#define RELAY 1
+#endif
+#if SOFTWARE && RELAY
 flat varying uvec4 relayedPairs[(RELAYED + 1) / 2];
+#elif SOFTWARE
+#define relayedPairs perPixelPairs
+#endif
+#if SOFTWARE
 #define firstOf(pair) uintBitsToFloat((pair) << 16)
 #define secondOf(pair) uintBitsToFloat((pair)&0xffff0000u)
 #define relayed(i)                                                                                                     \
@@ -71,7 +78,7 @@ float luminance(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
 // Every shader whose pixels use the frame's values calls this.
 void relay() {
-#if SOFTWARE
+#if SOFTWARE && RELAY
     for (int i = 0; i < (RELAYED + 1) / 2; ++i) relayedPairs[i] = perPixelPairs[i];
 #endif
 }

@@ -1,6 +1,6 @@
 // Every mesh. Vertices arrive in world space and carry their finish, so that one draw serves many objects.
-// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), SHADOW_TAPS. Where the frame has shadows,
-// surfaces without a picture read a white texel.
+// Variants: PICTURE, RELIEF, DISSOLVE, BLENDED, LAMPS (count; 0 is unlit), SHADOW_TAPS, RELAY. Where the frame has
+// shadows, surfaces without a picture read a white texel.
 
 varying vec4 fromEye;  // w: fog
 varying vec3 facing;

@@ -4,6 +4,7 @@
 #include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 namespace hx {
 namespace {
@@ -22,6 +23,34 @@ constexpr size_t indicesPerRun = 3 * 4000;
 /// The first run of a frame: until it is flushed the other threads have nothing to do, and they wait for it while it is
 /// set up, after the shadow maps.
 constexpr size_t firstRunIndices = 3 * 1000;
+/// A software renderer pays for each of the frame's values handed through the vertices once per triangle, on this
+/// thread, and for each loaded in the pixels once per pixel, on the others: relaying them costs less unless the
+/// triangles are tiny. Triangles are judged as a box's overview shows them on a phone, at about 330 pixels to the unit,
+/// and not from the eye or by the window, so that the shaders that a scene needs stay the same while the camera moves,
+/// and it never waits for one to be compiled. A mesh whose triangles cover this many pixels each, about, relays.
+constexpr float relayedFromPixels = 150;
+constexpr float overviewPixelsPerUnit = 330;
+/// So does every mesh of a scene in which less than this share of the triangles lie in meshes of tiny ones, under
+/// `tinyPixels` each: the few then cost this thread little, and one kind of lit program takes a megabyte or two less
+/// than two kinds. Judged once, as the scene arrives, from all its meshes, shown or not.
+constexpr float tinyPixels = 5;
+constexpr float mostTinyShare = 1.0f / 3;
+
+float pixelsPerTriangle(const Bounds& bounds, const Mesh& mesh) {
+    const float across = length(bounds.size()) * overviewPixelsPerUnit;
+    return across * across / static_cast<float>(std::max<size_t>(mesh.indices.size() / 3, 1));
+}
+
+bool fewTinyTriangles() {
+    size_t tiny = 0, all = 0;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (!renderer->mesh) continue;
+        const size_t triangles = renderer->mesh->indices.size() / 3;
+        all += triangles;
+        if (pixelsPerTriangle(renderer->worldBounds(), *renderer->mesh) < tinyPixels) tiny += triangles;
+    }
+    return static_cast<float>(tiny) < mostTinyShare * static_cast<float>(all);
+}
 
 float opacityOf(const Material& material) {
     if (material.blend == Blend::Opaque) return 1;
@@ -55,7 +84,7 @@ void drawInRuns(size_t firstIndex, size_t endIndex, gl::Pacer& pacer) {
 SurfacePass::SurfacePass(TextureCache& textures, TriangleCuller& culler)
     : textures_(textures),
       culler_(culler),
-      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS"}),
+      shaders_("surface", {"PICTURE", "RELIEF", "DISSOLVE", "BLENDED", "LAMPS", "SHADOW_TAPS", "RELAY"}),
       stream_(sizeof(StreamVertex), {{3, GL_FLOAT, offsetof(StreamVertex, position)},
                                      {3, GL_FLOAT, offsetof(StreamVertex, normal)},
                                      {2, GL_FLOAT, offsetof(StreamVertex, uv)},
@@ -92,6 +121,10 @@ bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& vie
     if (!workers) {
         vertices_.clear();
         indices_.clear();
+    }
+    if (const int load = Scenes::loadCount(); load != judgedLoad_) {
+        judgedLoad_ = load;
+        relaysEverywhere_ = fewTinyTriangles();
     }
     // Room for all that could come into view, which costs a few megabytes in the largest scenes.
     MeshTotals totals;
@@ -140,9 +173,11 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
                             ? surroundingOrder
                             : std::floor(std::log2(away + sizePenalty * length(bounds.size())) * slicesPerDoubling);
     if (!std::isfinite(slice)) return;
+    const bool relays =
+        Platform::graphics.software && (relaysEverywhere_ || pixelsPerTriangle(bounds, mesh) >= relayedFromPixels);
     const size_t number = culler_.add(mesh, world);
     for (const Mesh::Section& section : mesh.sections) {
-        const State state = stateOf(renderer.material, section.finish);
+        const State state = stateOf(renderer.material, section.finish, relays);
         if (state.blend == Blend::Opaque) {
             solidPieces_.push_back({&renderer, &section, number, state, slice, solidPieces_.size()});
         } else {
@@ -151,8 +186,8 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     }
 }
 
-SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish) {
-    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit};
+SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish, bool relays) {
+    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit, .relays = relays};
     if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
     if (finish.texture.empty()) return state;
     const bool relief = showsRelief(material, finish);
@@ -263,7 +298,7 @@ void SurfacePass::draw(const RenderFrame& frame, const std::vector<Batch>& batch
         // about 3% of the processor time of the crowded cage, and such surfaces keep a program of their own.
         const bool reads = state.picture != 0 || frame.shadowTaps > 0;
         shaders_.use({reads, state.relief != 0, state.dissolves, blended, state.lit ? frame.lampCount : 0,
-                      state.lit ? frame.shadowTaps : 0});
+                      state.lit ? frame.shadowTaps : 0, state.relays});
         gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
         // Added light comes as a veil that hides nothing (see `lookOf`).
         gl::setBlending(blended ? gl::Blending::Over : gl::Blending::Replace);

@@ -44,6 +44,8 @@ private:
         Blend blend;
         bool dissolves, lit;
         GLuint picture, relief;
+        /// Whether the frame's values reach the pixels through the vertices (see `relayed` in shaders/common.glsl).
+        bool relays;
         auto operator<=>(const State&) const = default;
     };
     /// What a piece gives each of its vertices.
@@ -76,7 +78,7 @@ private:
     };
 
     void collect(const MeshRenderer& renderer, const RenderFrame& frame);
-    State stateOf(const Material& material, const Finish& finish);
+    State stateOf(const Material& material, const Finish& finish, bool relays);
     static TriangleCuller::Surface surfaceOf(const Piece& piece);
     Look lookOf(const Piece& piece) const;
     void select(std::vector<Piece>& pieces);
@@ -104,6 +106,9 @@ private:
     bool opened_ = false, inRoom_ = false;
     /// Whether `stateOf` may bring a picture up to the device, and whether it found one missing.
     bool uploads_ = true, missing_ = false;
+    /// Whether every mesh relays the frame's values (see `relayedFromPixels`), as judged for the scene loaded so often.
+    bool relaysEverywhere_ = false;
+    int judgedLoad_ = -1;
 };
 
 }  // namespace hx
