@@ -169,12 +169,12 @@ void Renderer::prepareScene(const RenderFrame& frame, const TriangleCuller::View
     }
     // The maps are done with the culler and the workers, and the surfaces take them over on a thread of their own
     // while this one, which owns the context, hands the maps' triangles to the driver, whose threads then draw them on
-    // every core.
+    // every core. The hand-over leaves cores idle, as a map's casters crowd into a few of its tiles, and all the
+    // workers join the culling.
     bool culled = false;
     const auto cullSurfaces = [&] { culled = surfaces_.cull(frame, view, false); };
     surfaces_.open();
     {
-        const Workers::Few few(Workers::shared());
         SideThread::Running running = SideThread::shared().start(cullSurfaces);
         drawShadows(frame);
         running.wait();

@@ -1,9 +1,42 @@
 #include "engine/render/Workers.h"
 
 #include <unistd.h>
+#include <chrono>
 #include <thread>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace hx {
+namespace {
+
+/// A frame's jobs come a few tenths of a millisecond apart, and a thread put to sleep takes some tens of microseconds
+/// to wake: so a thread that is done waits awake for so long before it sleeps.
+constexpr auto awakeFor = std::chrono::microseconds(50);
+
+void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+/// Whether `done()` came true within `awakeFor`.
+template <class Done>
+bool waitAwake(const Done& done) {
+    const auto until = std::chrono::steady_clock::now() + awakeFor;
+    while (true) {
+        for (int i = 0; i < 32; ++i) {
+            if (done()) return true;
+            pause();
+        }
+        if (std::chrono::steady_clock::now() > until) return done();
+    }
+}
+
+}  // namespace
 
 Workers& Workers::shared() {
     // Never destroyed, so that nothing waits for the threads as the program ends.
@@ -30,28 +63,38 @@ void Workers::run(size_t count, Call call, const void* job) {
         open_ = true;
         joiningJob_ = joining_;
         ++job_;
+        posted_.store(job_, std::memory_order_release);
     }
     wake_.notify_all();
     work(0);
     // All is taken by now. A helper that has not woken yet is not waited for, and no longer joins: on a busy machine
     // it may not run for a while.
+    {
+        const std::lock_guard lock(mutex_);
+        open_ = false;
+    }
+    const auto finished = [&] { return working_.load(std::memory_order_acquire) == 0; };
+    if (waitAwake(finished)) return;
     std::unique_lock lock(mutex_);
-    open_ = false;
-    done_.wait(lock, [&] { return working_ == 0; });
+    done_.wait(lock, finished);
 }
 
 void Workers::serve(int thread) {
     uint64_t seen = 0;
-    std::unique_lock lock(mutex_);
     while (true) {
+        waitAwake([&] { return posted_.load(std::memory_order_acquire) != seen; });
+        std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return job_ != seen; });
         seen = job_;
         if (!open_ || thread > joiningJob_) continue;
-        ++working_;
+        // Only under the lock, while the job is open: once it closes, the count can only fall.
+        working_.fetch_add(1, std::memory_order_relaxed);
         lock.unlock();
         work(thread);
-        lock.lock();
-        if (--working_ == 0) done_.notify_one();
+        if (working_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            const std::lock_guard done(mutex_);
+            done_.notify_one();
+        }
     }
 }
 

@@ -12,7 +12,8 @@
 namespace hx {
 
 /// Threads kept to share out the work of a frame that the device does not do itself, such as culling for a software
-/// renderer. They are started once and sleep between jobs, so that a frame neither creates a thread nor allocates.
+/// renderer. They are started once, so that a frame neither creates a thread nor allocates, and sleep between jobs
+/// once they have waited awake for a moment.
 class Workers {
 public:
     /// Threads beside the one that hands out the work, at most, where the machine has a core for each. While nothing
@@ -21,9 +22,8 @@ public:
     static constexpr int mostHelpers = 7;
     /// All that may work on a job, the one that hands it out included.
     static constexpr int threads = mostHelpers + 1;
-    /// While the device draws: a software renderer then keeps a thread busy with pixels on every core, and past this
-    /// many more take from it about as much as they give. Jobs whose threads each keep room of their own, as the
-    /// culler's numbering of corners, take no more either, so that the room of a few serves.
+    /// Jobs whose threads each keep room of their own, as the culler's numbering of corners, take no more, so that the
+    /// room of a few serves.
     static constexpr int fewHelpers = 3;
     static constexpr int fewThreads = fewHelpers + 1;
 
@@ -69,11 +69,13 @@ private:
     int started_, joining_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    /// Counts the jobs handed out, so that a helper knows a new one.
+    /// Counts the jobs handed out, so that a helper knows a new one; `posted_` is the same, for a helper that waits
+    /// awake.
     uint64_t job_ = 0;
+    std::atomic<uint64_t> posted_ = 0;
     /// Whether helpers may still join the job, and how many are at it.
     bool open_ = false;
-    int working_ = 0;
+    std::atomic<int> working_ = 0;
     /// `joining_` as the job at hand was handed out.
     int joiningJob_ = 0;
     Call call_ = nullptr;

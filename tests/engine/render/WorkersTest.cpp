@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace hx {
 namespace {
@@ -32,6 +34,20 @@ TEST(Workers, LetOnlyAFewJoinWhereAsked) {
         EXPECT_LT(highestThread(workers), Workers::fewThreads);
     }
     EXPECT_EQ(workers.working(), all);
+}
+
+// Jobs that come faster than a helper goes to sleep, and slower, so that helpers join them both awake and woken.
+TEST(Workers, DoEveryItemOfJobsThatFollowEachOther) {
+    Workers& workers = Workers::shared();
+    std::vector<std::atomic<int>> done(64);
+    for (int job = 0; job < 3000; ++job) {
+        const size_t count = 1 + static_cast<size_t>(job) % done.size();
+        workers.forEach(count, [&](size_t i, int) { done[i].fetch_add(1, std::memory_order_relaxed); });
+        for (size_t i = 0; i < done.size(); ++i) {
+            ASSERT_EQ(done[i].exchange(0), i < count ? 1 : 0) << "job " << job << ", item " << i;
+        }
+        if (job % 100 == 99) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 }  // namespace
