@@ -12,7 +12,8 @@ namespace hx {
 namespace {
 
 /// A frame's jobs come a few tenths of a millisecond apart, and a thread put to sleep takes some tens of microseconds
-/// to wake: so a thread that is done waits awake for so long before it sleeps.
+/// to wake: so a thread that is done waits awake for so long before it sleeps. It lets any other thread that is ready
+/// have its core meanwhile, so that on a machine with more work than cores the waiting takes nothing from that work.
 constexpr auto awakeFor = std::chrono::microseconds(50);
 
 void pause() {
@@ -33,6 +34,7 @@ bool waitAwake(const Done& done) {
             pause();
         }
         if (std::chrono::steady_clock::now() > until) return done();
+        std::this_thread::yield();
     }
 }
 
