@@ -9,16 +9,17 @@ namespace hx {
 
 namespace {
 
-/// Taken off the level worked out here, so that the device's own rounding of the same steps never finds a finer one.
+/// Taken off the finest level worked out here and added to the coarsest, so that the device's own rounding of the same
+/// steps never finds one beyond them.
 constexpr float levelSlack = 1.0f / 64;
 
-/// The finest level of the picture's that the device's filter reads anywhere in these triangles: from the texels that
-/// a step of a pixel crosses. The device takes the longer of the steps across and up, which is never less than the
-/// largest change of a coordinate that this takes. In software the nearest level is read, and elsewhere the two about
-/// the point, of which this is the finer.
-int finestLevelRead(const Texture& texture, std::span<const ui::DrawVertex> vertices, Vec2 ui::DrawVertex::*uv) {
+/// The finest and coarsest levels of the picture's that the device's filter reads anywhere in these triangles, from the
+/// texels that a step of a pixel crosses. The device takes the longer of the steps across and up, which lies between
+/// the largest change of a coordinate in a step, from which the finest is found here, and the step's length, from which
+/// the coarsest is. In software the nearest level is read, and elsewhere the two about the point.
+LevelsRead levelsRead(const Texture& texture, std::span<const ui::DrawVertex> vertices, Vec2 ui::DrawVertex::*uv) {
     const Vec2 texels(texture.width(), texture.height());
-    float least = infinity;
+    float least = infinity, most = 0;
     for (size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
         const ui::DrawVertex* triangle = &vertices[corner];
         const Vec2 along = triangle[1].position - triangle[0].position,
@@ -30,10 +31,16 @@ int finestLevelRead(const Texture& texture, std::span<const ui::DrawVertex> vert
         const Vec2 upUv = (triangle[2].*uv - triangle[0].*uv) * texels;
         const Vec2 perX = (alongUv * up.y - upUv * along.y) / area, perY = (upUv * along.x - alongUv * up.x) / area;
         least = std::min(least, std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x), std::abs(perY.y)}));
+        most = std::max({most, glm::length(perX), glm::length(perY)});
     }
-    if (!(least < infinity) || least <= 1) return 0;
-    const float level = std::log2(least) + (Platform::graphics.software ? 0.5f : 0.0f) - levelSlack;
-    return std::max(static_cast<int>(std::floor(level)), 0);
+    if (!(least < infinity)) return {};
+    const bool software = Platform::graphics.software;
+    const auto level = [&](float step, float slack) {
+        return step <= 1
+                   ? 0
+                   : std::max(static_cast<int>(std::floor(std::log2(step) + (software ? 0.5f : 0.0f) + slack)), 0);
+    };
+    return {.finest = level(least, -levelSlack), .coarsest = level(most, levelSlack) + (software || most <= 1 ? 0 : 1)};
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ InterfacePass::InterfacePass(TextureCache& textures)
                                        {4, GL_UNSIGNED_BYTE, offsetof(ui::DrawVertex, color)}}) {
     // More than a frame shows, so that a frame that brings new pictures need not allocate.
     constexpr size_t mostPictures = 128;
-    finest_.reserve(mostPictures);
+    read_.reserve(mostPictures);
     arriving_.reserve(mostPictures);
 }
 
@@ -55,37 +62,43 @@ void InterfacePass::draw(const gl::Viewport& output) {
     gl::setDepth(gl::Depth::Ignore);
     gl::setBlending(gl::Blending::Over);
     stream_.write(list_.vertices);
-    // A baked picture is read only as large as it is drawn in this frame: its finer levels are left off the device.
-    finest_.clear();
+    // A baked picture is read only as large and as small as it is drawn in this frame: the levels that it does not read
+    // are left off the device.
+    read_.clear();
     for (const ui::DrawBatch& batch : list_.batches) {
         const std::span<const ui::DrawVertex> vertices(list_.vertices.data() + batch.firstVertex, batch.vertexCount);
         for (const auto& [texture, uv] :
              {std::pair(batch.texture, &ui::DrawVertex::uv), std::pair(batch.mask, &ui::DrawVertex::maskUv)}) {
             if (!texture || texture->name().empty()) continue;
-            const int level = finestLevelRead(*texture, vertices, uv);
-            const auto found = std::ranges::find(finest_, texture, &std::pair<const Texture*, int>::first);
-            if (found == finest_.end()) {
-                finest_.emplace_back(texture, level);
+            LevelsRead levels = levelsRead(*texture, vertices, uv);
+            // A masked picture keeps its coarser levels, as does its mask, so that the kinds of copy that the program
+            // reads together stay few (see `warmUp`).
+            if (batch.mask) levels.coarsest = LevelsRead{}.coarsest;
+            const auto found = std::ranges::find(read_, texture, &Read::first);
+            if (found == read_.end()) {
+                read_.emplace_back(texture, levels);
             } else {
-                found->second = std::min(found->second, level);
+                found->second = {.finest = std::min(found->second.finest, levels.finest),
+                                 .coarsest = std::max(found->second.coarsest, levels.coarsest)};
             }
         }
     }
-    const auto finest = [&](const Texture& texture) {
-        const auto found = std::ranges::find(finest_, &texture, &std::pair<const Texture*, int>::first);
-        return found != finest_.end() ? found->second : 0;
+    const auto read = [&](const Texture& texture) {
+        const auto found = std::ranges::find(read_, &texture, &Read::first);
+        return found != read_.end() ? found->second : LevelsRead{};
     };
-    // The pictures that have just come, or that are drawn larger than their copies hold, are brought to the device
-    // together before any is drawn.
+    // The pictures that have just come, or that are drawn larger or smaller than their copies hold, are brought to the
+    // device together before any is drawn.
     arriving_.clear();
-    for (const auto& [texture, level] : finest_) {
-        if (!textures_.holds(*texture, level)) arriving_.push_back(texture);
+    for (const auto& [texture, levels] : read_) {
+        if (!textures_.holds(*texture, levels)) arriving_.push_back(texture);
     }
     if (!arriving_.empty()) {
-        textures_.bringUp(arriving_, finest);
+        textures_.bringUp(arriving_, read);
     }
     glEnable(GL_SCISSOR_TEST);
     const Vec2 screen = output.size;
+    if (Platform::graphics.software && !list_.batches.empty() && !std::exchange(warmed_, true)) warmUp(screen);
     // A trimmed picture comes as several batches of the same triangles in rectangles of their own, which need not
     // choose and set up their program again.
     std::optional<bool> masked;
@@ -96,11 +109,11 @@ void InterfacePass::draw(const gl::Viewport& output) {
         glScissor(output.origin.x + low.x, output.origin.y + low.y, high.x - low.x, high.y - low.y);
 
         // The mask goes first: uploading it would unbind the picture.
-        gl::bind(gl::Unit::mask, batch.mask ? textures_.current(*batch.mask, finest(*batch.mask)) : 0);
+        gl::bind(gl::Unit::mask, batch.mask ? textures_.current(*batch.mask, read(*batch.mask)) : 0);
         // Plain white is read from a texel too, as the glyphs are: a program of its own would cost a megabyte, more
         // than the fetch costs the few plain quads, such as a fade.
         gl::bind(gl::Unit::picture,
-                 batch.texture ? textures_.current(*batch.texture, finest(*batch.texture)) : textures_.white());
+                 batch.texture ? textures_.current(*batch.texture, read(*batch.texture)) : textures_.white());
         if (masked != (batch.mask != nullptr)) {
             masked = batch.mask != nullptr;
             glUniform2f(shaders_.use({*masked})["screenSize"], screen.x, screen.y);
@@ -108,6 +121,21 @@ void InterfacePass::draw(const gl::Viewport& output) {
         gl::drawVertices(batch.firstVertex, batch.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void InterfacePass::warmUp(Vec2 screen) {
+    // In software the device compiles a program of its own for each kind of picture that it reads, at the first draw
+    // that reads one: a copy of a single level is one kind and a copy of several another, and a picture's copy can
+    // come as either, as it is drawn larger or smaller. Both are read once here, out of sight, so that no picture
+    // that comes later compiles one in the middle of play.
+    glScissor(0, 0, 0, 0);
+    gl::bind(gl::Unit::mask, 0);
+    glUniform2f(shaders_.use({false})["screenSize"], screen.x, screen.y);
+    for (const int levels : {1, 2}) {
+        const gl::Texture kind = gl::makeTexture(GL_RGBA8, {3, 3}, levels);
+        if (levels > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        gl::drawVertices(list_.batches.front().firstVertex, 3);
+    }
 }
 
 }  // namespace hx

@@ -17,13 +17,18 @@ public:
     void draw(const gl::Viewport& output);
 
 private:
+    /// Brings up the device's programs for the kinds of copy that a picture of the interface can take.
+    void warmUp(Vec2 screen);
+
     TextureCache& textures_;
     gl::Variants shaders_{"interface", {"MASK"}};
     gl::Stream stream_;
     ui::DrawList list_;
-    /// The finest level that each baked picture is read from in the frame.
-    std::vector<std::pair<const Texture*, int>> finest_;
+    /// The levels that each baked picture is read from in the frame.
+    using Read = std::pair<const Texture*, LevelsRead>;
+    std::vector<Read> read_;
     std::vector<const Texture*> arriving_;
+    bool warmed_ = false;
 };
 
 }  // namespace hx

@@ -253,8 +253,9 @@ struct Storage {
     bool repeats = false;
     bool mipmaps = true;
     int skippedLevels = 0;
-    /// The finest level that is brought up: those finer are neither made nor kept.
-    int firstLevel = 0;
+    /// The finest and coarsest levels that are brought up: the others are neither made nor kept. All from the first,
+    /// where `lastLevel` is negative.
+    int firstLevel = 0, lastLevel = -1;
     /// Of a picture in colour, where it has been decoded as one of its levels alone, no finer than `firstLevel`.
     const TextureCache::Level* from = nullptr;
 };
@@ -269,7 +270,8 @@ int levelsLeftOff(const Texture& source) {
 }
 
 gl::Texture upload(const Texture& source, const Storage& storage) {
-    const int levels = levelsOf(source, storage.mipmaps), first = storage.firstLevel;
+    const int first = storage.firstLevel, pictureLevels = levelsOf(source, storage.mipmaps);
+    const int levels = storage.lastLevel < 0 ? pictureLevels : std::min(pictureLevels, storage.lastLevel + 1);
     const glm::ivec2 size = glm::max(glm::ivec2(source.width(), source.height()) >> first, 1);
     gl::Texture copy;
     if (storage.slopes) {
@@ -290,7 +292,7 @@ gl::Texture upload(const Texture& source, const Storage& storage) {
     if (storage.repeats) {
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     }
-    if (levels == 1) return copy;
+    if (levels - first == 1) return copy;
     // Blending two levels doubles the cost of a fetch in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     Platform::graphics.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
@@ -329,12 +331,28 @@ int TextureCache::firstLevelKept(const Texture& texture, int finest) {
     return texture.name().empty() || texture.holdsCoverage() ? 0 : std::clamp(finest, 0, levelsLeftOff(texture));
 }
 
-GLuint TextureCache::current(const Texture& texture, int finest) {
-    return copyOf(texture, finest, nullptr);
+int TextureCache::lastLevelKept(const Texture& texture, int coarsest) {
+    const int levels = levelsOf(texture, !texture.name().empty());
+    return texture.name().empty() || texture.holdsCoverage() ? levels - 1 : std::clamp(coarsest, 0, levels - 1);
+}
+
+std::pair<int, int> TextureCache::levelsKept(const Texture& texture, LevelsRead read) const {
+    int first = firstLevelKept(texture, read.finest);
+    int last = std::max(lastLevelKept(texture, read.coarsest), first);
+    const auto found = std::ranges::find(held_, &texture, &Held::texture);
+    if (found != held_.end() && found->source && found->version == texture.version()) {
+        first = std::min(first, found->firstLevel);
+        last = std::max(last, found->lastLevel);
+    }
+    return {first, last};
+}
+
+GLuint TextureCache::current(const Texture& texture, LevelsRead read) {
+    return copyOf(texture, read, nullptr);
 }
 
 void TextureCache::bringUp(const std::vector<const Texture*>& textures,
-                           const std::function<int(const Texture&)>& finest) {
+                           const std::function<LevelsRead(const Texture&)>& read) {
     // Taken by one reference, so that the calls fit where they are kept without the heap. A picture is decoded into
     // one slot while the one before is brought up from the other: each side takes them in turn, in the same order.
     struct Slot {
@@ -343,20 +361,20 @@ void TextureCache::bringUp(const std::vector<const Texture*>& textures,
     };
     struct {
         TextureCache& cache;
-        const std::function<int(const Texture&)>& finest;
+        const std::function<LevelsRead(const Texture&)>& read;
         std::array<Slot, 2> slots;
         size_t decoded = 0, used = 0;
-    } job{*this, finest};
+    } job{*this, read};
     Texture::decodeAll(
         textures,
         [&job](const Texture& texture) {
             Slot& slot = job.slots[job.used++ % 2];
-            job.cache.copyOf(texture, job.finest(texture), slot.reduced == &texture ? &slot.level : nullptr);
+            job.cache.copyOf(texture, job.read(texture), slot.reduced == &texture ? &slot.level : nullptr);
             slot.level.texels = {};
         },
         [&job](const Texture& texture) {
             Slot& slot = job.slots[job.decoded++ % 2];
-            const int first = firstLevelKept(texture, job.finest(texture));
+            const int first = job.cache.levelsKept(texture, job.read(texture)).first;
             slot.reduced = nullptr;
             if (!decodesLevelAlone || first == 0 || texture.holdsCoverage()) {
                 texture.pixels();
@@ -367,11 +385,11 @@ void TextureCache::bringUp(const std::vector<const Texture*>& textures,
         });
 }
 
-GLuint TextureCache::copyOf(const Texture& texture, int finest, const Level* level) {
+GLuint TextureCache::copyOf(const Texture& texture, LevelsRead read, const Level* level) {
+    if (holds(texture, read)) return std::ranges::find(held_, &texture, &Held::texture)->copy;
+    const auto [first, last] = levelsKept(texture, read);
     auto found = std::ranges::find(held_, &texture, &Held::texture);
     Held& held = found != held_.end() ? *found : held_.emplace_back(Held{.texture = &texture});
-    const int first = firstLevelKept(texture, finest);
-    if (held.source && held.version == texture.version() && held.firstLevel <= first) return held.copy;
     const bool baked = !texture.name().empty();
     if (texture.holdsCoverage()) {
         if (held.source) {
@@ -380,14 +398,18 @@ GLuint TextureCache::copyOf(const Texture& texture, int finest, const Level* lev
             held.copy = uploadCoverage({texture.width(), texture.height()});
         }
         fillWithCoverage(texture);
-    } else if (held.source && held.firstLevel == first) {
+    } else if (held.source && held.firstLevel == first && held.lastLevel == last) {
         gl::bind(gl::Unit::picture, held.copy);
-        fillWithColors(texture, levelsOf(texture, baked), first, level);
+        fillWithColors(texture, last + 1, first, level);
     } else {
-        // Drawn larger than before, the picture is read again with its finer levels, in a copy of their size.
-        held.copy = upload(texture, {.repeats = texture.repeats, .mipmaps = baked, .firstLevel = first, .from = level});
+        // Drawn larger or smaller than before, the picture is read again with the levels that it lacked, in a copy of
+        // their size.
+        held.copy = upload(
+            texture,
+            {.repeats = texture.repeats, .mipmaps = baked, .firstLevel = first, .lastLevel = last, .from = level});
         held.firstLevel = first;
     }
+    held.lastLevel = last;
     held.source = &texture;
     held.version = texture.version();
     texture.releasePixels();
@@ -484,10 +506,11 @@ void TextureCache::takeOnScene() {
     });
 }
 
-bool TextureCache::holds(const Texture& texture, int finest) const {
+bool TextureCache::holds(const Texture& texture, LevelsRead read) const {
     const auto found = std::ranges::find(held_, &texture, &Held::texture);
     return found != held_.end() && found->source && found->version == texture.version() &&
-           found->firstLevel <= firstLevelKept(texture, finest);
+           found->firstLevel <= firstLevelKept(texture, read.finest) &&
+           found->lastLevel >= lastLevelKept(texture, read.coarsest);
 }
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <unordered_map>
 
 #include "engine/render/Gl.h"
@@ -12,6 +13,13 @@ struct Material;
 
 /// Whether a surface that has a picture is drawn with that picture's relief.
 bool showsRelief(const Material& material, const Finish& finish);
+
+/// The levels of a baked picture that the device's filter reads where a frame draws it.
+struct LevelsRead {
+    int finest = 0;
+    /// Past the picture's last level: all of them.
+    int coarsest = std::numeric_limits<int>::max();
+};
 
 /// The device's copies of pictures, with premultiplied alpha. Those of a scene's meshes are made when it arrives, so
 /// that none holds up play by coming into view; others when first drawn.
@@ -30,17 +38,18 @@ public:
 
     TextureCache();
 
-    /// A texture that somebody else holds, as it is now. Of a baked picture, the levels finer than `finest` are
-    /// neither made nor kept, where that leaves what the device reads from the others as it was; when the picture is
-    /// later asked for with finer levels, it is brought up again with them.
-    GLuint current(const Texture& texture, int finest = 0);
+    /// A texture that somebody else holds, as it is now. Of a baked picture, the levels finer or coarser than those
+    /// `read` are neither made nor kept, where that leaves what the device reads from the others as it was; when the
+    /// picture is later asked for with levels that its copy lacks, it is brought up again with them, and with those
+    /// that it had.
+    GLuint current(const Texture& texture, LevelsRead read = {});
     /// Brings these textures up as `current` does, decoding each on another thread while the one before is brought up
     /// (see `Texture::decodeAll`). A baked picture that is read from a finer level than its first is decoded a row at a
     /// time into that level alone, as the device's copy is made, so that it is never held whole: the poster of the
     /// interface, drawn from its second level, takes 1.2 MB so where it took 4.8.
-    void bringUp(const std::vector<const Texture*>& textures, const std::function<int(const Texture&)>& finest);
-    /// Whether `current` has that texture as it is now, with its levels from `finest` on.
-    bool holds(const Texture& texture, int finest = 0) const;
+    void bringUp(const std::vector<const Texture*>& textures, const std::function<LevelsRead(const Texture&)>& read);
+    /// Whether `current` has that texture as it is now, with the levels `read`.
+    bool holds(const Texture& texture, LevelsRead read = {}) const;
     /// The baked picture of that name, repeating.
     GLuint picture(const std::string& name);
     /// The slopes of that picture's brightness, in red and green about one half.
@@ -63,15 +72,19 @@ private:
         const Texture* texture = nullptr;
         Ref<const Texture> source;
         uint32_t version = 0;
-        /// The picture's level that is the copy's first.
-        int firstLevel = 0;
+        /// The picture's levels that are the copy's first and last.
+        int firstLevel = 0, lastLevel = 0;
         gl::Texture copy;
     };
     using Names = std::unordered_map<std::string, gl::Texture>;
 
     static int firstLevelKept(const Texture& texture, int finest);
+    static int lastLevelKept(const Texture& texture, int coarsest);
+    /// The picture's first and last levels that its copy is to hold where a frame reads `read`, with those that it
+    /// holds already.
+    std::pair<int, int> levelsKept(const Texture& texture, LevelsRead read) const;
     /// As `current`, from `level` where it is not null.
-    GLuint copyOf(const Texture& texture, int finest, const Level* level);
+    GLuint copyOf(const Texture& texture, LevelsRead read, const Level* level);
     GLuint named(const std::string& name, bool slopes);
     void noteSize(GLuint picture, const Texture& source);
     void takeOnScene();

@@ -1110,7 +1110,7 @@ TEST_F(RendererTest, ThroughTheLensSmoothingAndBloomTheSceneIsLeftUndrawnOnlyWhe
     EXPECT_TRUE(overlay.pixels() == screenshot.picture().pixels());
 }
 
-TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenDrawnLarger) {
+TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAndAsSmallAsItIsDrawnAndAgainWhenDrawnAnotherSize) {
     if (!Platform::graphics.software) GTEST_SKIP() << "a real device keeps its pictures apart from the heap";
     Screen::width = 720;
     Screen::height = 1280;
@@ -1159,7 +1159,11 @@ TEST_F(RendererTest, AnInterfacePictureIsReadOnlyAsLargeAsItIsDrawnAndAgainWhenD
 
     letGo();
     const Texture largeFirst = show(700);
+    if (heapShows) {
+        EXPECT_LT(grown, fullChain * 0.8) << "drawn at about its size, it keeps no coarser level";
+    }
     const Texture smallAfter = show(100);
+    EXPECT_EQ(allocations, 0) << "drawn smaller, its coarser levels come as its finer ones did";
     EXPECT_TRUE(smallFirst.pixels() == smallAfter.pixels()) << "the levels left off are those that are not read";
     EXPECT_TRUE(largeFirst.pixels() == largeAfter.pixels()) << "drawn larger, the finer levels are read again";
 }
