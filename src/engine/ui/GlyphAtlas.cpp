@@ -5,8 +5,11 @@
 namespace hx::ui {
 namespace {
 
-constexpr int pageSize = 1024;
-constexpr size_t mostPages = 4;
+/// Large enough for the largest glyph; a screen's lettering mostly fits one. In software the device keeps each page
+/// whole, cleared as it is made, whatever of it holds glyphs.
+constexpr int pageSize = 512;
+/// Four megabytes of them.
+constexpr size_t mostPages = 16;
 /// Clear texels around a glyph, so that its edge stays smooth when it is turned or scaled.
 constexpr int border = 2;
 constexpr float stepsPerPixel = 4;
