@@ -5,9 +5,9 @@
 namespace hx::ui {
 namespace {
 
-/// Large enough for the largest glyph; a screen's lettering mostly fits one. In software the device keeps each page
-/// whole, cleared as it is made, whatever of it holds glyphs.
-constexpr int pageSize = 512;
+/// A screen's lettering mostly fits a page: in software the device keeps each whole, cleared as it is made, whatever of
+/// it holds glyphs.
+constexpr int pageSize = GlyphAtlas::pageSize;
 /// Four megabytes of them.
 constexpr size_t mostPages = 16;
 /// Clear texels around a glyph, so that its edge stays smooth when it is turned or scaled.
@@ -50,6 +50,13 @@ void GlyphAtlas::trim() {
 }
 
 glm::ivec2 GlyphAtlas::reserve(glm::ivec2 size) {
+    if (size.x > pageSize || size.y > pageSize) {
+        // A glyph too large for a page has one of its own, and the next starts another.
+        pages_.push_back(std::make_unique<Texture>(size.x, size.y, Texture::Coverage{}));
+        cursor_ = {0, pageSize};
+        shelfHeight_ = 0;
+        return {0, 0};
+    }
     if (cursor_.x + size.x > pageSize) {
         cursor_ = {0, cursor_.y + shelfHeight_};
         shelfHeight_ = 0;
@@ -67,19 +74,18 @@ glm::ivec2 GlyphAtlas::reserve(glm::ivec2 size) {
 
 GlyphAtlas::Entry GlyphAtlas::store(const GlyphBitmap& bitmap) {
     const glm::ivec2 size = bitmap.size + 2 * border;
-    if (bitmap.coverage.empty() || size.x > pageSize || size.y > pageSize) return {};
+    if (bitmap.coverage.empty()) return {};
     const glm::ivec2 corner = reserve(size);
-    std::vector<uint8_t>& texels = pages_.back()->editCoverage();
+    Texture& page = *pages_.back();
+    std::vector<uint8_t>& texels = page.editCoverage();
     const uint8_t* coverage = bitmap.coverage.data();
     for (int y = bitmap.size.y - 1; y >= 0; --y) {
-        uint8_t* row = &texels[(corner.y + border + y) * pageSize + corner.x + border];
+        uint8_t* row = &texels[(corner.y + border + y) * page.width() + corner.x + border];
         std::copy_n(coverage, bitmap.size.x, row);
         coverage += bitmap.size.x;
     }
-    const Vec2 offset = bitmap.offset - border;
-    return {pages_.back().get(),
-            {Vec2(corner) / float{pageSize}, Vec2(corner + size) / float{pageSize}},
-            {offset, offset + Vec2(size)}};
+    const Vec2 offset = bitmap.offset - border, pageTexels(page.width(), page.height());
+    return {&page, {Vec2(corner) / pageTexels, Vec2(corner + size) / pageTexels}, {offset, offset + Vec2(size)}};
 }
 
 }  // namespace hx::ui

@@ -15,6 +15,8 @@ class GlyphAtlas {
 public:
     /// Larger lettering is drawn at this size and stretched.
     static constexpr float largestSize = 400;
+    /// The texels of a page a side: a glyph larger than that has a page of its own.
+    static constexpr int pageSize = 512;
 
     struct Entry {
         /// Null for a glyph without ink.

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -248,6 +250,28 @@ TEST_F(Interface, AnIdleFrameAllocatesNothing) {
     const int64_t before = allocationCount();
     frame();
     EXPECT_EQ(allocationCount(), before);
+}
+
+TEST_F(Interface, AGlyphTooLargeForAPageOfTheAtlasHasOneOfItsOwnAndTheNextStartsAnother) {
+    ui::GlyphAtlas atlas;
+    const ui::Glyph letter = ui::Fonts::find(U'W', ui::Face::Display);
+    // Larger than the interface ever asks for, and than a page.
+    constexpr float size = 1.5f * ui::GlyphAtlas::largestSize, outline = 4;
+    ui::GlyphBitmap bitmap;
+    ui::Fonts::render(letter, size, outline, bitmap);
+    ASSERT_GT(std::max(bitmap.size.x, bitmap.size.y), ui::GlyphAtlas::pageSize);
+
+    const ui::GlyphAtlas::Entry before = atlas.get(letter, 40, 0);
+    const ui::GlyphAtlas::Entry large = atlas.get(letter, size, outline);
+    const ui::GlyphAtlas::Entry after = atlas.get(ui::Fonts::find(U'M', ui::Face::Display), 40, 0);
+    const ui::GlyphAtlas::Entry next = atlas.get(ui::Fonts::find(U'A', ui::Face::Display), 40, 0);
+    ASSERT_TRUE(before.texture && large.texture && after.texture);
+    EXPECT_NE(large.texture, before.texture);
+    EXPECT_NE(after.texture, large.texture);
+    EXPECT_EQ(next.texture, after.texture);
+    EXPECT_EQ(large.uv, ui::unitArea);
+    EXPECT_EQ(large.area.size(), Vec2(large.texture->width(), large.texture->height()));
+    EXPECT_TRUE(std::ranges::any_of(large.texture->coverage(), [](uint8_t texel) { return texel == 255; }));
 }
 
 }  // namespace
