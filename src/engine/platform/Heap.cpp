@@ -1,14 +1,19 @@
 #include "engine/platform/Heap.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #ifdef __linux__
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -18,21 +23,173 @@
 #define HX_TUNES_HEAP
 #endif
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define HX_UNDER_SANITIZER
+#endif
+#endif
+#if defined(HX_TUNES_HEAP) && defined(__linux__) && !defined(__SANITIZE_THREAD__) && !defined(HX_UNDER_SANITIZER)
+#define HX_POOLS_BIN_BLOCKS
+#endif
+
 namespace hx {
 
 #ifdef HX_TUNES_HEAP
 namespace {
 
 // The software renderer bins each frame's triangles in blocks of 64 KB and a few bytes, which it takes and frees again
-// in every frame: those stay on the heap, where they cost no call to the system. A larger block (a picture, a buffer,
-// the sound's voices, what decoding and compiling hold for a while) is mapped on its own and goes back to the system
-// when it is freed. On the heap it would leave a hole, which the frames' blocks then wander through until all of it is
-// resident again; and a block mapped on its own arrives cleared, so that room taken cleared and never written costs
-// nothing.
+// in every frame: those come from room of their own (below), where they cost no call to the system. A larger block (a
+// picture, a buffer, the sound's voices, what decoding and compiling hold for a while) is mapped on its own and goes
+// back to the system when it is freed. On the heap it would leave a hole, which the frames' blocks then wander through
+// until all of it is resident again; and a block mapped on its own arrives cleared, so that room taken cleared and
+// never written costs nothing.
 constexpr int mappedFrom = 66 << 10;
 constexpr int keptBytes = 512 << 20;
 
 }  // namespace
+#endif
+
+#ifdef HX_POOLS_BIN_BLOCKS
+namespace {
+
+uintptr_t pageSize();
+
+/// What the software renderer takes for each of its blocks: 64 KB, and what it keeps of the block beside them.
+constexpr size_t binBlockBytes = (64 << 10) + 16;
+
+/// The software renderer's blocks, which come from room of their own once the heap is prepared. On the heap, among the
+/// small blocks that the steps between frames keep, their room breaks up and the heap's top climbs; mapped one by one,
+/// they would cost every frame some hundred calls to the system and the faults of their pages. Here a block given back
+/// is the next one taken, so only as many are resident as were ever taken at once.
+class BinBlockPool {
+public:
+    /// Room for 16,000 blocks, of which only what is written is resident.
+    static constexpr size_t room = size_t{1} << 30;
+
+    void open() {
+        if (begin_.load(std::memory_order_acquire)) return;
+        void* mapped = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (mapped == MAP_FAILED) return;
+        fresh_ = static_cast<std::byte*>(mapped);
+        begin_.store(fresh_, std::memory_order_release);
+    }
+
+    bool holds(const void* memory) const {
+        const std::byte* begin = begin_.load(std::memory_order_acquire);
+        const auto* at = static_cast<const std::byte*>(memory);
+        return begin && at >= begin && at < begin + room;
+    }
+
+    /// Nothing once the room is used up, or before it is opened.
+    void* take() {
+        std::byte* begin = begin_.load(std::memory_order_acquire);
+        if (!begin) return nullptr;
+        const Lock lock(busy_);
+        if (FreeBlock* block = free_) {
+            free_ = block->next;
+            return block;
+        }
+        if (fresh_ + binBlockBytes > begin + room) return nullptr;
+        return std::exchange(fresh_, fresh_ + binBlockBytes);
+    }
+
+    void give(void* memory) {
+        const Lock lock(busy_);
+        free_ = new (memory) FreeBlock{free_};
+    }
+
+    /// Gives back to the system the pages that lie wholly within the blocks given back.
+    void releaseFree() {
+        const Lock lock(busy_);
+        const uintptr_t page = pageSize();
+        for (FreeBlock* block = free_; block; block = block->next) {
+            const auto begin = reinterpret_cast<uintptr_t>(block + 1),
+                       end = reinterpret_cast<uintptr_t>(block) + binBlockBytes;
+            const uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+            if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+        }
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    class Lock {
+    public:
+        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
+            while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
+        }
+        Lock(const Lock&) = delete;
+        ~Lock() {
+            flag_.clear(std::memory_order_release);
+            flag_.notify_one();
+        }
+
+    private:
+        std::atomic_flag& flag_;
+    };
+
+    std::atomic<std::byte*> begin_{nullptr};
+    std::atomic_flag busy_;
+    /// Below it, every block has been taken once.
+    std::byte* fresh_ = nullptr;
+    FreeBlock* free_ = nullptr;
+};
+
+// Constant-initialised, so that it works before any constructor has run.
+constinit BinBlockPool binBlocks;
+
+}  // namespace
+
+extern "C" {
+
+void* __libc_malloc(size_t size);
+void __libc_free(void* memory);
+void* __libc_realloc(void* memory, size_t size);
+
+void* malloc(size_t size) {
+    if (size == binBlockBytes) {
+        if (void* block = binBlocks.take()) return block;
+    }
+    return __libc_malloc(size);
+}
+
+void free(void* memory) {
+    if (binBlocks.holds(memory)) return binBlocks.give(memory);
+    __libc_free(memory);
+}
+
+void* realloc(void* memory, size_t size) {
+    if (!binBlocks.holds(memory)) return __libc_realloc(memory, size);
+    if (size == 0) {
+        binBlocks.give(memory);
+        return nullptr;
+    }
+    void* moved = malloc(size);
+    if (moved) {
+        std::memcpy(moved, memory, std::min(size, binBlockBytes));
+        binBlocks.give(memory);
+    }
+    return moved;
+}
+
+void* reallocarray(void* memory, size_t count, size_t size) {
+    size_t bytes = 0;
+    if (__builtin_mul_overflow(count, size, &bytes)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return realloc(memory, bytes);
+}
+
+size_t malloc_usable_size(void* memory) {
+    if (binBlocks.holds(memory)) return binBlockBytes;
+    using Measure = size_t (*)(void*);
+    static const auto measure = reinterpret_cast<Measure>(dlsym(RTLD_NEXT, "malloc_usable_size"));
+    return measure ? measure(memory) : 0;
+}
+
+}  // extern "C"
 #endif
 
 void prepareHeap() {
@@ -42,11 +199,25 @@ void prepareHeap() {
     mallopt(M_TRIM_THRESHOLD, keptBytes);
     mallopt(M_MMAP_THRESHOLD, mappedFrom);
 #endif
+#ifdef HX_POOLS_BIN_BLOCKS
+    binBlocks.open();
+#endif
 }
 
 void releaseHeapSlack() {
 #ifdef HX_TUNES_HEAP
     malloc_trim(0);
+#endif
+#ifdef HX_POOLS_BIN_BLOCKS
+    binBlocks.releaseFree();
+#endif
+}
+
+size_t pooledBlockBytes() {
+#ifdef HX_POOLS_BIN_BLOCKS
+    return binBlockBytes;
+#else
+    return 0;
 #endif
 }
 

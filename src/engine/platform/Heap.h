@@ -6,10 +6,14 @@
 
 namespace hx {
 
-/// Asks the allocator to keep on the heap what is freed there, and to map large blocks on their own. A software
-/// renderer takes each frame's triangles from the heap, and giving those back to the system and faulting them in again
-/// page by page would cost every frame. Later calls do nothing.
+/// Asks the allocator to keep on the heap what is freed there, to map large blocks on their own, and to take a software
+/// renderer's blocks from room of their own. Such a renderer takes each frame's triangles from the heap, and giving
+/// those back to the system and faulting them in again page by page would cost every frame. Later calls do nothing.
 void prepareHeap();
+
+/// The size of the blocks in which a software renderer bins its triangles, which come from room of their own once the
+/// heap is prepared, where they cannot break up the heap; 0 where this build leaves the allocator as it is.
+size_t pooledBlockBytes();
 
 /// Gives back to the system what the allocator holds free, in every thread's arena: after a scene has come, what
 /// decoding its pictures, compiling its shaders and the last scene left. Takes a few milliseconds.

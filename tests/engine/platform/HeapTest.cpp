@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -101,17 +102,21 @@ size_t mappedBlocks() {
 // Keeps the compiler from leaving out an allocation that nothing reads.
 void* volatile kept = nullptr;
 
-TEST(Heap, KeepsTheRenderersBinsOnTheHeapAndMapsLargerBlocksOnTheirOwn) {
+TEST(Heap, KeepsBlocksOfTheRenderersSizeOffTheHeapAndMapsLargerBlocksOnTheirOwn) {
     prepareHeap();
-    const size_t before = mappedBlocks();
+    const size_t before = mappedBlocks(), used = mallinfo2().uordblks;
     // Blocks of the software renderer's bins, each of 64 KB with a count and a link: more of them than the heap holds
-    // free, so that it must grow for the last.
+    // free, so that on the heap it would have to grow for the last.
+    const size_t bin = (64 << 10) + 16;
     std::vector<void*> bins;
-    for (size_t taken = 0, room = mallinfo2().fordblks; taken <= room + (1 << 20); taken += 64 << 10) {
-        bins.push_back(std::malloc((64 << 10) + 16));
+    for (size_t taken = 0, room = mallinfo2().fordblks; taken <= room + (1 << 20); taken += bin) {
+        bins.push_back(std::malloc(bin));
     }
     kept = bins.back();
     EXPECT_EQ(mappedBlocks(), before);
+    if (pooledBlockBytes() == bin) {
+        EXPECT_LT(mallinfo2().uordblks, used + bin);
+    }
     // A block is mapped only where the heap has no room for it already: a picture of 768x768 in colour, with its
     // smaller levels, beyond all that the heap holds free.
     void* picture = std::malloc(768 * 768 * 4 * 4 / 3 + mallinfo2().fordblks);
@@ -119,8 +124,51 @@ TEST(Heap, KeepsTheRenderersBinsOnTheHeapAndMapsLargerBlocksOnTheirOwn) {
     EXPECT_EQ(mappedBlocks(), before + 1);
     std::free(picture);
     EXPECT_EQ(mappedBlocks(), before);
-    for (void* bin : bins) std::free(bin);
+    for (void* block : bins) std::free(block);
 }
+
+#ifdef __linux__
+bool resident(const void* at) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    unsigned char found = 0;
+    mincore(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(at) / page * page), page, &found);
+    return (found & 1) != 0;
+}
+
+TEST(Heap, TakesABinBackFirstKeepsItsBytesWhenItIsMovedAndGivesItsPagesBackOnceFree) {
+    const size_t bin = pooledBlockBytes();
+    if (bin == 0) GTEST_SKIP() << "this build leaves the allocator as it is";
+    prepareHeap();
+    auto* first = static_cast<unsigned char*>(std::malloc(bin));
+    auto* second = static_cast<unsigned char*>(std::malloc(bin));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(first) % alignof(std::max_align_t), 0U);
+    EXPECT_GE(first > second ? first - second : second - first, static_cast<ptrdiff_t>(bin));
+    EXPECT_EQ(malloc_usable_size(first), bin);
+    std::memset(first, 7, bin);
+    std::memset(second, 9, bin);
+    std::free(first);
+    auto* again = static_cast<unsigned char*>(std::malloc(bin));
+    EXPECT_EQ(again, first);
+
+    auto* moved = static_cast<unsigned char*>(std::realloc(second, 2 * bin));
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved[0], 9);
+    EXPECT_EQ(moved[bin - 1], 9);
+    // The bin given back by the move is the next one taken.
+    auto* taken = static_cast<unsigned char*>(std::malloc(bin));
+    EXPECT_EQ(taken, second);
+    std::free(moved);
+
+    unsigned char* middle = taken + bin / 2;
+    *middle = 1;
+    std::free(taken);
+    std::free(again);
+    EXPECT_TRUE(resident(middle));
+    releaseHeapSlack();
+    EXPECT_FALSE(resident(middle));
+}
+#endif
 
 }  // namespace
 }  // namespace hx
