@@ -14,6 +14,7 @@
 
 #ifdef __linux__
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -84,7 +85,7 @@ public:
     void* take() {
         std::byte* begin = begin_.load(std::memory_order_acquire);
         if (!begin) return nullptr;
-        const Lock lock(busy_);
+        const Locked locked(*this);
         if (FreeBlock* block = free_) {
             free_ = block->next;
             return block;
@@ -94,13 +95,13 @@ public:
     }
 
     void give(void* memory) {
-        const Lock lock(busy_);
+        const Locked locked(*this);
         free_ = new (memory) FreeBlock{free_};
     }
 
     /// Gives back to the system the pages that lie wholly within the blocks given back.
     void releaseFree() {
-        const Lock lock(busy_);
+        const Locked locked(*this);
         const uintptr_t page = pageSize();
         for (FreeBlock* block = free_; block; block = block->next) {
             const auto begin = reinterpret_cast<uintptr_t>(block + 1),
@@ -110,23 +111,27 @@ public:
         }
     }
 
+    void lock() {
+        while (busy_.test_and_set(std::memory_order_acquire)) busy_.wait(true, std::memory_order_relaxed);
+    }
+
+    void unlock() {
+        busy_.clear(std::memory_order_release);
+        busy_.notify_one();
+    }
+
 private:
     struct FreeBlock {
         FreeBlock* next;
     };
-    class Lock {
+    class Locked {
     public:
-        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
-            while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
-        }
-        Lock(const Lock&) = delete;
-        ~Lock() {
-            flag_.clear(std::memory_order_release);
-            flag_.notify_one();
-        }
+        explicit Locked(BinBlockPool& pool) : pool_(pool) { pool_.lock(); }
+        Locked(const Locked&) = delete;
+        ~Locked() { pool_.unlock(); }
 
     private:
-        std::atomic_flag& flag_;
+        BinBlockPool& pool_;
     };
 
     std::atomic<std::byte*> begin_{nullptr};
@@ -201,6 +206,8 @@ void prepareHeap() {
 #endif
 #ifdef HX_POOLS_BIN_BLOCKS
     binBlocks.open();
+    // A child forked while another thread takes or gives a block must not find the pool locked for good.
+    pthread_atfork([] { binBlocks.lock(); }, [] { binBlocks.unlock(); }, [] { binBlocks.unlock(); });
 #endif
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <cstddef>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hx {
@@ -167,6 +170,35 @@ TEST(Heap, TakesABinBackFirstKeepsItsBytesWhenItIsMovedAndGivesItsPagesBackOnceF
     EXPECT_TRUE(resident(middle));
     releaseHeapSlack();
     EXPECT_FALSE(resident(middle));
+}
+
+TEST(Heap, AChildForkedWhileAnotherThreadTakesBinsCanTakeOne) {
+    const size_t bin = pooledBlockBytes();
+    if (bin == 0) GTEST_SKIP() << "this build leaves the allocator as it is";
+    prepareHeap();
+    std::atomic<bool> stop = false;
+    std::thread taker([&] {
+        while (!stop) {
+            kept = std::malloc(bin);
+            std::free(kept);
+        }
+    });
+    bool stuck = false;
+    for (int child = 0; child < 100 && !stuck; ++child) {
+        const pid_t forked = fork();
+        if (forked == 0) {
+            alarm(1);
+            kept = std::malloc(bin);
+            std::free(kept);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(forked, &status, 0);
+        stuck = !WIFEXITED(status);
+    }
+    stop = true;
+    taker.join();
+    EXPECT_FALSE(stuck);
 }
 #endif
 
