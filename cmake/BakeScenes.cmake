@@ -62,6 +62,9 @@ foreach(source ${game_scenes} ${test_scenes})
 endforeach()
 add_custom_target(scenes DEPENDS ${baked_scenes})
 add_dependencies(bindings scenes)
+# A scene's interface opens its pictures as it is built, though nothing that a bake writes depends on them: they are
+# drawn first, so that a first build does not find them missing or half written.
+add_dependencies(scenes art)
 
 set(baked_scenes "")
 file(GLOB_RECURSE templates CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/templates/*.yaml)
@@ -70,6 +73,7 @@ foreach(template ${templates})
   bake_scene(${CMAKE_SOURCE_DIR}/assets/${template} ${ASSET_DIR}/${output})
 endforeach()
 add_custom_target(templates DEPENDS ${baked_scenes})
+add_dependencies(templates art)
 add_dependencies(assets scenes templates)
 
 # The build order: the game starts with index 0.
