@@ -36,6 +36,10 @@ constexpr float LateStartSeconds = 0.25f;
 /// Clips up to this length are held whole, and stay loaded for the next touch until a scene arrives after the one in
 /// which they last began. Longer ones, the music above all (a loop of 32 s is 2.8 MB), are streamed.
 constexpr float CachedClipSeconds = 1.5f;
+/// A clip held whole of at least this many bytes (some 0.7 s) is let go as soon as no voice plays it, and read again at
+/// its next touch, a fraction of a millisecond. The allocator maps a block that large on its own and gives it back to
+/// the system when it is freed, where a smaller one would stay on the heap.
+constexpr std::size_t LetGoAtOnceBytes = std::size_t{64} << 10;
 /// A streamed clip is queued in this many pieces of this length, each filled again once it has been heard: a second
 /// ahead of the mix.
 constexpr int StreamPieces = 4;
@@ -215,7 +219,7 @@ public:
             }
         }
         const bool arrived = std::exchange(loads_, Scenes::loadCount()) != Scenes::loadCount();
-        if (released || arrived) letGoOfEarlierScenes();
+        if (released || arrived) letGoOfUnheard();
     }
 
 private:
@@ -293,12 +297,14 @@ private:
     struct Held {
         ALuint buffer = 0;
         int load = 0;
+        bool large = false;
     };
 
     ALuint bufferFor(const AudioClip& clip) {
         Held& held = buffers_[&clip];
         if (held.buffer == 0) {
             const Bytes samples = clip.readSamples();
+            held.large = samples.size() >= LetGoAtOnceBytes;
             alGenBuffers(1, &held.buffer);
             alBufferData(held.buffer, formatOf(clip), samples.data(), static_cast<ALsizei>(samples.size()),
                          clip.format().sampleRate);
@@ -307,12 +313,14 @@ private:
         return held.buffer;
     }
 
-    /// A long session would otherwise end up holding every touch of the game, 3.6 MB after the campaign. The next scene
-    /// reads again those that it plays, as the first scene did.
-    void letGoOfEarlierScenes() {
+    /// Lets go of the clips that no voice plays: the large ones at once, and the touches of the scenes before this one.
+    /// A long session would otherwise end up holding every touch of the game, 3.6 MB after the campaign, and a
+    /// level 1.8 MB of its own. The next touch reads them again.
+    void letGoOfUnheard() {
         std::erase_if(buffers_, [&](const auto& entry) {
             const auto& [clip, held] = entry;
-            if (held.load == loads_ || std::ranges::count(channels_, clip, &Channel::clip) > 0) return false;
+            if (std::ranges::count(channels_, clip, &Channel::clip) > 0) return false;
+            if (held.load == loads_ && !held.large) return false;
             alDeleteBuffers(1, &held.buffer);
             return true;
         });

@@ -98,18 +98,24 @@ TEST_F(AudioDeviceTest, ALongClipWhoseFileEndsEarlyIsSilentAndNamed) {
     EXPECT_TRUE(log.contains(cut.string()));
 }
 
-// The touches of a scene are let go once another has arrived, and read again when it plays them.
-TEST_F(AudioDeviceTest, ATouchOfAnEarlierSceneIsHeardAgainInTheNext) {
-    const auto knock = [&] {
-        Audio::playSound(entry("woodKnock1"));
-        return run(0.5f).level();
+// The touches of a scene are let go once another has arrived, and a large one as soon as it has been heard; each is
+// read again when it is played again.
+TEST_F(AudioDeviceTest, ATouchLetGoIsHeardAgainAlike) {
+    const auto play = [&](const char* name, float seconds) {
+        Audio::playSound(entry(name));
+        return run(seconds).level();
     };
-    const float first = knock();
-    EXPECT_GT(first, -60);
+    const float knock = play("woodKnock1", 0.5f);
+    EXPECT_GT(knock, -60);
+    const float door = play("woodDoorOpen", 1.6f);
+    EXPECT_GT(door, -60);
+    run(0.2f);
+    EXPECT_NEAR(play("woodDoorOpen", 1.6f), door, 0.1f);
     Scenes::load("Loading");
     run(0.5f);
     EXPECT_EQ(Scenes::activeName(), "Loading");
-    EXPECT_NEAR(knock(), first, 0.1f);
+    EXPECT_NEAR(play("woodKnock1", 0.5f), knock, 0.1f);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
 TEST_F(AudioDeviceTest, EachSwitchSilencesItsOwnSoundsWhileTheyPlayOn) {
