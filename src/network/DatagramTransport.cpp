@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -31,17 +32,33 @@ bool startEnet() {
     return started;
 }
 
-// The share of arriving datagrams that each host loses, for tests; ENet gives a host no place for data of our own.
-std::unordered_map<const ENetHost*, float>& lossShares() {
-    static std::unordered_map<const ENetHost*, float> shares;
-    return shares;
+// The transport of each host, whose share of arriving datagrams it loses, for tests; ENet gives a host no place for
+// data of our own.
+std::unordered_map<const ENetHost*, DatagramTransport*>& transports() {
+    static std::unordered_map<const ENetHost*, DatagramTransport*> byHost;
+    return byHost;
 }
 
 int ENET_CALLBACK loseSome(ENetHost* host, ENetEvent*) {
     static std::minstd_rand dice(std::random_device{}());
-    const auto share = lossShares().find(host);
-    if (share == lossShares().end()) return 0;
-    return std::uniform_real_distribution<float>(0, 1)(dice) < share->second ? 1 : 0;
+    const auto transport = transports().find(host);
+    if (transport == transports().end() || transport->second->lossShare <= 0) return 0;
+    if (std::uniform_real_distribution<float>(0, 1)(dice) >= transport->second->lossShare) return 0;
+    ++transport->second->datagramsLost;
+    return 1;
+}
+
+// ENet doubles the wait of each unacknowledged reliable command without end; it stops at `longest` milliseconds, and
+// a command whose wait stopped there counts as doubled as far as the peer's timeout limit asks.
+void limitResendWaits(ENetPeer& peer, enet_uint32 longest) {
+    for (ENetList* commands : {&peer.sentReliableCommands, &peer.outgoingCommands}) {
+        for (ENetListIterator node = enet_list_begin(commands); node != enet_list_end(commands);
+             node = enet_list_next(node)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, longest);
+            command.roundTripTimeoutLimit = std::min(command.roundTripTimeoutLimit, longest);
+        }
+    }
 }
 
 std::string addressText(const ENetAddress& address) {
@@ -89,6 +106,7 @@ bool DatagramTransport::init(const TableSettings& settings) {
     }
     hostId->maximumPacketSize = LARGEST_DATAGRAM;
     hostId->intercept = loseSome;
+    transports()[hostId] = this;
     Log::message("Listening on port {} for the partner at {}", ownPort, addressText({partnerHost, partnerPort}));
     connect();
     return true;
@@ -106,7 +124,7 @@ void DatagramTransport::keepAlive(ENetPeer* peer) const {
 
 void DatagramTransport::endSession() {
     if (!hostId) return;
-    lossShares().erase(hostId);
+    transports().erase(hostId);
     // Said at once, so that the partner need not wait for its connection to time out.
     for (ENetPeer* peer : {connectionId, partnerConnection}) {
         if (peer) enet_peer_disconnect_now(peer, 0);
@@ -139,11 +157,6 @@ void DatagramTransport::clearQueues() {
 
 void DatagramTransport::update() {
     if (!hostId) return;
-    if (lossShare > 0) {
-        lossShares()[hostId] = lossShare;
-    } else {
-        lossShares().erase(hostId);
-    }
     if (connected) {
         // What a dropped connection did not deliver goes first, so that the partner takes it in the order it was sent.
         for (auto& [number, datagram] : std::exchange(undelivered, {})) sendDatagram(std::move(datagram), true);
@@ -175,6 +188,8 @@ void DatagramTransport::update() {
             case ENET_EVENT_TYPE_NONE: break;
         }
     }
+    for (ENetPeer* peer = hostId->peers; peer != hostId->peers + hostId->peerCount; ++peer)
+        limitResendWaits(*peer, timeouts.longestWait);
     while (!held.empty() && held.front().due <= Time::now()) {
         receive(held.front().datagram, held.front().reliable);
         held.pop_front();

@@ -73,6 +73,8 @@ public:
     /// (so the reliable channel sends again), and each batch is held back this many seconds of game time.
     float lossShare = 0;
     float delaySeconds = 0;
+    /// How many arriving datagrams `lossShare` has lost.
+    std::uint64_t datagramsLost = 0;
 
     /// How long the partner may stay silent before its connection counts as dropped, in the terms of
     /// `enet_peer_timeout`: after `minimum` milliseconds without an acknowledgement once a datagram has been sent
@@ -80,10 +82,15 @@ public:
     /// 5 and 30 seconds suit a host serviced often; a game services it once a frame, and a frame may take seconds
     /// while a level loads on a busy device, so that a quarter of the datagrams lost on top would drop a partner who is
     /// there. A partner that leaves says so at once. Set before `init`.
+    ///
+    /// ENet doubles the wait before it sends an unacknowledged datagram again, and would go on doubling it: under a
+    /// quarter of the datagrams lost, one in a few hundred would wait half a minute. The wait stops at `longestWait`
+    /// milliseconds instead, and a wait that has stopped there counts as doubled up to `limit`.
     struct PeerTimeouts {
         std::uint32_t limit = 32;
         std::uint32_t minimum = 20000;
         std::uint32_t maximum = 60000;
+        std::uint32_t longestWait = 1000;
     } timeouts;
 
     std::deque<NetPackage> sendingPackagesReliable;

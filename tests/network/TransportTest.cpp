@@ -150,6 +150,21 @@ TEST_F(Transport, UnderLossAndDelayEveryReliablePackageArrivesInOrder) {
     for (int i = 0; i < 60; ++i) EXPECT_EQ(arrived[static_cast<size_t>(i)], i);
 }
 
+// While nothing gets through, a reliable package goes out again after each longest wait; on its own, ENet would double
+// the wait each time, and a third as many datagrams would be lost in the two seconds counted here. Once the loss ends,
+// the package arrives within the wait.
+TEST_F(Transport, UnderLongLossAReliablePackageIsTriedAgainAfterTheLongestWait) {
+    first.timeouts.longestWait = 100;
+    second.lossShare = 1;
+    first.send(intPackage(1), true);
+    pumpUntil([] { return false; }, std::chrono::seconds(1));
+    const std::uint64_t lostBefore = second.datagramsLost;
+    pumpUntil([] { return false; }, std::chrono::seconds(2));
+    EXPECT_GE(second.datagramsLost - lostBefore, 14u);
+    second.lossShare = 0;
+    EXPECT_TRUE(pumpUntil([&] { return second.recievingMessages.size() == 1; }, std::chrono::milliseconds(400)));
+}
+
 // Reliable packages that had gone out when the partner's connection dropped reach it when it is back, after those that
 // it had taken and before anything newer, each once.
 TEST_F(Transport, WhatADroppedConnectionDidNotDeliverGoesOutAgain) {
