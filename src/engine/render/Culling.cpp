@@ -28,6 +28,11 @@ float winding(const Vec4& a, const Vec4& b, const Vec4& c) {
     return dot(origin, cross(Vec3(b.x, b.y, b.w) - origin, Vec3(c.x, c.y, c.w) - origin));
 }
 
+/// The same for corners beyond the near plane, which lie before the eye, by their places on the screen.
+float winding(const Vec3& a, const Vec3& b, const Vec3& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
 }  // namespace
 
 bool mayBeSeen(const Bounds& bounds, const Mat4& projection) {
@@ -70,7 +75,7 @@ void TriangleCuller::reserve(const MeshTotals& totals) {
 }
 
 size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
-    entries_.push_back({&mesh, cornersUsed_, sign(glm::determinant(glm::mat3(world))), world});
+    entries_.push_back({&mesh, cornersUsed_, sign(glm::determinant(glm::mat3(world))), view_.viewProjection * world});
     // The corners are all written when projected: those kept from an earlier frame need not be cleared first.
     cornersUsed_ += mesh.vertices.size();
     if (corners_.size() < cornersUsed_) corners_.resize(cornersUsed_);
@@ -89,13 +94,11 @@ size_t TriangleCuller::add(const Mesh& mesh, const Mat4& world) {
 }
 
 void TriangleCuller::project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex) {
-    const Mat4 m = view_.viewProjection * entry.world;
     const Vec3 scale(Vec2(view_.size) / 2.0f, 1), offset(Vec2(scale) - 0.5f, 0);
     Corner* corner = corners_.data() + entry.firstCorner + firstVertex;
-    for (const Vertex& vertex : std::span(entry.mesh->vertices).subspan(firstVertex, endVertex - firstVertex)) {
-        const Vec3& p = vertex.position;
-        const Vec4 projected = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
-        *corner++ = {projected, Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected)};
+    for (uint32_t index = firstVertex; index < endVertex; ++index) {
+        const Vec4 projected = entry.project(index);
+        *corner++ = {Vec3(projected) * (1 / projected.w) * scale + offset, planesBeyond(projected)};
     }
 }
 
@@ -108,7 +111,7 @@ TriangleCuller::Selection TriangleCuller::select(size_t number, const Mesh::Sect
     for (const uint32_t* end = triangle + section.indexCount; triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
         if (a.outside & b.outside & c.outside) continue;
-        if (!surface.twoSided && winding(a.projected, b.projected, c.projected) * entry.handedness >= 0) continue;
+        if (!faces(entry, triangle, surface, a, b, c)) continue;
         if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
@@ -183,9 +186,7 @@ void TriangleCuller::pick(Pick& run) {
     for (const uint32_t* end = triangle + 3 * (run.stop - run.start); triangle != end; triangle += 3) {
         const Corner &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
         if (a.outside & b.outside & c.outside) continue;
-        if (!section.surface.twoSided && winding(a.projected, b.projected, c.projected) * entry.handedness >= 0) {
-            continue;
-        }
+        if (!faces(entry, triangle, section.surface, a, b, c)) continue;
         if (view_.drop != Drop::Averted && !((a.outside | b.outside | c.outside) & beforeNearPlane)) {
             const ScreenTriangle onScreen(a.onScreen, b.onScreen, c.onScreen, view_.size);
             if (!onScreen.mayTouchPixel()) continue;
@@ -256,6 +257,16 @@ void TriangleCuller::number(Planned& section, int thread) {
         }
     }
     section.vertices = count;
+}
+
+bool TriangleCuller::faces(const Entry& entry, const uint32_t* triangle, Surface surface, const Corner& a,
+                           const Corner& b, const Corner& c) {
+    if (surface.twoSided) return true;
+    const float turn = (a.outside | b.outside | c.outside) & beforeNearPlane
+                           ? winding(entry.project(triangle[0]), entry.project(triangle[1]), entry.project(triangle[2]))
+                           : winding(a.onScreen, b.onScreen, c.onScreen);
+    // So written, a corner that is not a number leaves the triangle in, as it comes before the near plane.
+    return !(turn * entry.handedness >= 0);
 }
 
 bool TriangleCuller::mayCover(const Corner& a, const Corner& b, const Corner& c) const {

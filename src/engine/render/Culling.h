@@ -95,7 +95,6 @@ public:
                   MakeVertex makeVertex) {
         const Planned& section = planned_[planned];
         const Entry& entry = entries_[section.number];
-        const Corner* corners = corners_.data() + entry.firstCorner;
         const uint32_t* meshIndices = entry.mesh->indices.data();
         // Numbered again as `sift` numbered it, under a stamp of its own.
         const uint32_t stamp = firstStamp_ + static_cast<uint32_t>(planned_.size() + planned);
@@ -107,7 +106,7 @@ public:
                 if (seenFor[index] != stamp) {
                     seenFor[index] = stamp;
                     seenAs[index] = count;
-                    vertices[count++] = makeVertex(entry.mesh->vertices[index], corners[index].projected);
+                    vertices[count++] = makeVertex(entry.mesh->vertices[index], entry.project(index));
                 }
                 *indices++ = firstVertex + seenAs[index];
             }
@@ -130,7 +129,7 @@ public:
             for (uint32_t index : std::span(triangle, 3)) {
                 if (emittedAs[index] < firstOfSection) {
                     emittedAs[index] = static_cast<int32_t>(vertices.size());
-                    vertices.push_back(makeVertex(entry.mesh->vertices[index], corners[index].projected));
+                    vertices.push_back(makeVertex(entry.mesh->vertices[index], entry.project(index)));
                 }
                 indices.push_back(static_cast<uint32_t>(emittedAs[index]));
             }
@@ -138,8 +137,9 @@ public:
     }
 
 private:
+    /// Half of what its place in the view would take: the largest scenes have a hundred thousand of them, and a
+    /// triangle that reaches before the near plane, the only one that needs that place, is seldom.
     struct Corner {
-        Vec4 projected;
         /// As a ScreenTriangle has it. Meaningless for a corner nearer than the near plane.
         Vec3 onScreen;
         /// A bit for each plane of the view that the corner lies beyond.
@@ -150,7 +150,15 @@ private:
         size_t firstCorner;
         /// -1 for a mirrored object.
         float handedness;
-        Mat4 world;
+        /// From the mesh into the view.
+        Mat4 projection;
+
+        /// Where the view takes a vertex: the same to the bit wherever it is worked out.
+        Vec4 project(uint32_t index) const {
+            const Mat4& m = projection;
+            const Vec3& p = mesh->vertices[index].position;
+            return m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
+        }
     };
 
     struct Planned {
@@ -178,6 +186,9 @@ private:
     };
 
     void project(const Entry& entry, uint32_t firstVertex, uint32_t endVertex);
+    /// Whether the triangle faces the eye, or the surface may be seen from behind.
+    static bool faces(const Entry& entry, const uint32_t* triangle, Surface surface, const Corner& a, const Corner& b,
+                      const Corner& c);
     bool isHidden(const Corner* corners, const uint32_t* triangle) const;
     /// Whether a triangle with these corners, large enough and of a surface that covers, may go into the cover.
     bool mayCover(const Corner& a, const Corner& b, const Corner& c) const;

@@ -178,5 +178,37 @@ TEST(TriangleCuller, OnTheWorkersGivesTheSameTrianglesAndCornersInTheSameOrder) 
     }
 }
 
+TEST(TriangleCuller, KeepsWhatFacesTheEyeAlsoAcrossTheNearPlane) {
+    // Of a box, only the face turned to the eye: the near one of a box ahead, and the top or bottom of a slab that
+    // reaches from behind the eye past the near plane to far ahead, whose corners are then judged otherwise.
+    const Mesh box = cube(1);
+    const Mat4 ahead = glm::translate(Mat4(1), {0.2f, 0.1f, 4}), below = glm::translate(Mat4(1), {0, -1, 0});
+    const Mat4 mirrored = glm::scale(Mat4(1), {-1, 1, 1}), slab = glm::scale(Mat4(1), {10, 0.05f, 10});
+    const struct {
+        const char* what;
+        Mat4 world;
+        /// The face, as where it lies in the mesh.
+        int axis;
+        float side;
+    } cases[] = {
+        {"ahead", ahead, 2, -1},
+        {"ahead, mirrored", ahead * mirrored, 2, -1},
+        {"below", below * slab, 1, 1},
+        {"below, mirrored", below * mirrored * slab, 1, 1},
+        {"above", glm::translate(Mat4(1), {0, 1, 0}) * slab, 1, -1},
+    };
+    const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), float(screen.x) / screen.y, 0.5f, 40.0f) *
+                                glm::lookAt(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0));
+    for (const auto& [what, world, axis, side] : cases) {
+        const std::vector<Drawn> drawn{{&box, world}};
+        const Culled culled = serially({viewProjection, screen}, drawn, {{0, 0, {}}, {0, 1, {}}});
+        EXPECT_EQ(culled.indices.size(), 6u) << what;
+        for (const Out& corner : culled.vertices) EXPECT_EQ(corner.position[axis], side) << what;
+        const Culled both =
+            serially({viewProjection, screen}, drawn, {{0, 0, {.twoSided = true}}, {0, 1, {.twoSided = true}}});
+        EXPECT_GT(both.indices.size(), 6u) << what << ": seen from behind too";
+    }
+}
+
 }  // namespace
 }  // namespace hx
