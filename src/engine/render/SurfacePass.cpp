@@ -132,6 +132,10 @@ bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& vie
         if (renderer->mesh) totals.add(*renderer->mesh);
     }
     culler_.reserve(totals);
+    // What the vectors hold is not wanted again: copied into larger room, it would make resident again the pages that
+    // they gave back.
+    if (vertices_.capacity() < totals.vertices) vertices_.clear();
+    if (indices_.capacity() < totals.triangles * 3) indices_.clear();
     vertices_.reserve(totals.vertices);
     indices_.reserve(totals.triangles * 3);
     solidPieces_.reserve(totals.sections);
