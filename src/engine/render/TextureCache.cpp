@@ -24,6 +24,11 @@ constexpr size_t mostHeld = 256;
 constexpr int widestShownInPlay = 1440;
 /// Pictures are converted a strip at a time: touching fresh memory for a whole one costs more than converting it.
 constexpr int stripRows = 32;
+constexpr size_t keptStripTexels = size_t{2 * widestShownInPlay} * stripRows;
+constexpr int mostLevels = 32;
+/// A picture read from a finer level than its first goes up as its file is read where that level is at least this
+/// large: held whole, it would lie in memory beside its copy, which the device clears as it makes it.
+constexpr size_t streamedFromBytes = 512 << 10;
 
 using Slope = glm::u8vec2;
 using Grey = glm::vec<1, uint8_t>;
@@ -91,6 +96,22 @@ void halveRow(const Texel* low, const Texel* high, int width, Texel* to) {
     }
 }
 
+/// Where `fill` and `fillFromTop` keep their strips. Kept, so that a picture that comes as the game runs, such as the
+/// glyph atlas or one of the interface, comes up without the heap: `giveBackStrips` gives back what a larger one
+/// needed.
+template <class Texel>
+std::vector<Texel>& stripRoom() {
+    static thread_local std::vector<Texel> strips;
+    // Reliefs and grey pictures come only with a scene, as it arrives.
+    if constexpr (std::is_same_v<Texel, Pixel>) strips.reserve(keptStripTexels);
+    return strips;
+}
+
+template <class Texel>
+void giveBackStrips() {
+    if (std::vector<Texel>& strips = stripRoom<Texel>(); strips.capacity() > keptStripTexels) strips = {};
+}
+
 /// Fills the bound texture with what `makeRow(y, texels)` writes, from the bottom up, and its smaller levels with
 /// halves of it, leaving off the `first` finest: level `first` of the picture's is the texture's first. A software
 /// renderer that makes the levels itself compiles a program for each kind of picture.
@@ -101,13 +122,7 @@ void halveRow(const Texel* low, const Texel* high, int width, Texel* to) {
 template <class Texel, class MakeRow>
 void fill(glm::ivec2 size, GLenum layout, int levels, int first, MakeRow makeRow) {
     const auto sizeOf = [&](int level) { return glm::max(size >> level, 1); };
-    // Kept, so that a picture that comes as the game runs, such as the glyph atlas or one of the interface, comes up
-    // without the heap. What a larger one needs is given back.
-    constexpr size_t keptTexels = size_t{2 * widestShownInPlay} * stripRows;
-    static thread_local std::vector<Texel> strips;
-    // Reliefs and grey pictures come only with a scene, as it arrives.
-    if constexpr (std::is_same_v<Texel, Pixel>) strips.reserve(keptTexels);
-    constexpr int mostLevels = 32;
+    std::vector<Texel>& strips = stripRoom<Texel>();
     struct Strip {
         size_t start = 0;
         /// Rows of the level written before this strip, and in it.
@@ -150,14 +165,100 @@ void fill(glm::ivec2 size, GLenum layout, int levels, int first, MakeRow makeRow
         makeRow(y, row(0, top.rows));
         if (++top.rows == stripRows || y + 1 == size.y) flush(flush, 0);
     }
-    if (strips.capacity() > keptTexels) strips = std::vector<Texel>();
+    giveBackStrips<Texel>();
+}
+
+/// As `fill` with nothing left off, from rows that `feed(put)` gives as `put(y, row)` from the top down, as a picture's
+/// file is read, so that not even its first level is held whole. A strip of each level holds the rows from a multiple
+/// of `stripRows` up, and goes up once its lowest has come; it then makes the rows of the next level that its pairs
+/// make, from the top down too. The texels are those that `fill` makes.
+template <class Texel, class Feed>
+void fillFromTop(glm::ivec2 size, GLenum layout, int levels, Feed feed) {
+    const auto sizeOf = [&](int level) { return glm::max(size >> level, 1); };
+    std::vector<Texel>& strips = stripRoom<Texel>();
+    std::array<size_t, mostLevels> starts{};
+    size_t texels = 0;
+    for (int level = 0; level < levels; ++level) {
+        starts[level] = texels;
+        texels += static_cast<size_t>(sizeOf(level).x) * stripRows;
+    }
+    strips.resize(texels);
+    const auto row = [&](int level, int y) {
+        return &strips[starts[level] + static_cast<size_t>(y % stripRows) * sizeOf(level).x];
+    };
+    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel));
+    // Called once row `y` of `level` is in its strip.
+    const auto arrived = [&](const auto& self, int level, int y) -> void {
+        if (y % stripRows != 0) return;
+        const glm::ivec2 shape = sizeOf(level);
+        const int top = std::min(y + stripRows, shape.y) - 1;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, shape.x, top - y + 1, layout, GL_UNSIGNED_BYTE, row(level, y));
+        if (level + 1 == levels) return;
+        // An odd last row is left out, as the sizes of the levels drop it; a single row is halved with itself.
+        const int nextRows = sizeOf(level + 1).y;
+        for (int next = std::min(nextRows - 1, shape.y == 1 ? 0 : (top - 1) / 2); next >= y / 2; --next) {
+            halveRow(row(level, 2 * next), row(level, shape.y == 1 ? 0 : 2 * next + 1), shape.x, row(level + 1, next));
+            self(self, level + 1, next);
+        }
+    };
+    feed([&](int y, const Texel* texels) {
+        std::copy_n(texels, sizeOf(0).x, row(0, y));
+        arrived(arrived, 0, y);
+    });
+    giveBackStrips<Texel>();
 }
 
 int levelsOf(const Texture& source, bool mipmaps) {
     return mipmaps ? std::bit_width(unsigned(std::max(source.width(), source.height()))) : 1;
 }
 
-void fillWithColors(const Texture& source, int levels, int first, const TextureCache::Level* from) {
+/// Gives `put(y, row)` each row of level `level` of a picture's copy, from the top down, made from its rows as they are
+/// read: each texel is the mean of two premultiplied rows' pairs, as `fill` makes the levels. The picture's sides halve
+/// evenly down to that level, as they do wherever a copy leaves its finer levels off (`levelsLeftOff`).
+template <class Put>
+void reduceRows(const Texture& source, int level, Put put) {
+    const glm::ivec2 size = sizeOf(source);
+    // For each finer level, the odd row that waits for the even one below it to be halved with, and the row of the next
+    // that they make.
+    std::vector<std::vector<Pixel>> waiting(level), halves(level);
+    for (int finer = 0; finer < level; ++finer) {
+        waiting[finer].resize(size.x >> finer);
+        halves[finer].resize(size.x >> (finer + 1));
+    }
+    const auto add = [&](const auto& self, int at, int y, const Pixel* row) -> void {
+        if (at == level) {
+            put(y, row);
+        } else if (y % 2 == 1) {
+            std::copy_n(row, size.x >> at, waiting[at].data());
+        } else {
+            halveRow(row, waiting[at].data(), size.x >> at, halves[at].data());
+            self(self, at + 1, y / 2, halves[at].data());
+        }
+    };
+    std::vector<Pixel> premultipliedRow(size.x);
+    source.readRows([&](int y, const Pixel* row) {
+        premultiplyRow(row, size.x, premultipliedRow.data());
+        add(add, 0, y, premultipliedRow.data());
+    });
+}
+
+/// Level `level` of a picture's copy, made as `reduceRows` makes it.
+void reduce(const Texture& source, int level, TextureCache::Level& into) {
+    into.level = level;
+    into.size = sizeOf(source) >> level;
+    into.texels.resize(static_cast<size_t>(into.size.x) * into.size.y);
+    const auto width = static_cast<size_t>(into.size.x);
+    reduceRows(source, level,
+               [&](int y, const Pixel* row) { std::copy_n(row, width, &into.texels[static_cast<size_t>(y) * width]); });
+}
+
+/// From `from` where the picture was decoded as that level alone; or, where it `streams`, from its rows as they are
+/// read.
+void fillWithColors(const Texture& source, int levels, int first, const TextureCache::Level* from, bool streams) {
+    if (streams) {
+        return fillFromTop<Pixel>(sizeOf(source) >> first, GL_RGBA, levels - first,
+                                  [&](const auto& put) { reduceRows(source, first, put); });
+    }
     if (from) {
         const int width = from->size.x;
         fill<Pixel>(from->size, GL_RGBA, levels - from->level, first - from->level,
@@ -167,39 +268,6 @@ void fillWithColors(const Texture& source, int levels, int first, const TextureC
     const Pixel* pixels = source.pixels().data();
     fill<Pixel>(sizeOf(source), GL_RGBA, levels, first,
                 [&](int y, Pixel* to) { premultiplyRow(pixels + y * source.width(), source.width(), to); });
-}
-
-/// Level `level` of a picture's copy, made from its rows as they are read from the top, as `fill` makes the levels from
-/// the bottom up: each texel is the mean of two premultiplied rows' pairs. The picture's sides halve evenly down to
-/// that level, as they do wherever a copy leaves its finer levels off (`levelsLeftOff`).
-void reduce(const Texture& source, int level, TextureCache::Level& into) {
-    const glm::ivec2 size = sizeOf(source);
-    into.level = level;
-    into.size = size >> level;
-    into.texels.resize(static_cast<size_t>(into.size.x) * into.size.y);
-    // For each finer level, the odd row that waits for the even one below it to be halved with, and the row of the next
-    // that they make.
-    std::vector<std::vector<Pixel>> waiting(level), halves(level);
-    for (int finer = 0; finer < level; ++finer) {
-        waiting[finer].resize(size.x >> finer);
-        halves[finer].resize(size.x >> (finer + 1));
-    }
-    const auto add = [&](const auto& self, int at, int y, const Pixel* row) -> void {
-        const int width = size.x >> at;
-        if (at == level) {
-            std::copy_n(row, width, &into.texels[static_cast<size_t>(y) * width]);
-        } else if (y % 2 == 1) {
-            std::copy_n(row, width, waiting[at].data());
-        } else {
-            halveRow(row, waiting[at].data(), width, halves[at].data());
-            self(self, at + 1, y / 2, halves[at].data());
-        }
-    };
-    std::vector<Pixel> premultipliedRow(size.x);
-    source.readRows([&](int y, const Pixel* row) {
-        premultiplyRow(row, size.x, premultipliedRow.data());
-        add(add, 0, y, premultipliedRow.data());
-    });
 }
 
 /// The red of each texel, which is its green and blue too; premultiplied, and with its alpha beside it, unless the
@@ -258,6 +326,8 @@ struct Storage {
     int firstLevel = 0, lastLevel = -1;
     /// Of a picture in colour, where it has been decoded as one of its levels alone, no finer than `firstLevel`.
     const TextureCache::Level* from = nullptr;
+    /// Whether a picture in colour goes up as its file is read, from `firstLevel` on.
+    bool streams = false;
 };
 
 /// The most of a picture's finest levels that can be left off its copy without changing what the device reads from
@@ -279,7 +349,7 @@ gl::Texture upload(const Texture& source, const Storage& storage) {
         fillWithSlopes(source, levels, first);
     } else if (storage.layout == Layout::colour) {
         copy = gl::makeTexture(GL_RGBA8, size, levels - first);
-        fillWithColors(source, levels, first, storage.from);
+        fillWithColors(source, levels, first, storage.from, storage.streams);
     } else {
         const bool opaque = storage.layout == Layout::grey;
         copy = gl::makeTexture(opaque ? GL_R8 : GL_RG8, size, levels - first);
@@ -348,7 +418,7 @@ std::pair<int, int> TextureCache::levelsKept(const Texture& texture, LevelsRead 
 }
 
 GLuint TextureCache::current(const Texture& texture, LevelsRead read) {
-    return copyOf(texture, read, nullptr);
+    return copyOf(texture, read, nullptr, false);
 }
 
 void TextureCache::bringUp(const std::vector<const Texture*>& textures,
@@ -358,6 +428,8 @@ void TextureCache::bringUp(const std::vector<const Texture*>& textures,
     struct Slot {
         Level level;
         const Texture* reduced = nullptr;
+        /// Read as it goes up, on this thread, while the next is decoded.
+        const Texture* streamed = nullptr;
     };
     struct {
         TextureCache& cache;
@@ -369,15 +441,19 @@ void TextureCache::bringUp(const std::vector<const Texture*>& textures,
         textures,
         [&job](const Texture& texture) {
             Slot& slot = job.slots[job.used++ % 2];
-            job.cache.copyOf(texture, job.read(texture), slot.reduced == &texture ? &slot.level : nullptr);
+            job.cache.copyOf(texture, job.read(texture), slot.reduced == &texture ? &slot.level : nullptr,
+                             slot.streamed == &texture);
             slot.level.texels = {};
         },
         [&job](const Texture& texture) {
             Slot& slot = job.slots[job.decoded++ % 2];
             const int first = job.cache.levelsKept(texture, job.read(texture)).first;
-            slot.reduced = nullptr;
+            slot.reduced = slot.streamed = nullptr;
             if (!decodesLevelAlone || first == 0 || texture.holdsCoverage()) {
                 texture.pixels();
+            } else if (4 * static_cast<size_t>(texture.width() >> first) * (texture.height() >> first) >=
+                       streamedFromBytes) {
+                slot.streamed = &texture;
             } else {
                 reduce(texture, first, slot.level);
                 slot.reduced = &texture;
@@ -385,7 +461,7 @@ void TextureCache::bringUp(const std::vector<const Texture*>& textures,
         });
 }
 
-GLuint TextureCache::copyOf(const Texture& texture, LevelsRead read, const Level* level) {
+GLuint TextureCache::copyOf(const Texture& texture, LevelsRead read, const Level* level, bool streams) {
     if (holds(texture, read)) return std::ranges::find(held_, &texture, &Held::texture)->copy;
     const auto [first, last] = levelsKept(texture, read);
     auto found = std::ranges::find(held_, &texture, &Held::texture);
@@ -400,13 +476,16 @@ GLuint TextureCache::copyOf(const Texture& texture, LevelsRead read, const Level
         fillWithCoverage(texture);
     } else if (held.source && held.firstLevel == first && held.lastLevel == last) {
         gl::bind(gl::Unit::picture, held.copy);
-        fillWithColors(texture, last + 1, first, level);
+        fillWithColors(texture, last + 1, first, level, streams);
     } else {
         // Drawn larger or smaller than before, the picture is read again with the levels that it lacked, in a copy of
         // their size.
-        held.copy = upload(
-            texture,
-            {.repeats = texture.repeats, .mipmaps = baked, .firstLevel = first, .lastLevel = last, .from = level});
+        held.copy = upload(texture, {.repeats = texture.repeats,
+                                     .mipmaps = baked,
+                                     .firstLevel = first,
+                                     .lastLevel = last,
+                                     .from = level,
+                                     .streams = streams});
         held.firstLevel = first;
     }
     held.lastLevel = last;

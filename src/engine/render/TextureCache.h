@@ -83,8 +83,8 @@ private:
     /// The picture's first and last levels that its copy is to hold where a frame reads `read`, with those that it
     /// holds already.
     std::pair<int, int> levelsKept(const Texture& texture, LevelsRead read) const;
-    /// As `current`, from `level` where it is not null.
-    GLuint copyOf(const Texture& texture, LevelsRead read, const Level* level);
+    /// As `current`, from `level` where it is not null, or from the picture's rows as they are read where it `streams`.
+    GLuint copyOf(const Texture& texture, LevelsRead read, const Level* level, bool streams);
     GLuint named(const std::string& name, bool slopes);
     void noteSize(GLuint picture, const Texture& source);
     void takeOnScene();

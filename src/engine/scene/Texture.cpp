@@ -342,26 +342,26 @@ Texture::Cells Texture::CellsFinder::finish() const {
     constexpr int finer = Cells::finer, ratio = Cells::texels / finer;
     const glm::ivec2 size = size_, fine = fine_;
     const std::vector<uint8_t>&held = held_, &seen = seen_;
-    // How many of the finer squares are so below and left of each corner between them.
+    // How many of the finer squares are so below and left of each corner between them, in 16 bits, half the room of
+    // an int: the count in a rectangle is the same to the last 16 bits, and no rectangle asked of holds 65,536 squares.
     const int stride = fine.x + 1;
     const auto counted = [&](const std::vector<uint8_t>& squares) {
-        std::vector<int> below(static_cast<size_t>(stride) * (fine.y + 1));
+        std::vector<uint16_t> below(static_cast<size_t>(stride) * (fine.y + 1));
         for (int y = 0; y < fine.y; ++y) {
             for (int x = 0; x < fine.x; ++x) {
-                below[(y + 1) * stride + x + 1] = squares[static_cast<size_t>(y) * fine.x + x] +
-                                                  below[(y + 1) * stride + x] + below[y * stride + x + 1] -
-                                                  below[y * stride + x];
+                below[(y + 1) * stride + x + 1] =
+                    static_cast<uint16_t>(squares[static_cast<size_t>(y) * fine.x + x] + below[(y + 1) * stride + x] +
+                                          below[y * stride + x + 1] - below[y * stride + x]);
             }
         }
         return below;
     };
-    const std::vector<int> holding = counted(held), showingThrough = counted(seen);
-    const auto any = [&](const std::vector<int>& below, glm::ivec2 low, glm::ivec2 high) {
+    const std::vector<uint16_t> holding = counted(held), showingThrough = counted(seen);
+    const auto any = [&](const std::vector<uint16_t>& below, glm::ivec2 low, glm::ivec2 high) {
         low = glm::clamp(low, glm::ivec2(0), fine);
         high = glm::clamp(high, glm::ivec2(0), fine);
-        return below[high.y * stride + high.x] - below[low.y * stride + high.x] - below[high.y * stride + low.x] +
-                   below[low.y * stride + low.x] >
-               0;
+        return static_cast<uint16_t>(below[high.y * stride + high.x] - below[low.y * stride + high.x] -
+                                     below[high.y * stride + low.x] + below[low.y * stride + low.x]) > 0;
     };
 
     Cells cells{.size = (size + Cells::texels - 1) / Cells::texels};
