@@ -147,9 +147,12 @@ TEST(TextureCells, RectanglesFollowTheShapeThatShows) {
 
     const Cells full = cellsOf({128, 100}, [](int, int) { return true; });
     EXPECT_EQ(full.size, glm::ivec2(8, 7));
+    // Also where the squares counted up to a corner pass 65,536.
+    const Cells large = cellsOf({1280, 1280}, [](int, int) { return true; });
     for (int level = 0; level < Cells::levels; ++level) {
         EXPECT_TRUE(full.whole[level]);
         EXPECT_TRUE(full.spans[level].empty());
+        EXPECT_TRUE(large.whole[level]) << level;
     }
 }
 
