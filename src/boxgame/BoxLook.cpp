@@ -74,13 +74,14 @@ void BoxLook::PackColorsInit() {
 }
 
 void BoxLook::SetQualityLevel(GraphicsQualityLevel qualityLevel) {
-    if (!BoxFrame::initDone) return;
-
-    // Every level keeps the two broad layers of mist, which cost little and without which the room is bare.
-    const bool aboveLow = qualityLevel != GraphicsQualityLevel::Low;
-    if (SceneObject* mist = BoxStage::BoxMistParent) {
+    // Every level keeps the two broad layers of mist, which cost little and without which the room is bare. The mist
+    // is the room's, and so is found here: a cage has the room but not the box rules.
+    if (SceneObject* mist = Scenes::world().findDescendant("BoxMistParent")) {
         for (int layer : fineMistLayers) BoxStage::show(mist->child(layer), qualityLevel == GraphicsQualityLevel::High);
     }
+    if (!BoxFrame::initDone) return;
+
+    const bool aboveLow = qualityLevel != GraphicsQualityLevel::Low;
     for (const SceneObject* lamp : {Game::instance->normalLight.get(), Game::instance->arLight.get()}) {
         if (auto* light = firstUnder<Light>(lamp)) light->shadows = aboveLow;
     }

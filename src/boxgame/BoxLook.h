@@ -14,7 +14,7 @@ struct BoxLook {
     static inline Ref<SceneObject> skyboxGO;
 
     static void PackColorsInit();
-    /// Switches the fine mist layers and shadows. Does nothing before the box rules are initialised.
+    /// Switches the room's fine mist layers, in any scene, and the box's shadows once the box rules are initialised.
     static void SetQualityLevel(GraphicsQualityLevel qualityLevel);
     /// Brings the room's effects to where the box stands, and to its size.
     static void ARInit();
