@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Gl.h"
@@ -1201,6 +1202,8 @@ TEST_F(RendererTest, AnInterfacePictureDrawnSmallIsDecodedIntoTheLevelReadAloneA
             screenshot.draw();
             image->setPicture(picture);
             TextureCache::decodesLevelAlone = alone;
+            // Free room that earlier work left resident would take the picture without growing the resident size.
+            releaseHeapSlack();
             const double before = status("VmRSS:");
             const bool measured = peakFromNow();
             screenshot.draw();
