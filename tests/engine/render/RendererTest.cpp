@@ -7,14 +7,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
 
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Gl.h"
@@ -1177,15 +1175,6 @@ TEST_F(RendererTest, AnInterfacePictureDrawnSmallIsDecodedIntoTheLevelReadAloneA
     auto* rect = panel->add<ui::Rect>();
     auto* image = panel->add<ui::Image>();
     rect->anchorMin = rect->anchorMax = Vec2(0.5f);
-    const auto status = [](std::string_view field) {
-        std::ifstream file("/proc/self/status");
-        for (std::string line; std::getline(file, line);) {
-            if (line.starts_with(field)) return std::stod(line.substr(field.size())) * 1024;
-        }
-        return 0.0;
-    };
-    // The peak of the resident size starts again from here, where the system lets it.
-    const auto peakFromNow = [] { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); };
 #if defined(__SANITIZE_ADDRESS__)
     constexpr bool heapShows = false;
 #else
@@ -1196,23 +1185,22 @@ TEST_F(RendererTest, AnInterfacePictureDrawnSmallIsDecodedIntoTheLevelReadAloneA
     for (const auto& [picture, side] : {std::pair("ui/poster", 400.0f), {"ui/poster", 200.0f}, {"ui/seal", 100.0f}}) {
         SCOPED_TRACE(fmt::format("{} in {} pixels", picture, side));
         rect->setSize(Vec2(side));
-        double grown = 0;
+        // The largest block taken while it is drawn, on any thread. The resident size would tell as much only
+        // roughly: the system counts it by each processor apart and adds those up now and then.
+        double largest = 0;
         const auto shown = [&](bool alone) {
             image->setPicture("");
             screenshot.draw();
             image->setPicture(picture);
             TextureCache::decodesLevelAlone = alone;
-            // Free room that earlier work left resident would take the picture without growing the resident size.
-            releaseHeapSlack();
-            const double before = status("VmRSS:");
-            const bool measured = peakFromNow();
+            takeLargestBlock();
             screenshot.draw();
-            grown = measured ? status("VmHWM:") - before : -1;
+            largest = static_cast<double>(takeLargestBlock());
             TextureCache::decodesLevelAlone = true;
             return screenshot.picture().pixels();
         };
         const std::vector<Pixel> whole = shown(false);
-        const double grownWhole = grown;
+        const double largestWhole = largest;
         const std::vector<Pixel> alone = shown(true);
         EXPECT_TRUE(alone == whole) << "the levels are made alike either way";
 
@@ -1223,11 +1211,10 @@ TEST_F(RendererTest, AnInterfacePictureDrawnSmallIsDecodedIntoTheLevelReadAloneA
             Texture::cellsOf(texture->pixels().data(), {texture->width(), texture->height()});
         EXPECT_TRUE(found.spans == expected.spans && found.whole == expected.whole && found.opaque == expected.opaque)
             << "its cells are found from its rows as from its pixels";
-        if (heapShows && grown >= 0) {
+        if (heapShows) {
             const double pixelBytes = 4.0 * texture->width() * texture->height();
-            // Some of what a whole one takes may lie in room that is resident already.
-            EXPECT_GT(grownWhole, pixelBytes * 0.6) << "decoded whole, it is held whole for a while";
-            EXPECT_LT(grown, pixelBytes / 4) << "it is never held whole";
+            EXPECT_GE(largestWhole, pixelBytes) << "decoded whole, it is held whole for a while";
+            EXPECT_LT(largest, pixelBytes / 4) << "it is never held whole";
         }
         texture->releasePixels();
     }
