@@ -71,6 +71,12 @@ add_test(NAME player-waits-refuses COMMAND ${CMAKE_COMMAND}
   -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)
 set_tests_properties(player-waits-refuses PROPERTIES PASS_REGULAR_EXPRESSION "FlagWait.fixture:3: ")
 
+# The layers: a declaration of a higher folder's type ties a file to that folder as an include does.
+add_test(NAME layers-refuses COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/layers
+  --planted src/framework/Planted.h ${CMAKE_CURRENT_SOURCE_DIR}/tests/scripts/UpwardDeclarations.fixture)
+set_tests_properties(layers-refuses PROPERTIES
+  PASS_REGULAR_EXPRESSION "Planted.h class Menu\nsrc/framework/Planted.h enum class BoxRules\n")
+
 # Without the table switch the game opens no socket of the network, in the menu or in a level.
 find_program(STRACE strace)
 find_program(XVFB_RUN xvfb-run)
