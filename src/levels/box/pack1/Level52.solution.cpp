@@ -4,7 +4,10 @@
 using Box = hx::LevelBase52Parts;
 
 HX_SOLUTION(Level52) {
-    player.puzzle(0, [&] { player.tapEach("p4ButtonFront", {2, 1, 0}); });
+    player.puzzle(0, [&] {
+        // Written out.
+        player.tapEach("p4ButtonFront", {2, 1, 0});
+    });
     player.puzzle(1, [&] {
         // The sign over each lever shows as many balloons as the number of its stop, of four.
         for (int n = 0; n < 4; ++n) {

@@ -8,6 +8,7 @@ HX_SOLUTION(Level54) {
         player.tap(button);
     };
     player.puzzle(0, [&] {
+        // Written out.
         player.slide("p10Lever0", 0.5f);
         shoot(1, "p10Button2");
         player.slide("p10Lever0", 1);
@@ -15,6 +16,7 @@ HX_SOLUTION(Level54) {
         shoot(5, "p10Button1");
     });
     player.puzzle(1, [&] {
+        // Written out.
         player.tapEach("p11Tile0_", {2, 3, 1, 2});
         player.tapEach("p11Tile1_", {3, 2, 0, 3});
         player.tapEach("p11Tile2_", {1, 3, 2, 1});
@@ -24,6 +26,7 @@ HX_SOLUTION(Level54) {
         player.roll("p11CardWheel2", 4 / 5.f);
     });
     player.puzzle(2, [&] {
+        // Written out.
         for (const auto& [first, second] : {std::pair{0, 5}, {1, 2}, {3, 4}}) {
             player.tapEach("p36Tile", {first, second});
             player.waitUntilStill({"p36Tile", second});

@@ -60,8 +60,12 @@ HX_SOLUTION(Level61) {
         }
     });
     player.puzzle(1, [&] {
+        // Written out.
         player.tapEach({"p101Tile04", "p101Tile00", "p101Tile09", "p101Tile10", "p101Tile11", "p101Tile07"});
     });
-    player.puzzle(2, [&] { player.swipe("RLDR"); });
+    player.puzzle(2, [&] {
+        // Written out.
+        player.swipe("RLDR");
+    });
     player.openBox();
 }

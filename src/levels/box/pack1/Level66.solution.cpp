@@ -6,6 +6,7 @@
 
 HX_SOLUTION(Level66) {
     player.puzzle(0, [&] {
+        // Written out.
         for (const float door : {1, 4, 7}) {
             player.slide("p19Lever0", door / 7);
             player.look("ghost");
@@ -24,6 +25,7 @@ HX_SOLUTION(Level66) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         player.tap("p26Button");
         for (int beat = 0; beat < 9; ++beat) {
             player.look("beat");

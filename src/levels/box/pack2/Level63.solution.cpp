@@ -12,8 +12,12 @@
 using Box = hx::LevelBase63Parts;
 
 HX_SOLUTION(Level63) {
-    player.puzzle(0, [&] { player.tapEach("p52Button", {0, 0, 0, 2, 2, 2, 2, 1, 1, 1, 1, 1}); });
+    player.puzzle(0, [&] {
+        // Written out.
+        player.tapEach("p52Button", {0, 0, 0, 2, 2, 2, 2, 1, 1, 1, 1, 1});
+    });
     player.puzzle(1, [&] {
+        // Written out.
         player.tap("p53Button9");
         for (int step = 0; step < 9; ++step) {
             player.look("show");

@@ -20,7 +20,10 @@ HX_SOLUTION(Level67) {
             player.waitUntil("the string to fill", [&] { return player.see(last).pose == 1; });
         }
     });
-    player.puzzle(1, [&] { player.swipe("DRDRUDLURDLDLUD"); });
+    player.puzzle(1, [&] {
+        // Written out.
+        player.swipe("DRDRUDLURDLDLUD");
+    });
     player.puzzle(2, [&] {
         // While the button is held the beam goes round once, and each numbered lamp flashes or stays dark. The sun
         // answers a flash, the moon a dark lamp.

@@ -19,6 +19,7 @@ HX_SOLUTION(Level68) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         player.swipe("RD");
         player.look("stuck");
         player.swipe("LL");

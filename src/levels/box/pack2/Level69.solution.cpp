@@ -11,6 +11,7 @@ HX_SOLUTION(Level69) {
     });
     player.puzzle(1, [&] { player.runCourse("Level69"); });
     player.puzzle(2, [&] {
+        // Written out.
         for (const auto& [first, second] :
              {std::pair{"00", "10"}, {"01", "03"}, {"02", "06"}, {"04", "05"}, {"07", "09"}, {"08", "11"}}) {
             const std::string tile = "p39Tile";

@@ -38,6 +38,7 @@ HX_SOLUTION(Level71) {
         }
     });
     player.puzzle(1, [&] {
+        // Written out.
         for (int phase = 1; phase <= 4; ++phase) {
             player.tap("p61Button0");
             player.wait(0.5f);
@@ -45,6 +46,9 @@ HX_SOLUTION(Level71) {
         }
         player.tapEach("p61Button", {2, 1, 3});
     });
-    player.puzzle(2, [&] { player.tapEach("p96Tile", {1, 4, 2, 5, 8, 7, 6, 3}); });
+    player.puzzle(2, [&] {
+        // Written out.
+        player.tapEach("p96Tile", {1, 4, 2, 5, 8, 7, 6, 3});
+    });
     player.openBox();
 }

@@ -8,6 +8,7 @@ using Box = hx::LevelBase72Parts;
 
 HX_SOLUTION(Level72) {
     player.puzzle(0, [&] {
+        // Written out.
         for (const char* tumble : {"RRDU", "RDRDUD", "RDD", "DUD"}) {
             player.swipe(tumble);
             player.wait(0.5f);
@@ -22,6 +23,9 @@ HX_SOLUTION(Level72) {
             player.slide(Box::p35LeverList.at(lever), 1);
         }
     });
-    player.puzzle(2, [&] { player.swipe("RLDDRUURDD"); });
+    player.puzzle(2, [&] {
+        // Written out.
+        player.swipe("RLDDRUURDD");
+    });
     player.openBox();
 }

@@ -100,6 +100,9 @@ HX_SOLUTION(Level73) {
             }
         }
     });
-    player.puzzle(2, [&] { player.tapEach("p156Button", {2, 0, 3, 1, 4, 3, 2, 5, 6, 4}); });
+    player.puzzle(2, [&] {
+        // Written out.
+        player.tapEach("p156Button", {2, 0, 3, 1, 4, 3, 2, 5, 6, 4});
+    });
     player.openBox();
 }

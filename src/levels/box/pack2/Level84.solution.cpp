@@ -4,9 +4,11 @@
 
 HX_SOLUTION(Level84) {
     player.puzzle(0, [&] {
+        // Written out.
         for (const int horse : {2, 3, 1}) player.slide({"p49Tile", horse}, horse / 3.0f);
     });
     player.puzzle(1, [&] {
+        // Written out.
         // The last hand needs no stopping: the ring is solved when it comes home.
         for (const int number : {0, 1, 2, 4, 7, 6, 5}) {
             const Part hand("p86Rotator", number), mark("p86_Wheel", number);

@@ -2,6 +2,7 @@
 
 HX_SOLUTION(Level74) {
     player.puzzle(0, [&] {
+        // Written out.
         // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar. After each pad a
         // new rocket comes out of the hangar.
         player.swipe("RRR");
@@ -17,12 +18,14 @@ HX_SOLUTION(Level74) {
         }
     });
     player.puzzle(1, [&] {
+        // Written out.
         // The figure keeps off the cell that the killer leaves and the one that it comes to, as each cell numbers them.
         player.swipe("R");
         player.look("step");
         player.swipe("LRDUDL");
     });
     player.puzzle(2, [&] {
+        // Written out.
         player.swipe("R");
         player.look("stuck");
         player.swipe("DLL");

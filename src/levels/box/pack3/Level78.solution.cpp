@@ -21,6 +21,7 @@ HX_SOLUTION(Level78) {
     });
     // Down the left and back lights its lamps, then along the top, down the middle and back by the right.
     player.puzzle(2, [&] {
+        // Written out.
         player.swipe("DDU");
         player.look("a lamp lit twice");
         player.swipe("URRLDRLDR");

@@ -63,6 +63,7 @@ HX_SOLUTION(Level79) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         // Round the wide triangle, then round the tall one, both from the top.
         player.tapEach("p159Button", {0, 1});
         player.look("first line");

@@ -109,6 +109,7 @@ HX_SOLUTION(Level82) {
         }
     });
     player.puzzle(1, [&] {
+        // Written out.
         // Around the trapdoors, with the walls as stops, to the star.
         player.swipe("R");
         player.look("first slide");

@@ -2,6 +2,7 @@
 
 HX_SOLUTION(Level89) {
     player.puzzle(0, [&] {
+        // Written out.
         // The chasers leave the top row free: wait there, off the cells that each shows for the step before and the
         // step after, until the way down the right is clear.
         player.swipe("R");
@@ -25,6 +26,7 @@ HX_SOLUTION(Level89) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         player.swipe("RRRD");
         player.look("a lamp lit once of two");
         player.swipe("DLRULUDLDDLUUDDRRR");

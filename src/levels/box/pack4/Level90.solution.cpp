@@ -2,6 +2,7 @@
 
 HX_SOLUTION(Level90) {
     player.puzzle(0, [&] {
+        // Written out.
         // The picture wants the arrow top right, the double arrow in the middle and the bolt bottom left, each upright;
         // the double arrow looks the same upside down. Every move turns a sign a quarter turn, so the arrow and the
         // bolt, turned once, need three moves each, and the double arrow an even number.
@@ -43,6 +44,7 @@ HX_SOLUTION(Level90) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         // The trail starts at the top left button: round the top, down the diagonal, and round the tail last.
         player.tap("p162Button1");
         player.look("first line");

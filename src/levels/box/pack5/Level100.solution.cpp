@@ -39,6 +39,7 @@ HX_SOLUTION(Level100) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         // Only the two bottom corners meet an odd number of lines, so the stroke runs from one to the other.
         player.tapEach("p165Button", {3, 4, 1, 3});
         player.look("first lines");

@@ -6,6 +6,7 @@ HX_COURSE(Level102, .button = "p142_Button0", .tracker = "p142_Tracker", .speed 
 HX_SOLUTION(Level102) {
     player.puzzle(0, [&] { player.runCourse("Level102"); });
     player.puzzle(1, [&] {
+        // Written out.
         // The cells say after which steps each chaser stands on them. The middle is free after the eighth step; the
         // way there runs along the top, back to the left corner, and down through the left middle.
         player.swipe("R");
@@ -13,6 +14,7 @@ HX_SOLUTION(Level102) {
         player.swipe("RDULLRD");
     });
     player.puzzle(2, [&] {
+        // Written out.
         // The tiles may end as either picture; the second is the first turned half round. Each move turns a tile a
         // quarter turn clockwise, so a tile that is to stand upside down one slot along makes one move, or five. The
         // heart first steps out of the club's way to the bottom left, then takes the bottom middle; the arrows go to

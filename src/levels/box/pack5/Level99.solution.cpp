@@ -135,6 +135,9 @@ HX_SOLUTION(Level99) {
                 player.waitUntil("the mask at its start", [&] { return player.see("p54MaskRotator").pose < 0.01f; });
         }
     });
-    player.puzzle(2, [&] { player.swipe("RDLRDLRLDRRULRUURDDD"); });
+    player.puzzle(2, [&] {
+        // Written out.
+        player.swipe("RDLRDLRLDRRULRUURDDD");
+    });
     player.openBox();
 }

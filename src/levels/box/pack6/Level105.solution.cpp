@@ -120,6 +120,7 @@ HX_SOLUTION(Level105) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         // The star tile alone moves at first, and takes along every dotted tile that it comes to touch. Worked out on
         // the board: one step right to pick up its neighbour, up to gather the top row, and the whole heap walked down
         // and across until it lies over all three red cells.

@@ -11,6 +11,7 @@ using Box = hx::LevelBase107Parts;
 
 HX_SOLUTION(Level107) {
     player.puzzle(0, [&] {
+        // Written out.
         // Each cell shows after which steps each chaser stands on it. Worked out on the board: down the left column
         // to the bottom, one step right, then back and forth between the two bottom cells at the left until the
         // diamond has left the middle and the triangle the bottom row, and along the bottom to the star.

@@ -30,6 +30,7 @@ int quartersToStar(Player& player, Part wheel) {
 HX_SOLUTION(Level111) {
     player.puzzle(0, [&] { player.runCourse("Level111"); });
     player.puzzle(1, [&] {
+        // Written out.
         // The picture wants a ring: the red elbows on the top left and bottom right corners, the blue ones on the other
         // two, and the straight pieces along the edges, with the middle left free. Each move turns a piece a quarter
         // turn clockwise, so an elbow comes to its corner after a number of moves that stands it the right way round;

@@ -1,6 +1,7 @@
 #include "playtest/Solution.h"
 
 HX_SOLUTION(Level33) {
+    // Written out.
     // Side C: each crank once round, to the star at its end. Side A points to them: ★ on side B, ☾ on side D.
     player.zoomTo("CSide");
     player.look("rule");

@@ -2,6 +2,7 @@
 
 HX_SOLUTION(Level46) {
     player.puzzle(0, [&] {
+        // Written out.
         // The chasers leave the top row free: wait there, off the cells that each shows for the step before and the
         // step after, until the way down the right is clear.
         player.swipe("R");
@@ -9,6 +10,7 @@ HX_SOLUTION(Level46) {
         player.swipe("LRLRRDD");
     });
     player.puzzle(1, [&] {
+        // Written out.
         // The pads of 11 and 14 first: once the diagonal is down they are cut off from the cart. After each pad a new
         // balloon comes off the cart.
         player.swipe("RRR");
@@ -21,6 +23,7 @@ HX_SOLUTION(Level46) {
         }
     });
     player.puzzle(2, [&] {
+        // Written out.
         // Worked out on the board: each lamp is stepped on as often as its bulbs show, the walls drawn, to the star.
         player.swipe("DDDDRRR");
         player.look("a lamp lit once of two");

@@ -136,24 +136,50 @@ void takeGems(Player& player) {
 }  // namespace
 
 HX_SOLUTION(Level1) {
-    player.puzzle(0, [&] { solveJigsaw(player); });
-    player.puzzle(1, [&] { sortSliders(player); });
-    player.puzzle(2, [&] { takeSunKey(player); });
-    player.puzzle(3, [&] { pullLevers(player); });
-    player.puzzle(4, [&] { copyLeverShow(player); });
+    player.puzzle(0, [&] {
+        // Written out.
+        solveJigsaw(player);
+    });
+    player.puzzle(1, [&] {
+        // Written out.
+        sortSliders(player);
+    });
+    player.puzzle(2, [&] {
+        // Written out.
+        takeSunKey(player);
+    });
+    player.puzzle(3, [&] {
+        // Written out.
+        pullLevers(player);
+    });
+    player.puzzle(4, [&] {
+        // Written out.
+        copyLeverShow(player);
+    });
     player.puzzle(5, [&] {
+        // Written out.
         player.zoomTo("p2Zoom");
         pushArrows(player, "prog1_", {1, 3, 15, 14, 16, 8, 6, 10});
         player.watch("boxBot2");
     });
-    player.puzzle(6, [&] { fillTurntable(player); });
-    player.puzzle(7, [&] { setFourSliders(player); });
+    player.puzzle(6, [&] {
+        // Written out.
+        fillTurntable(player);
+    });
+    player.puzzle(7, [&] {
+        // Written out.
+        setFourSliders(player);
+    });
     player.puzzle(8, [&] {
+        // Written out.
         player.zoomTo("p3Zoom");
         pushArrows(player, "prog3_", {1, 21, 24, 9, 8, 10, 5, 15, 13});
         player.learnSpell();
     });
-    player.puzzle(9, [&] { takeCageKey(player); });
+    player.puzzle(9, [&] {
+        // Written out.
+        takeCageKey(player);
+    });
     takeGems(player);
     player.readNote();
     player.openCage();

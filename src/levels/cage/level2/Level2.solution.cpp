@@ -151,18 +151,29 @@ void takeGems(Player& player) {
 }  // namespace
 
 HX_SOLUTION(Level2) {
-    player.puzzle(0, [&] { leadSlider(player); });
-    player.puzzle(1, [&] { turnLabCubes(player); });
-    player.puzzle(2, [&] { pressInOrder(player); });
+    player.puzzle(0, [&] {
+        // Written out.
+        leadSlider(player);
+    });
+    player.puzzle(1, [&] {
+        // Written out.
+        turnLabCubes(player);
+    });
+    player.puzzle(2, [&] {
+        // Written out.
+        pressInOrder(player);
+    });
     player.puzzle(3, [&] { setFootLevers(player); });
     player.puzzle(4, [&] { openFourLeverBox(player); });
     player.puzzle(5, [&] {
+        // Written out.
         // Each row must reach the sum at its end.
         openLockBox(player, 1, {{"equateP1_03", "equateP1_07"}, {"equateP1_03", "equateP1_06"}});
         player.watch("keyDoor2_01");
         player.take("keyPickup2");
     });
     player.puzzle(6, [&] {
+        // Written out.
         // Each row and each column must reach its sum.
         openLockBox(player, 2,
                     {{"equateP2_06", "equateP2_01"}, {"equateP2_02", "equateP2_04"}, {"equateP2_02", "equateP2_07"}});

@@ -153,12 +153,19 @@ void leadMover(Player& player, int mover, std::initializer_list<int> points) {
 }  // namespace
 
 HX_SOLUTION(Level4) {
-    player.puzzle(0, [&] { openDoorsBox(player); });
+    player.puzzle(0, [&] {
+        // Written out.
+        openDoorsBox(player);
+    });
     std::vector<int> order;
-    player.puzzle(1, [&] { order = openKnobBox(player); });
+    player.puzzle(1, [&] {
+        // Written out.
+        order = openKnobBox(player);
+    });
     player.puzzle(2, [&] { pushStar(player, order); });
     std::vector<int> code;
     player.puzzle(3, [&] {
+        // Written out.
         player.look("second-ring");
         turnRing(player, "p2Rotator", "buttonP2_", "--B+");
         player.waitForCamera();
@@ -178,6 +185,7 @@ HX_SOLUTION(Level4) {
         player.watch("p3BoxDoor1");
     });
     player.puzzle(5, [&] {
+        // Written out.
         player.look("movers");
         // The shortest ways onto the three stars: up the left column, up the right one, and one up and one left.
         leadMover(player, 1, {1, 4, 11});
@@ -186,6 +194,7 @@ HX_SOLUTION(Level4) {
         player.watch("p3Box");
     });
     player.puzzle(6, [&] {
+        // Written out.
         player.look("third-ring");
         turnRing(player, "p3Rotator", "buttonP3_", "+++B+++-");
         player.waitForCamera();
