@@ -15,8 +15,8 @@
 #include "engine/scene/Scenes.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
+#include "frontend/Process.h"
 #include "game/Game.h"
-#include "game/Process.h"
 #include "network/TableSettings.h"
 #include "network/TarnAR.h"
 

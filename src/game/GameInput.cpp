@@ -9,7 +9,7 @@
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
-#include "frontend/behaviours/AndroidBackButton.h"
+#include "game/AndroidBackButton.h"
 #include "game/CustomSizeRenderTarget.h"
 #include "game/Game.h"
 

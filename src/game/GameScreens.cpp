@@ -9,10 +9,10 @@
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
 #include "frontend/FadeScreen.h"
-#include "frontend/MenuSecret.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/Services.h"
 #include "game/Game.h"
+#include "game/MenuSecret.h"
 #include "network/TarnAR.h"
 
 namespace hx {

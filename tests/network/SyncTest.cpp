@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "framework/LevelBase.h"
+#include "frontend/Process.h"
 #include "game/GameSync.h"
-#include "game/Process.h"
 #include "support/FakeLink.h"
 
 namespace hx {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/Process.h"
+#include "frontend/Process.h"
 #include "network/DatagramTransport.h"
 #include "network/NetClient.h"
 #include "network/NetSerialized.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
-#include "game/Process.h"
+#include "frontend/Process.h"
 #include "playtest/Ear.h"
 
 namespace hx {

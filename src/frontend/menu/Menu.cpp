@@ -13,13 +13,13 @@
 #include "framework/AudioLibHexcrate.h"
 #include "framework/Localization.h"
 #include "frontend/FadeScreen.h"
-#include "frontend/MenuSecret.h"
 #include "frontend/NotesScreen.h"
 #include "frontend/Services.h"
-#include "frontend/behaviours/AndroidBackButton.h"
 #include "frontend/scenes/LevelLoaders.h"
 #include "frontend/scenes/TreeLevelUi.h"
+#include "game/AndroidBackButton.h"
 #include "game/Game.h"
+#include "game/MenuSecret.h"
 
 namespace hx {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LevelBase47.h"
-#include "frontend/MenuSecret.h"
+#include "game/MenuSecret.h"
 
 namespace hx {
 

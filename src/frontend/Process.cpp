@@ -1,4 +1,4 @@
-#include "game/Process.h"
+#include "frontend/Process.h"
 
 #include "boxgame/HexcrateUtils.h"
 #include "engine/Engine.h"

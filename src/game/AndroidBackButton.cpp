@@ -1,4 +1,4 @@
-#include "frontend/behaviours/AndroidBackButton.h"
+#include "game/AndroidBackButton.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
