@@ -3,10 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/TextLayout.h"
 #include "framework/InteractionEvent.h"
+#include "framework/level/DragSounds.h"
 #include "game/GameAr.h"
 #include "game/GameCamera.h"
 #include "game/GameDebug.h"
-#include "game/GameDragSounds.h"
 #include "game/GameElements.h"
 #include "game/GameHintHooks.h"
 #include "game/GameHud.h"
@@ -33,7 +33,7 @@ class Game : public Component,
              public GameInput,
              public GameCamera,
              public GameElements,
-             public GameDragSounds,
+             public DragSounds,
              public GameMusic,
              public GameHud,
              public GameScreens,

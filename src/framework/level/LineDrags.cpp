@@ -2,7 +2,7 @@
 
 #include "framework/LevelBase.h"
 #include "framework/level/DragGeometry.h"
-#include "game/Game.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 
@@ -11,7 +11,7 @@ void LineDrags::dragLinear(Element* element, const DragLinearOptions& options) {
     if (element->animating && !options.ignoreAnimationPlaying) return;
 
     const drag::Line line = drag::clipLine(element);
-    Game::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
+    DragSounds::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
     dragFromTo(element, LevelBase::currentEventType, options.vibrateLength, line.start, line.end);
     element->owner = Owner::You;
 }

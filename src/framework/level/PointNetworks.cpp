@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "framework/level/DragGeometry.h"
-#include "game/Game.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -66,7 +66,7 @@ void followFinger(Element* mover, const Element* root, const ElementList& nodes,
 
     const Vec3 goal = goalOn({rootPosition, LevelBase::getPosition(branch)}, position, target);
     const float moved = moveAtSpeed(mover, goal, options.maxSpeed);
-    Game::syncToDraggedSoundElements(mover, LevelBase::getPosition(mover), drag::POSITION_SOUND_DIFF);
+    DragSounds::syncToDraggedSoundElements(mover, LevelBase::getPosition(mover), drag::POSITION_SOUND_DIFF);
     LevelBase::checkElementVibrationWorldSpace(mover, options.vibrateLength, moved);
 }
 

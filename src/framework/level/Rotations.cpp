@@ -5,7 +5,7 @@
 
 #include "framework/LevelBase.h"
 #include "framework/level/DragGeometry.h"
-#include "game/Game.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -20,7 +20,7 @@ bool isRelease() {
 
 void turnBy(Element* element, float turns) {
     LevelBase::offset(element, turns);
-    Game::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
+    DragSounds::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
     LevelBase::checkElementVibrationNew(element);
 }
 
@@ -85,7 +85,7 @@ float Rotations::dragRotate(Element* element, float dragSpeed, InteractionEvent 
     } else if (type == InteractionEvent::Drag) {
         const float previous = element->current;
         element->current = std::clamp(previous + degrees / DEGREES_PER_TURN, 0.0f, 1.0f);
-        Game::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
+        DragSounds::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
         LevelBase::checkElementVibration(element, previous);
     }
     return degrees;

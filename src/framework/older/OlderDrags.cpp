@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "framework/level/DragGeometry.h"
-#include "game/Game.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -15,7 +15,7 @@ bool isDragEvent(InteractionEvent type) {
 }
 
 void reportMove(Element* element, float previous) {
-    Game::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
+    DragSounds::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
     LevelBase::checkElementVibration(element, previous);
 }
 
@@ -69,7 +69,7 @@ int turnCorner(const Path& path, int index, Vec3 position, Vec3 wanted, float tu
 
 bool OlderDrags::dragElement(Element* mover, InteractionEvent type, float maxCursorPerpendicularDistance) {
     const drag::Line line = drag::clipLine(mover);
-    Game::syncToDraggedSoundElements(mover, mover->current, drag::VALUE_SOUND_DIFF);
+    DragSounds::syncToDraggedSoundElements(mover, mover->current, drag::VALUE_SOUND_DIFF);
     return dragFromTo(mover, line.start, line.end, type, maxCursorPerpendicularDistance);
 }
 

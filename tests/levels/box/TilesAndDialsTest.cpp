@@ -271,10 +271,10 @@ TEST(SlidingTiles, SoundAlongTheirTrackAndNotWithTheirDip) {
     for (int frame = 0; frame < 60; ++frame) {
         box.game.step();
         const auto heard =
-            std::ranges::find(Game::draggedSoundElements, tile->id, &GameDragSounds::SoundElement::elementId);
+            std::ranges::find(Game::draggedSoundElements, tile->id, &DragSounds::SoundElement::elementId);
         ASSERT_NE(heard, Game::draggedSoundElements.end());
         const auto& history = *heard->vec3History;
-        const Vec3 sample = history.values[GameDragSounds::decrementPointer(history.pointer)];
+        const Vec3 sample = history.values[DragSounds::decrementPointer(history.pointer)];
         // The sound hears the slide from one slot to the other; the dip only shows.
         const float along = dot(sample - from, to - from) / dot(to - from, to - from);
         EXPECT_LT(distance(sample, lerp(from, to, along)), 1e-4f) << "frame " << frame;

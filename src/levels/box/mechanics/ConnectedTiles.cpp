@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -65,7 +65,7 @@ void ConnectedTiles::glide() const {
         const Vec3 position = moveTowards(tile->gameObject->localPosition(),
                                           setup.tiles[piece.cell]->originalLocalPosition, glideSpeed * Time::deltaTime);
         tile->gameObject->setLocalPosition(position);
-        GameDragSounds::syncToDraggedSoundElements(tile, position);
+        DragSounds::syncToDraggedSoundElements(tile, position);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -53,7 +53,7 @@ void HeldTurners::turn() const {
         if (holds[k].isTouched()) {
             dial->hotspotSnapSpeed = 0;
             offset(dial, setup.rates[k] * Time::deltaTime);
-            GameDragSounds::syncToDraggedSoundElements(dial, dial->current);
+            DragSounds::syncToDraggedSoundElements(dial, dial->current);
         } else {
             dial->hotspotSnapSpeed = settleSpeed;
         }

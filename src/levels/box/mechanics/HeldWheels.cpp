@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -66,7 +66,7 @@ void HeldWheels::sound(int holding) const {
     if (!isInView(setup.camera)) return;
     for (int k = 0; k < std::ssize(setup.wheels); ++k) {
         if (k == holding) continue;
-        GameDragSounds::syncToDraggedSoundElements(setup.wheels[k], setup.wheels[k]->current);
+        DragSounds::syncToDraggedSoundElements(setup.wheels[k], setup.wheels[k]->current);
         return;
     }
 }

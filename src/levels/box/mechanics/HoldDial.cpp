@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 
@@ -18,7 +18,7 @@ PuzzleState HoldDial::process() {
         // Tested after the release, so the dial still climbs in the step that lets go.
         const float speed = button.isFullyIn() ? setup.climbSpeed : -setup.returnSpeed;
         offset(setup.dial, speed * Time::deltaTime);
-        GameDragSounds::syncToDraggedSoundElements(setup.dial, setup.dial->current);
+        DragSounds::syncToDraggedSoundElements(setup.dial, setup.dial->current);
     }
     follow(setup.button.button);
 

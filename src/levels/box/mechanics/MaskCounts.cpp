@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -35,7 +35,7 @@ void MaskCounts::turnMask() const {
     const bool winds = winder.isHeld();
     float& turn = setup.mask->current;
     turn = moveTowards(turn, winds ? 1.0f : 0.0f, (winds ? forwardSpeed : creepSpeed) * Time::deltaTime);
-    GameDragSounds::syncToDraggedSoundElements(setup.mask, turn);
+    DragSounds::syncToDraggedSoundElements(setup.mask, turn);
 }
 
 void MaskCounts::showCounts() const {

@@ -1,7 +1,7 @@
 #include "levels/box/mechanics/MaskStops.h"
 
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -36,7 +36,7 @@ void MaskStops::turnMask() const {
     Element* mask = setup.mask;
     mask->current = button.isHeld() ? moveTowards(mask->current, furthest, windSpeed * Time::deltaTime)
                                     : moveTowards(mask->current, 0.0f, unwindSpeed * Time::deltaTime);
-    GameDragSounds::syncToDraggedSoundElements(mask, mask->current);
+    DragSounds::syncToDraggedSoundElements(mask, mask->current);
 }
 
 }  // namespace hx
@@ -47,7 +47,7 @@ void MaskStops::turnAlone(bool solved) const {
     if (solved || !isInView(setup.turnsAlone->sideCamera)) return;
     Element* mask = setup.mask;
     offset(mask, setup.turnsAlone->speed * Time::deltaTime);
-    GameDragSounds::syncToDraggedSoundElements(mask, mask->current, 0.1f);
+    DragSounds::syncToDraggedSoundElements(mask, mask->current, 0.1f);
 }
 
 void MaskStops::judgeHeld(int stop) {

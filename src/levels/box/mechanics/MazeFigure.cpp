@@ -3,7 +3,7 @@
 #include "boxgame/BoxFrame.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 
@@ -32,7 +32,7 @@ bool MazeFigure::isAtRest() const {
 void MazeFigure::glide() const {
     if (!isUpdate()) return;
     glide(setup.figure, cell);
-    GameDragSounds::syncToDraggedSoundElements(setup.figure, setup.figure->gameObject->localPosition());
+    DragSounds::syncToDraggedSoundElements(setup.figure, setup.figure->gameObject->localPosition());
 }
 
 void MazeFigure::glide(Element* piece, int toCell) const {

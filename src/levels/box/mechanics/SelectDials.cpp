@@ -2,7 +2,7 @@
 
 #include "boxgame/BoxFrame.h"
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -27,7 +27,7 @@ SelectDials::SelectDials(Setup given)
 PuzzleState SelectDials::process() {
     const ElementList& dials = setup.rotators;
     const auto state = PuzzleState::counting(dials.size(), [&](int i) { return getHotspot(dials[i]) == 0; });
-    for (Element* dial : dials) GameDragSounds::syncToDraggedSoundElements(dial, dial->current);
+    for (Element* dial : dials) DragSounds::syncToDraggedSoundElements(dial, dial->current);
     if (selectButton.process(!state.solved)) selected = (selected + 1) % dials.size();
     if (turnButton.process(!state.solved)) turnSelected();
     lightSelected(!state.solved);

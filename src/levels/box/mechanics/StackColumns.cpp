@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -57,7 +57,7 @@ void StackColumns::glide() const {
             moveTowards(element->gameObject->localPosition(), setup.places[place[tile]]->gameObject->localPosition(),
                         glideSpeed * Time::deltaTime);
         element->gameObject->setLocalPosition(position);
-        GameDragSounds::syncToDraggedSoundElements(element, position);
+        DragSounds::syncToDraggedSoundElements(element, position);
         const float rest = tile == picked ? 1.0f : rowGlow * static_cast<float>(place[tile] / width);
         element->current = moveTowards(element->current, rest, glowSpeed * Time::deltaTime);
     }

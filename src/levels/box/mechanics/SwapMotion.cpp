@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -35,7 +35,7 @@ void SwapMotion::process() {
     swapElem1->gameObject->setLocalPosition(onTrack + arc * setup.firstLift);
     swapElem2->gameObject->setLocalPosition(lerp(swapElemDestPos1, swapElemDestPos2, way) + arc * setup.secondLift);
     if (swapElemDestRot2) swapElem1->gameObject->setLocalRotation(lerp(swapElemDestRot1, *swapElemDestRot2, way));
-    if (setup.scrapes) GameDragSounds::syncToDraggedSoundElements(sounding, onTrack);
+    if (setup.scrapes) DragSounds::syncToDraggedSoundElements(sounding, onTrack);
     if (arrived) swapElem1 = swapElem2 = nullptr;
 }
 

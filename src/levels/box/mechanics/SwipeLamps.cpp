@@ -3,7 +3,7 @@
 #include "boxgame/HexcrateUtils.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -59,7 +59,7 @@ void SwipeLamps::moveToken() {
     const Vec3 goal = getPosition(setup.places[heading]);
     const float step = setup.tokenSpeed * HexcrateUtils::arMoveSpeedScale * Time::deltaTime;
     setPosition(token, moveTowards(getPosition(token), goal, step));
-    GameDragSounds::syncToDraggedSoundElements(token, token->gameObject->localPosition());
+    DragSounds::syncToDraggedSoundElements(token, token->gameObject->localPosition());
     // It turns back at once, and takes the next swipe even on its way.
     if (distance(getPosition(token), goal) < arrival) heading = middle;
 }

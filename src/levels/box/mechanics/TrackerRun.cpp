@@ -3,7 +3,7 @@
 #include "boxgame/BoxAudio.h"
 #include "boxgame/HexcrateUtils.h"
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 
@@ -37,7 +37,7 @@ PuzzleState TrackerRun::process() {
     } else if (!state.solved) {
         offset(tracker, -(setup.backShare > 0 ? setup.backShare * speed : setup.backRate) * Time::deltaTime);
     }
-    GameDragSounds::syncToDraggedSoundElements(tracker, tracker->current);
+    DragSounds::syncToDraggedSoundElements(tracker, tracker->current);
     button.process(!state.solved);
     if (pushButton) pushButton->process(!state.solved);
     return state;

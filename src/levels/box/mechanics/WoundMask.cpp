@@ -1,7 +1,7 @@
 #include "levels/box/mechanics/WoundMask.h"
 
 #include "engine/core/Time.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -50,7 +50,7 @@ void WoundMask::turnMask() {
             turn = 1;
         }
     }
-    GameDragSounds::syncToDraggedSoundElements(setup.mask, turn);
+    DragSounds::syncToDraggedSoundElements(setup.mask, turn);
 }
 
 }  // namespace hx

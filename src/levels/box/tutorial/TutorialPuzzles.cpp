@@ -3,7 +3,7 @@
 #include "boxgame/BoxSwipes.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 namespace hx {
 namespace {
@@ -54,7 +54,7 @@ PuzzleState TutorialPuzzles::processToken() {
     const auto [right, up] = tokenStops[t03Loc];
     const Vec3 stop = t03StartPos + Vec3(-right, 0, up);
     token.setLocalPosition(moveTowards(token.localPosition(), stop, tokenSpeed * Time::deltaTime));
-    GameDragSounds::syncToDraggedSoundElements(t03_Player, token.localPosition());
+    DragSounds::syncToDraggedSoundElements(t03_Player, token.localPosition());
     return state;
 }
 

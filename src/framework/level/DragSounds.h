@@ -10,7 +10,7 @@
 namespace hx {
 
 /// Lets a dragged part make its noise only while it really moves.
-struct GameDragSounds {
+struct DragSounds {
     static constexpr int MAX_SAMPLE_COUNT = 30;
 
     /// A ring of the latest reports.

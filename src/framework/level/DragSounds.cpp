@@ -1,4 +1,4 @@
-#include "game/GameDragSounds.h"
+#include "framework/level/DragSounds.h"
 
 #include <utility>
 
@@ -9,9 +9,9 @@ namespace hx {
 
 namespace {
 
-using SoundElement = GameDragSounds::SoundElement;
+using SoundElement = DragSounds::SoundElement;
 template <class Sample>
-using History = GameDragSounds::History<Sample>;
+using History = DragSounds::History<Sample>;
 
 /// A part this close to an end of its travel rests against the stop.
 constexpr float LOWER_STOP = 0.01f;
@@ -28,11 +28,10 @@ float motionBetween(Vec3 from, Vec3 to) {
 
 template <class Sample>
 bool hasMoved(const History<Sample>& history) {
-    int index =
-        (history.pointer - history.samples + GameDragSounds::MAX_SAMPLE_COUNT) % GameDragSounds::MAX_SAMPLE_COUNT;
+    int index = (history.pointer - history.samples + DragSounds::MAX_SAMPLE_COUNT) % DragSounds::MAX_SAMPLE_COUNT;
     float motion = 0;
     for (int pairs = history.samples - 1; pairs > 0; --pairs) {
-        const int next = GameDragSounds::incrementPointer(index);
+        const int next = DragSounds::incrementPointer(index);
         motion += motionBetween(history.values[index], history.values[next]);
         index = next;
     }
@@ -41,25 +40,25 @@ bool hasMoved(const History<Sample>& history) {
 
 template <class Sample>
 void report(const Element* element, std::optional<History<Sample>> SoundElement::*kind, Sample sample, float diff) {
-    SoundElement* const record = GameDragSounds::getOrCreateSoundElement(element);
+    SoundElement* const record = DragSounds::getOrCreateSoundElement(element);
     if (!record) return;
     auto& history = record->*kind;
     if (!history) history = History<Sample>{.requiredDiff = diff};
     record->lastFrameActive = Time::frameCount;
-    GameDragSounds::addCurrentSample(*history, sample);
+    DragSounds::addCurrentSample(*history, sample);
 }
 
 }  // namespace
 
-void GameDragSounds::syncToDraggedSoundElements(Element* element, float current, float diff) {
+void DragSounds::syncToDraggedSoundElements(Element* element, float current, float diff) {
     report(element, &SoundElement::floatHistory, current, diff);
 }
 
-void GameDragSounds::syncToDraggedSoundElements(Element* element, Vec3 current, float diff) {
+void DragSounds::syncToDraggedSoundElements(Element* element, Vec3 current, float diff) {
     report(element, &SoundElement::vec3History, current, diff);
 }
 
-SoundElement* GameDragSounds::getOrCreateSoundElement(const Element* element) {
+SoundElement* DragSounds::getOrCreateSoundElement(const Element* element) {
     auto* const tag = element->gameObject->get<AudioTag>();
     if (!tag || tag->drag.empty()) return nullptr;
     const auto found = std::ranges::find(draggedSoundElements, element->id, &SoundElement::elementId);
@@ -67,7 +66,7 @@ SoundElement* GameDragSounds::getOrCreateSoundElement(const Element* element) {
     return &draggedSoundElements.emplace_back(SoundElement{.elementId = element->id, .tag = tag});
 }
 
-bool GameDragSounds::hasCurrentChanged(const SoundElement& soundElement) {
+bool DragSounds::hasCurrentChanged(const SoundElement& soundElement) {
     if (soundElement.vec3History) return hasMoved(*soundElement.vec3History);
     if (!soundElement.floatHistory) return false;
     const FloatHistory& history = *soundElement.floatHistory;
@@ -75,7 +74,7 @@ bool GameDragSounds::hasCurrentChanged(const SoundElement& soundElement) {
     return last > LOWER_STOP && last < UPPER_STOP && hasMoved(history);
 }
 
-void GameDragSounds::updateDraggedSoundElements() {
+void DragSounds::updateDraggedSoundElements() {
     for (auto i = std::ssize(draggedSoundElements) - 1; i >= 0; --i) {
         SoundElement& record = draggedSoundElements[i];
         const bool reported = record.lastFrameActive == Time::frameCount && record.tag;
