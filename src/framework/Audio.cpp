@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/PlayerSave.h"
-#include "game/GameMusic.h"
 
 namespace hx {
 namespace {
@@ -101,7 +100,7 @@ void Audio::init(const AudioLib* audioLib, AudioMixer* masterMixer) {
     Scenes::keepAcrossScenes(*GO);
     soundtrackOn = PlayerSave::current->musicEnabled;
     sfxsOn = PlayerSave::current->soundEnabled;
-    GameMusic::ambientSoundId = INVALID_SOUND_ID;
+    ambientSoundId = INVALID_SOUND_ID;
     soundtrackMixerMax = mixer->getFloat(SoundtrackVolume);
     sfxMixerMax = mixer->getFloat(SfxVolume);
     applySwitches();

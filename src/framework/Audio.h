@@ -71,6 +71,8 @@ public:
     /// Oldest first.
     static inline std::vector<std::unique_ptr<Sound>> sounds;
     static inline std::vector<Ref<AudioSource>> freeAudioSources;
+    /// The ambient loop, which the menu or a level starts once and which runs on from scene to scene.
+    static inline SoundId ambientSoundId;
 
     /// Only the first call counts. The save record must be loaded.
     static void init(const AudioLib* audioLib = AudioLib::shared(), AudioMixer* masterMixer = AudioMixer::master());

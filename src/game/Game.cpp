@@ -169,7 +169,7 @@ void Game::forget() {
     forgetPlacement();
     forgetDebugFlags();
     storeReviewRequested = hideHud = pinchWentIn = table = false;
-    ambientSoundId = soundtrackSoundId = Audio::INVALID_SOUND_ID;
+    Audio::ambientSoundId = soundtrackSoundId = Audio::INVALID_SOUND_ID;
     notifications.clear();
     playingPlacedGems.clear();
     draggedSoundElements.clear();

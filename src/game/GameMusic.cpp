@@ -22,8 +22,8 @@ void GameMusic::findSoundLibraries() {
 void GameMusic::startMusic(bool inMenu) {
     Audio::init(audioLib, masterMixer);
     if (!inMenu) Audio::stopAllSounds();
-    if (ambientSoundId == Audio::INVALID_SOUND_ID) {
-        ambientSoundId =
+    if (Audio::ambientSoundId == Audio::INVALID_SOUND_ID) {
+        Audio::ambientSoundId =
             Audio::playSound(audioLibHX->ambientLoop, {.loop = true, .group = MixerGroup::HX_MUSIC_AMBIENT});
     }
     soundtrackSoundId = Audio::INVALID_SOUND_ID;

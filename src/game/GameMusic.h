@@ -9,7 +9,6 @@ struct AudioLibHexcrate;
 /// The controller's sound libraries, the ambient loop and the chain of music snippets.
 struct GameMusic {
     /// Started once, it runs on from scene to scene.
-    static inline SoundId ambientSoundId;
     static inline SoundId soundtrackSoundId;
 
     const AudioLib* audioLib = nullptr;

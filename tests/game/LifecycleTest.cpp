@@ -42,10 +42,10 @@ TEST_F(Lifecycle, TheAmbientLoopRunsOnThroughScenesAndAMissingModeBecomesNormal)
     start();
     EXPECT_TRUE(Game::isNormalMode());
     EXPECT_TRUE(log().contains("NO MODE SET IN PLAYER SAVE. SETTING TO Normal MODE."));
-    const SoundId ambient = Game::ambientSoundId;
+    const SoundId ambient = Audio::ambientSoundId;
     Scenes::load("Bench");
     wait(1);
-    EXPECT_EQ(Game::ambientSoundId, ambient);
+    EXPECT_EQ(Audio::ambientSoundId, ambient);
     EXPECT_TRUE(Audio::isSoundPlaying(ambient));
     EXPECT_NEAR(PlayerSave::current->playTime, 8.5, 0.1);
 }

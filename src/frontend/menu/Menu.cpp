@@ -40,8 +40,8 @@ void startMenuMusic() {
     Audio::init();
     Audio::stopAllSounds();
     Audio::playSound(sounds.soundtrackMenu, {.loop = true, .group = MixerGroup::HX_MUSIC_MENU});
-    if (Game::ambientSoundId == Audio::INVALID_SOUND_ID) {
-        Game::ambientSoundId =
+    if (Audio::ambientSoundId == Audio::INVALID_SOUND_ID) {
+        Audio::ambientSoundId =
             Audio::playSound(sounds.ambientLoop, {.loop = true, .group = MixerGroup::HX_MUSIC_AMBIENT});
     }
 }
