@@ -69,7 +69,8 @@ add_test(NAME player-waits COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_SOURCE_DI
 add_test(NAME player-waits-refuses COMMAND ${CMAKE_COMMAND}
   -DFILES=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/FlagWait.fixture
   -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)
-set_tests_properties(player-waits-refuses PROPERTIES PASS_REGULAR_EXPRESSION "FlagWait.fixture:3: ")
+set_tests_properties(player-waits-refuses PROPERTIES PASS_REGULAR_EXPRESSION
+  "FlagWait.fixture:3: [^\n]*\n *FlagWait.fixture:5: [^\n]*\n *FlagWait.fixture:6: [^\n]*\n *FlagWait.fixture:7: ")
 
 # The layers: a declaration of a higher folder's type ties a file to that folder as an include does.
 add_test(NAME layers-refuses COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/layers

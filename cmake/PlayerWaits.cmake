@@ -1,5 +1,7 @@
 # The scripted player waits on what a person sees: poses, places on the screen, lights, what is drawn, the interface
-# on show and the camera. This check refuses a read of the rules' or the input's state in its moves and waits. The
+# on show and the camera. This check refuses a read of the rules' or the input's state in its moves and waits, a
+# comparison of where a part stands on its clip that does not ask whether it is drawn, and an include of a level's
+# rules, in every file of the player that a solution calls. The
 # judgements that may read them (the verdict at the end, the replay's stop, the hint recorder and the hint check, and
 # the refusal of a touch that a person could not make) live in files that it does not look at, and any read left
 # in the files that it does look at is listed below with its reason. As a script:
@@ -13,11 +15,16 @@ set(watched_reads
   "sanityEventPlaying|clownPlayTime|endingStarted|puzzleFinished|levelCompleted|currentPuzzle"
   "isCamInIntroMode|cameraZoomed|currentZoom|normalCamera[A-Za-z]*Target|newSpellScreenActive|isAnyMenuOpen"
   "wandElement|selectedItem|pointerDown|LevelBase::inventory|nextScreenIndex"
-  "isClip\\(|isAtEnd\\(|isAtHotspot\\(")
+  "isClip\\(|isAtEnd\\(|isAtHotspot\\("
+  # How far along its clip a part stands is read from its pose, which shows only while it is drawn.
+  "->current[ \t]*([<>]=?|[=!]=)|([<>]=?|[=!]=)[ \t]*[A-Za-z0-9_.()\"]*->current"
+  # Nor may it know the rules' tables and constants.
+  "#[ \t]*include[ \t]*[<\"](levels/|LevelBase[0-9]|Level[0-9]+\\.h)")
 
 # FILE|TEXT ON THE LINE|WHY
 set(allowed_reads
-  "PlayerCage.cpp|LevelBase::selectedItem|a refusal: the item must come out of its slot under the finger")
+  "PlayerCage.cpp|LevelBase::selectedItem|a refusal: the item must come out of its slot under the finger"
+  "Course.cpp|levels/box/mechanics/TrackerRun.h|how near a killer must come to catch is not drawn: the rules' reach")
 
 if(FILES)
   string(REPLACE "," ";" FILES "${FILES}")
@@ -25,7 +32,7 @@ else()
   get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
   file(GLOB FILES ${root}/tools/playtest/Player*.cpp ${root}/tools/playtest/Player.h
     ${root}/tools/playtest/Course.cpp ${root}/tools/playtest/MenuVisitor.cpp ${root}/tools/playtest/Campaign.cpp
-    ${root}/tools/playtest/Finger.cpp)
+    ${root}/tools/playtest/Finger.cpp ${root}/tools/playtest/Solution*.cpp ${root}/tools/playtest/Part.cpp)
 endif()
 
 list(JOIN watched_reads "|" pattern)

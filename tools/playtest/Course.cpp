@@ -100,7 +100,7 @@ int Course::findGap(float goal) const {
 
 bool Course::runLeg(float goal, float pressError, float releaseError) {
     const int arrived = player_.game.frames();
-    const bool atRest = tracker_->current > 0;
+    const bool atRest = tracker_.shownAlong() > 0;
     // Whatever cuts in while the player waits spoils the count.
     for (int pressAt = -1; player_.game.frames() != pressAt; player_.waitUntilFree()) {
         pressAt = player_.game.frames() + findGap(goal) + roundToInt(pressError * Time::stepsPerSecond);
@@ -110,23 +110,23 @@ bool Course::runLeg(float goal, float pressError, float releaseError) {
     const float stop = goal < 1 ? goal + releaseError * plan.speed : 1;
     player_.fingerDown(sight::aimAt(*button_.get()));
     FeelOfGiving slips(button_);
-    player_.waitUntil("the tracker", [&] { return tracker_->current >= stop || slips(); });
+    player_.waitUntil("the tracker", [&] { return tracker_.shownAlong() >= stop || slips(); });
     player_.fingerUp();
-    return tracker_->current >= stop;
+    return tracker_.shownAlong() >= stop;
 }
 
 int Course::run(std::span<const float> errors) {
     size_t decisions = 0;
     const auto nextError = [&] { return decisions < errors.size() ? errors[decisions++] : 0; };
     int catches = 0;
-    for (size_t leg = 0; tracker_->current < 1;) {
+    for (size_t leg = 0; tracker_.shownAlong() < 1;) {
         player_.waitUntilFree();
         const float pressError = nextError();
         if (runLeg(leg < plan.rests.size() ? plan.rests[leg] : 1, pressError, nextError())) {
             ++leg;
         } else if (++catches == mostCatches) {
             throw PlayFailure("the tracker is caught again and again");
-        } else if (tracker_->current == 0) {
+        } else if (tracker_.shownAlong() == 0) {
             leg = 0;
         }
     }

@@ -98,7 +98,7 @@ void MenuVisitor::openBox() {
     examine('B');
     look("box-crank");
     turnTo("HandleCtrl", 1);
-    waitUntil("the lid to lift", [] { return Part("top")->current > 0; });
+    waitUntil("the lid to lift", [] { return Part("top").shownAlong() > 0; });
 }
 
 void MenuVisitor::solveBox() {

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "playtest/Playthrough.h"
+#include "playtest/Sight.h"
 
 namespace hx {
 namespace {
@@ -13,7 +14,7 @@ std::string_view fieldName(const Element& element) {
 
 }  // namespace
 
-Part::Part(Element* element) : element_(element) {
+Part::Part(const Element* element) : element_(element) {
     if (!element_) throw PlayFailure("an element is missing");
 }
 
@@ -44,6 +45,10 @@ Mat4 Part::localPose() const {
     const SceneObject& object = *element_->gameObject;
     return glm::scale(glm::translate(Mat4(1), object.localPosition()) * glm::mat4_cast(object.localRotation()),
                       object.localScale());
+}
+
+std::optional<float> Part::shownAlong() const {
+    return sight::isDrawn(*element_) ? std::optional(element_->current) : std::nullopt;
 }
 
 }  // namespace hx

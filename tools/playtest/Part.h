@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace hx {
 /// An element of the running level, given as itself or by its field's name.
 class Part {
 public:
-    Part(Element* element);
+    Part(const Element* element);
     Part(const Ref<Element>& element) : Part(element.get()) {}
     /// Throws PlayFailure when the level has no such element.
     Part(std::string_view name);
@@ -31,6 +32,8 @@ public:
     Mat4 pose() const;
     /// The same, on its parent.
     Mat4 localPose() const;
+    /// How far along its clip its pose stands, from its rest at 0 to its end at 1; nothing while it is not drawn.
+    std::optional<float> shownAlong() const;
 
 private:
     const Element* element_;

@@ -56,11 +56,11 @@ void Player::puzzle(int number, const std::function<void()>& moves) {
         moves();
         // A puzzle without a shard of its own, such as one behind a secret glass, shows its end in its own way.
         if (const Element* shard = shardOf(number); shard && sight::isDrawn(*shard)) {
-            waitUntil("its shard to fly", [&] { return shard->current > 0; });
+            waitUntil("its shard to fly", [&] { return Part(shard).shownAlong() > 0; });
             closeUp_ = nullptr;
         } else if (const Element* light = lightOf(number); light && lightsShowProgress) {
             // The box draws the camera back as the puzzle is done.
-            waitUntil("its light to fill", [&] { return light->current >= 1; });
+            waitUntil("its light to fill", [&] { return Part(light).shownAlong() >= 1; });
             closeUp_ = nullptr;
         }
         wait(1);
@@ -91,7 +91,7 @@ void Player::openBox() {
     if (!Part::find("handle0")) return watchOpening();
     step("open the box", [&] {
         // Its handle springs out once every shard is home.
-        waitUntil("the crank", [] { return Part("handle0")->current >= 1; });
+        waitUntil("the crank", [] { return Part("handle0").shownAlong() >= 1; });
         goToSide("BSide");
         look("crank");
         turnTo("HandleCtrl", 1);
@@ -108,7 +108,7 @@ void Player::watchOpening() {
             const int loads = Scenes::loadCount();
             waitUntil(
                 "the crank to be wound home",
-                [&] { return Scenes::loadCount() != loads || Part("HandleCtrl")->current >= 1 - crankSlack; }, 60);
+                [&] { return Scenes::loadCount() != loads || Part("HandleCtrl").shownAlong() >= 1 - crankSlack; }, 60);
         } else {
             waitForEnding(Part("top")->gameObject.get());
         }

@@ -50,7 +50,7 @@ void Player::watch(Part part) {
     step(fmt::format("watch {}", part.name()), [&] {
         // By its pose on what carries it, which may move on its own account.
         const Mat4 before = part.localPose();
-        if (part->current < 1) waitUntil("it to start", [&] { return part.localPose() != before; });
+        if (part.shownAlong() < 1) waitUntil("it to start", [&] { return part.localPose() != before; });
         waitForRest(
             "it to stop", [&] { return std::vector{part.localPose()}; }, stepsToStop, 0, 0);
     });

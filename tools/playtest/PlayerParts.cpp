@@ -160,7 +160,9 @@ float Player::steer(Part part, float change, const std::function<Vec2(float)>& p
     const float goal = part->current + change;
     // An end is only reached by pushing against it.
     const bool toEnd = !part->circular && (goal <= closeEnough || goal >= 1 - closeEnough);
-    const auto hasArrived = [&] { return toEnd ? part->current == std::round(goal) : std::abs(change) < closeEnough; };
+    const auto hasArrived = [&] {
+        return toEnd ? part.shownAlong() == std::round(goal) : std::abs(change) < closeEnough;
+    };
     float travelled = 0;
     float gain = 0;  // How far the part moves for a pixel; found by feel, as a person finds it.
     float probe = sign(change) * probePixels;

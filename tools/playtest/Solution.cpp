@@ -7,11 +7,8 @@
 #include <ranges>
 #include <set>
 
-#include "boxgame/HexcrateUtils.h"
 #include "framework/LevelBase.h"
-#include "framework/PlayerSave.h"
 #include "game/Game.h"
-#include "game/LevelRegistry.h"
 #include "playtest/Solutions.h"
 
 namespace hx {
@@ -196,6 +193,10 @@ std::vector<std::string> Solutions::duoScenes() {
     return names;
 }
 
+bool Solutions::isEndless(const std::string& scene) {
+    return endless().contains(scene);
+}
+
 bool Solutions::isDuo(const std::string& scene) {
     return duoSolutions().contains(scene);
 }
@@ -215,29 +216,6 @@ void Solutions::follow(const std::string& scene, Player& player) {
     player.lightsShowProgress = endless().contains(scene);
     play::Player view(player);
     found->second(view);
-}
-
-std::string Solutions::unwon(const std::string& scene, std::string_view who) {
-    if (!endless().contains(scene)) {
-        // A two-player box goes back to the menu as soon as it ends: its win is what the save records.
-        const std::optional<int> position = LevelRegistry::positionOfScene(scene);
-        const bool recorded = isDuo(scene) && position && PlayerSave::current->levelsFinished[*position] != 0;
-        return LevelBase::levelCompleted || recorded ? "" : fmt::format("the {} ends before the level does", who);
-    }
-    if (LevelBase::levelCompleted) return "a level that never ends has finished";
-    for (int puzzle = 0; Part::find(fmt::format("FrameLight{}", puzzle)); ++puzzle) {
-        if (!HexcrateUtils::puzzleFinished[puzzle])
-            return fmt::format("the {} leaves puzzle {} unfinished", who, puzzle);
-    }
-    return "";
-}
-
-void Solutions::play(const std::string& scene, Player& player) {
-    follow(scene, player);
-    // The verdict may look at the rules; the solution could not.
-    if (const std::string failure = unwon(scene, "solution"); !failure.empty()) throw PlayFailure(failure);
-    const Element* plate = Part::find("ItemPlatePickup");
-    if (plate && plate->visible) throw PlayFailure("the jigsaw plate was left behind");
 }
 
 }  // namespace hx
