@@ -1,4 +1,6 @@
 // What the partner's packages do here, and the election of the device that leads.
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +13,8 @@
 
 namespace hx {
 namespace {
+
+constexpr int ANCHORS_AT_ONCE = 64;
 
 bool inTwoPlayerLevel() {
     return Game::instance && !Game::isMenuScene() && Game::isMultiplayerLevel(Game::currentSelectedLevel);
@@ -71,6 +75,44 @@ std::optional<Record> payload(const NetPackage& package) {
     return Serialized<Record>::read(ByteSpan(*package.data));
 }
 
+/// A stand height as a game sends it: within the stand's reach, and for `StandHeight` at a time since start-up.
+std::optional<NetStandHeight> standHeight(const NetPackage& package, std::string_view name) {
+    const std::optional<NetStandHeight> height = payload<NetStandHeight>(package);
+    if (!height) return std::nullopt;
+    if (!(height->height >= Game::lowestStand && height->height <= Game::highestStand)) {
+        NetClient::dropped(fmt::format("a {} of height {}", name, height->height));
+        return std::nullopt;
+    }
+    if (!std::isfinite(height->timestamp) || height->timestamp < 0) {
+        NetClient::dropped(fmt::format("a {} of time {}", name, height->timestamp));
+        return std::nullopt;
+    }
+    return height;
+}
+
+/// What the partner's framework reports of the anchors added (less those removed) at once is a handful; the sum of the
+/// reports stays an int.
+void countAnchors(const NetPackage& package) {
+    const std::optional<NetInt> anchors = payload<NetInt>(package);
+    if (!anchors) return;
+    int sum = 0;
+    if (anchors->number < -ANCHORS_AT_ONCE || anchors->number > ANCHORS_AT_ONCE ||
+        __builtin_add_overflow(TarnAR::anchorReceivedCount, anchors->number, &sum)) {
+        return NetClient::dropped(fmt::format("an AnchorReceived of {} anchors", anchors->number));
+    }
+    TarnAR::anchorReceivedCount = sum;
+}
+
+/// The partner's vectors are positions in its box.
+std::optional<NetVector3> vector3(const NetPackage& package) {
+    const std::optional<NetVector3> vector = payload<NetVector3>(package);
+    if (vector && !std::isfinite(vector->x + vector->y + vector->z)) {
+        NetClient::dropped(fmt::format("a Vector3 of ({}, {}, {})", vector->x, vector->y, vector->z));
+        return std::nullopt;
+    }
+    return vector;
+}
+
 void dispatch(const NetPackage& package) {
     if (!fitsScene(package.type, package)) return;
     const ByteSpan data = package.data ? ByteSpan(*package.data) : ByteSpan();
@@ -89,7 +131,7 @@ void dispatch(const NetPackage& package) {
         case NetPackageType::ElementAck: return Game::instance->receiveElementAck(data);
         case NetPackageType::PlaceCageNonCollaboration: Game::currentSetupState2 = SetupState::MovingCage; return;
         case NetPackageType::StandHeight:
-            if (const auto height = payload<NetStandHeight>(package);
+            if (const auto height = standHeight(package, "StandHeight");
                 height && height->timestamp > TarnAR::lastHeightTimestamp) {
                 TarnAR::lastHeightTimestamp = height->timestamp;
                 Game::changeStandHeight(height->height, true);
@@ -102,17 +144,15 @@ void dispatch(const NetPackage& package) {
             if (const auto message = payload<NetInt>(package)) LevelBase::netInts.push_back(*message);
             return;
         case NetPackageType::Vector3:
-            if (const auto message = payload<NetVector3>(package)) LevelBase::netVector3.push_back(*message);
+            if (const auto message = vector3(package)) LevelBase::netVector3.push_back(*message);
             return;
         case NetPackageType::BeginPlaying:
-            if (const auto height = payload<NetStandHeight>(package)) {
+            if (const auto height = standHeight(package, "BeginPlaying")) {
                 Game::changeStandHeight(height->height, true);
                 Game::currentSetupState2 = SetupState::SetupDone;
             }
             return;
-        case NetPackageType::AnchorReceived:
-            if (const auto anchors = payload<NetInt>(package)) TarnAR::anchorReceivedCount += anchors->number;
-            return;
+        case NetPackageType::AnchorReceived: return countAnchors(package);
         case NetPackageType::SimulatedAnchorSend:
             TarnAR::anchorPlaceTimer = TarnAR::SIMULATED_ANCHOR_PLACE;
             ++TarnAR::anchorPlaceCounter;

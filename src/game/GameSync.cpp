@@ -1,5 +1,9 @@
 #include "game/GameSync.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
+
 #include "framework/LevelBase.h"
 #include "network/NetClient.h"
 
@@ -100,10 +104,16 @@ void GameSync::sendChanges() {
     lastSendTimer = 0;
 }
 
+void GameSync::takeAck(std::uint32_t ack) {
+    // The partner acknowledges only what we sent, and we have sent no tick beyond our own.
+    if (ack > tick) return NetClient::dropped(fmt::format("an acknowledgement of tick {} at our tick {}", ack, tick));
+    peerAck = std::max(peerAck, ack);
+}
+
 void GameSync::receiveElementAck(ByteSpan payload) {
     ByteReader reader(payload);
     if (reader.remaining() < sizeof(std::uint32_t)) return;
-    peerAck = std::max(peerAck, reader.read<std::uint32_t>());
+    takeAck(reader.read<std::uint32_t>());
 }
 
 // An entry that names no element is skipped; a payload cut short keeps the entries before the cut.
@@ -112,15 +122,26 @@ void GameSync::receiveElementData(ByteSpan payload) {
     constexpr size_t HEADER = 10, ENTRY = 6;
     if (reader.remaining() < HEADER) return;
     const auto maxTick = reader.read<std::uint32_t>();
-    peerAck = std::max(peerAck, reader.read<std::uint32_t>());
+    takeAck(reader.read<std::uint32_t>());
     const auto count = reader.read<std::uint16_t>();
     if (maxTick <= peerTick) return;
+    // The partner's ticks count from its scene's start as ours do: one far ahead of the newest taken would hold back
+    // all its data after it for that long.
+    if (maxTick - peerTick > LONGEST_SILENCE) {
+        return NetClient::dropped(fmt::format("element data of tick {} after tick {}", maxTick, peerTick));
+    }
     peerTick = maxTick;
+    bool outside = false;
     for (int k = 0; k < count && reader.remaining() >= ENTRY; ++k) {
         const auto word = reader.read<std::uint16_t>();
         const auto value = reader.read<float>();
         const int index = word & INDEX_BITS;
-        if (index >= LevelBase::elementCount || !std::isfinite(value)) continue;
+        if (index >= LevelBase::elementCount) continue;
+        // A part stands somewhere along its clip, from 0 to 1.
+        if (!(value >= 0 && value <= 1)) {
+            if (!std::exchange(outside, true)) NetClient::dropped(fmt::format("an element at {}", value));
+            continue;
+        }
         Element& element = *LevelBase::elements[static_cast<size_t>(index)];
         element.usable = (word & USABLE_BIT) != 0;
         element.visible = (word & VISIBLE_BIT) != 0;

@@ -23,6 +23,8 @@ struct GameSync {
     static constexpr std::uint16_t INDEX_BITS = 0x3FFF;
     static constexpr std::uint16_t USABLE_BIT = 0x4000;
     static constexpr std::uint16_t VISIBLE_BIT = 0x8000;
+    /// A day of ticks: no partner's data comes that long after the newest taken without any between.
+    static constexpr std::uint32_t LONGEST_SILENCE = 24 * 60 * 60 * 20;
 
     std::uint32_t tick = 0;
     std::uint32_t peerTick = 0;  ///< The newest of the partner's data applied here, which we acknowledge.
@@ -46,6 +48,7 @@ struct GameSync {
 
 private:
     void easeHeldElements(float dt);
+    void takeAck(std::uint32_t ack);
     void sendChanges();
 };
 

@@ -319,6 +319,8 @@ void DatagramTransport::deliver(const NetPackage& package) {
     const auto sent = reader.read<float>();
     const bool reliable = reader.read<std::uint8_t>() != 0;
     if (ping) return send({NetPackageType::PingReply, package.data}, reliable);
+    // Our own time, sent back: no later than now.
+    if (!(sent >= 0 && sent <= Time::now())) return NetClient::dropped(fmt::format("a PingReply of time {}", sent));
     const auto milliseconds = static_cast<std::int32_t>((Time::now() - sent) * 1000);
     (reliable ? NetClient::pingStatReliable : NetClient::pingStatUnreliable) = milliseconds;
 }

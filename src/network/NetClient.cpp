@@ -96,11 +96,17 @@ void NetClient::debugReportPacketInfo(int size, PacketInfoIds id) {
     packetStatsIndex = (packetStatsIndex + 1) % PACKET_STATS;
 }
 
+void NetClient::dropped(std::string_view what) {
+    if (drops >= LOGGED_DROPS) return;
+    Log::warning("Dropped from the partner {}, which no game sends", what);
+    if (++drops == LOGGED_DROPS) Log::warning("Further values that no game sends are dropped without a word");
+}
+
 void NetClient::forget() {
     link.reset();
     menuOpenedTimestamp = 0;
     inited = handshakeDone = isKing = isOtherInited = sentIsReady = sendIsInited = sentInitedAck = pingEnabled = false;
-    myNumber = pingStatReliable = pingStatUnreliable = packetStatsIndex = 0;
+    myNumber = pingStatReliable = pingStatUnreliable = packetStatsIndex = drops = 0;
     pingTimer = 0;
     packetStats = {};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Random.h"
 #include "network/NetLink.h"
@@ -66,6 +67,12 @@ struct NetClient {
     static void endSession();
     /// Notes one datagram in the ring of the last thousand.
     static void debugReportPacketInfo(int size, PacketInfoIds id);
+    /// Logs, in one line, that a value of the partner's which no game sends was dropped: `what` names the package and
+    /// the value. Past `LOGGED_DROPS` of them a last line says that the rest go unlogged, so a partner that sends
+    /// nothing else cannot fill the log.
+    static void dropped(std::string_view what);
+    static constexpr int LOGGED_DROPS = 50;
+    static inline int drops = 0;  ///< Drops logged in this process.
 
     /// A tie-break number, from -2147483648 up to but not including 2147483647.
     static std::int32_t drawNumber();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "LevelBase900.h"
 #include "engine/core/Log.h"
 #include "framework/LevelBase.h"
@@ -229,8 +231,8 @@ TEST_F(TwoPlayerBench, ThePlacementFollowsTheLeader) {
     };
     receive({height(0.5f, 2.0f), height(0.2f, 1.5f)});
     EXPECT_FLOAT_EQ(Game::cageFloorHeight, 0.5f);
-    receive({height(0.7f, 2.5f), height(9, 3)});
-    EXPECT_FLOAT_EQ(Game::cageFloorHeight, 1.5f) << "within the stand's reach";
+    receive({height(0.7f, 2.5f), height(1.5f, 3)});
+    EXPECT_FLOAT_EQ(Game::cageFloorHeight, 1.5f);
     EXPECT_FLOAT_EQ(TarnAR::lastHeightTimestamp, 3);
 
     receive({{Type::PlaceCageNonCollaboration}});
@@ -246,6 +248,85 @@ TEST_F(TwoPlayerBench, ThePlacementFollowsTheLeader) {
     receive({{Type::BeginPlaying, SerializedNetStandHeight::write(NetStandHeight{0.3f, 0})}});
     EXPECT_FLOAT_EQ(Game::cageFloorHeight, 0.3f);
     EXPECT_EQ(Game::currentSetupState2, SetupState::SetupDone);
+}
+
+// What no game sends: a value that is not a number, out of its range, or a count that would overflow. Each is dropped
+// with a line of its own, and what is sound in the same frame is taken.
+TEST_F(TwoPlayerBench, ValuesThatNoGameSendsAreDroppedWithALineEach) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const auto height = [](Type type, float value, float timestamp) {
+        return NetPackage{type, SerializedNetStandHeight::write(NetStandHeight{value, timestamp})};
+    };
+    const auto anchors = [](int number) {
+        return NetPackage{Type::AnchorReceived, SerializedNetInt::write(NetInt{0, number})};
+    };
+    const auto ack = [](std::uint32_t tick) {
+        ByteWriter payload;
+        payload.write(tick);
+        return NetPackage{Type::ElementAck, std::move(payload.bytes)};
+    };
+    const auto elementData = [](std::uint32_t tick, std::uint16_t index, float value) {
+        ByteWriter payload;
+        payload.write(tick);
+        payload.write(std::uint32_t{0});
+        payload.write(std::uint16_t{1});
+        payload.write(static_cast<std::uint16_t>(index | GameSync::USABLE_BIT | GameSync::VISIBLE_BIT));
+        payload.write(value);
+        return NetPackage{Type::ElementDataNew, std::move(payload.bytes)};
+    };
+    const int lever = indexOf(elements, LevelBase900::lever);
+    receive({height(Type::StandHeight, 0.4f, 1), anchors(1)});
+    ASSERT_FLOAT_EQ(Game::cageFloorHeight, 0.4f);
+    const Vec3 box = Game::instance->cage->position();
+    const int warnings = log().warningsAndErrors();
+
+    const NetPackage dropped[] = {
+        height(Type::StandHeight, nan, 2),
+        height(Type::StandHeight, 9, 2),
+        height(Type::StandHeight, -0.5f, 2),
+        height(Type::StandHeight, 0.5f, inf),
+        height(Type::StandHeight, 0.5f, nan),
+        height(Type::BeginPlaying, nan, 0),
+        height(Type::BeginPlaying, 1.6f, 0),
+        anchors(std::numeric_limits<int>::max()),
+        anchors(std::numeric_limits<int>::min()),
+        anchors(65),
+        {Type::Vector3, SerializedNetVector3::write(NetVector3{2, nan, 0, 0})},
+        {Type::Vector3, SerializedNetVector3::write(NetVector3{2, 0, inf, 0})},
+        ack(Game::instance->tick + 1),
+        elementData(std::numeric_limits<std::uint32_t>::max(), static_cast<std::uint16_t>(lever), 0.5f),
+        elementData(5, static_cast<std::uint16_t>(lever), nan),
+        elementData(6, static_cast<std::uint16_t>(lever), 1.5f),
+        elementData(7, static_cast<std::uint16_t>(lever), -inf),
+    };
+    for (const NetPackage& package : dropped) link->arrive(package);
+    step();
+    EXPECT_EQ(log().warningsAndErrors() - warnings, std::ssize(dropped));
+    EXPECT_TRUE(log().contains("Dropped from the partner a StandHeight of height nan"));
+    EXPECT_FLOAT_EQ(Game::cageFloorHeight, 0.4f);
+    EXPECT_EQ(Game::instance->cage->position(), box);
+    EXPECT_FLOAT_EQ(TarnAR::lastHeightTimestamp, 1);
+    EXPECT_NE(Game::currentSetupState2, SetupState::SetupDone);
+    EXPECT_EQ(TarnAR::anchorReceivedCount, 1);
+    EXPECT_TRUE(LevelBase::netVector3.empty());
+    EXPECT_EQ(Game::instance->peerAck, 0U);
+    EXPECT_LT(LevelBase900::lever->claimLost, 0) << "the partner took no hold of the lever";
+
+    // The partner's data is still taken after the tick that was dropped.
+    receive({elementData(8, static_cast<std::uint16_t>(lever), 0.75f), anchors(1)});
+    EXPECT_EQ(Game::instance->peerTick, 8U);
+    EXPECT_FLOAT_EQ(LevelBase900::lever->networkElement.current, 0.75f);
+    EXPECT_EQ(TarnAR::anchorReceivedCount, 2);
+}
+
+TEST_F(TwoPlayerBench, APartnerThatSendsNothingElseCannotFillTheLog) {
+    const int warnings = log().warningsAndErrors();
+    for (int k = 0; k < 3 * NetClient::LOGGED_DROPS; ++k) {
+        link->arrive({Type::AnchorReceived, SerializedNetInt::write(NetInt{0, -1000})});
+    }
+    step();
+    EXPECT_EQ(log().warningsAndErrors() - warnings, NetClient::LOGGED_DROPS + 1);
+    EXPECT_EQ(TarnAR::anchorReceivedCount, 0);
 }
 
 TEST_F(TwoPlayerBench, MessagesReachTheLevelInOrderAndBadOnesAreSkipped) {

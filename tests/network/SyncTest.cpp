@@ -127,6 +127,7 @@ TEST_F(Sync, AChangeGoesOutEveryTickUntilThePartnerHasIt) {
 }
 
 TEST_F(Sync, OnlyNewerDataIsAppliedAndItsHoldRunsOutAtTheValue) {
+    sync.tick = 10;  // what the partner acknowledges, we have sent
     sync.receiveElementData(encode(9, 4, {{0, true, true, 0.8f}}));
     EXPECT_EQ(lever.owner, Owner::Somebody);
     EXPECT_FLOAT_EQ(lever.claimLost, 0.5f);

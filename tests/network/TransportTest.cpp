@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -102,6 +103,22 @@ TEST_F(Transport, APingIsAnsweredOnItsChannelAndMeasured) {
     // Each frame of the pump is a sixtieth of a second of game time.
     EXPECT_GT(NetClient::pingStatReliable, 0);
     EXPECT_TRUE(first.recievingMessages.empty() && second.recievingMessages.empty()) << "pings are not queued";
+}
+
+// A reply carries back our own time: one of a time not yet come, or not a time at all, is no game's.
+TEST_F(Transport, APingReplyOfATimeThatWasNotOursIsDropped) {
+    Time::frameCount = 600;
+    LogCapture log;
+    for (const float sent : {std::numeric_limits<float>::quiet_NaN(), 1e30f, -1.0f}) {
+        ByteWriter payload;
+        payload.write(sent);
+        payload.write<std::uint8_t>(1);
+        second.send({NetPackageType::PingReply, payload.bytes}, true);
+    }
+    NetClient::pingStatReliable = -1;
+    ASSERT_TRUE(pumpUntil([&] { return log.warningsAndErrors() == 3; }));
+    EXPECT_EQ(NetClient::pingStatReliable, -1);
+    EXPECT_TRUE(log.contains("Dropped from the partner a PingReply of time nan"));
 }
 
 TEST_F(Transport, OnlyThePartnerMayConnect) {
