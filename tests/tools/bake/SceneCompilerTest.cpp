@@ -93,6 +93,15 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A: {lights: [B]}", ":4: no bound object is named 'B'"},
         {"- A: {lights: [B]}\n- C: {children: [B]}\n- B", ":4: more than one bound object is named 'B'"},
         {"- ~A: {usable: false}", ":4: only a bound object can be made unusable"},
+        {"- ~A: {visible: false}", ":4: only a bound object can have 'visible'"},
+        {"- A: {area: B}", ":4: no bound object is named 'B'"},
+        {"- A: {area: [B]}", ":4: expected the name of a bound object"},
+        {"- A: {hotspots: 0}", ":4: expected a count of hotspots, or a list of them"},
+        {"- A: {hotspots: [0, 1, 0.5]}", ":4: expected hotspots in rising order"},
+        {"- A: {hotspots: [0, 1.5]}", ":4: expected a number from 0 to 1"},
+        {"- A: {snap: 1}", ":4: expected 'hotspots' beside 'snap'"},
+        {"- A: {hotspots: 3, stop: 3}", ":4: expected the number of one of its 3 hotspots, from 0"},
+        {"- A: {stop: 1, current: 0.5}", ":4: expected 'stop' or 'current', not both"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
@@ -229,6 +238,34 @@ children:
     EXPECT_THAT(header, Not(HasSubstr("Ring0->usable")));
     // Only the binding knows of groups and flags: the cutter still has no collider to stop a touch with.
     EXPECT_EQ(compiled.scene.objects.back().collider.kind, SceneFile::ColliderKind::None);
+}
+
+TEST_F(SceneCompilerTest, SetsUpHowTheRulesFindAnObjectAtTheStart) {
+    const std::string header = bake::writeBinding(source
+                                                      .compile(R"(
+root: Cage_13
+children:
+  - Dial{1,2}: {hotspots: 4, circular: true, snap: 0.5, stop: "=n", area: "Dial{n}Click"}
+  - Dial{1,2}Click#area
+  - Door: {hotspots: [0, 0.25, 1], current: 0.5, visible: false, glowsTo: 1, dissolves: true}
+  - Hint: {spellHintFade: true, usable: false}
+)")
+                                                      .binding);
+    for (const char* line : {
+             "setHotspots(Dial1, 4, {.circular = true, .snapSpeed = 0.5f});\n        setToHotspot(Dial1, 1);\n"
+             "        Dial1->area = Dial1Click;",
+             "Dial2->area = Dial2Click;",
+             "setHotspots(Door, {0.0f, 0.25f, 1.0f}, {});\n        Door->current = 0.5f;\n        Door->visible = "
+             "false;\n"
+             "        Door->animateMaterialTo = 1.0f;\n        Door->animateDissolve = true;",
+             "Hint->usable = false;",
+             "Hint->animateSpellHintFade = true;",
+         }) {
+        EXPECT_THAT(header, HasSubstr(line));
+    }
+    // The areas are bound after the dials, so the set-up waits until every object is.
+    EXPECT_LT(header.find("Dial2Click = registerElement"), header.find("Dial1->area"));
+    EXPECT_THAT(header, Not(HasSubstr("Dial1Click->")));
 }
 
 TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {

@@ -75,12 +75,14 @@ std::string typeOf(const Data& value, bool floats) {
     return fmt::format("std::array<{}, {}>", type, value.items().size());
 }
 
+std::string floatLiteral(float value) {
+    const std::string digits = fmt::format("{}", value);
+    return digits + (digits.find_first_of(".e") == digits.npos ? ".0f" : "f");
+}
+
 std::string literalOf(const Data& value, bool floats) {
     if (value.isText()) return stringLiteral(toText(value));
-    if (value.isNumber() && floats) {
-        const std::string digits = fmt::format("{}", value.as<float>());
-        return digits + (digits.find_first_of(".e") == digits.npos ? ".0f" : "f");
-    }
+    if (value.isNumber() && floats) return floatLiteral(value.as<float>());
     if (!value.isList()) return toText(value);
     std::vector<std::string> items;
     for (const Data& item : value.items()) items.push_back(literalOf(item, floats));
@@ -93,27 +95,34 @@ struct Groups {
     std::vector<std::pair<std::string, Data::Source>> names;
 };
 
-Groups groupsOf(const Binding& binding, const std::vector<std::string>& fields, const Families& families) {
-    std::map<std::string_view, std::vector<size_t>> byName;
-    for (size_t k = 0; k < fields.size(); ++k) byName[withoutTag(localName(binding.objects[k].path))].push_back(k);
-    const auto fieldOf = [&](const std::string& light, const Binding::Object& owner) -> const std::string& {
-        const auto found = byName.find(light);
-        if (found == byName.end()) {
-            failAt(owner.lightsSource, fmt::format("no bound object is named '{}'", light));
-        }
-        if (found->second.size() > 1) {
-            failAt(owner.lightsSource, fmt::format("more than one bound object is named '{}'", light));
-        }
-        return fields[found->second[0]];
-    };
+/// The field of the one bound object of a name, which another object names.
+class FieldFinder {
+public:
+    FieldFinder(const Binding& binding, const std::vector<std::string>& fields) : fields(fields) {
+        for (size_t k = 0; k < fields.size(); ++k) byName[withoutTag(localName(binding.objects[k].path))].push_back(k);
+    }
 
+    const std::string& operator()(const std::string& name, Data::Source source) const {
+        const auto found = byName.find(name);
+        if (found == byName.end()) failAt(source, fmt::format("no bound object is named '{}'", name));
+        if (found->second.size() > 1) failAt(source, fmt::format("more than one bound object is named '{}'", name));
+        return fields[found->second[0]];
+    }
+
+private:
+    const std::vector<std::string>& fields;
+    std::map<std::string_view, std::vector<size_t>> byName;
+};
+
+Groups groupsOf(const Binding& binding, const std::vector<std::string>& fields, const Families& families,
+                const FieldFinder& fieldOf) {
     Groups groups;
     std::map<std::string, Data::Source> grouped;
     for (size_t k = 0; k < fields.size(); ++k) {
         const Binding::Object& owner = binding.objects[k];
         if (owner.lights.empty()) continue;
         std::vector<std::string> lights;
-        for (const std::string& light : owner.lights) lights.push_back(fieldOf(light, owner));
+        for (const std::string& light : owner.lights) lights.push_back(fieldOf(light, owner.lightsSource));
         const std::string name = fields[k] + "Group";
         // Qualified, as a family named plain "Button" makes a member named like the type.
         groups.members += fmt::format("    static inline ::hx::ButtonGroup {};\n", name);
@@ -133,6 +142,30 @@ Groups groupsOf(const Binding& binding, const std::vector<std::string>& fields, 
         groups.names.emplace_back(name, grouped.at(numbered.begin()->second));
     }
     return groups;
+}
+
+/// The set-up of an object's `StartState` but for `usable`, once every object is bound.
+std::string startOf(const Binding::Object& object, const std::string& field, const FieldFinder& fieldOf) {
+    const StartState& start = object.start;
+    std::string lines;
+    const auto line = [&](const std::string& text) { lines += "        " + text + "\n"; };
+    if (start.hotspotCount > 0 || !start.hotspotValues.empty()) {
+        std::vector<std::string> values, options;
+        for (const float value : start.hotspotValues) values.push_back(floatLiteral(value));
+        if (start.circular) options.emplace_back(".circular = true");
+        if (start.snap != 0) options.push_back(".snapSpeed = " + floatLiteral(start.snap));
+        const std::string hotspots =
+            values.empty() ? std::to_string(start.hotspotCount) : fmt::format("{{{}}}", fmt::join(values, ", "));
+        line(fmt::format("setHotspots({}, {}, {{{}}});", field, hotspots, fmt::join(options, ", ")));
+    }
+    if (start.stop >= 0) line(fmt::format("setToHotspot({}, {});", field, start.stop));
+    if (start.current >= 0) line(fmt::format("{}->current = {};", field, floatLiteral(start.current)));
+    if (!start.area.empty()) line(fmt::format("{}->area = {};", field, fieldOf(start.area, start.areaSource)));
+    if (!start.visible) line(field + "->visible = false;");
+    if (start.glowsTo >= 0) line(fmt::format("{}->animateMaterialTo = {};", field, floatLiteral(start.glowsTo)));
+    if (start.dissolves) line(field + "->animateDissolve = true;");
+    if (start.spellHintFade) line(field + "->animateSpellHintFade = true;");
+    return lines;
 }
 
 void rejectSharedNames(const Binding& binding, const std::vector<std::string>& fields, const Families& families,
@@ -186,7 +219,8 @@ struct {} {{
 std::string writeBinding(const Binding& binding) {
     const std::vector<std::string> fields = fieldNames(binding);
     const Families families = familiesOf(fields);
-    const Groups groups = groupsOf(binding, fields, families);
+    const FieldFinder fieldOf(binding, fields);
+    const Groups groups = groupsOf(binding, fields, families, fieldOf);
     rejectSharedNames(binding, fields, families, groups);
 
     std::string members, setUp;
@@ -198,7 +232,7 @@ std::string writeBinding(const Binding& binding) {
     for (size_t k = 0; k < fields.size(); ++k) {
         members += fmt::format("    static inline Ref<Element> {};\n", fields[k]);
         setUp += fmt::format("        {} = registerElement({});\n", fields[k], stringLiteral(binding.objects[k].path));
-        if (!binding.objects[k].usable) setUp += fmt::format("        {}->usable = false;\n", fields[k]);
+        if (!binding.objects[k].start.usable) setUp += fmt::format("        {}->usable = false;\n", fields[k]);
     }
     for (const auto& [list, numbered] : families) {
         std::vector<std::string_view> names;
@@ -208,6 +242,7 @@ std::string writeBinding(const Binding& binding) {
     }
     members += groups.members;
     setUp += groups.setUp;
+    for (size_t k = 0; k < fields.size(); ++k) setUp += startOf(binding.objects[k], fields[k], fieldOf);
     return fmt::format(R"(// Written by the build from the level's scene file.
 #pragma once
 

@@ -13,9 +13,11 @@ namespace hx::bake {
 namespace {
 
 constexpr int deepestObject = 64;
-constexpr std::string_view objectKeys[] = {"active",   "boundAfter", "children", "clips", "clue",
-                                           "collider", "finish",     "lights",   "name",  "usable",
-                                           "scripts",  "material",   "shapes"};
+constexpr std::string_view objectKeys[] = {"active", "boundAfter", "children", "clips",   "clue",     "collider",
+                                           "finish", "lights",     "name",     "scripts", "material", "shapes"};
+/// The keys of `StartState`, which only a bound object may have.
+constexpr std::string_view startKeys[] = {"usable", "visible", "area",    "hotspots",  "circular",     "snap",
+                                          "stop",   "current", "glowsTo", "dissolves", "spellHintFade"};
 
 std::vector<Instance> layersOf(const Entry& entry) {
     std::vector<Instance> layers;
@@ -90,6 +92,76 @@ SceneFile::ColliderShape colliderOf(const BuiltObject& built, const Setting* set
     return kind == SceneFile::ColliderKind::Box ? boxCollider(built, fitted) : SceneFile::ColliderShape{kind};
 }
 
+float fraction(const Data& value) {
+    const float number = value.as<float>();
+    if (!value.isNumber() || number < 0 || number > 1) value.fail("expected a number from 0 to 1");
+    return number;
+}
+
+void readHotspots(StartState& start, const Data& hotspots) {
+    if (hotspots.isNumber()) {
+        start.hotspotCount = hotspots.as<int>();
+        if (start.hotspotCount < 1 || start.hotspotCount != hotspots.as<float>())
+            hotspots.fail("expected a count of hotspots, or a list of them");
+        return;
+    }
+    if (!hotspots.isList() || hotspots.items().empty())
+        hotspots.fail("expected a count of hotspots, or a list of them");
+    for (const Data& value : hotspots.items()) {
+        start.hotspotValues.push_back(fraction(value));
+        if (start.hotspotValues.size() > 1 && start.hotspotValues.back() <= start.hotspotValues.end()[-2])
+            value.fail("expected hotspots in rising order");
+    }
+}
+
+/// The keys of `StartState`. A key that changes a fresh element's hotspots needs `hotspots` beside it.
+StartState startOf(const Settings& settings, bool bound) {
+    StartState start;
+    for (const std::string_view key : startKeys) {
+        const Data value = settings.value(key);
+        if (bound || value.isNull()) continue;
+        if (key == "usable") {
+            if (!value.as<bool>()) value.fail("only a bound object can be made unusable");
+        } else {
+            value.fail(fmt::format("only a bound object can have '{}'", key));
+        }
+    }
+    const auto flag = [&](std::string_view key, bool& field) {
+        if (const Data value = settings.value(key); !value.isNull()) field = value.as<bool>();
+    };
+    flag("usable", start.usable);
+    flag("visible", start.visible);
+    flag("dissolves", start.dissolves);
+    flag("spellHintFade", start.spellHintFade);
+    if (const Data area = settings.value("area"); !area.isNull()) {
+        if (!area.isText()) area.fail("expected the name of a bound object");
+        start.area = area.as<std::string>();
+        start.areaSource = area.source;
+    }
+    const Data hotspots = settings.value("hotspots");
+    if (!hotspots.isNull()) readHotspots(start, hotspots);
+    for (const std::string_view key : {"circular", "snap"}) {
+        if (const Data value = settings.value(key); !value.isNull() && hotspots.isNull())
+            value.fail(fmt::format("expected 'hotspots' beside '{}'", key));
+    }
+    flag("circular", start.circular);
+    if (const Data snap = settings.value("snap"); !snap.isNull()) start.snap = snap.as<float>();
+    const Data stop = settings.value("stop");
+    const Data current = settings.value("current");
+    if (!stop.isNull()) {
+        const int count = !start.hotspotValues.empty() ? static_cast<int>(start.hotspotValues.size())
+                          : start.hotspotCount > 0     ? start.hotspotCount
+                                                       : 2;
+        start.stop = stop.as<int>();
+        if (!current.isNull()) current.fail("expected 'stop' or 'current', not both");
+        if (!stop.isNumber() || start.stop != stop.as<float>() || start.stop < 0 || start.stop >= count)
+            stop.fail(fmt::format("expected the number of one of its {} hotspots, from 0", count));
+    }
+    if (!current.isNull()) start.current = fraction(current);
+    if (const Data glow = settings.value("glowsTo"); !glow.isNull()) start.glowsTo = glow.as<float>();
+    return start;
+}
+
 /// The names in every `lights` of the object and its parts, each a name or a list of them; nulls are left out.
 void addLights(BuiltObject& built, const Settings& settings) {
     for (const Setting& setting : settings.additions("lights")) {
@@ -143,10 +215,7 @@ BuiltObject ObjectBuilder::buildObject(const Entry& entry, int depth) {
     built.object.name = name.isNull() ? entry.name : name.as<std::string>();
     built.boundAfter = settings.value("boundAfter");
     addLights(built, settings);
-    if (const Data usable = settings.value("usable"); !usable.isNull()) {
-        built.usable = usable.as<bool>();
-        if (!built.usable && !entry.bound) usable.fail("only a bound object can be made unusable");
-    }
+    built.start = startOf(settings, entry.bound);
     built.object.active = active.isNull() || active.as<bool>();
     built.object.pose = poseOf(settings, built.space, sides);
     built.object.mesh = meshes.build(settings, built.space);
@@ -168,7 +237,9 @@ void ObjectBuilder::addComponents(BuiltObject& built, const Settings& settings) 
     std::set<std::string_view> seen;
     for (const Setting& setting : settings.all()) {
         const std::string& key = setting.key();
-        if (isPlacementKey(key) || std::ranges::count(objectKeys, key) > 0 || !seen.insert(key).second) continue;
+        if (isPlacementKey(key) || std::ranges::count(objectKeys, key) > 0 || std::ranges::count(startKeys, key) > 0 ||
+            !seen.insert(key).second)
+            continue;
         if (!ComponentRegistry::knows(key)) {
             setting.node->fail(fmt::format("unknown key '{}' on the object '{}'", key, built.object.name));
         }

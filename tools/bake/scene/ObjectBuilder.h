@@ -4,6 +4,7 @@
 
 #include "Entries.h"
 #include "MeshBuilder.h"
+#include "SceneCompiler.h"
 #include "engine/scene/SceneFile.h"
 #include "framework/AnimationFile.h"
 
@@ -17,8 +18,7 @@ struct BuiltObject {
     /// The bound objects that glow as deep as this one is in, which the binding makes its group.
     std::vector<std::string> lights;
     Data::Source lightsSource;
-    /// False for one that the rules begin with out of reach.
-    bool usable = true;
+    StartState start;
     Space space;
     std::optional<Timeline> timeline;
     std::vector<DrawnClues::Clue> clues;

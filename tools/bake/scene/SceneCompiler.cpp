@@ -176,7 +176,7 @@ private:
         if (built.bound) {
             const int id = static_cast<int>(result.binding.objects.size());
             built.object.scripts.push_back({"LevelObjectId", mapOf("id", id)});
-            result.binding.objects.push_back({path, built.source, built.lights, built.lightsSource, built.usable});
+            result.binding.objects.push_back({path, built.source, built.lights, built.lightsSource, built.start});
             if (const auto [known, added] = boundByName.emplace(built.object.name, &built); !added) {
                 rejectSharedTimeline(*known->second, built);
             }

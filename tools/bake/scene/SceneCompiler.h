@@ -10,6 +10,23 @@
 
 namespace hx::bake {
 
+/// How the rules find a bound object when the level begins, where that differs from a fresh element.
+struct StartState {
+    bool usable = true;
+    bool visible = true;
+    std::string area;  ///< the bound object whose touch counts as this one's; empty for none
+    Data::Source areaSource;
+    int hotspotCount = 0;  ///< evenly spaced; 0 with no `hotspotValues` keeps the usual two
+    std::vector<float> hotspotValues;
+    bool circular = false;
+    float snap = 0;
+    int stop = -1;  ///< the hotspot that it starts at; -1 for none
+    float current = -1;
+    float glowsTo = -1;
+    bool dissolves = false;
+    bool spellHintFade = false;
+};
+
 /// What the binding class of a level is made from.
 struct Binding {
     struct Object {
@@ -17,7 +34,7 @@ struct Binding {
         Data::Source source;
         std::vector<std::string> lights;  ///< the names of the bound objects that glow as deep as it is in
         Data::Source lightsSource;
-        bool usable = true;
+        StartState start;
     };
     struct Table {
         std::string name;

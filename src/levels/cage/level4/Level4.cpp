@@ -80,47 +80,7 @@ Level4::Level4()
                        secretNoteZoom,
                        doorZoom});
 
-    starGlower->animateMaterialTo = 1;
-    setAreas({p2BoxSlider_1, p2BoxSlider_2}, {p2BoxSlider_1Click, p2BoxSlider_2Click});
-    for (Element* slider : p2BoxSlider_List) setHotspots(slider, 4, {.circular = true, .snapSpeed = 1});
-    hintWand->animateMaterialTo = 1;
-    setHotspots(keyDoor, {0, 0.1f, 1});
-    for (Element* bit : key3Placed_List) setHotspots(bit, {0, 0.1f, 1});
-    hideAll(key3Placed_List);
-    setUsable(key3Placed_List, false);
-    p2Lever->area = p2LeverClick;
-    starRotator->area = starRotatorControl;
-    for (Element* point : starOut_List) {
-        setHotspots(point, {0, 0.5f, 1});
-        point->animateMaterialTo = 1;
-    }
-    setAreas(doorP1BoxList, {doorP1Box1Click, doorP1Box2Click});
-    for (Element* door : doorP1BoxList) setHotspots(door, {0, 0.2f, 1});
-    setAreas(p1BoxSliders_List, {p1BoxSliders_1Click, p1BoxSliders_2Click, p1BoxSliders_3Click, p1BoxSliders_4Click});
-    for (Element* turntable : pyBoxRotator_List) setHotspots(turntable, 4, {.circular = true, .snapSpeed = 1});
-    setHotspots(p3RotatorFront, 8, {.circular = true, .snapSpeed = 1});
-    setAreas({buttonP1, buttonP2_1, buttonP2_2, buttonP3_1, buttonP3_2, p3RotatorFront, p3Rotator, p2Rotator, p1Rotator,
-              p1Rotator2Placed, p1Rotator3Placed, gem3Rotator},
-             {buttonP1Click, buttonP2_1Click, buttonP2_2Click, buttonP3_1Click, buttonP3_2Click, p3RotatorFrontClick,
-              p3RotatorClick, p2RotatorClick, p1RotatorClick, p1Rotator2Click, p1Rotator3Click, gem3RotatorClick});
-    setAreas(p4Mover_List, {p3Mover_1Click, p3Mover_2Click, p3Mover_3Click});
-    for (Element* light : sliderHintLight_List) {
-        light->animateMaterialTo = 1;
-        light->current = 1;
-    }
-    setUsable({key1Pickup, keyDoor, key3Pickup, key2Pickup, keyPickup, p2Lever, starRotator, starRotatorControl},
-              false);
-    setUsable(starButton_List, false);
-    hideAll({key1Placed});
-    setUsable({doorP1Box1, doorP1Box2, p3RotatorFrontClick}, false);
-    hideAll({rotator2Placed, p1Rotator2Placed, p1Rotator3Placed});
-    setUsable({p1Rotator2Placed, p1Rotator3Placed}, false);
-    setUsable(p4Mover_List, false);
     squareRotator1.enable();
-    Key->area = keyPickup;
-    magicHint1->animateSpellHintFade = true;
-    magicHint2->animateSpellHintFade = true;
-    magicHint1->current = magicHint2->current = 1;
 }
 
 // The rows run in the order in which the boxes are worked through within an event: the ring box first, then the code
