@@ -11,7 +11,7 @@
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
 

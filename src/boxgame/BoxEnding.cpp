@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
-#include "frontend/Services.h"
 #include "game/Game.h"
+#include "game/Services.h"
 
 namespace hx {
 namespace {

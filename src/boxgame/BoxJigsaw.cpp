@@ -7,9 +7,9 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
-#include "frontend/Services.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
+#include "game/Services.h"
 
 namespace hx {
 namespace {

@@ -12,8 +12,8 @@
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
 #include "frontend/NotesScreen.h"
-#include "frontend/Services.h"
 #include "game/Game.h"
+#include "game/Services.h"
 
 namespace hx {
 namespace {

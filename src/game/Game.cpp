@@ -14,9 +14,9 @@
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
 #include "framework/WalkthroughSystem.h"
-#include "frontend/Services.h"
 #include "game/Analytics.h"
 #include "game/CustomSizeRenderTarget.h"
+#include "game/Services.h"
 #include "network/ArFramework.h"
 #include "network/ColliderScreenBlocker.h"
 

@@ -22,8 +22,6 @@
 
 namespace hx {
 
-class Bird;
-
 /// The controller of a level or of the menu: it starts the scene and runs each frame, in a fixed order that puzzles
 /// rely on. Each base holds one concern. Static state outlives the scene; the rest goes with it.
 ///
@@ -49,8 +47,6 @@ public:
     /// Null in a scene without a controller.
     static inline Ref<Game> instance;
     static inline bool storeReviewRequested = false;
-    /// Flies away when the level is finished.
-    static inline Ref<Bird> bird;
 
     /// The puzzle root.
     Ref<SceneObject> cage;

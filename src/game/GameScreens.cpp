@@ -8,11 +8,11 @@
 #include "framework/Haptics.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
 #include "frontend/NotesScreen.h"
-#include "frontend/Services.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "game/MenuSecret.h"
+#include "game/Services.h"
 #include "network/TarnAR.h"
 
 namespace hx {

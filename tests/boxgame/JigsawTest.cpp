@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
-#include "frontend/Services.h"
+#include "game/Services.h"
 #include "support/NotesFixture.h"
 
 namespace hx {

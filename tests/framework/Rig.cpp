@@ -1,6 +1,6 @@
 #include "framework/Rig.h"
 
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 
 namespace hx {
 

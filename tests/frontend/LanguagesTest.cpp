@@ -6,7 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/ui/Text.h"
-#include "frontend/Services.h"
+#include "game/Services.h"
 #include "support/BoxGame.h"
 #include "support/NotesFixture.h"
 

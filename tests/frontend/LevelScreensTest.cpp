@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/WalkthroughSystem.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "playtest/Sight.h"
 #include "support/BoxGame.h"
 

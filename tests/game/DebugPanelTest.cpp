@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
-#include "frontend/Services.h"
+#include "game/Services.h"
 #include "support/BoxGame.h"
 
 namespace hx {

@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
 #include "game/Bench.h"
+#include "game/FadeScreen.h"
 
 namespace hx {
 namespace {

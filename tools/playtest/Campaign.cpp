@@ -6,7 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
 #include "playtest/Solutions.h"

@@ -12,14 +12,14 @@
 #include "engine/ui/Tweens.h"
 #include "framework/AudioLibHexcrate.h"
 #include "framework/Localization.h"
-#include "frontend/FadeScreen.h"
 #include "frontend/NotesScreen.h"
-#include "frontend/Services.h"
 #include "frontend/scenes/LevelLoaders.h"
 #include "frontend/scenes/TreeLevelUi.h"
 #include "game/AndroidBackButton.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "game/MenuSecret.h"
+#include "game/Services.h"
 
 namespace hx {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "framework/Haptics.h"
 #include "framework/Localization.h"
-#include "frontend/Services.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
+#include "game/Services.h"
 
 namespace hx {
 namespace {

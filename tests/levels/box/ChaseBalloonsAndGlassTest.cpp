@@ -1,5 +1,5 @@
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "playtest/Solutions.h"
 #include "support/WrongMoves.h"

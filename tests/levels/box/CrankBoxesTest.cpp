@@ -4,7 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "game/GameDebug.h"
 #include "playtest/Player.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "playtest/Sight.h"
 #include "playtest/Solutions.h"

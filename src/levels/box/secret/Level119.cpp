@@ -10,7 +10,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/PlayerSave.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "game/LevelDelegates.h"
 #include "levels/box/frame/BoxShell.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
 #include "framework/Localization.h"
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -1,7 +1,7 @@
 #include "framework/PlayerSave.h"
 #include "framework/Rig.h"
-#include "frontend/FadeScreen.h"
-#include "frontend/Services.h"
+#include "game/FadeScreen.h"
+#include "game/Services.h"
 
 namespace hx {
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/AchievementBook.h"
+#include "game/AchievementBook.h"
 
 #include <fstream>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "frontend/FadeScreen.h"
+#include "game/FadeScreen.h"
 
 #include <fmt/core.h>
 

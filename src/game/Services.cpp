@@ -1,4 +1,4 @@
-#include "frontend/Services.h"
+#include "game/Services.h"
 
 #include <fmt/core.h>
 
@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/AchievementBook.h"
-#include "frontend/AchievementsScreen.h"
+#include "game/AchievementBook.h"
+#include "game/AchievementsScreen.h"
 #include "game/Game.h"
 
 namespace hx {

@@ -1,4 +1,4 @@
-#include "frontend/AchievementsScreen.h"
+#include "game/AchievementsScreen.h"
 
 #include <fmt/core.h>
 
@@ -7,8 +7,8 @@
 #include "engine/ui/Actions.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
-#include "frontend/AchievementBook.h"
-#include "frontend/Services.h"
+#include "game/AchievementBook.h"
+#include "game/Services.h"
 
 namespace hx {
 namespace {

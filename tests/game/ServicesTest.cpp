@@ -1,12 +1,12 @@
-#include "frontend/Services.h"
+#include "game/Services.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "framework/PlayerSave.h"
-#include "frontend/AchievementBook.h"
-#include "frontend/AchievementsScreen.h"
+#include "game/AchievementBook.h"
+#include "game/AchievementsScreen.h"
 #include "game/Game.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
