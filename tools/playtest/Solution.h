@@ -200,6 +200,11 @@ public:
     /// lamp in turn, a flash with one button and a dark lamp with the other. Looks before the answer.
     void answerBeacon(Part button, Part beam, std::span<const std::string_view> lamps, Part onFlash, Part onDark);
 
+    /// Draws a figure in one stroke, button by button: each path joins the two buttons by which its ends (`end` clues)
+    /// are drawn, and lights as the stroke goes along it. Where the paths do not light as planned (the stroke was
+    /// taken to start elsewhere, or a press put all out) it plans again from what is lit.
+    void strokeThrough(std::span<const std::string_view> buttons, std::span<const std::string_view> paths);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

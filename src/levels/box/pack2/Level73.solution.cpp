@@ -101,8 +101,8 @@ HX_SOLUTION(Level73) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.tapEach("p156Button", {2, 0, 3, 1, 4, 3, 2, 5, 6, 4});
+        // The cat is to be drawn in one stroke.
+        player.strokeThrough(Box::p156ButtonList, Box::p156PathList);
     });
     player.openBox();
 }

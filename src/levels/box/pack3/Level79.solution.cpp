@@ -63,11 +63,8 @@ HX_SOLUTION(Level79) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // Round the wide triangle, then round the tall one, both from the top.
-        player.tapEach("p159Button", {0, 1});
-        player.look("first line");
-        player.tapEach("p159Button", {2, 0, 3, 4, 0});
+        // The star is to be drawn in one stroke.
+        player.strokeThrough(Box::p159ButtonList, Box::p159PathList);
     });
     player.openBox();
 }

@@ -1,4 +1,7 @@
+#include "LevelBase90Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase90Parts;
 
 HX_SOLUTION(Level90) {
     player.puzzle(0, [&] {
@@ -44,11 +47,8 @@ HX_SOLUTION(Level90) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // The trail starts at the top left button: round the top, down the diagonal, and round the tail last.
-        player.tap("p162Button1");
-        player.look("first line");
-        player.tapEach("p162Button", {2, 0, 3, 1, 4, 5, 2, 3});
+        // The figure is to be drawn in one stroke.
+        player.strokeThrough(Box::p162ButtonList, Box::p162PathList);
     });
     player.openBox();
 }

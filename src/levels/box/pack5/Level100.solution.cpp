@@ -39,11 +39,8 @@ HX_SOLUTION(Level100) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // Only the two bottom corners meet an odd number of lines, so the stroke runs from one to the other.
-        player.tapEach("p165Button", {3, 4, 1, 3});
-        player.look("first lines");
-        player.tapEach("p165Button", {2, 1, 0, 2, 4});
+        // The house is to be drawn in one stroke.
+        player.strokeThrough(Box::p165ButtonList, Box::p165PathList);
     });
     player.openBox();
 }

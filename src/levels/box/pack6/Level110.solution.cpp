@@ -61,9 +61,8 @@ HX_SOLUTION(Level110) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // Buttons 3 and 6 stand on three paths each, so the stroke runs from one to the other.
-        player.tapEach("p168Button", {3, 1, 0, 2, 1, 4, 3, 7, 4, 5, 2, 6, 5, 8, 7, 9, 8, 6});
+        // The lattice is to be drawn in one stroke.
+        player.strokeThrough(Box::p168ButtonList, Box::p168PathList);
     });
     player.openBox();
 }
