@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "boxgame/JigsawScreen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "framework/AudioLib.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
+#include "frontend/JigsawScreen.h"
 #include "frontend/behaviours/ScreenLayouts.h"
 #include "frontend/behaviours/SliderExtension.h"
 #include "game/Game.h"
@@ -206,6 +206,10 @@ void NotesScreen::addPage(int id) {
     auto* jigsaw = page->require<JigsawScreen>("JigsawScreen");
     jigsaw->Init(pack);
     jigsaw->object().setActive(true);
+}
+
+void NotesScreen::moveToPage(int page) {
+    GetScrollView()->moveToPosition(page);
 }
 
 void NotesScreen::removeAllNotes() {

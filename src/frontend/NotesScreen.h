@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Rect.h"
+#include "framework/NotesBook.h"
 #include "frontend/NoteLetter.h"
 #include "frontend/NotePageScroll.h"
 
@@ -16,7 +17,7 @@ class Text;
 class SliderExtension;
 
 /// The book of the story, and the letter in which a note arrives. Its screen is the part `notesScreen`.
-class NotesScreen : public Component {
+class NotesScreen : public NotesBook {
 public:
     /// The names of the box campaign's pictures, page by page.
     static std::vector<std::string> campaignNoteGraphics();
@@ -25,9 +26,6 @@ public:
 
     /// A secret notes screen builds no pages.
     bool isSecretScreen = false;
-    int packToFill = 0;
-    /// The letter is opening, or closing.
-    bool isNoteShowing = false;
     bool isNoteHiding = false;
     int currentNoteInView = -1;
 
@@ -37,14 +35,11 @@ public:
     SceneObject* scrollPage() const;
     SceneObject* jigsawAssembleBackButton() const;
 
-    /// Opens the letter of a note that has a page. The envelope comes from and leaves for the given screen positions,
-    /// unless they are zero.
-    void ShowNote(int noteId, Vec2 overrideStartPosition = {}, Vec2 overrideEndPosition = {});
-    void HideNote();
+    void ShowNote(int noteId, Vec2 overrideStartPosition = {}, Vec2 overrideEndPosition = {}) override;
+    void HideNote() override;
     bool IsShowing() const { return isNoteShowing; }
 
-    /// Brings back the book, which a letter hides.
-    void showNotesScreen();
+    void showNotesScreen() override;
     void hideNotes();
     void hideScrollView();
     void onSliderChanged();
@@ -53,7 +48,8 @@ public:
     void ButtonClickJigsawAssembleBack();
 
     void fillScrollView();
-    void removeAllNotes();
+    void removeAllNotes() override;
+    void moveToPage(int page) override;
     void addNoteSprite(int noteId, std::string_view sprite);
     /// With id -1 the page gets no text.
     static void addNoteSprite(SceneObject* page, std::string_view sprite, int id);

@@ -6,7 +6,6 @@ namespace hx {
 class Camera;
 class Data;
 class FadeScreen;
-class NotesScreen;
 class SceneObject;
 class Texture;
 

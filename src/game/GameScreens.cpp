@@ -8,7 +8,6 @@
 #include "framework/Haptics.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/NotesScreen.h"
 #include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "game/MenuSecret.h"
@@ -48,7 +47,7 @@ void GameScreens::findScreens(SceneObject& canvas) {
     optionsScreenRefrence = canvas.require("OptionsScreen");
     settingsScreenRefrence = canvas.require("SettingsScreen");
     notesGridRefrence = canvas.require("NotesGrid");
-    notesScreenRefrence = canvas.require<NotesScreen>("NotesScreen");
+    notesScreenRefrence = canvas.require<NotesBook>("NotesScreen");
     hintAdScreenRefrence = canvas.require("HintScreen");
     gameEndScreenRefrence = canvas.require("GameEndScreen");
     gemTutorialScreenReference = canvas.require("GemTutorialScreen");
@@ -126,7 +125,7 @@ void GameScreens::ShowNotesScreen() {
 void GameScreens::ShowNotesScreenThisPack() {
     ShowNotesScreen();
     // Page 0 is the prologue.
-    notesScreenRefrence->GetScrollView()->moveToPosition(HexcrateUtils::packIndex + 1);
+    notesScreenRefrence->moveToPage(HexcrateUtils::packIndex + 1);
 }
 
 void GameScreens::closeNote() {
@@ -144,13 +143,13 @@ void GameScreens::HindeSecretNotesPicker() {
 }
 
 void GameScreens::ShowSecretNotesScreen(int pack) {
-    secretNotesScrollPage->getInChildren<NotesScreen>()->packToFill = pack;
+    secretNotesScrollPage->getInChildren<NotesBook>()->packToFill = pack;
     secretNotesPicker->setActive(false);
     secretNotesScrollPage->setActive(true);
 }
 
 void GameScreens::HideSecretNotesScreen() {
-    secretNotesScrollPage->getInChildren<NotesScreen>()->removeAllNotes();
+    secretNotesScrollPage->getInChildren<NotesBook>()->removeAllNotes();
     secretNotesPicker->setActive(true);
     secretNotesScrollPage->setActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "framework/NotesBook.h"
 #include "game/Declarations.h"
 
 namespace hx {
@@ -8,7 +9,7 @@ namespace hx {
 /// The screens that open over a level, and what their buttons do. A screen is open while its object is active.
 struct GameScreens {
     Ref<FadeScreen> fadeScreenRefrence;
-    Ref<NotesScreen> notesScreenRefrence;
+    Ref<NotesBook> notesScreenRefrence;
     Ref<SceneObject> optionsScreenRefrence;
     Ref<SceneObject> settingsScreenRefrence;
     Ref<SceneObject> notesGridRefrence;

@@ -341,7 +341,9 @@ TEST(Menu, LevelButtonsShowProgressAndPieces) {
     player.open("StoryButton", "Menu/NotesScreen");
     player.wait(2);
     // In the menu the controller's book is the menu's.
-    EXPECT_EQ(Game::instance->notesScreenRefrence->currentNoteInView, 3);
+    const NotesScreen* book = Menu::instance->GetNotesScreen();
+    EXPECT_EQ(Game::instance->notesScreenRefrence.get(), book);
+    EXPECT_EQ(book->currentNoteInView, 3);
     player.leave("Menu/NotesScreen");
     EXPECT_TRUE(isShown("LevelDialog"));
 }

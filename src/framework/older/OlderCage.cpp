@@ -8,8 +8,8 @@
 #include "engine/ui/Rect.h"
 #include "framework/Audio.h"
 #include "framework/LevelBase.h"
+#include "framework/NotesBook.h"
 #include "framework/PlayerSave.h"
-#include "frontend/NotesScreen.h"
 #include "game/Game.h"
 
 namespace hx {

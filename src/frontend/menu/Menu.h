@@ -12,6 +12,7 @@
 
 namespace hx {
 
+class NotesScreen;
 class ParticleSystem;
 
 /// The screens that lie over the menu's box, and the black overlay behind which they change. Each base holds one

@@ -9,6 +9,8 @@
 
 namespace hx {
 
+class NotesScreen;
+
 /// The choice of a level: the packs, the dialog with a pack's ten buttons, and the dialogs that follow a finished pack.
 struct MenuPacks {
     static constexpr int packCount = 6;

@@ -1,4 +1,4 @@
-#include "boxgame/JigsawShapes.h"
+#include "frontend/JigsawShapes.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "boxgame/JigsawPiece.h"
+#include "frontend/JigsawPiece.h"
 
-#include "boxgame/JigsawScreen.h"
-#include "boxgame/JigsawShapes.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "framework/PlayerSave.h"
+#include "frontend/JigsawScreen.h"
+#include "frontend/JigsawShapes.h"
 
 namespace hx {
 namespace {

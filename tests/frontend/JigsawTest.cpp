@@ -1,9 +1,9 @@
-#include "boxgame/JigsawPiece.h"
-#include "boxgame/JigsawScreen.h"
-#include "boxgame/JigsawShapes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "frontend/JigsawPiece.h"
+#include "frontend/JigsawScreen.h"
+#include "frontend/JigsawShapes.h"
 #include "game/Services.h"
 #include "support/NotesFixture.h"
 

@@ -1,16 +1,16 @@
-#include "boxgame/JigsawScreen.h"
+#include "frontend/JigsawScreen.h"
 
 #include <fmt/core.h>
 
 #include "boxgame/BoxJigsaw.h"
-#include "boxgame/JigsawBoard.h"
-#include "boxgame/JigsawPiece.h"
-#include "boxgame/JigsawShapes.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
+#include "frontend/JigsawBoard.h"
+#include "frontend/JigsawPiece.h"
+#include "frontend/JigsawShapes.h"
 #include "frontend/NotesScreen.h"
 #include "game/Game.h"
 #include "game/Services.h"

@@ -1,12 +1,12 @@
-#include "boxgame/JigsawBoard.h"
+#include "frontend/JigsawBoard.h"
 
-#include "boxgame/JigsawPiece.h"
-#include "boxgame/JigsawScreen.h"
-#include "boxgame/JigsawShapes.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "frontend/JigsawPiece.h"
+#include "frontend/JigsawScreen.h"
+#include "frontend/JigsawShapes.h"
 
 namespace hx {
 namespace {
