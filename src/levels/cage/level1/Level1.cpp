@@ -38,10 +38,6 @@ Level1::Level1()
                        gem2Zoom, gem3Zoom, leversZoom, jigsawZoom});
     setUpUpperBoxes();
     setUpLowerBoxes();
-    for (Element* rotor : secretDoorGem3RotoList) {
-        setHotspots(rotor, 8, {.circular = true, .snapSpeed = 1});
-        rotor->current = 0.5f;
-    }
 }
 
 // The upper boxes, then the lower ones, then the gems. The hints follow the player's way, which goes from box to box.

@@ -76,7 +76,6 @@ private:
 
     DialCode rotatorsBox{{.dials = rotatorsBox_List,
                           .code = {rotatorsBoxSolutionHotspots.begin(), rotatorsBoxSolutionHotspots.end()},
-                          .areas = rotatorsBoxZoom_List,
                           .stops = 3,
                           .circular = false,
                           .turn = DialCode::Turn::Linear,

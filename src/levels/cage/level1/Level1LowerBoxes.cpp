@@ -10,15 +10,6 @@ void Level1::setUpLowerBoxes() {
                                   {empSlids2_6, empSlids2_8}});
     for (int stop = 0; stop < std::ssize(boxBot1PointsMap); ++stop)
         boxBot1PointsMap[stop] = turntable.networkAt(std::array{0, stop});
-    setHotspots(rotatorBox2, 4, {.circular = true, .snapSpeed = 1});
-    setAreas(sliderp2_List, sliderp2_ZoomList);
-    setAreas(bb2_sliderList, bb1SliderList);
-    Key->area = keyPickup;
-    magicHint->animateSpellHintFade = true;
-
-    setUsable(jigPlaceList, false);
-    setUsable(bb2_sliderList, false);
-    setUsable({button1, key3, rotatorBox2, key2, key3Place, Key}, false);
     swapPuzzle1.enable();
 }
 

@@ -10,14 +10,7 @@ constexpr DragLinearOptions ticking{.vibrateLength = 0.01f};
 }  // namespace
 
 void Level1::setUpUpperBoxes() {
-    box1Slider1->area = box1Slider1Zoom;
-    box1Slider2->area = box1Slider2Zoom;
-    setAreas(romanLevers_List, romanLeversZoom_List);
     for (Element* slider : rotatorsBox_List) setToHotspot(slider, 1);
-    setUsable(rotatorsBox_List, false);
-    setUsable(rmnButton_List, false);
-    setUsable({key1, key1Place, rotatorLastBox}, false);
-    hideAll({key1Placed, key2Placed, leversZoom});
     arrowsPuzzle1.enable();
 }
 

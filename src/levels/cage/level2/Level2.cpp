@@ -78,27 +78,6 @@ Level2::Level2()
                        keyPlaced3Zoom,
                        {hiddenItemZoom, camHidden}});
     setUpTubes();
-    setUpKeyChain();
-}
-
-void Level2::setUpKeyChain() {
-    magicHint1->animateSpellHintFade = true;
-    magicHint1->current = 1;
-    setAreas(gem3Slider_List, gem3SliderZoom_List);
-    for (Element* part : gem3Slider_List) setHotspots(part, 2, {.snapSpeed = 1});
-    setAreas(rotatorKey1_List, {rotatorKey1_1Zoom, rotatorKey1_2Zoom});
-    for (Element* lock : {keyPlaced1Background.get(), keyPlaced2Background.get()})
-        setHotspots(lock, 4, {.circular = true, .snapSpeed = 1});
-    keyPlaced1Background->area = rotoBig1Click;
-    keyPlaced2Background->area = rotoBig2Click;
-    keyPlaced3->area = keyPlaced3Control;
-    Key->area = keyPickup;
-    mermaidScalesPickup->area = mermaidScales;
-
-    hideAll({keyPlaced1, keyPlaced2});
-    setUsable({Key, keyPickup1, keyPickup2, keyPickup3, keyPlaced1Background, keyPlaced2Background}, false);
-    setUsable(equateP1Zoom_List, false);
-    setUsable(equateP2Zoom_List, false);
 }
 
 // The tubes go first, then the key chain from the sum boxes down to the levers, then the gems and the secrets. The

@@ -59,7 +59,6 @@ public:
 private:
     std::vector<Stage> table();
     void setUpTubes();
-    void setUpKeyChain();
 
     // Level2Tubes.cpp
     bool processTube1();
@@ -83,7 +82,6 @@ private:
 
     DialCode footLevers{{.dials = leversFoot_List,
                          .code = {leversFootSolution.begin(), leversFootSolution.end()},
-                         .areas = leversFootZoom_List,
                          .stops = 4,
                          .circular = false,
                          .turn = DialCode::Turn::Linear,
@@ -101,7 +99,6 @@ private:
 
     DialCode mainLevers{{.dials = leverKey_List,
                          .code = {leversKeySolution.begin(), leversKeySolution.end()},
-                         .areas = leverKeyZoom_List,
                          .stops = 4,
                          .circular = false,
                          .turn = DialCode::Turn::Linear,

@@ -76,12 +76,6 @@ std::vector<int> Level2::stopsOfRings(std::span<const int> cubeStops) {
 }
 
 void Level2::setUpTubes() {
-    setHotspots(rotator1, 4, {.circular = true, .snapSpeed = 1});
-    rotator1->area = rot1Click;
-    setHotspots(rotator2, 4, {.circular = true, .snapSpeed = 1});
-    rotator2->area = rot2Click;
-    for (Element* cube : sliderCube_List) setHotspots(cube, 4, {.circular = true, .snapSpeed = 1});
-    slider->area = sliderZoom;
     // As if it had been let go there: it rides on its cube from the start.
     Element* start = getClosestElement(slider, empPathSlider_List);
     slider->gameObject->setParent(start->gameObject, Keep::WorldPose);
@@ -89,7 +83,6 @@ void Level2::setUpTubes() {
 
     for (size_t i = 0; i < rotatorLabCube_List.size(); ++i)
         setToHotspot(rotatorLabCube_List[i], rotatorLabFootStart[i]);
-    setUsable(buttonTube_List, false);
 }
 
 // The levers ride on the rotator, which turns them to the front one by one.

@@ -121,17 +121,7 @@ Level3::Level3()
                        secretNoteZoom,
                        doorZoom});
 
-    magicHint->animateSpellHintFade = true;
-    setAreas(
-        {gem3Foot, joystick1, joystick2, p1Rotator, p2Rotator, KeyPickup, gridButton},
-        {gem3FootClick, joystick1Click, joystick2Click, p1RotatorClick, p2RotatorClick, KeyPickupArea, gridButtonArea});
-    for (Element* rotator : {p1Rotator.get(), p2Rotator.get()})
-        setHotspots(rotator, 6, {.circular = true, .snapSpeed = 1});
     for (Element* wheel : wheels.setup.dials) setToHotspot(wheel, wheelStartStop);
-
-    hideAll({circlePlaced, mapReveal, hint, hint2, hint3, hint4, leverPlaced});
-    hideAll(mapPiecePlacedList);
-    setUsable({mapPlace, KeyPickup, LeveritemPickup, mapPiece1, mapPiece2, mapPiece3}, false);
     rotatingColorPuzzle.enable();
     arrowBoxPuzzle1.enable();
     arrowBoxPuzzle2.enable();

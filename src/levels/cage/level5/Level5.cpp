@@ -85,28 +85,8 @@ Level5::Level5() : stages(table()) {
                       .fire = empFireList[i],
                       .ray = HeatRayList[i],
                       .burn = burnList[i]};
-        burnList[i]->animateDissolve = true;
-        diamondPlacedGlowList[i]->animateMaterialTo = 1;
         HeatRayList[i]->gameObject->setLocalScale(Vec3(0));
     }
-
-    gem2Slider->area = gem2SliderClick;
-    Key->area = keyPickup;
-    starRotatorSolver->area = starClick;
-    setHotspots(rotatorKeyRing, 6, {.circular = true, .snapSpeed = 1});
-    setHotspots(starRotatorSolver, 8, {.circular = true, .snapSpeed = 1});
-
-    hideAll(empFireList);
-    setUsable(castSpellList, false);
-    hideAll(glowyList);
-    hideAll(diamondPlacedGlowList);
-    hideAll(HeatRayList);
-    hideAll(diamondPlacedList);
-    hideAll({placedStar});
-    setUsable({Key, rotatorKeyRing, pickupStar, gem4Pickup, gem5Pickup, gem6Pickup, rotatePlacedStar}, false);
-    // The doors open by themselves; what lies behind them waits for them.
-    setUsable({keyDoor, starDoor, starPlaceDoor, gem3Door}, false);
-
     grid1.enable();
     grid3.enable();
 }

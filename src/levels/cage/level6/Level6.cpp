@@ -33,17 +33,6 @@ Level6::Level6() : stages(table()) {
                        secretNoteZoom,
                        doorZoom});
     for (Light* light : Light::all()) lights.emplace_back(light, light->intensity);
-
-    coin2DissapearDoor->animateDissolve = true;
-    empOwlHead->area = rotatorHeadClick;
-    setHotspots(empOwlHead, 2, {.snapSpeed = 0.5f});
-    setAreas({Key, owlSlider1, owlSlider2, coinHeadPlaced_1, coinHeadPlaced_2, coin2Pickup, coin1, coinBoxSlider1,
-              coinBoxSlider2, coin1PlacedMagic, leverGem2},
-             {keyPickup, owlSliderClick1, owlSliderClick2, owlHeadCoin1, owlHeadCoin2, secretCoin, coin1Pickup,
-              coinBoxSliderClick1, coinBoxSliderClick2, coinPlacePickMagic, gem2Click});
-    setUsable({owlHeadButton, Key}, false);
-    hideAll({coinHeadPlaced_1, coinHeadPlaced_2, coin1PlacedMagic});
-    setUsable({pickupItem1, coin1, coin2Pickup}, false);
 }
 
 // The way goes from the coin box to the niche and on to the owl; the gems and the secret lie beside it.

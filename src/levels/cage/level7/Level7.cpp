@@ -61,30 +61,7 @@ Level7::Level7() : stages(table()) {
                        coin1Zoom,
                        {secretCoinZoom, camSecretGem},
                        secretNoteZoom});
-    revealHint->animateDissolve = true;
-
-    for (Element* knob : roundSlider_List) setHotspots(knob, 6, {.circular = true, .snapSpeed = 1});
-    for (Element* door : doorCoinOut_List) setHotspots(door, {0, 0.26f, 1});
-    for (Element* door : coinDoors_List) setHotspots(door, {0, 0.1f, 1});
-    setHotspots(autoSlider_1, {0, 0.25f, 1});
-    setHotspots(autoSlider_2, {0, 0.5f, 1});
     for (size_t i = 0; i < rotators_List.size(); ++i) setToHotspot(rotators_List[i], discStarts[i]);
-
-    bigRotator->area = bigRotatorClick;
-    setAreas(doorCoinOut_List, doorCoinClick_List);
-    setAreas(
-        {roundSlider_1, roundSlider_2, secretGemRot_1, secretGemRot_2, sliderMover_1, sliderMover_2, leverGem2, Key},
-        {roundSliderClick_1, roundSliderClick_2, secretRotClick_1, secretRotClick_2, sliderMoverClick_1,
-         sliderMoverClick_2, gem2Click, keyPickup});
-
-    setUsable({Key, placeRotator, bigRotator, bigRotatorClick, rotatorPickup, coinDoors_1, coinDoors_2, coinPickup,
-               gem2, gem3},
-              false);
-    setUsable(doorCoinOut_List, false);
-    hideAll(doorCoinClick_List);
-    hideAll(coinPlaced_List);
-    // The close-up of the secret gem takes the sliders' place once the box has turned round.
-    hideAll({secretCoinZoom});
 }
 
 // The way goes from the coin box to the second box, the spell, the discs and the handle; the third gem lies on the coin

@@ -38,36 +38,12 @@ Level8::Level8() : stages(table()) {
                              {empOwlSlider_2, empOwlSlider_5, empOwlSlider_8},
                              {empOwlSlider_3, empOwlSlider_6, empOwlSlider_9}});
 
-    rotBox1_1->animateDissolve = true;
-    rotBox1_2->animateDissolve = true;
-    Key->area = keyPickup;
-    for (int slot = 0; slot < std::ssize(boxes3Rot_List); ++slot) {
-        boxes3Rot_List[slot]->area = boxes3RotClick_List[slot];
-        setHotspots(boxes3Rot_List[slot], 4, {.circular = true, .snapSpeed = 1});
-    }
-    for (int dial = 0; dial < std::ssize(fourRot_List); ++dial) {
-        fourRot_List[dial]->area = fourRotClick_List[dial];
-        setHotspots(fourRot_List[dial], 8, {.circular = true, .snapSpeed = 1});
-    }
-    setVisible(moon1, false, false);
-    setVisible(moon2, false, false);
-    setAreas({empRotBox1_1, empRotBox1_2, sliderBox1}, {rotBox1Click_1, rotBox1Click_2, sliderBox1Click});
-    setHotspots(empRotBox1_1, 8, {.circular = true, .snapSpeed = 1});
-    setHotspots(empRotBox1_2, 8, {.circular = true, .snapSpeed = 1});
-    setHotspots(sliderBox1, 2, {.snapSpeed = 1});
-    setHotspots(gem3Rotator, 2, {.circular = true, .snapSpeed = 1});
-    setToHotspot(rotBox1_1, 1);
-    setToHotspot(rotBox1_2, 1);
-    setUsable({Key, fourRot_1, fourRot_2, fourRot_3, fourRot_4}, false);
     for (int owl = 0; owl < std::ssize(owlSlider_List); ++owl) {
         Element* nest = empOwlSlider_List[owlStarts[owl] - 1];
         owlSlider_List[owl]->gameObject->setPosition(nest->gameObject->position());
     }
     // The stand hides the cubes until they are set on it; they lie in their boxes until then.
     for (Element* cube : {box1Pickup, box2Pickup, box3Pickup}) setVisible(cube, true, false);
-    setUsable({box1Pickup, box2Pickup, box3Pickup, gem2, gem3}, false);
-    // The owl box's close-up takes over from the owls' once the box has turned.
-    hideAll({box2Zoom});
 }
 
 // Two ways run side by side, to the first cube and to the second; the stand takes both, and gives the third and the
