@@ -103,7 +103,6 @@ std::filesystem::path makeDataFolder(const std::filesystem::path& chosen) {
 /// Those whose absence would otherwise show late, or only as blanks on the screen.
 void checkAssets() {
     if (!std::filesystem::is_directory(Assets::root())) throw AssetError("no assets in " + Assets::root().string());
-    Assets::read(fmt::format("Languages/{}.txt", Localization::DEFAULT_LANGUAGE));
     for (const std::string& scene : SceneLibrary::buildOrder()) {
         if (!Scenes::exists(scene))
             throw AssetError(fmt::format("the scene {} is missing from {}", scene, Assets::root().string()));

@@ -61,7 +61,13 @@ AnimationFile AnimationSystem::loadAnimationFromStream(ByteReader& reader, std::
 }
 
 AnimationFile AnimationSystem::loadAnimationFromResource(const std::string& path) {
-    const Bytes bytes = Assets::tryRead(path).value_or(Bytes{});
+    Bytes bytes;
+    try {
+        bytes = Assets::tryRead(path).value_or(Bytes{});
+    } catch (const FormatError& error) {
+        Log::error("Cannot read the keyframes of '{}': {}", path, error.what());
+        return {};
+    }
     ByteReader reader(bytes);
     return loadAnimationFromStream(reader, path);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "BuiltInEnglish.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -107,11 +108,20 @@ Localization::Dictionary loadOrWarn(std::string_view language) {
     if (texts && !texts->empty()) return std::move(*texts);
     const std::string path = Assets::path(fmt::format("Languages/{}.txt", language)).string();
     if (language == Localization::DEFAULT_LANGUAGE) {
-        Log::error("The texts in {} cannot be used: the game has no words", path);
+        Log::error("The texts in {} cannot be used: the game's own English stands in for them", path);
     } else {
         Log::warning("The texts in {} cannot be used: they are shown in {}", path, Localization::DEFAULT_LANGUAGE);
     }
     return {};
+}
+
+/// The English file's texts, and the program's own for each key that the file lacks.
+Localization::Dictionary loadEnglish() {
+    Localization::Dictionary texts = loadOrWarn(Localization::DEFAULT_LANGUAGE);
+    static const Localization::Dictionary builtIn =
+        Localization::parseYaml(builtInEnglish, "built-in English").value_or(Localization::Dictionary{});
+    texts.insert(builtIn.begin(), builtIn.end());
+    return texts;
 }
 
 }  // namespace
@@ -119,15 +129,20 @@ Localization::Dictionary loadOrWarn(std::string_view language) {
 void Localization::init() {
     if (systemLanguage == currentLanguage) return;
     currentLanguage = systemLanguage;
-    dictionary = loadOrWarn(currentLanguage);
-    backupDictionary = currentLanguage == DEFAULT_LANGUAGE ? dictionary : loadOrWarn(DEFAULT_LANGUAGE);
+    backupDictionary = loadEnglish();
+    dictionary = currentLanguage == DEFAULT_LANGUAGE ? backupDictionary : loadOrWarn(currentLanguage);
 }
 
 std::optional<Localization::Dictionary> Localization::loadLanguage(std::string_view language) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     // The name comes from outside, and must not lead out of the folder.
     if (language.find('/') != std::string_view::npos) return std::nullopt;
-    const auto content = Assets::tryRead(fmt::format("Languages/{}.txt", language));
+    std::optional<Bytes> content;
+    try {
+        content = Assets::tryRead(fmt::format("Languages/{}.txt", language), LARGEST_FILE);
+    } catch (const FormatError&) {
+        // Told by the caller, which names the file.
+    }
     if (!content) return std::nullopt;
     std::string_view text = asText(*content);
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());

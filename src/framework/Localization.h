@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +18,8 @@ public:
     using Dictionary = std::map<std::string, std::string, std::less<>>;
 
     static constexpr std::string_view DEFAULT_LANGUAGE = "English";
+    /// Far larger than any language's texts: a larger file is not one, and is left unread.
+    static constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
     /// The languages that are shown with the fallback font.
     static constexpr std::array<std::string_view, 5> fallbackLanguages{"French", "German", "Italian", "Russian",
                                                                        "Spanish"};
@@ -34,7 +37,8 @@ public:
     /// Reads lines of `Key: "value"`. A broken text is logged under `debugLocation` and dropped whole.
     static std::optional<Dictionary> parseYaml(std::string_view text, std::string_view debugLocation);
 
-    /// The key's text in the current language, else in English, else "%%".
+    /// The key's text in the current language, else in English from its file or, where that lacks it, as the program
+    /// keeps it; else "%%".
     static const std::string& lookupInDictionary(std::string_view line);
     /// Replaces each %Key% by its text: %!Key% by the first line, %$Key% by the second and third, and after a # by the
     /// whole text without its exclamation marks.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Files.h"
@@ -65,23 +66,13 @@ fs::path unusedKeepingPath() {
     }
 }
 
-bool isTooLarge(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    return !error && size > PlayerSave::LARGEST_FILE;
-}
-
 bool keepFileAside() {
     if (isAbsent(savePath())) return true;
     const fs::path kept = unusedKeepingPath();
-    if (isTooLarge(savePath())) {
-        std::error_code error;
-        fs::rename(savePath(), kept, error);
-        if (error) return false;
-    } else if (const auto content = readFile(savePath())) {
+    if (const auto content = readFile(savePath(), PlayerSave::LARGEST_FILE)) {
         if (!writeFileSafely(kept, *content)) return false;
     } else {
-        // What cannot be read cannot be copied either.
+        // What cannot be read, or is far larger than a save, is not copied.
         std::error_code error;
         fs::rename(savePath(), kept, error);
         if (error) return false;
@@ -120,6 +111,7 @@ void PlayerSave::init() {
     current = &record;
     fileMustBeKept = hasWarnedOfLoss = false;
     if (folder.empty()) return;
+    removeDeadWritersFiles(folder);
 
     folderShared = !lock.take(folder);
     if (folderShared) {
@@ -130,12 +122,14 @@ void PlayerSave::init() {
         Log::message("Save file not found: {}", savePath().string());
         return;
     }
-    std::optional<Bytes> content;
-    if (isTooLarge(savePath())) {
-        Log::warning("{} is far larger than a save, and is not read", savePath().string());
-    } else {
-        content = readFile(savePath());
-        if (!content) Log::message("Save file cannot be read: {}", savePath().string());
+    // Of a file far larger than a save, only as much is read as a save could hold: what trails it is damage.
+    PlainFile file(savePath(), std::numeric_limits<std::uintmax_t>::max());
+    const std::optional<Bytes> content = file.readFirst(LARGEST_FILE);
+    if (!content) {
+        Log::message("Save file cannot be read: {}: {}", savePath().string(), describe(*file.problem()));
+    } else if (file.size() > LARGEST_FILE) {
+        Log::warning("{} is far larger than a save: only its first {} bytes are read", savePath().string(),
+                     LARGEST_FILE);
     }
     const SaveReadResult result = content ? readSave(*content) : SaveReadResult::Damaged;
     keptNotice = result == SaveReadResult::NewerVersion ? Notices::saveFromNewerGame : Notices::saveKeptAside;

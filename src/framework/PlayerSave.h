@@ -10,7 +10,8 @@
 
 namespace hx {
 
-/// How much of a save file could be used. `Damaged`: a value out of its range, a version below 1 or bytes past the end;
+/// How much of a save file could be used. `Damaged`: a value out of its range, a version below 1 or beyond any that a
+/// later edition could have, or bytes past the end;
 /// the record keeps every field that was sound.
 enum class SaveReadResult { Complete, CutShort, NewerVersion, Damaged };
 
@@ -22,7 +23,9 @@ public:
     static constexpr int MAX_LEVELS = 900;
     static constexpr int JIGSAW_COUNT = 120;
     static constexpr int SAVE_OFFSET_FOR_FACE_LEVELS = 200;
-    /// A save is 6138 bytes: a larger file than this is damaged, and is not read at all.
+    /// A later edition's save may have a version up to this. One beyond is damage, and is read by the file's size.
+    static constexpr int LATEST_POSSIBLE_VERSION = 99;
+    /// A save is 6138 bytes: a larger file than this is damaged, and only this much of it is read.
     static constexpr std::uintmax_t LARGEST_FILE = 64 * 1024;
     /// The clown's longest wait, which the file can only shorten.
     static constexpr std::uint32_t LONGEST_CLOWN_TIMER = 6;

@@ -140,11 +140,11 @@ SaveReadResult PlayerSave::readSave(std::span<const std::uint8_t> bytes, PlayerS
     SaveReadResult result = SaveReadResult::Complete;
     try {
         auto version = reader.read<std::int32_t>();
-        if (version > GAME_SAVE_VERSION) {
+        if (version > GAME_SAVE_VERSION && version <= LATEST_POSSIBLE_VERSION) {
             Log::message("Save file version mismatch disk: v{} engine v{}", version, GAME_SAVE_VERSION);
             return SaveReadResult::NewerVersion;
         }
-        if (version < 1) {
+        if (version < 1 || version > GAME_SAVE_VERSION) {
             faults.push_back(fmt::format("version {}", version));
             version = versionOfSize(bytes.size());
         }

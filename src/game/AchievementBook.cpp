@@ -1,17 +1,30 @@
 #include "game/AchievementBook.h"
 
-#include <fstream>
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "framework/PlayerSave.h"
 
 namespace hx {
 
 AchievementBook::Names& AchievementBook::earned() {
-    if (!std::exchange(loaded, true) && !PlayerSave::dataFolder().empty()) {
-        std::ifstream file(PlayerSave::dataFolder() / fileName);
-        for (std::string name; file >> name;) names.insert(name);
+    if (std::exchange(loaded, true) || PlayerSave::dataFolder().empty()) return names;
+    const std::filesystem::path path = PlayerSave::dataFolder() / fileName;
+    PlainFile file(path, LARGEST_FILE);
+    const std::optional<Bytes> content = file.readAll();
+    if (!content) {
+        if (file.problem() != Unread::Missing) {
+            Log::error("The achievements in {} cannot be read, and none is shown as earned: {}", path.string(),
+                       describe(*file.problem()));
+        }
+        return names;
+    }
+    const std::string_view text = asText(*content);
+    for (size_t start = text.find_first_not_of(" \t\r\n"); start != std::string_view::npos;) {
+        const size_t end = std::min(text.find_first_of(" \t\r\n", start), text.size());
+        names.emplace(text.substr(start, end - start));
+        start = text.find_first_not_of(" \t\r\n", end);
     }
     return names;
 }

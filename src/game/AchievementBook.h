@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@ namespace hx {
 class AchievementBook {
 public:
     static constexpr std::string_view fileName = "achievements.txt";
+    /// Far more than every achievement's name: a larger file is not this one, and is left unread.
+    static constexpr std::uintmax_t LARGEST_FILE = 64 * 1024;
 
     static bool has(std::string_view achievement) { return earned().contains(achievement); }
     /// False, and nothing is added, when the file cannot be written.

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -133,7 +134,15 @@ void Game::loadKeyframes() {
     const std::string scene =
         currentEnvironment ? "Level" + cage->name.substr(ROOT_PREFIX.size()) : Scenes::activeName();
     const std::string name = "keyframes/" + (cageAnimation.empty() ? scene : cageAnimation) + ".taf";
-    const Bytes bytes = Assets::read(name);
+    Bytes bytes;
+    try {
+        bytes = Assets::read(name);
+    } catch (const FormatError& error) {
+        // As a damaged file is: the level plays on, and its parts stay where the scene put them.
+        Log::error("Cannot read the keyframes of '{}': {}", Assets::path(name).string(), error.what());
+        levelAnimation = {};
+        return;
+    }
     ByteReader reader(bytes);
     levelAnimation = AnimationSystem::loadAnimationFromStream(reader, Assets::path(name).string());
 }

@@ -23,7 +23,13 @@ bool promotionsStarted = false;
 
 Localization::Dictionary& links() {
     static Localization::Dictionary links = [] {
-        const Bytes file = Assets::tryRead("links.txt").value_or(Bytes());
+        constexpr std::uintmax_t largestFile = 64 * 1024;
+        Bytes file;
+        try {
+            file = Assets::tryRead("links.txt", largestFile).value_or(Bytes());
+        } catch (const FormatError& error) {
+            Log::error("The addresses in {} cannot be used: {}", Assets::path("links.txt").string(), error.what());
+        }
         const auto parsed = Localization::parseYaml(std::string(file.begin(), file.end()), "links");
         return parsed.value_or(Localization::Dictionary());
     }();

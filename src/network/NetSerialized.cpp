@@ -134,9 +134,9 @@ std::optional<Record> Serialized<Record>::read(ByteSpan bytes) {
 
 template <class Record>
 std::optional<Record> Serialized<Record>::read(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::nullopt;
-    const std::optional<Bytes> bytes = readFile(file);
+    // Far more than any record.
+    constexpr std::uintmax_t largestFile = 1 << 20;
+    const std::optional<Bytes> bytes = readFile(file, largestFile);
     if (!bytes) return std::nullopt;
     return read(ByteSpan(*bytes));
 }

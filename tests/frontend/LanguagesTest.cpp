@@ -19,7 +19,7 @@ using Keys = std::set<std::string>;
 const std::filesystem::path sourceRoot = HEXCRATE_SOURCES;
 
 std::string contentOf(const std::filesystem::path& file) {
-    const Bytes bytes = readFile(file).value();
+    const Bytes bytes = readFile(file, Assets::LARGEST).value();
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 

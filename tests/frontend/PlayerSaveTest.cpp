@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -85,7 +88,7 @@ struct PlayerSaveTest : testing::Test {
     void expectEarlierProgressWhole() {
         PlayerSave expected;
         expected.levelsFinished[3] = 1;
-        EXPECT_EQ(readFile(file), PlayerSave::writeSave(expected));
+        EXPECT_EQ(readFile(file, Assets::LARGEST), PlayerSave::writeSave(expected));
     }
 
     ScratchFolder folder;
@@ -175,6 +178,9 @@ TEST_F(PlayerSaveTest, ADamagedFileKeepsWhatIsSoundInIt) {
         PlayerSave expected;
     } cases[] = {
         {"version 0, told by its size", withBytes(whole, 0, int32_t{0}), sound},
+        {"a version of which one high bit flipped", withBytes(whole, 0, int32_t{8 | 1 << 24}), sound},
+        {"the first version beyond any that a later edition could have",
+         withBytes(whole, 0, int32_t{PlayerSave::LATEST_POSSIBLE_VERSION + 1}), sound},
         {"a negative version, of a version 2 size", withBytes(fileOfOnes(2, 5630), 0, int32_t{-7}),
          soundBut([](PlayerSave& s) { s = PlayerSave{}, PlayerSave::readSave(fileOfOnes(2, 5630), s); })},
         {"a play time that is not a number", withBytes(whole, 8, std::numeric_limits<double>::quiet_NaN()),
@@ -239,7 +245,7 @@ TEST_F(PlayerSaveTest, ADamagedFileIsKeptAsideAtStartAndThePlayerIsTold) {
     damaged[16 + 700] = 1;
     writeFileIfChanged(file, damaged);
     EXPECT_EQ(restart().jigsawCollected[0], 1);
-    EXPECT_EQ(readFile(file.string() + ".kept1"), damaged);
+    EXPECT_EQ(readFile(file.string() + ".kept1", Assets::LARGEST), damaged);
     EXPECT_EQ(Notices::next(), Notices::saveKeptAside);
     PlayerSave::flush();
     EXPECT_EQ(restart().levelsFinished[700], 0);
@@ -247,19 +253,43 @@ TEST_F(PlayerSaveTest, ADamagedFileIsKeptAsideAtStartAndThePlayerIsTold) {
     EXPECT_FALSE(fs::exists(file.string() + ".kept2"));
 }
 
-TEST_F(PlayerSaveTest, AHugeFileIsMovedAsideUnread) {
+TEST_F(PlayerSaveTest, AHugeFileKeepsTheSaveAtItsStartAndIsMovedAside) {
+    PlayerSave progress;
+    progress.levelsFinished[3] = 1;
     {
         std::ofstream sparse(file, std::ios::binary);
+        const Bytes save = PlayerSave::writeSave(progress);
+        sparse.write(reinterpret_cast<const char*>(save.data()), std::ssize(save));
         sparse.seekp((int64_t{64} << 30) - 1);
         sparse.put(1);
     }
     ASSERT_EQ(fs::file_size(file), int64_t{64} << 30);
-    EXPECT_TRUE(restart() == PlayerSave{});
+    EXPECT_TRUE(restart() == progress);
+    EXPECT_EQ(Notices::next(), Notices::saveKeptAside);
     EXPECT_EQ(fs::file_size(file.string() + ".kept1"), int64_t{64} << 30);
     EXPECT_FALSE(fs::exists(file));
     PlayerSave::flush();
     EXPECT_EQ(fs::file_size(file), FullSize);
     fs::remove(file.string() + ".kept1");
+}
+
+TEST_F(PlayerSaveTest, WhatIsNoFileIsMovedAsideUnread) {
+    const std::function<void()> makers[] = {
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [&] { fs::create_directory(file); },
+    };
+    int number = 0;
+    for (const std::function<void()>& make : makers) {
+        make();
+        const auto type = fs::symlink_status(file).type();
+        EXPECT_TRUE(restart() == PlayerSave{});
+        EXPECT_EQ(Notices::next(), Notices::saveKeptAside);
+        EXPECT_EQ(fs::symlink_status(file.string() + ".kept" + std::to_string(++number)).type(), type);
+        PlayerSave::flush();
+        EXPECT_EQ(fs::file_size(file), FullSize);
+        fs::remove(file);
+    }
 }
 
 TEST_F(PlayerSaveTest, ASecondCopyOfTheGameLeavesTheSaveAlone) {
@@ -279,11 +309,35 @@ TEST_F(PlayerSaveTest, ASecondCopyOfTheGameLeavesTheSaveAlone) {
     EXPECT_FALSE(PlayerSave::sharesFolder());
 }
 
+TEST_F(PlayerSaveTest, TheTemporaryFilesOfDeadWritersAreRemovedAtStart) {
+    const auto child = [](bool lives) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (lives) ::pause();
+            ::_exit(0);
+        }
+        if (!lives) ::waitpid(pid, nullptr, 0);
+        return pid;
+    };
+    const pid_t dead = child(false), living = child(true);
+    const auto temporary = [&](pid_t writer) { return fmt::format("{}.{}-3.tmp", file.string(), writer); };
+    const std::string others[] = {temporary(living), temporary(::getpid()), file.string() + ".tmp",
+                                  file.string() + ".x-3.tmp"};
+    for (const std::string& path : others) writeFileIfChanged(path, asBytes("part of a save"));
+    writeFileIfChanged(temporary(dead), asBytes("part of a save"));
+    restart();
+    EXPECT_FALSE(fs::exists(temporary(dead)));
+    for (const std::string& path : others) EXPECT_TRUE(fs::exists(path)) << path;
+    ::kill(living, SIGKILL);
+    ::waitpid(living, nullptr, 0);
+}
+
 TEST_F(PlayerSaveTest, EachWriterHasATemporaryFileOfItsOwn) {
     const fs::path plainTemporary = file.string() + ".tmp";
     writeFileIfChanged(plainTemporary, asBytes("another writer's"));
     saveSomeProgress();
-    EXPECT_EQ(readFile(plainTemporary), Bytes(asBytes("another writer's").begin(), asBytes("another writer's").end()));
+    EXPECT_EQ(readFile(plainTemporary, Assets::LARGEST),
+              Bytes(asBytes("another writer's").begin(), asBytes("another writer's").end()));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
 }
 
@@ -317,7 +371,7 @@ TEST_F(PlayerSaveTest, ANewerOrCutFileIsKeptAsideBeforeItIsReplaced) {
         PlayerSave::flush();
         PlayerSave::flush();
         const std::string kept = file.string() + ".kept" + std::to_string(++number);
-        EXPECT_EQ(readFile(kept), content);
+        EXPECT_EQ(readFile(kept, Assets::LARGEST), content);
         EXPECT_TRUE(log.contains(kept));
         EXPECT_EQ(fs::file_size(file), FullSize);
     }
@@ -335,7 +389,7 @@ TEST_F(PlayerSaveTest, AnUnreadableFileIsKeptAside) {
         PlayerSave::flush();
     }
     fs::permissions(file.string() + ".kept1", fs::perms::owner_read);
-    EXPECT_EQ(readFile(file.string() + ".kept1"), content);
+    EXPECT_EQ(readFile(file.string() + ".kept1", Assets::LARGEST), content);
 }
 
 TEST_F(PlayerSaveTest, AFileThatCannotBeKeptAsideIsNotReplaced) {
@@ -347,7 +401,7 @@ TEST_F(PlayerSaveTest, AFileThatCannotBeKeptAsideIsNotReplaced) {
     PlayerSave::flush();
     limitFileSize(RLIM_INFINITY);
     std::signal(SIGXFSZ, handler);
-    EXPECT_EQ(readFile(file), newer);
+    EXPECT_EQ(readFile(file, Assets::LARGEST), newer);
 }
 
 TEST_F(PlayerSaveTest, AKillInTheMiddleOfAWriteCostsNothing) {

@@ -21,9 +21,10 @@ AssetError unusable(const AudioClip& clip, const FormatError& error) {
 
 WaveFormat readFormat(const AudioClip& clip) {
     Bytes header(WaveFormat::HeaderSize);
-    std::ifstream file(pathOf(clip), std::ios::binary);
+    const PlainFile file(pathOf(clip), Assets::LARGEST);
     try {
-        if (!file.read(reinterpret_cast<char*>(header.data()), std::ssize(header))) throw FormatError("it is missing");
+        if (!file) throw FormatError(std::string(describe(*file.problem())));
+        if (!file.readAt(0, header)) throw FormatError("it ends before its header does");
         ByteReader reader(header);
         return readWaveHeader(reader);
     } catch (const FormatError& error) {
@@ -51,7 +52,7 @@ const WaveFormat& AudioClip::format() const {
 
 Bytes AudioClip::readSamples() const {
     if (format().frames == 0) return {};
-    Bytes content = readFile(pathOf(*this)).value_or(Bytes{});
+    Bytes content = readFile(pathOf(*this), Assets::LARGEST).value_or(Bytes{});
     try {
         ByteReader reader(content);
         reader.take(WaveFormat::HeaderSize);
@@ -68,18 +69,16 @@ Bytes AudioClip::readSamples() const {
 
 AudioClipReader::AudioClipReader(const AudioClip& clip) : clip_(clip) {
     if (clip.format().frames == 0) return;
-    file_.open(pathOf(clip), std::ios::binary | std::ios::ate);
-    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file_.tellg(), 0));
-    if (file_ && size >= WaveFormat::HeaderSize + clip.format().dataSize()) return;
+    file_.emplace(pathOf(clip), Assets::LARGEST);
+    if (*file_ && file_->size() >= WaveFormat::HeaderSize + clip.format().dataSize()) return;
     Log::error("{}; it stays silent", unusable(clip, FormatError("it ends before its samples do")).what());
-    file_.close();
+    file_.reset();
 }
 
 bool AudioClipReader::read(std::uint32_t firstFrame, std::span<std::int16_t> samples) {
     const std::size_t frameSize = static_cast<std::size_t>(clip_.format().channels) * sizeof(std::int16_t);
-    file_.seekg(static_cast<std::streamoff>(WaveFormat::HeaderSize + firstFrame * frameSize));
-    file_.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size_bytes()));
-    return static_cast<bool>(file_);
+    return file_ && file_->readAt(WaveFormat::HeaderSize + std::uintmax_t{firstFrame} * frameSize,
+                                  std::span(reinterpret_cast<std::uint8_t*>(samples.data()), samples.size_bytes()));
 }
 
 }  // namespace hx

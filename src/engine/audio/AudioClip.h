@@ -1,12 +1,12 @@
 #pragma once
 
-#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/WaveFile.h"
+#include "engine/core/Files.h"
 
 namespace hx {
 
@@ -44,7 +44,8 @@ public:
 
 private:
     const AudioClip& clip_;
-    std::ifstream file_;
+    /// Nothing while the clip cannot be read.
+    std::optional<PlainFile> file_;
 };
 
 }  // namespace hx

@@ -24,15 +24,13 @@ std::vector<SettingsLine> settingsLines(std::string_view text) {
 std::optional<std::string> readSettingsText(const std::filesystem::path& file, std::string_view what) {
     // Far more than a few lines, and so not this file.
     constexpr size_t largestFile = 4096;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::nullopt;
-    if (std::filesystem::file_size(file, error) > largestFile || error) {
-        Log::warning("{} is not {}, and is left unread", file.string(), what);
-        return std::nullopt;
+    PlainFile opened(file, largestFile);
+    const std::optional<Bytes> bytes = opened.readAll();
+    if (bytes) return std::string(asText(*bytes));
+    if (opened.problem() != Unread::Missing) {
+        Log::warning("{} is not {}, and is left unread: {}", file.string(), what, describe(*opened.problem()));
     }
-    const std::optional<Bytes> bytes = readFile(file);
-    if (!bytes) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return std::nullopt;
 }
 
 }  // namespace hx

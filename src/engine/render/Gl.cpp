@@ -79,7 +79,9 @@ constexpr size_t storedHeader = sizeof storedMark + sizeof(GLenum);
 
 /// Whether the driver took the program kept at `path`.
 bool readStoredProgram(GLuint program, const std::filesystem::path& path) {
-    const std::optional<Bytes> stored = path.empty() ? std::nullopt : readFile(path);
+    // Far more than any driver's program.
+    constexpr std::uintmax_t largestFile = 64 << 20;
+    const std::optional<Bytes> stored = path.empty() ? std::nullopt : readFile(path, largestFile);
     if (!stored || stored->size() <= storedHeader || std::memcmp(stored->data(), storedMark, sizeof storedMark) != 0) {
         return false;
     }

@@ -107,7 +107,15 @@ bool SceneLibrary::hasScene(std::string_view name) {
 
 const std::vector<std::string>& SceneLibrary::buildOrder() {
     static const std::vector<std::string> order = [] {
-        std::istringstream lines{std::string(asText(Assets::read("scenes/order.txt")))};
+        std::string text;
+        try {
+            text = asText(Assets::read("scenes/order.txt"));
+        } catch (const FormatError& error) {
+            // Only the developers' list of scenes is lost.
+            Log::error("The order of the scenes in {} cannot be read: {}", Assets::path("scenes/order.txt").string(),
+                       error.what());
+        }
+        std::istringstream lines{text};
         std::vector<std::string> names;
         for (std::string name; std::getline(lines, name);) {
             if (!name.empty()) names.push_back(name);

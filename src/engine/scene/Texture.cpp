@@ -34,7 +34,13 @@ std::string assetName(std::string_view name) {
 class PngFile {
 public:
     explicit PngFile(std::string_view name) : path_(Assets::path(assetName(name))) {
-        check(png_image_begin_read_from_file(&image_, path_.c_str()));
+        const PlainFile file(path_, Assets::LARGEST);
+        file_ = file.stream();
+        if (!file_) {
+            throw AssetError(fmt::format("cannot read the picture {}: {}", path_,
+                                         describe(file.problem().value_or(Unread::Failed))));
+        }
+        check(png_image_begin_read_from_stdio(&image_, file_.get()));
     }
     PngFile(const PngFile&) = delete;
     ~PngFile() { png_image_free(&image_); }
@@ -56,6 +62,7 @@ private:
     }
 
     std::string path_;
+    std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};
     png_image image_{.version = PNG_IMAGE_VERSION};
 };
 
@@ -89,7 +96,7 @@ bool readPngRowsJumping(png_structp png, png_infop info, FILE* file, glm::ivec2 
 }
 
 bool readPngRows(const std::string& path, glm::ivec2 size, Pixel* row, const std::function<void(int)>& read) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const auto file = PlainFile(path, Assets::LARGEST).stream();
     if (!file) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

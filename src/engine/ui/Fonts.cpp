@@ -8,8 +8,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace hx::ui {
 namespace {
@@ -27,13 +29,32 @@ FT_Library library() {
     return owner.get();
 }
 
-FT_Face open(Face face) {
+/// The face of that file, read once and held whole; null when the file is damaged.
+FT_Face loaded(size_t index) {
+    // Far larger than any of the game's fonts.
+    constexpr std::uintmax_t largestFile = 64 << 20;
     static std::array<FT_Face, fontFiles.size()> faces{};
-    const auto index = static_cast<size_t>(face);
-    if (!faces[index] && FT_New_Face(library(), Assets::path(fontFiles[index]).c_str(), 0, &faces[index])) {
-        throw AssetError(std::string("cannot read the font ") + fontFiles[index]);
+    static std::array<Bytes, fontFiles.size()> contents;
+    static std::array<bool, fontFiles.size()> tried{};
+    if (std::exchange(tried[index], true)) return faces[index];
+    const std::string path = Assets::path(fontFiles[index]).string();
+    if (auto content = readFile(path, largestFile)) {
+        contents[index] = std::move(*content);
+        if (FT_New_Memory_Face(library(), contents[index].data(), static_cast<FT_Long>(contents[index].size()), 0,
+                               &faces[index])) {
+            faces[index] = nullptr;
+        }
     }
+    if (!faces[index]) Log::error("The font {} cannot be read: another of the game's stands in for it", path);
     return faces[index];
+}
+
+FT_Face open(Face face) {
+    if (FT_Face font = loaded(static_cast<size_t>(face))) return font;
+    for (size_t other = 0; other < fontFiles.size(); ++other) {
+        if (FT_Face font = loaded(other)) return font;
+    }
+    throw AssetError("none of the game's fonts can be read");
 }
 
 float inEms(FT_Face font, FT_Pos units) {

@@ -86,7 +86,7 @@ TEST_F(AudioDeviceTest, ALongLoopIsHeardWholeRoundAndRound) {
 TEST_F(AudioDeviceTest, ALongClipWhoseFileEndsEarlyIsSilentAndNamed) {
     const ScratchFolder folder;
     Assets::overlay = folder.path;
-    const Bytes whole = readFile(Assets::path("sounds/magicLoop.wav")).value();
+    const Bytes whole = readFile(Assets::path("sounds/magicLoop.wav"), Assets::LARGEST).value();
     const std::filesystem::path cut = folder.path / "sounds/magicLoopCut.wav";
     writeFileIfChanged(cut, ByteSpan(whole).first(whole.size() / 2));
     AudioSource* source = sourceOf("magicLoopCut");
@@ -219,7 +219,7 @@ TEST_F(AudioFixture, AStreamPlaysOnWhileTheGameIsHeldUp) {
         run(0.3f);
         device.reset();
         // Float samples, two channels, after a header that ends with the size of the data.
-        const Bytes mix = readFile(output).value_or(Bytes{});
+        const Bytes mix = readFile(output, Assets::LARGEST).value_or(Bytes{});
         std::filesystem::remove_all(folder.path);
         const auto data = std::search(mix.begin(), mix.end(), std::begin("data"), std::end("data") - 1);
         if (data == mix.end()) std::exit(101);

@@ -592,7 +592,7 @@ TEST_F(RendererTest, AKeptProgramIsHandedBackWithoutCompilingAndADamagedOneIsCom
 #endif
 
     for (const auto& file : kept()) {
-        Bytes damaged = *readFile(file);
+        Bytes damaged = *readFile(file, Assets::LARGEST);
         damaged.resize(damaged.size() / 2);
         ASSERT_TRUE(writeFileSafely(file, damaged));
     }

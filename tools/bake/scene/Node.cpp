@@ -180,7 +180,7 @@ void Node::fail(std::string_view message) const {
 }
 
 Node parseYaml(const std::filesystem::path& file) {
-    const auto bytes = readFile(file);
+    const auto bytes = readFile(file, Assets::LARGEST);
     if (!bytes) throw DataError(fmt::format("{}:1: cannot be read", file.string()));
     std::istringstream stream(maskGroups(asText(*bytes)));
     TreeBuilder builder(file);

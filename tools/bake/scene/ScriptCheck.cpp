@@ -26,7 +26,8 @@ void checkScripts(const SceneFile& scene, std::span<const fs::path> codeFolders)
     std::vector<std::string> known;
     for (const fs::path& folder : codeFolders) {
         for (const fs::path& path : fs::recursive_directory_iterator(folder)) {
-            if (path.extension() == ".cpp") addDeclaredScripts(asText(readFile(path).value_or(Bytes{})), known);
+            if (path.extension() == ".cpp")
+                addDeclaredScripts(asText(readFile(path, Assets::LARGEST).value_or(Bytes{})), known);
         }
     }
     for (const SceneFile::Object& object : scene.objects) {

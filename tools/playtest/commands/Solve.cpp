@@ -52,7 +52,7 @@ bool solve(const CommandOptions& options) {
 }
 
 bool replay(const CommandOptions& options) {
-    const auto text = readFile(options.file);
+    const auto text = readFile(options.file, Assets::LARGEST);
     if (!text) throw std::invalid_argument(fmt::format("cannot read {}", options.file.string()));
     const Trace trace = Trace::fromText(std::string(asText(*text)));
     Playthrough game(trace.setup);
