@@ -37,6 +37,7 @@ struct Walk {
     int columns, rows;
     const std::function<bool(int, int)>& walled;
     std::vector<int>& arrivals;
+    int end;
     std::string swipes;
 
     int next(int cell, char way) const {
@@ -53,7 +54,7 @@ struct Walk {
         if (left == 0) return true;
         for (const char way : std::string_view("LRUD")) {
             const int to = next(cell, way);
-            if (to < 0 || arrivals[to] == 0) continue;
+            if (to < 0 || arrivals[to] == 0 || (to == end && left > 1)) continue;
             --arrivals[to];
             swipes.push_back(way);
             if (from(to, left - 1)) return true;
@@ -67,10 +68,10 @@ struct Walk {
 }  // namespace
 
 std::optional<std::string> play::walkArrivals(int columns, int start, std::vector<int> arrivals,
-                                              const std::function<bool(int, int)>& walled) {
+                                              const std::function<bool(int, int)>& walled, int end) {
     int left = 0;
     for (const int each : arrivals) left += each;
-    Walk walk{columns, static_cast<int>(arrivals.size()) / columns, walled, arrivals, {}};
+    Walk walk{columns, static_cast<int>(arrivals.size()) / columns, walled, arrivals, end, {}};
     if (!walk.from(start, left)) return std::nullopt;
     return walk.swipes;
 }

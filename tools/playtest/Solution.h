@@ -205,6 +205,11 @@ public:
     /// taken to start elsewhere, or a press put all out) it plans again from what is lit.
     void strokeThrough(std::span<const std::string_view> buttons, std::span<const std::string_view> paths);
 
+    /// Walks the figure of a maze over every lamp as often as its bulbs show, and last onto the star. The maze bears
+    /// the walls (`wall` clues that name two cells, counted row by row), the bulbs and the star; `places` are where the
+    /// figure stands on each cell.
+    void lightEveryCap(Part maze, std::span<const std::string_view> places, Part figure);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.
@@ -282,9 +287,9 @@ bool registerCourse(std::string scene, CoursePlan plan);
 
 /// Swipes (L, R, U, D) over a board of cells, `columns` to a row and numbered row by row from the top left, that go
 /// from `start` and arrive at each cell as often as `arrivals` asks, all of them and no more; `walled` tells where a
-/// wall parts two neighbours. Nothing when no such walk exists.
+/// wall parts two neighbours; a walk that is to end on `end` arrives there last. Nothing when no such walk exists.
 std::optional<std::string> walkArrivals(int columns, int start, std::vector<int> arrivals,
-                                        const std::function<bool(int from, int to)>& walled = {});
+                                        const std::function<bool(int from, int to)>& walled = {}, int end = -1);
 
 /// The swipe from a place on the screen to its neighbour beside, above or below it. Pixels count upwards.
 std::string swipeToward(Vec2 from, Vec2 to);

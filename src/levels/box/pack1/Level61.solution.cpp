@@ -64,8 +64,8 @@ HX_SOLUTION(Level61) {
         player.tapEach({"p101Tile04", "p101Tile00", "p101Tile09", "p101Tile10", "p101Tile11", "p101Tile07"});
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("RLDR");
+        // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
+        player.lightEveryCap(Box::p123, Box::p123_PlayerLocList, Box::p123_Player);
     });
     player.openBox();
 }

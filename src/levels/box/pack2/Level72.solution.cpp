@@ -24,8 +24,8 @@ HX_SOLUTION(Level72) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("RLDDRUURDD");
+        // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
+        player.lightEveryCap(Box::p126, Box::p126_PlayerLocList, Box::p126_Player);
     });
     player.openBox();
 }

@@ -1,4 +1,7 @@
+#include "LevelBase78Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase78Parts;
 
 HX_COURSE(Level78, .button = "p103Button0", .tracker = "p103Tracker", .speed = 0.25f, .rests = {0.335f, 0.665f})
 
@@ -21,10 +24,8 @@ HX_SOLUTION(Level78) {
     });
     // Down the left and back lights its lamps, then along the top, down the middle and back by the right.
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("DDU");
-        player.look("a lamp lit twice");
-        player.swipe("URRLDRLDR");
+        // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
+        player.lightEveryCap(Box::p129, Box::p129_PlayerLocList, Box::p129_Player);
     });
     player.openBox();
 }

@@ -1,4 +1,7 @@
+#include "LevelBase89Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase89Parts;
 
 HX_SOLUTION(Level89) {
     player.puzzle(0, [&] {
@@ -26,10 +29,8 @@ HX_SOLUTION(Level89) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("RRRD");
-        player.look("a lamp lit once of two");
-        player.swipe("DLRULUDLDDLUUDDRRR");
+        // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
+        player.lightEveryCap(Box::p132, Box::p132_PlayerLocList, Box::p132_Player);
     });
     player.openBox();
 }

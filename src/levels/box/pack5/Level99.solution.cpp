@@ -136,8 +136,8 @@ HX_SOLUTION(Level99) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("RDLRDLRLDRRULRUURDDD");
+        // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
+        player.lightEveryCap(Box::p135, Box::p135_PlayerLocList, Box::p135_Player);
     });
     player.openBox();
 }

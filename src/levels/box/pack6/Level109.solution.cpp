@@ -80,11 +80,8 @@ HX_SOLUTION(Level109) {
                          [&] { return place(0) == 0 && place(1) == 0 && place(2) == 0 && place(3) == 0; });
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // Worked out on the board: each lamp is stepped on as often as its bulbs show, the walls drawn, to the star.
-        player.swipe("DDDDRRR");
-        player.look("a lamp lit once of two");
-        player.swipe("LLLURRLUUURRRDDDLUULUDDDUURDDRD");
+        // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
+        player.lightEveryCap(Box::p138, Box::p138_PlayerLocList, Box::p138_Player);
     });
     player.openBox();
 }

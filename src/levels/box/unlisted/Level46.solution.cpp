@@ -1,4 +1,7 @@
+#include "LevelBase46Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase46Parts;
 
 HX_SOLUTION(Level46) {
     player.puzzle(0, [&] {
@@ -23,11 +26,8 @@ HX_SOLUTION(Level46) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // Worked out on the board: each lamp is stepped on as often as its bulbs show, the walls drawn, to the star.
-        player.swipe("DDDDRRR");
-        player.look("a lamp lit once of two");
-        player.swipe("LLLURRLUUURRRDDDLUULUDDDUURDDRD");
+        // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
+        player.lightEveryCap(Box::p138, Box::p138_PlayerLocList, Box::p138_Player);
         // The glass over the frame slides open, and the jigsaw piece behind it comes out.
         player.watch("SecretGlass");
         player.watch("ItemPlatePickup");
