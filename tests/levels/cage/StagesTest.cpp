@@ -86,6 +86,17 @@ TEST(CageStages, TheCurrentPuzzleFollowsTheHintRanksAndNotTheTable) {
     EXPECT_FALSE(stages.done("last"));
 }
 
+TEST(CageStages, TheUsualRowsFollowTheTableUnlessItWritesThemItself) {
+    Scripted script;
+    const auto usual = [&](std::string_view name) {
+        return Stage{.name = name, .each = [&script, name] { script.calls += "usual " + std::string(name) + ", "; }};
+    };
+    const std::vector<Stage> defaults{usual("x"), usual("y"), usual("z")};
+    CageStages stages({{.name = "z", .each = [&] { script.calls += "own z, "; }}, script.stage("a"), {.name = "y"}},
+                      defaults);
+    EXPECT_EQ(script.event(stages), "own z, ausual y, usual x, ") << "a row without steps places the usual one";
+}
+
 TEST(CageStages, RefuseABrokenTable) {
     const auto run = [] { return true; };
     const std::vector<std::pair<std::string_view, std::vector<Stage>>> broken{

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "game/Game.h"
 #include "game/LevelDelegates.h"
@@ -13,12 +15,14 @@ namespace hx {
 /// The frame that runs a cage (docs/cages.md). A level derives from it and brings:
 ///
 /// - members and a constructor, which are its set-up: a new object is made for every play, after the binding;
-/// - `CageStages stages`, its steps for every event, among them `cage.takeGem` and `cage.processSecretNote`, which
-///   also tell the puzzle that a hint would show;
+/// - `CageStages stages`, its steps for every event, made from its table and `cageRows()`: the rows `gem1`, `gem2`,
+///   `gem3` and `secretNote` (`cage.takeGem` and `cage.processSecretNote`), which a table writes only where it differs;
 /// - `std::vector<ZoomPair> viewsAfterWholeCage`, if it has close-ups that rank after the whole cage, as a secret may;
 /// - `static constexpr CageOptions options`, if it differs from the usual cage.
 template <class Level, class Binding>
 class CageLevel : public Binding {
+    static constexpr std::array<std::string_view, 3> gemRows{"gem1", "gem2", "gem3"};
+
 public:
     static constexpr CageOptions options{};
 
@@ -50,6 +54,18 @@ public:
     }
 
 protected:
+    /// What every cage's table holds unless it says otherwise: a gem is taken when it is tapped, and the note once its
+    /// door has opened.
+    static std::vector<Stage> cageRows() {
+        std::vector<Stage> rows;
+        for (int gem = 1; gem <= 3; ++gem) {
+            rows.push_back(
+                {.name = gemRows[gem - 1], .each = [gem] { cage.takeGem(gem, Level::options.gemLaunch[gem - 1]); }});
+        }
+        rows.push_back({.name = "secretNote", .each = [] { cage.processSecretNote(); }});
+        return rows;
+    }
+
     static inline CageShell cage;
     static inline std::unique_ptr<Level> level;
 };

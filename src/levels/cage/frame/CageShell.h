@@ -12,6 +12,8 @@ namespace hx {
 struct CageOptions {
     /// The gems that cannot be taken until the level makes them usable.
     std::array<bool, 3> lockedGems{false, true, true};
+    /// How fast each gem sets off along its forward axis.
+    std::array<float, 3> gemLaunch{1, 1, 1};
     /// The note cannot be taken before its door is half open. Without this only the door's collider shields it.
     bool locksNote = true;
     /// The note is gone once it has been read, and not only once it has been collected.

@@ -8,7 +8,16 @@
 
 namespace hx {
 
-CageStages::CageStages(std::vector<Stage> stages) {
+CageStages::CageStages(std::vector<Stage> stages, std::vector<Stage> defaults) {
+    for (Stage& fallback : defaults) {
+        const auto named = std::ranges::find(stages, fallback.name, &Stage::name);
+        if (named == stages.end()) {
+            stages.push_back(std::move(fallback));
+        } else if (!named->run && !named->each) {
+            named->run = std::move(fallback.run);
+            named->each = std::move(fallback.each);
+        }
+    }
     for (Stage& stage : stages) {
         if (rowOf(stage.name) >= 0) throw std::invalid_argument(fmt::format("The stage {} comes twice", stage.name));
         if (!stage.run == !stage.each)

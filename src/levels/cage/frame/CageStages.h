@@ -43,8 +43,9 @@ struct Stage {
 class CageStages {
 public:
     /// Refuses a name that is given twice, an `after` that names no stage, a stage that waits for itself, and hints
-    /// whose ranks leave a gap.
-    explicit CageStages(std::vector<Stage> stages);
+    /// whose ranks leave a gap. `defaults` are rows that every table has: a row of the table with the same name stands
+    /// in for one, and takes its steps where it has none of its own; the others follow the table.
+    explicit CageStages(std::vector<Stage> stages, std::vector<Stage> defaults = {});
 
     /// One event.
     void run();

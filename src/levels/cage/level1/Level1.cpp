@@ -29,7 +29,7 @@ bool processBolt(Element* bolt, Element* rotor, const ElementList& track) {
 }  // namespace
 
 Level1::Level1()
-    : stages(table()),
+    : stages(table(), cageRows()),
       arrowsPuzzle1(arrowGrid(prog2_List, progHint2_List, arrows1, {3, 2})),
       arrowsPuzzle2(arrowGrid(prog1_List, progHint_List, arrows2, {1, 1})),
       arrowsPuzzle3(arrowGrid(prog3_List, progHint3_List, arrows3, {2, 2})) {
@@ -117,12 +117,8 @@ std::vector<Stage> Level1::table() {
                  if (thirdKey.process()) Key->usable = true;
                  return checkTakeItem(Key, itemKey);
              }},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Door", .run = [this] { return processGem2Door(); }, .usable = {gem2}},
-        {.name = "gem2", .each = [] { cage.takeGem(2); }},
         {.name = "gem3Doors", .run = [this] { return processGem3Doors(); }},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
         {.name = "unlockNotice", .after = {"boxTop3Back"}, .each = [this] { unlockNotice.process(); }},
     };
 }

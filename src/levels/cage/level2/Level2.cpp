@@ -42,7 +42,7 @@ bool LockBox::processBack() const {
 }
 
 Level2::Level2()
-    : stages(table()),
+    : stages(table(), cageRows()),
       swapPuzzle1({.swapElements = equateP1_List,
                    .swapValues = listOf(sums1Values),
                    .places = equateP1Zoom_List,
@@ -113,15 +113,11 @@ std::vector<Stage> Level2::table() {
                  return takeBehind(leverBoxDoors_01, keyPickup1, itemKey1);
              },
          .hint = 4},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Door", .each = [this] { processGem2Door(); }},
-        {.name = "gem2", .each = [] { cage.takeGem(2); }},
         {.name = "gem3Lock",
          .run = [this] { return processGem3Lock(); },
          .unusable = gem3Slider_List,
          .usable = {gem3}},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
         {.name = "secret", .each = [this] { secret.process(); }},
     };
 }

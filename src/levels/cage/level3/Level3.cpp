@@ -66,7 +66,7 @@ std::vector<std::vector<ColorSquareColor>> Level3::ringSolution() {
 }
 
 Level3::Level3()
-    : stages(table()),
+    : stages(table(), cageRows()),
       arrowBoxPuzzle1({.window = Box1WindowEmpty,
                        .arrows = gridOf(GridPart_List),
                        .arrowSpacing = 0.053f,
@@ -164,12 +164,8 @@ std::vector<Stage> Level3::table() {
          .unusable = {rotationTop, rotationBot, rotationTopArea, rotationBotArea},
          .usable = {KeyPickup}},
         {.name = "key", .after = {"wheels"}, .run = [this] { return processKey(); }, .hint = 6},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Lock", .each = [this] { gem2Lock.processLever(); }},
-        {.name = "gem2", .each = [] { cage.takeGem(2, 0.3f); }},
         {.name = "gem3Lock", .each = [this] { gem3Lock.processLever(); }},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
     };
 }
 

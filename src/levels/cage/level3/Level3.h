@@ -30,6 +30,9 @@ struct ArrowBox {
 /// buttons, which open the lever's cupboard; with the lever in, the rotator box's wheels free the key.
 class Level3 : public CageLevel<Level3, LevelBase3> {
 public:
+    /// The second gem sets off slowly.
+    static constexpr CageOptions options{.gemLaunch = {1, 0.3f, 1}};
+
     Level3();
 
     /// The grids of tiles, cell (column, row) being tile 57 - 8 * row + column.

@@ -39,7 +39,7 @@ PointMap Level4::moverGrid() {
 }
 
 Level4::Level4()
-    : stages(table()),
+    : stages(table(), cageRows()),
       squareRotator1({.rotator = p1Rotator,
                       .places = empPuzzle1_List,
                       .squares = p1Mover_List,
@@ -115,9 +115,7 @@ std::vector<Stage> Level4::table() {
         {.name = "key2", .after = {"ring2"}, .run = [this] { return processTopSliders(); }, .hint = 3},
         {.name = "keyBits", .run = [this] { return processKeyBits(); }, .plays = {keyBox}, .hint = 7},
         {.name = "keyDoor", .after = {"keyBits"}, .run = [this] { return processKeyDoor(); }, .hint = 8},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Door", .run = [this] { return gem2Lock.processLever(); }},
-        {.name = "gem2", .each = [] { cage.takeGem(2); }},
         {.name = "gem3Lock",
          .run =
              [this] {
@@ -126,8 +124,6 @@ std::vector<Stage> Level4::table() {
                  return gem3Lock.process();
              },
          .plays = {gem3Door}},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
     };
 }
 

@@ -68,7 +68,7 @@ squareGridMover Level5::gridOf(int grid) {
                             .buttonSpeedMulti = 1.5f});
 }
 
-Level5::Level5() : stages(table()) {
+Level5::Level5() : stages(table(), cageRows()) {
     initItems({nullptr, keyPickup, pickupStar, gem4Pickup, gem5Pickup, gem6Pickup},
               {itemWand, itemKey, itemStar, itemGem4, itemGem5, itemGem6});
     registerZoomAreas({puzzle1Zoom, puzzle2Zoom, puzzle3Zoom, combLockZoom, diamond4Zoom, diamond5Zoom, diamond6Zoom,
@@ -125,12 +125,8 @@ std::vector<Stage> Level5::table() {
          .hint = 2},
         {.name = "starSocket", .after = {"grid3"}, .run = [this] { return processStarSocket(); }, .hint = 3},
         {.name = "diamonds", .run = [this] { return processDiamonds(); }, .hint = 4},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
-        {.name = "gem2", .each = [] { cage.takeGem(2); }},
         {.name = "gem3Lock", .run = [this] { return processGem3Lever(); }},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
     };
 }
 

@@ -22,7 +22,7 @@ void playBack(Element* part) {
 
 }  // namespace
 
-Level6::Level6() : stages(table()) {
+Level6::Level6() : stages(table(), cageRows()) {
     initItems({nullptr, keyPickup, coin1, coin2Pickup, pickupItem1},
               {itemWand, itemKey, itemCoin1, itemCoin2, itemRound});
     registerZoomAreas({coin1Zoom,
@@ -50,13 +50,9 @@ std::vector<Stage> Level6::table() {
          .plays = {owlBox},
          .hint = 4},
         {.name = "owlSliders", .after = {"headReturn"}, .run = [this] { return processOwlSliders(); }},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
-        {.name = "gem2", .each = [] { cage.takeGem(2); }},
         {.name = "gem3Lock",
          .run = [this] { return gem3Lock.processWheel(-gem3Door->gameObject->right(), {.radius = 0.05f}); }},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
         {.name = "secret",
          .each =
              [this] {

@@ -51,7 +51,7 @@ void releaseAndPlay(Element* part, float limit, Element* follower) {
 
 }  // namespace
 
-Level7::Level7() : stages(table()) {
+Level7::Level7() : stages(table(), cageRows()) {
     initItems({nullptr, keyPickup, rotatorPickup, coinPickup}, {itemWand, itemKey, itemRotator, itemCoin});
     registerZoomAreas({doorZoom,
                        puzzle2Zoom,
@@ -78,7 +78,7 @@ std::vector<Stage> Level7::table() {
              }},
         {.name = "ring", .after = {"sliders"}, .run = [this] { return processRing(); }},
         {.name = "coin", .after = {"ring"}, .run = [this] { return processCoinDoors(); }, .hint = 0},
-        {.name = "secretGem", .after = {"sliders"}, .run = [this] { return processSecretGem(); }},
+        {.name = "gem3", .after = {"sliders"}, .run = [this] { return processSecretGem(); }},
         {.name = "puzzle2", .run = [this] { return processBoxPuzzle2(); }, .hint = 1},
         {.name = "reveal", .run = [this] { return processReveal(); }, .hint = 2},
         {.name = "discs",
@@ -97,10 +97,7 @@ std::vector<Stage> Level7::table() {
              }},
         {.name = "handle", .after = {"discs"}, .run = [this] { return processHandle(); }, .usable = {Key}},
         {.name = "key", .after = {"handle"}, .run = [] { return checkTakeItem(Key, itemKey); }, .hint = 4},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
-        {.name = "gem2", .each = [] { cage.takeGem(2); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
     };
 }
 

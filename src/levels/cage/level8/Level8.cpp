@@ -16,7 +16,7 @@ bool restsAtAny(const Element* part, std::span<const int> stops) {
 
 }  // namespace
 
-Level8::Level8() : stages(table()) {
+Level8::Level8() : stages(table(), cageRows()) {
     initItems({nullptr, keyPickup, box1Pickup, box2Pickup, box3Pickup},
               {itemWand, itemKey, itemCube1, itemCube2, itemCube3});
     registerZoomAreas({hint1Zoom,
@@ -63,12 +63,8 @@ std::vector<Stage> Level8::table() {
          .run = [this] { return processKeyDoor(); },
          .hint = 4,
          .hintTest = [] { return !isAtStart(keyDoor); }},
-        {.name = "gem1", .each = [] { cage.takeGem(1); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processWheel(-gem2Door->gameObject->right()); }},
-        {.name = "gem2", .each = [] { cage.takeGem(2); }},
         {.name = "gem3Lock", .run = [this] { return processGem3Rotator(); }},
-        {.name = "gem3", .each = [] { cage.takeGem(3); }},
-        {.name = "secretNote", .each = [] { cage.processSecretNote(); }},
     };
 }
 
