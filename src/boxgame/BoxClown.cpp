@@ -47,7 +47,7 @@ void endJump() {
 }  // namespace
 
 void BoxClown::ClownInit() {
-    clown = BoxStage::spawnAtBox(clownPrefabs[BoxLook::packIndex / 2]);
+    clown = BoxStage::spawnAtBox(clownPrefabs[Game::packIndex / 2]);
     clownAnimator = clown->get<Animator>();
     clownPlayTime = 0;
     BoxStage::show(clown, false);
@@ -104,7 +104,7 @@ void BoxClown::ClownLightingInit() {
 void BoxClown::ClownLightingToggle(bool isActive) {
     BoxStage::show(evilShineParticles, isActive);
     BoxStage::show(evilShineLight, isActive);
-    const PackData& pack = packData[BoxLook::packIndex];
+    const PackData& pack = packData[Game::packIndex];
     BoxStage::tintMist(isActive ? pack.mistClownColor : pack.mistNormalColor, true);
 }
 

@@ -49,7 +49,7 @@ const AudioLibHexcrate& sounds() {
 }
 
 const LoadedAudioClip& packVariant(const AudioClips& clips) {
-    return clips[BoxLook::packIndex % clips.size()];
+    return clips[Game::packIndex % clips.size()];
 }
 
 void playAnyOf(const AudioClips& clips, MixerGroup group) {

@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Actions.h"
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
+#include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "game/Game.h"
 
@@ -51,6 +53,10 @@ void windCrank(Element* crank) {
 
 }  // namespace
 
+HX_UI_OPERATIONS(BoxDebug, ButtonClickSanityPlus, ButtonClickSanityMinus, ButtonClickSanityLight, ButtonClickSanityText,
+                 ButtonClickSanityClown, ButtonClickSanityBox, ButtonClickSanityDirt, ButtonClickSanityDrunk,
+                 ButtonClickGetAllJigsawPieces);
+
 void BoxDebug::DebugInit() {
     const Game& game = *Game::instance;
     Game::clownPlayToggle = Game::endingToggle = Game::showSceneNameFlag = false;
@@ -80,6 +86,50 @@ void BoxDebug::DebugUpdate(Element* camOverview, Element* top) {
     }
     if (!handleDebugFlag) return;
     if (Element* crank = findCrank()) windCrank(crank);
+}
+
+void BoxDebug::ButtonClickSanityPlus() {
+    HexcrateUtils::SanityIncreaseOne();
+}
+
+void BoxDebug::ButtonClickSanityMinus() {
+    HexcrateUtils::SanityDecreaseOne();
+}
+
+void BoxDebug::ButtonClickSanityLight() {
+    triggerSanityEvent(BoxSanity::SanityLight);
+}
+
+void BoxDebug::ButtonClickSanityText() {
+    triggerSanityEvent(BoxSanity::SanityText);
+}
+
+void BoxDebug::ButtonClickSanityClown() {
+    triggerSanityEvent(BoxSanity::SanityClown);
+}
+
+void BoxDebug::ButtonClickSanityBox() {
+    triggerSanityEvent(BoxSanity::SanityLevitation);
+}
+
+void BoxDebug::ButtonClickSanityDirt() {
+    triggerSanityEvent(BoxSanity::SanityDirt);
+}
+
+void BoxDebug::ButtonClickSanityDrunk() {
+    triggerSanityEvent(BoxSanity::SanityDrunkCam);
+}
+
+void BoxDebug::triggerSanityEvent(int event) {
+    // The panel is there in every scene, but only a box has these events.
+    if (HexcrateUtils::boxElement) HexcrateUtils::TriggerSanityEvent(event);
+    Game::instance->ButtonClickDebugToggle();
+}
+
+void BoxDebug::ButtonClickGetAllJigsawPieces() {
+    PlayerSave::current->jigsawCollected.fill(1);
+    HexcrateUtils::OnJigsawPickup(0, true);
+    Game::instance->ButtonClickDebugToggle();
 }
 
 }  // namespace hx

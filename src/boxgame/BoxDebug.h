@@ -12,6 +12,20 @@ struct BoxDebug {
     static void DebugInit();
     static void DebugUpdate(Element* camOverview, Element* top);
     static void DebugLevelFinish() {}
+
+    // The panel's buttons for the box rules. Those that start an event or bring the pieces close the panel.
+    static void ButtonClickSanityPlus();
+    static void ButtonClickSanityMinus();
+    static void ButtonClickSanityLight();
+    static void ButtonClickSanityText();
+    static void ButtonClickSanityClown();
+    static void ButtonClickSanityBox();
+    static void ButtonClickSanityDirt();
+    static void ButtonClickSanityDrunk();
+    static void ButtonClickGetAllJigsawPieces();
+
+private:
+    static void triggerSanityEvent(int event);
 };
 
 }  // namespace hx

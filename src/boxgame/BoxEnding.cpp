@@ -60,7 +60,7 @@ void openBox(Element* camOverview, Element* top) {
 
     SceneObject* whisp = BoxStage::spawnAtBox("whisp");
     whisp->forEach<ParticleSystem>([](ParticleSystem& system) { system.object().setActive(true); });
-    BoxStage::tintMist(packData[BoxLook::packIndex].mistWhispColor);
+    BoxStage::tintMist(packData[Game::packIndex].mistWhispColor);
     box::playAnyOf(box::sounds().boxSuccess, MixerGroup::HX_SFX_BOX);
 }
 

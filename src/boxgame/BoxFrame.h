@@ -14,8 +14,6 @@ namespace hx {
 struct BoxFrame {
     /// How fast a side's progress light follows its puzzle, per second.
     static constexpr float frameLightSpeed = 0.7f;
-    /// Seconds that the glow of a flying gem shard lasts.
-    static constexpr float gemShardParticleDuration = 8;
     /// The emission colour of dark metal parts that are to glow.
     static inline const Color MetalDarkHighlightColor{94 / 255.f, 94 / 255.f, 94 / 255.f, 1};
 

@@ -30,7 +30,7 @@ void raiseHands() {
     SceneObject* hands = BoxStage::spawnAtBox("hands");
     if (box::standsOnRealTable()) {
         hands->forEach<ParticleSystem>([](ParticleSystem& system) {
-            system.startColor = packData[BoxLook::packIndex].portalHandsColor;
+            system.startColor = packData[Game::packIndex].portalHandsColor;
             system.object().setLocalScale(system.object().localScale() * Game::cageArScale);
         });
     }

@@ -18,7 +18,7 @@ constexpr int hiddenPiecesForAchievement = 3;
 constexpr float counterStaySeconds = 3;
 
 std::string packCountText() {
-    return fmt::format("{}/{}", BoxJigsaw::GetJigsawPiecesCount(BoxLook::packIndex), BoxJigsaw::jigsawPiecesPerPack);
+    return fmt::format("{}/{}", BoxJigsaw::GetJigsawPiecesCount(Game::packIndex), BoxJigsaw::jigsawPiecesPerPack);
 }
 
 void reportAchievements() {

@@ -54,11 +54,13 @@ void shrinkRoomEffects() {
     scaleToRealTable(BoxStage::volumetricLightFake);
 }
 
+[[maybe_unused]] const bool qualityHandedIn = (GameQuality::applyToRoom = &BoxLook::SetQualityLevel, true);
+
 }  // namespace
 
 void BoxLook::PackColorsInit() {
-    packIndex = packOfLevel();
-    const PackData& pack = packData[packIndex];
+    Game::packIndex = packOfLevel();
+    const PackData& pack = packData[Game::packIndex];
 
     BoxStage::tintMist(pack.mistNormalColor);
     if (auto* spot = firstUnder<Light>(BoxStage::spotlightAndBeamLight)) spot->color = pack.spotlightAndBeamLightColor;

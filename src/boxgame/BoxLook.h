@@ -9,8 +9,6 @@ class SceneObject;
 
 /// The mist, lights and table around the box: their pack colours, quality and placement.
 struct BoxLook {
-    /// The pack of the running level, 0 to 5. Boxes outside the campaign count as pack 0.
-    static inline int packIndex = 0;
     static inline Ref<SceneObject> skyboxGO;
 
     static void PackColorsInit();

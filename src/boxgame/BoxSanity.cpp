@@ -66,10 +66,10 @@ void BoxSanity::OnSanityEvent() {
     Game::instance->startRoutine(events.at(nextSanityEventIndex)());
 
     if (Game::isArMode()) {
-        nextSanityEventIndex = nextEventOnRealTable(nextSanityEventIndex, BoxLook::packIndex);
+        nextSanityEventIndex = nextEventOnRealTable(nextSanityEventIndex, Game::packIndex);
         return;
     }
-    nextSanityEventIndex = (nextSanityEventIndex + 1) % (BoxLook::packIndex + 1);
+    nextSanityEventIndex = (nextSanityEventIndex + 1) % (Game::packIndex + 1);
     if (nextSanityEventIndex == SanityText) nextSanityEventTime -= textComesSooner;
 }
 

@@ -32,7 +32,7 @@ void BoxSides::CurrentCameraUpdate() {
 }
 
 void BoxSides::PuzzleFinishedInit() {
-    blockCameraMovement = false;
+    Game::blockCameraMovement = false;
     puzzleFinished = {};
     const auto glass =
         std::ranges::find_if(LevelBase::elements, [](Element* element) { return element->localName == "SecretGlass"; });
@@ -40,7 +40,7 @@ void BoxSides::PuzzleFinishedInit() {
 }
 
 void BoxSides::PuzzleFinishedUpdate(std::span<const int> puzzleDonePercentage, std::span<const int> stepsCount) {
-    if (Input::pointerWentDown()) blockCameraMovement = false;
+    if (Input::pointerWentDown()) Game::blockCameraMovement = false;
 
     const bool glassOpened = stepsCount.size() == 2 && SecretGlass && !LevelBase::isAtStart(SecretGlass);
     const int count = static_cast<int>(std::min(puzzleDonePercentage.size(), puzzleFinished.size()));
@@ -53,7 +53,7 @@ void BoxSides::PuzzleFinishedUpdate(std::span<const int> puzzleDonePercentage, s
         BoxAudio::CheckForSadApplause(puzzle);
         if (behindGlass) continue;  // The player stays to take what the glass held.
         Game::UnzoomCamera();
-        blockCameraMovement = true;
+        Game::blockCameraMovement = true;
     }
 }
 

@@ -16,8 +16,6 @@ struct BoxSides {
     static inline Ref<Element> currentCamera;
     /// Set the first time a puzzle is complete, and never cleared within a level.
     static inline std::array<bool, 4> puzzleFinished{};
-    /// Keeps the finger that finished a puzzle from orbiting the camera, until the next press.
-    static inline bool blockCameraMovement = false;
     /// In some levels the third puzzle is done when this glass opens.
     static inline Ref<Element> SecretGlass;
 

@@ -4,9 +4,7 @@ namespace hx {
 
 void HexcrateUtils::forget() {
     initDone = false;
-    packIndex = 0;
     puzzleFinished = {};
-    blockCameraMovement = false;
     swipeUp = swipeDown = swipeLeft = swipeRight = false;
     inputPos = {0, 0};
     handsIntroDone = false;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "boxgame/HexcrateUtils.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
@@ -147,7 +146,7 @@ void GameCamera::startCamera() {
 
 void GameCamera::dragOrbit() {
     if (!Game::isNormalMode() || cameraZoomed || cameraInIntroModeTimer > 0 || Game::isDraggingItem()) return;
-    if (Game::isAnyMenuOpen() || Game::isMenuScene() || HexcrateUtils::blockCameraMovement) return;
+    if (Game::isAnyMenuOpen() || Game::isMenuScene() || blockCameraMovement) return;
 
     const Vec2 change = LevelBase::changeRelative;
     MoveRestriction* const move = cameraRestrictions.move;
@@ -256,6 +255,7 @@ void GameCamera::forgetCamera() {
     currentZoomCamera = currentZoomElement = nullptr;
     cameraRestrictions = {};
     closeUpShare = 0;
+    blockCameraMovement = false;
 }
 
 }  // namespace hx

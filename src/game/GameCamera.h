@@ -52,6 +52,8 @@ struct GameCamera {
     static inline float normalCameraDistanceTarget = 0;
 
     static inline bool cameraZoomed = false;
+    /// Keeps the finger that finished a puzzle from orbiting the camera, until the next press.
+    static inline bool blockCameraMovement = false;
     /// How far the view has gone from the orbit's framing to a close-up's, from 0 to 1, on a screen wider than its
     /// column.
     static inline float closeUpShare = 0;

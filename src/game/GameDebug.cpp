@@ -1,6 +1,5 @@
 #include "game/GameDebug.h"
 
-#include "boxgame/HexcrateUtils.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Actions.h"
@@ -13,9 +12,7 @@ namespace hx {
 
 HX_UI_OPERATIONS(Game, ButtonClickDebugToggle, ButtonClickRestart, ButtonClickLevelSelect, ButtonClickNextLevel,
                  ButtonClickClownPlay, ButtonClickEnding, ButtonClickStopTimeToggle, ButtonClickShowTimeToggle,
-                 ButtonClickSceneNameToggle, ButtonClickSanityPlus, ButtonClickSanityMinus, ButtonClickSanityLight,
-                 ButtonClickSanityText, ButtonClickSanityClown, ButtonClickSanityBox, ButtonClickSanityDirt,
-                 ButtonClickSanityDrunk, ButtonClickGetAllJigsawPieces, ButtonClickSolveAllJigsawPuzzles);
+                 ButtonClickSceneNameToggle, ButtonClickSolveAllJigsawPuzzles);
 
 void GameDebug::findDebugTools(SceneObject& canvas) {
     SceneObject& tools = *canvas.require("DebugTools");
@@ -71,50 +68,6 @@ void GameDebug::ButtonClickStopTimeToggle() {
 void GameDebug::ButtonClickSceneNameToggle() {
     showSceneNameFlag = !showSceneNameFlag;
     sceneNameText->text = showSceneNameFlag ? Scenes::activeName() : "";
-}
-
-void GameDebug::ButtonClickSanityPlus() {
-    HexcrateUtils::SanityIncreaseOne();
-}
-
-void GameDebug::ButtonClickSanityMinus() {
-    HexcrateUtils::SanityDecreaseOne();
-}
-
-void GameDebug::ButtonClickSanityLight() {
-    triggerSanityEvent(BoxSanity::SanityLight);
-}
-
-void GameDebug::ButtonClickSanityText() {
-    triggerSanityEvent(BoxSanity::SanityText);
-}
-
-void GameDebug::ButtonClickSanityClown() {
-    triggerSanityEvent(BoxSanity::SanityClown);
-}
-
-void GameDebug::ButtonClickSanityBox() {
-    triggerSanityEvent(BoxSanity::SanityLevitation);
-}
-
-void GameDebug::ButtonClickSanityDirt() {
-    triggerSanityEvent(BoxSanity::SanityDirt);
-}
-
-void GameDebug::ButtonClickSanityDrunk() {
-    triggerSanityEvent(BoxSanity::SanityDrunkCam);
-}
-
-void GameDebug::triggerSanityEvent(int event) {
-    // The panel is there in every scene, but only a box has these events.
-    if (HexcrateUtils::boxElement) HexcrateUtils::TriggerSanityEvent(event);
-    ButtonClickDebugToggle();
-}
-
-void GameDebug::ButtonClickGetAllJigsawPieces() {
-    PlayerSave::current->jigsawCollected.fill(1);
-    HexcrateUtils::OnJigsawPickup(0, true);
-    ButtonClickDebugToggle();
 }
 
 void GameDebug::ButtonClickSolveAllJigsawPuzzles() {

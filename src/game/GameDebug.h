@@ -37,23 +37,11 @@ struct GameDebug {
     void ButtonClickStopTimeToggle();
     static void ButtonClickShowTimeToggle() { showTimeFlag = !showTimeFlag; }
     void ButtonClickSceneNameToggle();
-    static void ButtonClickSanityPlus();
-    static void ButtonClickSanityMinus();
-    void ButtonClickSanityLight();
-    void ButtonClickSanityText();
-    void ButtonClickSanityClown();
-    void ButtonClickSanityBox();
-    void ButtonClickSanityDirt();
-    void ButtonClickSanityDrunk();
-    void ButtonClickGetAllJigsawPieces();
     void ButtonClickSolveAllJigsawPuzzles();
 
 protected:
     void findDebugTools(SceneObject& canvas);
     static void forgetDebugFlags();
-
-private:
-    void triggerSanityEvent(int event);
 };
 
 }  // namespace hx

@@ -1,6 +1,5 @@
 #include "game/GamePickups.h"
 
-#include "boxgame/HexcrateUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -114,7 +113,7 @@ void GamePickups::spawnGemParticles(SceneObject* parentTransform) {
     SceneObject* const glow = Scenes::instantiateTemplate("gemShardGlow", parentTransform);
     glow->setLocalPosition(Vec3(0));
     if (Game::isArMode()) glow->setLocalScale(glow->localScale() * Game::cageArScale);
-    glow->destroy(HexcrateUtils::gemShardParticleDuration);
+    glow->destroy(gemShardParticleDuration);
 }
 
 Vec3 GamePickups::RectTransformCenterToScreenSpace(const ui::Rect* rect, const Camera*) {

@@ -12,6 +12,8 @@ namespace hx {
 /// Records what the player finds, and shows a secret note. A position without a slot in the save records nothing.
 struct GamePickups {
     static constexpr int GEMS_PER_LEVEL = 3;
+    /// Seconds that the glow of a flying gem shard lasts.
+    static constexpr float gemShardParticleDuration = 8;
     static constexpr std::array<std::string_view, 6> secretNoteSprites{"spells/TheKing",   "spells/TheRoad",
                                                                        "spells/TheSea",    "spells/TheButterfly",
                                                                        "spells/ThePotion", "spells/TheGem"};

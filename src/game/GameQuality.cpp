@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "boxgame/HexcrateUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/PostProcessVolume.h"
 #include "engine/scene/RenderSettings.h"
@@ -58,7 +57,7 @@ void GameQuality::applyGraphicsQualityLevel() {
     if (aboveLow) aboveLow->setActive(level != static_cast<int>(GraphicsQualityLevel::Low));
     if (highOnly) highOnly->setActive(level == static_cast<int>(GraphicsQualityLevel::High));
     CustomSizeRenderTarget::screenPercentage = CustomSizeRenderTarget::screenScaleForQualityLevel(level);
-    HexcrateUtils::SetQualityLevel(savedQualityLevel());
+    if (applyToRoom) applyToRoom(savedQualityLevel());
     qualityButton->require<ui::Text>("Label")->text = Localization::lookupInDictionary(LEVEL_LABELS[level]);
 }
 

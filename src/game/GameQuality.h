@@ -17,6 +17,8 @@ struct GameQuality {
     Ref<SceneObject> qualityButton;
     /// What the room lights and draws above Low, and at High alone. A scene may have neither.
     Ref<SceneObject> aboveLow, highOnly;
+    /// What a quality level does to the room's mist and the box's lights, which the box rules hand in.
+    static inline void (*applyToRoom)(GraphicsQualityLevel level) = nullptr;
 
     /// The saved level, brought into range.
     static GraphicsQualityLevel savedQualityLevel();

@@ -1,6 +1,5 @@
 #include "game/GameScreens.h"
 
-#include "boxgame/HexcrateUtils.h"
 #include "engine/ui/Actions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -125,7 +124,7 @@ void GameScreens::ShowNotesScreen() {
 void GameScreens::ShowNotesScreenThisPack() {
     ShowNotesScreen();
     // Page 0 is the prologue.
-    notesScreenRefrence->moveToPage(HexcrateUtils::packIndex + 1);
+    notesScreenRefrence->moveToPage(Game::packIndex + 1);
 }
 
 void GameScreens::closeNote() {

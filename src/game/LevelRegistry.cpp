@@ -104,7 +104,7 @@ std::string LevelRegistry::faceLabel(int position) {
 }
 
 void LevelRegistry::forgetCampaign() {
-    currentSelectedLevel = levelThatWasLastStarted = levelAfterTutorial = currentPuzzle = 0;
+    currentSelectedLevel = levelThatWasLastStarted = levelAfterTutorial = currentPuzzle = packIndex = 0;
     gameToMenu = {};
 }
 

@@ -55,6 +55,8 @@ struct LevelRegistry {
     static inline int levelAfterTutorial = 0;
     /// The puzzle that the camera faces, which is the one a hint shows.
     static inline int currentPuzzle = 0;
+    /// The pack of the running box, 0 to 5, which the box rules set. Boxes outside the campaign count as pack 0.
+    static inline int packIndex = 0;
     static inline GameToMenu gameToMenu;
 
     /// Null, with a line in the log, for an index that has no level.

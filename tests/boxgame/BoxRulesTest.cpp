@@ -69,7 +69,7 @@ TEST(BoxRules, TheSideInViewChoosesTheHintAndAFinishedPuzzleBacksOut) {
     box.secondsUntil([] { return Rules::puzzleFinished[0]; });
     box.player.waitFrame();
     EXPECT_FALSE(Game::cameraZoomed);
-    EXPECT_TRUE(Rules::blockCameraMovement);
+    EXPECT_TRUE(Game::blockCameraMovement);
     EXPECT_EQ(Rules::currentCamera, nullptr);
     EXPECT_EQ(Game::currentPuzzle, 1);
 }
@@ -151,7 +151,7 @@ TEST(BoxRules, ThePackFollowsThePositionAndTintsTheRoom) {
     for (const auto& [position, pack] : {std::pair{37, 3}, {59, 5}, {60, 0}, {-1, 0}, {500, 0}}) {
         Game::currentSelectedLevel = position;
         Rules::PackColorsInit();
-        EXPECT_EQ(Rules::packIndex, pack) << position;
+        EXPECT_EQ(Game::packIndex, pack) << position;
         EXPECT_EQ(Scenes::find("TableTop")->get<MeshRenderer>()->material.color, packData[pack].tableTopColor);
     }
 }

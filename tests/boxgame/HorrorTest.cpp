@@ -41,7 +41,7 @@ TEST(Horror, TheRotationGrowsWithThePack) {
     box.player.wait(0.1f);
     for (const Case& each : cases) {
         PlayerSave::current->gameMode = each.mode;
-        Rules::packIndex = each.pack;
+        Game::packIndex = each.pack;
         Rules::TriggerSanityEvent(each.events[0]);
         for (int expected : each.events) {
             EXPECT_EQ(Rules::nextSanityEventIndex, expected) << "pack " << each.pack;

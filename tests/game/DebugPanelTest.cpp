@@ -34,7 +34,7 @@ struct DebugPanel : testing::Test, BoxGame {
 };
 
 TEST_F(DebugPanel, StartsEachEventTheJumpAndTheEnding) {
-    Rules::packIndex = 5;
+    Game::packIndex = 5;
     const std::array labels{"Flicker", "Whisper", "Visit", "Levitate", "Dirt", "Sway"};
     for (int event = 0; event < std::ssize(labels); ++event) {
         choose(labels[event]);

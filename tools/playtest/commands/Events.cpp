@@ -34,22 +34,22 @@ void finishAllOthers(PlayerSave& save, int position) {
 
 const std::vector<Show> shows{
     {"intro", "", {0.2f, 2, 4.1f, 4.4f, 4.8f, 5.3f, 5.8f, 7.5f}},
-    {"light", "ButtonClickSanityLight", {0.1f, 0.8f, 1.5f, 2}},
-    {"text", "ButtonClickSanityText", {1.5f, 4, 8, 10.7f}},
-    {"apparition", "ButtonClickSanityClown", {0.8f, 1.4f, 2.2f, 3.2f}},
-    {"levitation", "ButtonClickSanityBox", {0.4f, 0.9f, 1.5f, 2.2f}},
-    {"dirt", "ButtonClickSanityDirt", {0.5f}},
-    {"lens", "ButtonClickSanityDrunk", {1, 2.3f, 3.7f, 5.2f}},
-    {"sway", "ButtonClickSanityDrunk", {0.3f, 0.9f, 2.5f, 4.8f}, lowerQuality},
-    {"jump", "ButtonClickClownPlay", {0.5f, 2, 2.35f, 2.6f, 3.2f, 4.2f, 4.6f, 5.1f}},
-    {"ending", "ButtonClickEnding", {0.4f, 1.2f, 2.5f, 4.5f, 7, 9, 11.2f, 13}},
-    {"epilogue", "ButtonClickEnding", {2, 4.3f, 5, 5.7f, 6.7f, 7.2f, 7.6f, 8.2f, 18}, finishAllOthers},
+    {"light", "BoxDebug.ButtonClickSanityLight", {0.1f, 0.8f, 1.5f, 2}},
+    {"text", "BoxDebug.ButtonClickSanityText", {1.5f, 4, 8, 10.7f}},
+    {"apparition", "BoxDebug.ButtonClickSanityClown", {0.8f, 1.4f, 2.2f, 3.2f}},
+    {"levitation", "BoxDebug.ButtonClickSanityBox", {0.4f, 0.9f, 1.5f, 2.2f}},
+    {"dirt", "BoxDebug.ButtonClickSanityDirt", {0.5f}},
+    {"lens", "BoxDebug.ButtonClickSanityDrunk", {1, 2.3f, 3.7f, 5.2f}},
+    {"sway", "BoxDebug.ButtonClickSanityDrunk", {0.3f, 0.9f, 2.5f, 4.8f}, lowerQuality},
+    {"jump", "Game.ButtonClickClownPlay", {0.5f, 2, 2.35f, 2.6f, 3.2f, 4.2f, 4.6f, 5.1f}},
+    {"ending", "Game.ButtonClickEnding", {0.4f, 1.2f, 2.5f, 4.5f, 7, 9, 11.2f, 13}},
+    {"epilogue", "Game.ButtonClickEnding", {2, 4.3f, 5, 5.7f, 6.7f, 7.2f, 7.6f, 8.2f, 18}, finishAllOthers},
 };
 
 std::string debugButtonFor(const std::string& operation) {
     std::string name;
     Game::instance->debugPanel->forEach<ui::Button>([&](const ui::Button& button) {
-        if (std::ranges::count(button.onClick.calls, "Game." + operation) > 0) name = button.object().name;
+        if (std::ranges::count(button.onClick.calls, operation) > 0) name = button.object().name;
     });
     if (name.empty()) throw PlayFailure("the debug panel has no button for " + operation);
     return "DebugPanel/Buttons/" + name;

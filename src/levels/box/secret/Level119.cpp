@@ -151,7 +151,7 @@ void Level119::startEnding() {
     Game::setCameraRestrictions({.move = &HexcrateUtils::moveRestrictionNowhere, .noZoom = true, .noBack = true});
     setAnimationClip(top, box::clipCount(top) - 1);
     play(top, {.speed = lidSpeed, .delay = lidDelay});
-    BoxStage::tintMist(packData[BoxLook::packIndex].mistWhispColor);
+    BoxStage::tintMist(packData[Game::packIndex].mistWhispColor);
     Audio::playRandomSound(Game::instance->audioLibHX->boxSuccess, {.group = MixerGroup::HX_SFX_BOX});
     Audio::playRandomSound(Game::instance->audioLibHX->endingLoopGood,
                            {.loop = true, .group = MixerGroup::HX_SFX_ENDING_LOOPS});
