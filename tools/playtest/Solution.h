@@ -210,6 +210,12 @@ public:
     /// figure stands on each cell.
     void lightEveryCap(Part maze, std::span<const std::string_view> places, Part figure);
 
+    /// Walks the figure of a chase past chasers that step once for each of its steps: each cell bears the numbers of
+    /// the steps after which a chaser stands on it, and a step must not meet one, before or after. Where the maze shows
+    /// a star the figure is walked to it; else it outlasts the chasers' rounds.
+    void outrunChasers(Part maze, std::span<const std::string_view> places, Part figure,
+                       std::span<const std::string_view> chasers);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

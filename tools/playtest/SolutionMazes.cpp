@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ranges>
 #include <sstream>
@@ -30,68 +31,164 @@ struct Cells {
     }
 };
 
-/// The figure stands beside the middle of its cell, where the star lies on the last: the places are moved over by
-/// as much. A star that lies off the board, on a sign, is passed over.
-Cells cellsOf(const Player& player, std::span<const std::string_view> places, const std::vector<Drawn>& stars) {
+/// The places of the figure lie alike in their cells, and the maze's middle is that of its cells: the places are moved
+/// over by as much.
+Cells cellsOf(const Player& player, std::span<const std::string_view> places, Part maze) {
     Cells cells;
-    for (const std::string_view place : places) cells.pixels.push_back(player.see(place).pixel);
-    const auto offBoard = [&](const Drawn& star) {
-        const Vec2 nearest =
-            *std::ranges::min_element(cells.pixels, {}, [&](Vec2 cell) { return distance(cell, star.pixel); });
-        return star.pixel - nearest;
-    };
-    if (stars.empty()) player.fail("the maze shows no star");
-    cells.aside = offBoard(std::ranges::min(stars, {}, [&](const Drawn& star) { return length(offBoard(star)); }));
+    Vec2 sum{0};
+    for (const std::string_view place : places) {
+        cells.pixels.push_back(player.see(place).pixel);
+        sum += cells.pixels.back();
+    }
+    if (cells.pixels.size() < 2) player.fail("the maze's cells are not in sight");
+    cells.aside = player.see(maze).pixel - sum / static_cast<float>(cells.pixels.size());
     for (Vec2& cell : cells.pixels) cell += cells.aside;
     std::ranges::sort(cells.pixels, [](Vec2 a, Vec2 b) { return std::abs(a.y - b.y) > 4 ? a.y > b.y : a.x < b.x; });
     cells.columns = static_cast<int>(
         std::ranges::count_if(cells.pixels, [&](Vec2 cell) { return std::abs(cell.y - cells.pixels.front().y) <= 4; }));
+    if (cells.pixels.size() % cells.columns != 0) player.fail("the maze's cells do not stand in rows");
     return cells;
+}
+
+/// The pairs of cells that a wall parts, by their numbers row by row.
+struct Walls {
+    std::vector<std::pair<int, int>> pairs;
+
+    bool parts(int one, int other) const {
+        return std::ranges::find(pairs, std::pair{std::min(one, other), std::max(one, other)}) != pairs.end();
+    }
+};
+
+Walls wallsOf(const Player& player, Part maze) {
+    Walls walls;
+    for (const Drawn& wall : player.drawn(maze, "wall")) {
+        std::istringstream ends(wall.value);
+        int one = 0, other = 0;
+        if (!(ends >> one >> other)) player.fail("a wall that parts no two cells");
+        walls.pairs.emplace_back(std::min(one, other), std::max(one, other));
+    }
+    return walls;
+}
+
+/// The cell of the star that lies on the board; another may stand on a sign beside it.
+int starOf(const Player& player, const Cells& cells, Part maze) {
+    const std::vector<Drawn> stars = player.drawn(maze, "star");
+    if (stars.empty()) player.fail("the maze shows no star");
+    const auto offCentre = [&](const Drawn& star) {
+        return std::ranges::min(cells.pixels |
+                                std::views::transform([&](Vec2 cell) { return distance(cell, star.pixel); }));
+    };
+    const int cell = cells.at(std::ranges::min(stars, {}, offCentre).pixel);
+    if (cell < 0) player.fail("no star lies on the maze");
+    return cell;
+}
+
+/// The cell that a swipe leads to, or -1.
+int nextCell(const Cells& cells, const Walls& walls, int cell, char way) {
+    const int columns = cells.columns, rows = static_cast<int>(cells.pixels.size()) / columns;
+    const int row = cell / columns, column = cell % columns;
+    int to = -1;
+    if (way == 'L' && column > 0) to = cell - 1;
+    if (way == 'R' && column < columns - 1) to = cell + 1;
+    if (way == 'U' && row > 0) to = cell - columns;
+    if (way == 'D' && row < rows - 1) to = cell + columns;
+    return to >= 0 && !walls.parts(cell, to) ? to : -1;
 }
 
 }  // namespace
 
 void Player::lightEveryCap(Part maze, std::span<const std::string_view> places, Part figure) {
-    const Cells cells = cellsOf(*this, places, drawn(maze, "star"));
-    if (cells.pixels.size() < 2 || cells.pixels.size() % cells.columns != 0) fail("the maze's cells are not in sight");
-    std::vector<std::pair<int, int>> walls;
-    for (const Drawn& wall : drawn(maze, "wall")) {
-        std::istringstream ends(wall.value);
-        int one = 0, other = 0;
-        if (!(ends >> one >> other)) fail("a wall that parts no two cells");
-        walls.emplace_back(one, other);
-    }
+    const Cells cells = cellsOf(*this, places, maze);
+    const Walls walls = wallsOf(*this, maze);
     // A lamp is stepped on once for each bulb that it shows, and the star is stepped on last.
     std::vector<int> arrivals(cells.pixels.size(), 0);
     for (const Drawn& mark : drawn(maze, "symbol")) {
         if (const int cell = cells.at(mark.pixel); mark.value == bulb && cell >= 0) ++arrivals[cell];
     }
-    // The star on the board lies in the middle of its cell.
-    const std::vector<Drawn> stars = drawn(maze, "star");
-    const Drawn& star = std::ranges::min(stars, {}, [&](const Drawn& each) {
-        return std::ranges::min(cells.pixels |
-                                std::views::transform([&](Vec2 cell) { return distance(cell, each.pixel); }));
-    });
-    const int end = cells.at(star.pixel);
-    if (end < 0) fail("no star lies on the maze");
+    const int end = starOf(*this, cells, maze);
     arrivals[end] = 1;
     const int start = cells.at(see(figure).pixel + cells.aside);
     if (start < 0) fail("the figure is not on the maze");
-    const auto walled = [&](int from, int to) {
-        return std::ranges::find(walls, std::pair{std::min(from, to), std::max(from, to)}) != walls.end() ||
-               std::ranges::find(walls, std::pair{std::max(from, to), std::min(from, to)}) != walls.end();
-    };
+    const auto walled = [&](int from, int to) { return walls.parts(from, to); };
     const auto walk = walkArrivals(cells.columns, start, arrivals, walled, end);
-    if (!walk) {
-        std::string counts;
-        for (const int each : arrivals) counts += std::to_string(each);
-        fail(fmt::format("no walk over the lamps ends on the star: {} from {} to {}, {} walls", counts, start, end,
-                         walls.size()));
-    }
+    if (!walk) fail("no walk over the lamps ends on the star");
     const size_t first = std::min<size_t>(3, walk->size());
     swipe(walk->substr(0, first));
     look("first lamps");
     swipe(walk->substr(first));
+}
+
+void Player::outrunChasers(Part maze, std::span<const std::string_view> places, Part figure,
+                           std::span<const std::string_view> chasers) {
+    const Cells cells = cellsOf(*this, places, maze);
+    const Walls walls = wallsOf(*this, maze);
+    // Each cell shows the steps after which a chaser stands on it.
+    std::vector<std::vector<int>> steps(cells.pixels.size());
+    int last = 0;
+    for (const Drawn& mark : drawn(maze, "symbol")) {
+        int step = 0;
+        const char* end = mark.value.data() + mark.value.size();
+        const auto [stop, error] = std::from_chars(mark.value.data(), end, step);
+        const int cell = cells.at(mark.pixel);
+        if (error != std::errc() || stop != end || cell < 0) continue;
+        steps[cell].push_back(step);
+        last = std::max(last, step);
+    }
+    if (last == 0) fail("the cells show no steps of the chasers");
+    for (const std::string_view chaser : chasers) {
+        if (const int cell = cells.at(see(chaser).pixel + cells.aside); cell >= 0) steps[cell].push_back(0);
+    }
+    // With a star, the chasers go round and round, and the last step brings them back to where they set off. Without
+    // one, the figure is to outlast their rounds.
+    const bool toStar = !drawn(maze, "star").empty();
+    const int goal = toStar ? starOf(*this, cells, maze) : -1, rounds = toStar ? last : last + 1;
+    // A step must not meet a chaser, neither on the cell where it stands nor on the one where it comes to.
+    const auto taken = [&](int cell, int step) {
+        const auto& there = steps[cell];
+        return std::ranges::find(there, step % rounds) != there.end() ||
+               (toStar && step % rounds == 0 && std::ranges::find(there, last) != there.end());
+    };
+    const int start = cells.at(see(figure).pixel + cells.aside);
+    if (start < 0) fail("the figure is not on the maze");
+    // The fewest steps, over the cell and the step of the rounds.
+    const int states = static_cast<int>(cells.pixels.size()) * rounds;
+    std::vector<std::pair<int, char>> cameFrom(states, {-1, ' '});
+    std::vector<int> queue{start * rounds};
+    cameFrom[queue[0]] = {queue[0], ' '};
+    int reached = -1;
+    for (size_t next = 0; next < queue.size() && reached < 0; ++next) {
+        const int cell = queue[next] / rounds, step = queue[next] % rounds;
+        if (!toStar && step == last) continue;
+        for (const char way : std::string_view("LRUD")) {
+            const int to = nextCell(cells, walls, cell, way);
+            if (to < 0 || taken(to, step) || taken(to, step + 1)) continue;
+            const int state = to * rounds + (step + 1) % rounds;
+            if (cameFrom[state].first >= 0) continue;
+            cameFrom[state] = {queue[next], way};
+            queue.push_back(state);
+            if (toStar ? to == goal : step + 1 == last) reached = state;
+        }
+    }
+    if (reached < 0) fail(toStar ? "no way past the chasers leads to the star" : "no way outlasts the chasers' rounds");
+    std::string way;
+    for (int state = reached; state != start * rounds; state = cameFrom[state].first) way += cameFrom[state].second;
+    std::ranges::reverse(way);
+    // A figure that meets a chaser is sent back to the start at once; one that is through may be out of sight as the
+    // box turns away.
+    const auto through = [&] {
+        return !see(figure).shown || cells.at(see(figure).pixel + cells.aside) == reached / rounds;
+    };
+    // A step that a shake or the dark held up may meet a chaser after all: then all start over.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        swipe(way.substr(0, 1));
+        if (attempt == 0) look("first step");
+        swipe(way.substr(1));
+        waitUntilStill(figure);
+        if (through()) return;
+        waitUntil("the figure back at the start", [&] { return cells.at(see(figure).pixel + cells.aside) == start; });
+        waitUntilStill(figure);
+    }
+    fail("the chasers keep meeting the figure");
 }
 
 }  // namespace hx::play

@@ -1,4 +1,7 @@
+#include "LevelBase74Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase74Parts;
 
 HX_SOLUTION(Level74) {
     player.puzzle(0, [&] {
@@ -18,11 +21,8 @@ HX_SOLUTION(Level74) {
         }
     });
     player.puzzle(1, [&] {
-        // Written out.
-        // The figure keeps off the cell that the killer leaves and the one that it comes to, as each cell numbers them.
-        player.swipe("R");
-        player.look("step");
-        player.swipe("LRDUDL");
+        // Outlasting the killer's round: each cell shows after which steps it stands there.
+        player.outrunChasers(Box::p130, Box::p130_PlayerLocList, Box::p130_Player, Box::p130_KillerList);
     });
     player.puzzle(2, [&] {
         // Written out.

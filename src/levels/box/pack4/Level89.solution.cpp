@@ -5,12 +5,8 @@ using Box = hx::LevelBase89Parts;
 
 HX_SOLUTION(Level89) {
     player.puzzle(0, [&] {
-        // Written out.
-        // The chasers leave the top row free: wait there, off the cells that each shows for the step before and the
-        // step after, until the way down the right is clear.
-        player.swipe("R");
-        player.look("first step");
-        player.swipe("LRLRRDD");
+        // Past the chasers to the star: each cell shows after which steps they stand on it.
+        player.outrunChasers(Box::p136, Box::p136_PlayerLocList, Box::p136_Player, Box::p136_KillerList);
     });
     player.puzzle(1, [&] {
         // Wound all the way and let go, the valve lights one button at each of its stops; each is pressed while lit.

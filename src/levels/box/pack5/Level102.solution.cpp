@@ -1,4 +1,7 @@
+#include "LevelBase102Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase102Parts;
 
 HX_COURSE(Level102, .button = "p142_Button0", .tracker = "p142_Tracker", .speed = 0.12f, .rests = {0.4f, 0.72f},
           .backRate = 0.05f)
@@ -6,12 +9,8 @@ HX_COURSE(Level102, .button = "p142_Button0", .tracker = "p142_Tracker", .speed 
 HX_SOLUTION(Level102) {
     player.puzzle(0, [&] { player.runCourse("Level102"); });
     player.puzzle(1, [&] {
-        // Written out.
-        // The cells say after which steps each chaser stands on them. The middle is free after the eighth step; the
-        // way there runs along the top, back to the left corner, and down through the left middle.
-        player.swipe("R");
-        player.look("first step");
-        player.swipe("RDULLRD");
+        // Past the chasers to the star: each cell shows after which steps they stand on it.
+        player.outrunChasers(Box::p143, Box::p143_PlayerLocList, Box::p143_Player, Box::p143_KillerList);
     });
     player.puzzle(2, [&] {
         // Written out.

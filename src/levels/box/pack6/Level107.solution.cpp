@@ -11,13 +11,8 @@ using Box = hx::LevelBase107Parts;
 
 HX_SOLUTION(Level107) {
     player.puzzle(0, [&] {
-        // Written out.
-        // Each cell shows after which steps each chaser stands on it. Worked out on the board: down the left column
-        // to the bottom, one step right, then back and forth between the two bottom cells at the left until the
-        // diamond has left the middle and the triangle the bottom row, and along the bottom to the star.
-        player.swipe("D");
-        player.look("first step");
-        player.swipe("DDRULRLDRRR");
+        // Past the chasers to the star: each cell shows after which steps they stand on it.
+        player.outrunChasers(Box::p148, Box::p148_PlayerLocList, Box::p148_Player, Box::p148_KillerList);
     });
     player.puzzle(1, [&] {
         // Up the gauge, the sign of the button that raises each fifth of the bar, from the bottom: each is held until
