@@ -102,6 +102,9 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A: {snap: 1}", ":4: expected 'hotspots' beside 'snap'"},
         {"- A: {hotspots: 3, stop: 3}", ":4: expected the number of one of its 3 hotspots, from 0"},
         {"- A: {stop: 1, current: 0.5}", ":4: expected 'stop' or 'current', not both"},
+        {"- AZoom\nzooms: [AZoom]", ":5: the zoom area 'AZoom' has no camera named after it; expected {AZoom: camera}"},
+        {"- A\nzooms: {A: A}", ":5: expected a list of names, each alone or as {name: other}"},
+        {"- A\nitems: [{B: A}]", ":5: no bound object is named 'B'"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
@@ -266,6 +269,21 @@ children:
     // The areas are bound after the dials, so the set-up waits until every object is.
     EXPECT_LT(header.find("Dial2Click = registerElement"), header.find("Dial1->area"));
     EXPECT_THAT(header, Not(HasSubstr("Dial1Click->")));
+}
+
+TEST_F(SceneCompilerTest, GivesTheItemsAndTheZoomAreasInTheirOrder) {
+    const std::string header = bake::writeBinding(source
+                                                      .compile(R"(
+root: Cage_13
+items: [itemWand, {itemKey: KeyPickup}]
+zooms: [doorZoom, {boxZoom: camBox}, lidZoom]
+children: [itemWand, itemKey, KeyPickup, lidZoom#area, camLid, doorZoom#area, boxZoom#area, camDoor, camBox]
+)")
+                                                      .binding);
+    EXPECT_THAT(header, HasSubstr("initItems({nullptr, KeyPickup}, {itemWand, itemKey});\n"
+                                  "        registerZoomArea(doorZoom, camDoor);\n"
+                                  "        registerZoomArea(boxZoom, camBox);\n"
+                                  "        registerZoomArea(lidZoom, camLid);\n"));
 }
 
 TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {

@@ -102,6 +102,8 @@ public:
         for (size_t k = 0; k < fields.size(); ++k) byName[withoutTag(localName(binding.objects[k].path))].push_back(k);
     }
 
+    bool has(const std::string& name) const { return byName.contains(name); }
+
     const std::string& operator()(const std::string& name, Data::Source source) const {
         const auto found = byName.find(name);
         if (found == byName.end()) failAt(source, fmt::format("no bound object is named '{}'", name));
@@ -165,6 +167,35 @@ std::string startOf(const Binding::Object& object, const std::string& field, con
     if (start.glowsTo >= 0) line(fmt::format("{}->animateMaterialTo = {};", field, floatLiteral(start.glowsTo)));
     if (start.dissolves) line(field + "->animateDissolve = true;");
     if (start.spellHintFade) line(field + "->animateSpellHintFade = true;");
+    return lines;
+}
+
+/// The items, given to the inventory with their pick-ups, and then the zoom areas with their cameras, in the order of
+/// the file, where a tap on areas that overlap flies to the first.
+std::string itemsAndZoomsOf(const Binding& binding, const FieldFinder& fieldOf) {
+    std::vector<std::string> pickups, items;
+    for (const auto& [item, pickup, source] : binding.items) {
+        items.push_back(fieldOf(item, source));
+        pickups.push_back(pickup.empty() ? "nullptr" : fieldOf(pickup, source));
+    }
+    std::string lines;
+    if (!items.empty())
+        lines += fmt::format("        initItems({{{}}}, {{{}}});\n", fmt::join(pickups, ", "), fmt::join(items, ", "));
+    for (const auto& [area, written, source] : binding.zooms) {
+        std::string camera = written;
+        if (camera.empty()) {
+            constexpr std::string_view ending = "Zoom";
+            const size_t stem = area.size() - ending.size();
+            if (area.size() > ending.size() && area.ends_with(ending)) {
+                camera = "cam" + area.substr(0, stem);
+                camera[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(camera[3])));
+            }
+            if (camera.empty() || !fieldOf.has(camera))
+                failAt(source, fmt::format("the zoom area '{}' has no camera named after it; expected {{{}: camera}}",
+                                           area, area));
+        }
+        lines += fmt::format("        registerZoomArea({}, {});\n", fieldOf(area, source), fieldOf(camera, source));
+    }
     return lines;
 }
 
@@ -243,6 +274,7 @@ std::string writeBinding(const Binding& binding) {
     members += groups.members;
     setUp += groups.setUp;
     for (size_t k = 0; k < fields.size(); ++k) setUp += startOf(binding.objects[k], fields[k], fieldOf);
+    setUp += itemsAndZoomsOf(binding, fieldOf);
     return fmt::format(R"(// Written by the build from the level's scene file.
 #pragma once
 

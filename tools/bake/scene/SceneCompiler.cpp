@@ -13,8 +13,8 @@ namespace {
 
 constexpr int deepestShell = 16;
 constexpr std::string_view definitionKeys[] = {"let", "finishes", "parts", "shells"};
-constexpr std::string_view sceneKeys[] = {"root",    "binding",  "shell", "with",  "tables",
-                                          "objects", "children", "sides", "params"};
+constexpr std::string_view sceneKeys[] = {"root",  "binding", "shell",    "with",  "tables", "items",
+                                          "zooms", "objects", "children", "sides", "params"};
 
 bool isDefinitionKey(const Node& entry) {
     return std::ranges::count(definitionKeys, entry.key) > 0;
@@ -32,6 +32,24 @@ bool hasPoint(const Node& node) {
     const bool pointed =
         !node.quoted && node.text.find('.') != node.text.npos && node.text.find("..") == node.text.npos;
     return pointed || std::ranges::any_of(node.items, hasPoint);
+}
+
+/// A list of names, each alone or with the one that goes with it: `[a, {b: c}]`.
+std::vector<Binding::Pair> pairsOf(const Node* list) {
+    std::vector<Binding::Pair> pairs;
+    if (!list) return pairs;
+    if (!list->isList()) list->fail("expected a list of names, each alone or as {name: other}");
+    for (const Node& entry : list->elements()) {
+        const Data::Source source{entry.file, entry.line};
+        if (entry.isScalar()) {
+            pairs.push_back({entry.text, "", source});
+        } else if (entry.isMap() && entry.items.size() == 1 && entry.items[0].isScalar()) {
+            pairs.push_back({entry.items[0].key, entry.items[0].text, source});
+        } else {
+            entry.fail("expected a name, or {name: other}");
+        }
+    }
+    return pairs;
 }
 
 /// The number at the end of a puzzle root's name.
@@ -163,6 +181,8 @@ private:
     void describeClass(const std::string& number) {
         const Node* name = file.find("binding");
         result.binding.className = !name ? "LevelBase" + number : name->text == "none" ? "" : name->text;
+        result.binding.items = pairsOf(file.find("items"));
+        result.binding.zooms = pairsOf(file.find("zooms"));
         const Node* tables = file.find("tables");
         if (!tables) return;
         for (const Node& table : tables->entries()) {

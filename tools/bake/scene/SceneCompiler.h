@@ -42,9 +42,17 @@ struct Binding {
         bool hasPoint = false;  ///< some number in it is written with a decimal point
     };
 
+    /// Two bound objects that the level names together; `second` may be empty.
+    struct Pair {
+        std::string first, second;
+        Data::Source source;
+    };
+
     std::string className;        ///< empty for a scene that has no such class
     std::vector<Object> objects;  ///< in the order of registration
     std::vector<Table> tables;
+    std::vector<Pair> items;  ///< each item of the inventory, and its pick-up in the scene
+    std::vector<Pair> zooms;  ///< each zoom area, and its camera where that is not named after it
 };
 
 struct CompiledScene {

@@ -33,9 +33,6 @@ Level1::Level1()
       arrowsPuzzle1(arrowGrid(prog2_List, progHint2_List, arrows1, {3, 2})),
       arrowsPuzzle2(arrowGrid(prog1_List, progHint_List, arrows2, {1, 1})),
       arrowsPuzzle3(arrowGrid(prog3_List, progHint3_List, arrows3, {2, 2})) {
-    initItems({nullptr, key1, key2, key3, Key}, {itemWand, itemKey1, itemKey2, itemKey3, itemKey});
-    registerZoomAreas({doorZoom, secretNoteZoom, p1Zoom, p2Zoom, p3Zoom, boxBot1Zoom, boxBot2Zoom, boxBot3Zoom,
-                       gem2Zoom, gem3Zoom, leversZoom, jigsawZoom});
     setUpUpperBoxes();
     setUpLowerBoxes();
 }

@@ -58,25 +58,6 @@ Level2::Level2()
                                    sumOf(equateP2Zoom_List, {5, 4, 1}, 6), sumOf(equateP2Zoom_List, {2, 5}, 2),
                                    sumOf(equateP2Zoom_List, {8, 3, 4}, 5), sumOf(equateP2Zoom_List, {7, 6, 1}, 3)},
                    .motion = tileMotion}) {
-    initItems({nullptr, keyPickup, keyPickup1, keyPickup2, keyPickup3},
-              {itemWand, itemKey, itemKey1, itemKey2, itemKey3});
-    registerZoomAreas({doorZoom,
-                       secretNoteZoom,
-                       {tubeDownZoom_01, camTubeDown_01},
-                       {tubeDownZoom_02, camTubeDown_02},
-                       {tubeDownZoom_03, camTubeDown_03},
-                       {tubeDownZoom_04, camTubeDown_04},
-                       {tubeTopZoom_01, camRiserTube_01},
-                       {tubeTopZoom_02, camRiserTube_02},
-                       {tubeTopZoom_03, camRiserTube_03},
-                       {tubeTopZoom_04, camRiserTube_04},
-                       boxPuzzle1Zoom,
-                       boxPuzzle2Zoom,
-                       gem2Zoom,
-                       gem3Zoom,
-                       leversMainZoom,
-                       keyPlaced3Zoom,
-                       {hiddenItemZoom, camHidden}});
     setUpTubes();
 }
 

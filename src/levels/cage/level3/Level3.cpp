@@ -105,22 +105,6 @@ Level3::Level3()
            .centre = empJoystick_03,
            .ways = {empJoystick_04, empJoystick_01, empJoystick_02, empJoystick_05},
            .grid = &arrowBoxPuzzle2} {
-    initItems({nullptr, nullptr, nullptr, mapPiece1, mapPiece2, mapPiece3, circlePickup},
-              {itemWand, itemKey, itemLever, itemMapPiece1, itemMapPiece2, itemMapPiece3, itemCoin});
-    registerZoomAreas({gem2Zoom,
-                       {boxBot1Zoom, camBoxBot1},
-                       {boxBot2Zoom, camBoxBot2},
-                       {boxBot3Zoom, camBoxBot3},
-                       {cornerPentagramArea, camPentagram},
-                       {cornerBallArea, camBall},
-                       {cornerPyramid, camPyramid},
-                       {cornerCubeArea, camCube},
-                       {p2Zoom, camP2},
-                       {p3Zoom, camP3},
-                       gem3Zoom,
-                       secretNoteZoom,
-                       doorZoom});
-
     for (Element* wheel : wheels.setup.dials) setToHotspot(wheel, wheelStartStop);
     rotatingColorPuzzle.enable();
     arrowBoxPuzzle1.enable();

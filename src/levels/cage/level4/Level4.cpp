@@ -66,20 +66,6 @@ Level4::Level4()
                       .solution = listOf(ring3Targets)}),
       starOrderEntry({.code = ranksFromOne(starOrder)}),
       frontEntry({.code = listOf(frontCode)}) {
-    initItems({nullptr, keyPickup, rot1Pickup, rot2Pickup, key1Pickup, key2Pickup, key3Pickup},
-              {itemWand, itemKey, itemRot1, itemRot2, itemKey1, itemKey2, itemKey3});
-    registerZoomAreas({puzzle1Zoom,
-                       puzzle2Zoom,
-                       puzzle3Zoom,
-                       {puzzle1LeftBoxZoom, camPuzzleLeft1Box},
-                       puzzle2BoxZoom,
-                       puzzle3BoxZoom,
-                       keyBoxZoom,
-                       gem2Zoom,
-                       gem3Zoom,
-                       secretNoteZoom,
-                       doorZoom});
-
     squareRotator1.enable();
 }
 

@@ -69,11 +69,6 @@ squareGridMover Level5::gridOf(int grid) {
 }
 
 Level5::Level5() : stages(table(), cageRows()) {
-    initItems({nullptr, keyPickup, pickupStar, gem4Pickup, gem5Pickup, gem6Pickup},
-              {itemWand, itemKey, itemStar, itemGem4, itemGem5, itemGem6});
-    registerZoomAreas({puzzle1Zoom, puzzle2Zoom, puzzle3Zoom, combLockZoom, diamond4Zoom, diamond5Zoom, diamond6Zoom,
-                       gem2Zoom, gem3Zoom, secretNoteZoom, doorZoom});
-
     for (int i = 0; i < 3; ++i) {
         sockets[i] = {.item = itemGemList[i],
                       .place = placeDiamondZoomList[i],

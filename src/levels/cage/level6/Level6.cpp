@@ -23,15 +23,6 @@ void playBack(Element* part) {
 }  // namespace
 
 Level6::Level6() : stages(table(), cageRows()) {
-    initItems({nullptr, keyPickup, coin1, coin2Pickup, pickupItem1},
-              {itemWand, itemKey, itemCoin1, itemCoin2, itemRound});
-    registerZoomAreas({coin1Zoom,
-                       {secretCoinZoom, camMagicPuzzle},
-                       {owlBoxZoom, camOwl},
-                       gem2Zoom,
-                       gem3Zoom,
-                       secretNoteZoom,
-                       doorZoom});
     for (Light* light : Light::all()) lights.emplace_back(light, light->intensity);
 }
 

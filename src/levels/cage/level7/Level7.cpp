@@ -52,15 +52,6 @@ void releaseAndPlay(Element* part, float limit, Element* follower) {
 }  // namespace
 
 Level7::Level7() : stages(table(), cageRows()) {
-    initItems({nullptr, keyPickup, rotatorPickup, coinPickup}, {itemWand, itemKey, itemRotator, itemCoin});
-    registerZoomAreas({doorZoom,
-                       puzzle2Zoom,
-                       revealHintZoom,
-                       keyZoom,
-                       slidersZoom,
-                       coin1Zoom,
-                       {secretCoinZoom, camSecretGem},
-                       secretNoteZoom});
     for (size_t i = 0; i < rotators_List.size(); ++i) setToHotspot(rotators_List[i], discStarts[i]);
 }
 

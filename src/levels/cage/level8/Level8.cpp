@@ -17,20 +17,6 @@ bool restsAtAny(const Element* part, std::span<const int> stops) {
 }  // namespace
 
 Level8::Level8() : stages(table(), cageRows()) {
-    initItems({nullptr, keyPickup, box1Pickup, box2Pickup, box3Pickup},
-              {itemWand, itemKey, itemCube1, itemCube2, itemCube3});
-    registerZoomAreas({hint1Zoom,
-                       sliders2Zoom,
-                       box2Zoom,
-                       hint2Zoom,
-                       place3Zoom,
-                       {box1Zoom, camPuzzle2},
-                       keyBoxZoom,
-                       gem2Zoom,
-                       gem3Zoom,
-                       secretNoteZoom,
-                       doorZoom});
-
     hootNetwork = networkOf({{empOwlSlider_1, empOwlSlider_2, empOwlSlider_3},
                              {empOwlSlider_4, empOwlSlider_5, empOwlSlider_6},
                              {empOwlSlider_7, empOwlSlider_8, empOwlSlider_9},
