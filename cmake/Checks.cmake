@@ -76,7 +76,8 @@ set_tests_properties(player-waits-refuses PROPERTIES PASS_REGULAR_EXPRESSION
 add_test(NAME layers-refuses COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/layers
   --planted src/framework/Planted.h ${CMAKE_CURRENT_SOURCE_DIR}/tests/scripts/UpwardDeclarations.fixture)
 set_tests_properties(layers-refuses PROPERTIES
-  PASS_REGULAR_EXPRESSION "Planted.h class Menu\nsrc/framework/Planted.h enum class BoxRules\n")
+  PASS_REGULAR_EXPRESSION
+  "Planted.h class Menu\nsrc/framework/Planted.h class TwoPlayerBox\nsrc/framework/Planted.h enum class BoxRules\n")
 
 # Without the table switch the game opens no socket of the network, in the menu or in a level.
 find_program(STRACE strace)
