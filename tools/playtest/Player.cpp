@@ -36,6 +36,9 @@ void Player::step(std::string_view name, const std::function<void()>& moves) {
         moves();
     } catch (const PlayFailure& failure) {
         throw PlayFailure(fmt::format("{}: {}", name, failure.what()));
+    } catch (const std::out_of_range& failure) {
+        // A solution that takes the first of the clues it sees, and sees none.
+        throw PlayFailure(fmt::format("{}: it looks for what is not to be seen ({})", name, failure.what()));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "playtest/Sight.h"
 
+#include <functional>
+
 #include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -83,17 +86,33 @@ const Element* elementAt(Vec2 pixel) {
     return pick(Game::pointerRay(pixel)).element;
 }
 
-const SceneObject* solidBefore(const Ray& ray, float touchDistance, const Element& element) {
-    const float distance = touchDistance - trimDepth;
+/// A solid, other than those that `passes` lets through, that the ray meets nearer than trim before the distance.
+static const SceneObject* solidWithin(const Ray& ray, float farthest,
+                                      const std::function<bool(const SceneObject&)>& passes) {
+    const float distance = farthest - trimDepth;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         if (!renderer->mesh || renderer->material.blend != Blend::Opaque || renderer->material.cutoff >= 1) continue;
         const SceneObject& object = renderer->object();
         const auto reach = ray.hitBounds(renderer->worldBounds());
-        if (!reach || *reach >= distance || object.isWithin(element.gameObject)) continue;
+        if (!reach || *reach >= distance || passes(object)) continue;
         const auto hit = renderer->mesh->hit(ray.transformed(inverse(object.worldMatrix())));
         if (hit && *hit < distance) return &object;
     }
     return nullptr;
+}
+
+const SceneObject* solidBefore(const Ray& ray, float touchDistance, const Element& element) {
+    return solidWithin(ray, touchDistance,
+                       [&](const SceneObject& object) { return object.isWithin(element.gameObject); });
+}
+
+bool isInSight(Vec3 worldPoint, Vec3 facing, const SceneObject& bearer) {
+    const Vec2 pixel = pixelOf(worldPoint);
+    if (!isOnScreen(pixel)) return false;
+    const Ray ray = Game::pointerRay(pixel);
+    if (facing != Vec3(0) && dot(facing, ray.direction) >= 0) return false;
+    return !solidWithin(ray, dot(worldPoint - ray.origin, ray.direction),
+                        [&](const SceneObject& object) { return &object == &bearer; });
 }
 
 std::optional<std::string> obstacle(const Element& element, Vec2 pixel) {

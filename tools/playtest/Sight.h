@@ -27,6 +27,10 @@ const Element* elementAt(Vec2 pixel);
 /// A solid, other than the element's own, that hides the place where the ray touches the element. Trim does not count.
 const SceneObject* solidBefore(const Ray& ray, float touchDistance, const Element& element);
 
+/// Whether a person sees that point of the bearer's drawing: it is on screen, faces the camera where `facing` (a way in
+/// the world) is given, and no solid but the bearer stands before it.
+bool isInSight(Vec3 worldPoint, Vec3 facing, const SceneObject& bearer);
+
 /// Why a press at this pixel would not be a fair touch of the element: off screen, under the interface, on something
 /// else, or hidden behind drawn geometry. Nothing when it would be.
 std::optional<std::string> obstacle(const Element& element, Vec2 pixel);

@@ -2,10 +2,13 @@
 #include <charconv>
 #include <cmath>
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawnClues.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
@@ -153,13 +156,18 @@ std::vector<Drawn> Player::drawn(Part part) const {
         const Element* bound = hx::Part::find(each.path);
         const SceneObject* object = bound ? bound->gameObject.get() : puzzleRoot()->findDescendant(each.path);
         if ((bound && !isVisible(*bound)) || !object || !object->activeInHierarchy()) continue;
+        // Its drawing must be on.
+        if (const auto* renderer = object->get<MeshRenderer>(); renderer && !renderer->enabled()) continue;
         const Vec3 eye = hx::Game::instance->sceneCamera->object().position();
+        // A clue is seen from the side it is drawn on, and only where nothing solid stands before its face.
+        const glm::mat3 turn = glm::inverseTranspose(glm::mat3(object->worldMatrix()));
         for (const DrawnClues::Clue& clue : each.clues) {
             const Vec3 world = object->toWorld(clue.at);
-            const Vec2 pixel = sight::pixelOf(world);
-            if (sight::isOnScreen(pixel)) {
-                seen.push_back({clue.kind, clue.value, pixel, clue.size, std::string(localName(each.path)),
-                                glm::distance(eye, world)});
+            const Vec3 face = object->toWorld(clue.seenAt);
+            const Vec3 facing = clue.facing == Vec3(0) ? Vec3(0) : normalize(turn * clue.facing);
+            if (sight::isInSight(face, facing, *object)) {
+                seen.push_back({clue.kind, clue.value, sight::pixelOf(world), clue.size,
+                                std::string(localName(each.path)), glm::distance(eye, world)});
             }
         }
     }

@@ -10,7 +10,7 @@ namespace hx {
 namespace {
 
 constexpr char separator = '\t';
-constexpr int fields = 5;
+constexpr int fields = 7;
 
 std::string escaped(std::string_view text) {
     std::string result;
@@ -59,8 +59,10 @@ std::string DrawnClues::write() const {
     std::string text;
     for (const Object& object : objects) {
         for (const Clue& clue : object.clues) {
-            text += fmt::format("{}\t{}\t{}\t{} {} {}\t{}\n", escaped(object.path), escaped(clue.kind),
-                                escaped(clue.value), clue.at.x, clue.at.y, clue.at.z, clue.size);
+            text +=
+                fmt::format("{}\t{}\t{}\t{} {} {}\t{}\t{} {} {}\t{} {} {}\n", escaped(object.path), escaped(clue.kind),
+                            escaped(clue.value), clue.at.x, clue.at.y, clue.at.z, clue.size, clue.facing.x,
+                            clue.facing.y, clue.facing.z, clue.seenAt.x, clue.seenAt.y, clue.seenAt.z);
         }
     }
     return text;
@@ -80,7 +82,8 @@ DrawnClues DrawnClues::read(std::string_view text) {
         const std::string path = unescaped(parts[0], line);
         if (drawn.objects.empty() || drawn.objects.back().path != path) drawn.objects.push_back({path, {}});
         drawn.objects.back().clues.push_back({unescaped(parts[1], line), unescaped(parts[2], line),
-                                              numbersOf<3>(parts[3], line), numbersOf<1>(parts[4], line).x});
+                                              numbersOf<3>(parts[3], line), numbersOf<1>(parts[4], line).x,
+                                              numbersOf<3>(parts[5], line), numbersOf<3>(parts[6], line)});
     }
     return drawn;
 }

@@ -17,6 +17,10 @@ struct DrawnClues {
         std::string value;  ///< the text, or the number as the scene wrote it
         Vec3 at{0};         ///< in the object's own space
         float size = 0;     ///< of a glyph, as written; 0 for the others
+        /// The way in the object's own space that it is drawn to be seen from; nothing where that is not known.
+        Vec3 facing{0};
+        /// A point of its drawing's face, in the object's own space, where a person sees it or not.
+        Vec3 seenAt{0};
     };
     struct Object {
         std::string path;  ///< under the puzzle root
@@ -25,7 +29,7 @@ struct DrawnClues {
 
     std::vector<Object> objects;
 
-    /// One line for each clue: path, kind, value, place and size, parted by tabs.
+    /// One line for each clue: path, kind, value, place, size, facing and the point where it is seen, parted by tabs.
     std::string write() const;
     /// Throws DataError on a line that it cannot read.
     static DrawnClues read(std::string_view text);

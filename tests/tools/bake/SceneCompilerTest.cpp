@@ -115,6 +115,11 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A\nP/Bx: [B]", ":5: 'P' has no child 'Bx'"},
         {"- A\nwith: {hal: 1}", ":5: the shell 'box' has no parameter 'hal'"},
         {"- A\ntables: {rows: [[1, 2], [3]]}", ":5: expected entries of one kind, and rows of one length"},
+        // A clue is what is drawn.
+        {"- A: {shapes: [{box: 1, finish: brass}, {clue: {mark: 1}}]}", ":4: a clue must be drawn"},
+        {"- A: {clue: {mark: 1}}", ":4: a clue must be drawn"},
+        {"- A: {shapes: [{clue: {mark: 1}, shapes: [{if: false, box: 1, finish: brass}]}]}",
+         ":4: a clue must be drawn"},
     };
     for (const auto& [text, message] : cases) {
         const std::string level = "root: Cage_1\nshell: box\nP/Box:\n" + text;
@@ -197,9 +202,10 @@ children:
   - Plaque:
       shapes:
         - {for: {k: 0..1}, glyph: "=order[k] + 1", size: 0.05, at: [0.1 * $k, 0], finish: brass}
-        - {clue: {mark: 0.5, wall: [[1, 2], [3, 4]]}, at: [0, 0.2]}
+        - {circle: 0.02, depth: 0.01, clue: {mark: 0.5, wall: [[1, 2], [3, 4]]}, at: [0, 0.2], finish: brass}
+        - {circle: 0.05, border: 0.01, depth: 0.02, clue: {turn: 1}, at: [0.3, 0], finish: brass}
       children:
-        - "Tile#area": {clue: {piece: 'a\tb'}}
+        - "Tile#area": {shapes: [{box: 0.1, finish: brass}], clue: {piece: 'a\tb'}}
   - Plain: {shapes: [{box: 0.1, finish: brass}]}
 )");
     const DrawnClues drawn = DrawnClues::read(compiled.clues.write());
@@ -207,16 +213,22 @@ children:
     EXPECT_EQ(drawn.objects[0].path, "Plaque");
     std::vector<std::string> clues;
     for (const DrawnClues::Clue& clue : drawn.objects[0].clues) clues.push_back(clue.kind + " " + clue.value);
-    EXPECT_THAT(clues, ElementsAre("symbol 3", "symbol 1", "mark 0.5", "wall 1 2", "wall 3 4"));
+    EXPECT_THAT(clues, ElementsAre("symbol 3", "symbol 1", "mark 0.5", "wall 1 2", "wall 3 4", "turn 1"));
     EXPECT_EQ(drawn.objects[0].clues[1].size, 0.05f);
     EXPECT_THAT(drawn.objects[0].clues[1].at, IsAt(-0.1f, 0, 0));
+    // Seen from out of the panel, on the face of what draws it: over its place, or round a ring nearest to it.
+    EXPECT_THAT(drawn.objects[0].clues[2].facing, IsAt(0, -1, 0));
+    EXPECT_THAT(drawn.objects[0].clues[2].seenAt, IsAt(0, -0.01f, 0.2f));
+    const DrawnClues::Clue& ring = drawn.objects[0].clues[5];
+    EXPECT_NEAR(ring.seenAt.y, -0.02f, 1e-4f);
+    EXPECT_NEAR(glm::distance(ring.seenAt, ring.at + Vec3(0, ring.seenAt.y, 0)), 0.045f, 0.006f);
     EXPECT_EQ(drawn.objects[1].path, "Plaque/Tile#area");
     EXPECT_EQ(drawn.objects[1].clues[0].value, R"(a\tb)");
 
     const std::string parts = bake::writeParts(compiled.binding);
     EXPECT_THAT(parts, HasSubstr(R"(static constexpr std::string_view Tile = "Tile";)"));
     EXPECT_THAT(parts, Not(HasSubstr("order")));
-    EXPECT_THROW(DrawnClues::read("Plaque\tsymbol\t1\t0 0\t0\n"), DataError);
+    EXPECT_THROW(DrawnClues::read("Plaque\tsymbol\t1\t0 0\t0\t0 0 0\t0 0 0\n"), DataError);
 }
 
 TEST_F(SceneCompilerTest, MakesAGroupOfEachButtonAndTheLightsThatItNames) {

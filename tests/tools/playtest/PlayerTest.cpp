@@ -43,6 +43,26 @@ TEST(ScriptedPlayer, RefusesWhatAPersonCouldNotTouch) {
                 ThrowsMessage<PlayFailure>(HasSubstr("under the pointer is the interface's ")));
 }
 
+TEST(ScriptedPlayer, SeesAClueOnlyFromItsFrontAndWhereNothingSolidStandsBeforeIt) {
+    Playthrough game({"Level51"});
+    Player player(game);
+    const play::Player view(player);
+    player.zoomTo("DSide");
+    ASSERT_EQ(view.drawn("p2LeverFrame0", "mark").size(), 1);
+
+    const SceneObject& slot = *Part("p2LeverFrame0")->gameObject;
+    SceneObject* cover = Scenes::create("cover");
+    cover->setLocalPose(slot.position() + (Game::instance->sceneCamera->object().position() - slot.position()) * 0.3f,
+                        slot.rotation(), Vec3(4));
+    cover->add<MeshRenderer>(Part("p1Button0")->gameObject->get<MeshRenderer>()->mesh);
+    EXPECT_THAT(view.drawn("p2LeverFrame0", "mark"), testing::IsEmpty());
+    cover->destroy();
+
+    // From the side beside it, side D's face is turned away.
+    player.zoomTo("CSide");
+    EXPECT_THAT(view.drawn("p2LeverFrame0", "mark"), testing::IsEmpty());
+}
+
 TEST(ScriptedPlayer, SitsOutTheClownAndEveryHorrorEventAndFindsItsWayBack) {
     constexpr int clown = -1;
     for (int event = clown; event <= HexcrateUtils::SanityDrunkCam; ++event) {

@@ -11,6 +11,9 @@ namespace hx::bake {
 namespace {
 
 constexpr int deepestGroup = 32;
+/// How far behind a drawing's frontmost point its face may lie.
+constexpr float sightDepth = 0.002f;
+constexpr std::string_view undrawnClue = "a clue must be drawn: put it on a shape that shows it";
 
 std::string fingerprint(const Data& value) {
     ByteWriter writer;
@@ -68,8 +71,11 @@ void append(Mesh& mesh, const ShapeMesh& shape, const Mat4& matrix) {
 std::shared_ptr<const Mesh> MeshBuilder::build(const Settings& object, Space space) {
     solids.clear();
     clues_.clear();
-    addClues(object, Data(), Mat4(1));
+    addClues(object, Data(), Mat4(1), space);
+    const size_t ownClues = clues_.size();
     addGroup(object, {.space = space, .finish = finishIn(object, {})});
+    if (const Setting* clue = object.last("clue"); clue && solids.empty()) clue->node->fail(undrawnClue);
+    placeSight(0, ownClues, 0);
     if (solids.empty()) return nullptr;
     const auto same = [](const Solid& a, const Solid& b) {
         return a.shape == b.shape && a.matrix == b.matrix && a.finish == b.finish;
@@ -98,23 +104,77 @@ void MeshBuilder::addShape(const Instance& entry, const Group& outer) {
                       .depth = outer.depth + 1};
 
     const Data solid = solidOf(settings, *entry.node);
-    addClues(settings, solid, group.matrix);
+    const size_t cluesBefore = clues_.size();
+    addClues(settings, solid, group.matrix, space);
+    const size_t ownClues = clues_.size();
+    const size_t drawnBefore = solids.size();
     if (!solid.entries().empty()) {
         if (group.finish.isNull()) entry.node->fail("expected a 'finish' on the shape or on its object");
         const ShapeMesh& shape = shapeOf(solid, space);
         if (!shape.indices.empty()) solids.push_back({&shape, group.matrix * shapeAxes(space), finishOf(group.finish)});
     } else if (!settings.last("shapes") && !settings.last("clue")) {
-        entry.node->fail("expected a solid (box, lathe, ...), a part or group with 'shapes', or a 'clue'");
+        entry.node->fail("expected a solid (box, lathe, ...), or a part or group with 'shapes'");
     }
     addGroup(settings, group);
+    // What a player reads must be there to be seen: a clue that nothing draws could restate any answer.
+    if (const Setting* clue = settings.last("clue"); clue && solids.size() == drawnBefore)
+        clue->node->fail(undrawnClue);
+    placeSight(cluesBefore, ownClues, drawnBefore);
 }
 
-void MeshBuilder::addClues(const Settings& settings, const Data& solid, const Mat4& matrix) {
+void MeshBuilder::placeSight(size_t firstClue, size_t endClue, size_t firstSolid) {
+    std::vector<Vec3> points;
+    for (size_t s = firstSolid; s < solids.size(); ++s) {
+        for (const ShapeVertex& vertex : solids[s].shape->vertices)
+            points.push_back(Vec3(solids[s].matrix * Vec4(vertex.position, 1)));
+    }
+    for (size_t k = firstClue; k < endClue; ++k) {
+        DrawnClues::Clue& clue = clues_[k];
+        clue.seenAt = clue.at;
+        if (clue.facing == Vec3(0) || points.empty()) continue;
+        // The drawing's face: its points that stand out the furthest. Where the drawing covers the clue's place, it is
+        // seen there; otherwise, as round a ring, at the point of the face nearest it.
+        const auto rise = [&](Vec3 point) { return dot(point - clue.at, clue.facing); };
+        const float top = rise(*std::ranges::max_element(points, {}, rise));
+        const float front = top - sightDepth;
+        const Ray down{clue.at + clue.facing * (top + 1), -clue.facing};
+        std::optional<float> cover;
+        for (size_t s = firstSolid; s < solids.size(); ++s) {
+            const ShapeMesh& shape = *solids[s].shape;
+            const auto corner = [&](size_t index) {
+                return Vec3(solids[s].matrix * Vec4(shape.vertices[shape.indices[index]].position, 1));
+            };
+            for (size_t t = 0; t + 2 < shape.indices.size(); t += 3) {
+                const auto hit = down.hitTriangle(corner(t), corner(t + 1), corner(t + 2));
+                if (hit && (!cover || *hit < *cover)) cover = hit;
+            }
+        }
+        if (cover && top + 1 - *cover >= front) {
+            clue.seenAt = down.at(*cover);
+            continue;
+        }
+        float nearest = infinity;
+        for (const Vec3& point : points) {
+            const Vec3 aside = point - clue.at - clue.facing * rise(point);
+            if (rise(point) >= front && length(aside) < nearest) {
+                nearest = length(aside);
+                clue.seenAt = point;
+            }
+        }
+    }
+}
+
+void MeshBuilder::addClues(const Settings& settings, const Data& solid, const Mat4& matrix, Space space) {
     const Vec3 at(matrix * Vec4(0, 0, 0, 1));
+    // A shape is drawn to be seen from its "out" side; the cofactors carry that through any scale.
+    const glm::mat3 axes(matrix);
+    const Vec3 out = glm::mat3(cross(axes[1], axes[2]), cross(axes[2], axes[0]), cross(axes[0], axes[1])) *
+                     space.fromShape({0, 0, 1});
+    const Vec3 facing = length(out) > 0 ? normalize(out) * (glm::determinant(axes) < 0 ? -1.0f : 1.0f) : Vec3(0);
     if (solid.has("glyph")) {
         const Data size = solid["size"];
         clues_.push_back(
-            {"symbol", toText(solid["glyph"]), at, size.isNull() ? 0 : static_cast<float>(toNumber(size))});
+            {"symbol", toText(solid["glyph"]), at, size.isNull() ? 0 : static_cast<float>(toNumber(size)), facing});
     }
     const Data written = settings.value("clue");
     if (written.isNull()) return;
@@ -128,7 +188,7 @@ void MeshBuilder::addClues(const Settings& settings, const Data& solid, const Ma
                     item.fail("expected a number, a text or rows of them");
                 words.push_back(toText(item));
             }
-            clues_.push_back({clue.key, fmt::format("{}", fmt::join(words, " ")), at});
+            clues_.push_back({clue.key, fmt::format("{}", fmt::join(words, " ")), at, 0, facing});
         };
         if (!clue.value.isList()) add(clue.value);
         for (const Data& item : clue.value.isList() ? clue.value.items() : std::vector<Data>{}) add(item);

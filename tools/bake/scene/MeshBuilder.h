@@ -19,7 +19,7 @@ public:
     /// Null for an object without shapes.
     std::shared_ptr<const Mesh> build(const Settings& object, Space space);
     /// What the last `build` drew that can be read: the text of every glyph, and each `clue:` of the object or of a
-    /// shape, in the order of the shapes.
+    /// shape, in the order of the shapes. A `clue:` on something that draws nothing fails.
     const std::vector<DrawnClues::Clue>& clues() const { return clues_; }
 
 private:
@@ -38,7 +38,9 @@ private:
 
     void addGroup(const Settings& settings, Group group);
     void addShape(const Instance& entry, const Group& outer);
-    void addClues(const Settings& settings, const Data& solid, const Mat4& matrix);
+    void addClues(const Settings& settings, const Data& solid, const Mat4& matrix, Space space);
+    /// Finds where the clues in the range are seen on the solids from `firstSolid` on, which draw them.
+    void placeSight(size_t firstClue, size_t endClue, size_t firstSolid);
     const ShapeMesh& shapeOf(const Data& entry, Space space);
     Data expandFinish(const Data& written, int depth = 0);
     const Finish& finishOf(const Data& written);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "LevelBase47Parts.h"
@@ -24,7 +25,7 @@ HX_SOLUTION(LevelSelect) {
             }
             return found;
         };
-        std::map<std::string_view, float> settings;
+        std::map<std::string_view, std::string> settings;
         for (const Drawn& suit : suits) {
             const Drawn* card = nearest(pips, suit.pixel);
             const Drawn* label = card ? nearest(pips, card->pixel, card) : nullptr;
@@ -32,13 +33,18 @@ HX_SOLUTION(LevelSelect) {
             const std::string_view wheel = *std::ranges::min_element(
                 Box::Menup0CardWheelList, {},
                 [&](std::string_view each) { return distance(player.see(each).pixel, label->pixel); });
-            const std::vector<Drawn> faces = player.drawn(wheel, "symbol");
-            const auto face = std::ranges::find(faces, suit.value, &Drawn::value);
-            if (face == faces.end()) player.fail(fmt::format("{} has no {}", wheel, suit.value));
-            settings[wheel] = static_cast<float>(face - faces.begin()) / static_cast<float>(faces.size());
+            settings[wheel] = suit.value;
         }
-        for (const auto& [wheel, setting] : settings) {
-            if (std::abs(player.see(wheel).pose - setting) > 0.01f) player.roll(wheel, setting);
+        // A wheel of four faces rolls a quarter at a time until the suit faces the player: of those in sight, the
+        // nearest.
+        for (const auto& [wheel, suit] : settings) {
+            for (int quarter = 0;; ++quarter) {
+                const std::vector<Drawn> faces = player.drawn(wheel, "symbol");
+                if (faces.empty()) player.fail(fmt::format("{} shows no face", wheel));
+                if (std::ranges::min(faces, {}, &Drawn::distance).value == suit) break;
+                if (quarter == 4) player.fail(fmt::format("{} has no {}", wheel, suit));
+                player.roll(wheel, std::fmod(player.see(wheel).pose + 0.25f, 1.0f));
+            }
         }
         player.look("box-A-solved");
     });

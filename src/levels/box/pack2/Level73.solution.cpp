@@ -11,15 +11,16 @@ namespace {
 
 using Box = hx::LevelBase73Parts;
 
-/// How many targets each place of the gallery's paper shows, from the place the window starts at.
-std::vector<int> targetsOf(const hx::play::Player& player) {
-    std::vector<int> targets;
+/// Counts the targets that the window shows of each place of the gallery's paper, keeping the most seen at once.
+void noteTargets(const hx::play::Player& player, std::vector<int>& targets) {
+    std::vector<int> shown;
     for (const hx::play::Drawn& target : player.drawn("p80", "target")) {
         const auto place = static_cast<size_t>(target.number());
-        if (targets.size() <= place) targets.resize(place + 1);
-        ++targets[place];
+        if (shown.size() <= place) shown.resize(place + 1);
+        ++shown[place];
     }
-    return targets;
+    if (targets.size() < shown.size()) targets.resize(shown.size());
+    for (size_t place = 0; place < shown.size(); ++place) targets[place] = std::max(targets[place], shown[place]);
 }
 
 /// The first place of the gallery whose last lamp is dark, or -1. The lamps go round with the places.
@@ -60,8 +61,15 @@ std::map<int, std::string_view> bearersOf(const hx::play::Player& player, const 
 
 HX_SOLUTION(Level73) {
     player.puzzle(0, [&] {
-        const std::vector<int> targets = targetsOf(player);
         const Part mask("p80MaskRotator");
+        // The window shows one place of the paper at a time: it is wound once round them all, and the targets of each
+        // are counted as they pass.
+        std::vector<int> targets;
+        player.holdUntil("p80PnHButton0", [&] {
+            noteTargets(player, targets);
+            return player.see(mask).pose > 0.85f;
+        });
+        player.look("targets");
         // A shot that comes late lands on the place before and clears it, so the lamps say what is left to do.
         for (int move = 0; move < 60; ++move) {
             player.waitUntilFree();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -45,16 +46,11 @@ void move(hx::play::Player& player, int lever, int to) {
     player.lead(Box::p55LeverList.at(lever), way);
 }
 
-/// The number that shows in the window of the mask: the one printed under it, at the angle to which it has turned.
-int numberInWindow(const hx::play::Player& player, const std::vector<hx::play::Drawn>& numbers) {
-    const hx::play::Seen mask = player.see("p54MaskRotator");
-    const float window = mask.pose * 360;
-    for (const hx::play::Drawn& number : numbers) {
-        const hx::Vec2 offset = number.pixel - mask.pixel;
-        // Clockwise from up, as the mask turns.
-        const float angle = std::atan2(offset.x, offset.y) * 180 / std::numbers::pi_v<float>;
-        const float apart = std::abs(std::remainder(angle - window, 360.0f));
-        if (apart < 24) return static_cast<int>(number.number());
+/// The large number that the mask's window shows, or 0: of the numbers of the buttons, the only one in sight.
+int numberInWindow(const hx::play::Player& player, const std::map<int, std::string_view>& buttons) {
+    for (const hx::play::Drawn& drawn : player.drawn("p54", "symbol")) {
+        if (drawn.on == "p54" && drawn.size > 0.05f && buttons.contains(static_cast<int>(drawn.number())))
+            return static_cast<int>(drawn.number());
     }
     return 0;
 }
@@ -63,14 +59,13 @@ int numberInWindow(const hx::play::Player& player, const std::vector<hx::play::D
 
 HX_SOLUTION(Level99) {
     player.puzzle(0, [&] {
-        // The plate shows one pair of places at a time; the button turns to the next.
+        // The plate shows one pair of places at a time, as two red dots over its ticks; the button turns to the next.
         std::vector<std::pair<int, int>> pairs;
         for (int plate = 0; plate < 4; ++plate) {
-            const std::vector<hx::play::Drawn> shown = player.drawn("p55HintFrame", "pair");
-            if (shown.size() != 1) player.fail("the hint plate shows no single pair");
-            int odd = 0, even = 0;
-            if (std::sscanf(shown[0].value.c_str(), "%d %d", &odd, &even) != 2) player.fail("a pair is not two places");
-            pairs.emplace_back(odd, even);
+            std::vector<hx::play::Drawn> shown = player.drawn("p55HintFrame", "place");
+            if (shown.size() != 2) player.fail("the hint plate shows no single pair");
+            std::ranges::sort(shown, {}, &hx::play::Drawn::number);
+            pairs.emplace_back(static_cast<int>(shown[0].number()), static_cast<int>(shown[1].number()));
             player.look(fmt::format("hint{}", plate));
             player.tap("p55Button0");
         }
@@ -91,12 +86,6 @@ HX_SOLUTION(Level99) {
         std::map<int, std::string_view> buttons;
         for (const std::string_view button : Box::p54RndButtonList) {
             buttons[static_cast<int>(player.drawn(button, "symbol").at(0).number())] = button;
-        }
-        std::vector<hx::play::Drawn> printed;
-        for (const hx::play::Drawn& drawn : player.drawn("p54", "symbol")) {
-            if (drawn.on == "p54" && drawn.size > 0.05f && buttons.contains(static_cast<int>(drawn.number()))) {
-                printed.push_back(drawn);
-            }
         }
         // Three whole turns make it run back slowly; let go just past the start, and it runs back once more. A number
         // missed, say while the lamps are out, is waited for again on the next winding: the count of right presses
@@ -119,7 +108,7 @@ HX_SOLUTION(Level99) {
                 player.waitUntil(fmt::format("{} in the window", next), [&] {
                     const float pose = player.see("p54MaskRotator").pose;
                     turnedBack = turnedBack || pose > 0.5f;
-                    const int shown = numberInWindow(player, printed);
+                    const int shown = numberInWindow(player, buttons);
                     // Before it turns back it may still pass the last numbers on its way to the start.
                     missed = turnedBack && (shown > next || pose < 0.01f);
                     return shown == next || missed;
@@ -128,7 +117,7 @@ HX_SOLUTION(Level99) {
                 if (next == 3) player.look("window");
                 // Whatever holds the player up (the lamps going out, say) may have let the number go by.
                 player.waitUntilFree();
-                if (numberInWindow(player, printed) != next) break;
+                if (numberInWindow(player, buttons) != next) break;
                 player.tapQuickly(buttons.at(next));
             }
             if (next <= 5)

@@ -9,8 +9,6 @@ namespace {
 using Box = hx::LevelBase110Parts;
 
 constexpr int places = 6, columns = 6;
-/// How fast the window goes round, as a stopwatch tells.
-constexpr float turnsPerSecond = 0.2f;
 
 /// How far the window is past place `place`, in turns, from -0.5 to 0.5.
 float pastPlace(const hx::play::Player& player, int place) {
@@ -35,14 +33,26 @@ HX_SOLUTION(Level110) {
             if (numbers.empty()) player.fail("a place of the window shows no number");
             placeOf.at(static_cast<size_t>(numbers.at(0).number()) - 1) = place;
         }
-        for (const int place : placeOf) {
-            player.waitUntil("the window nearing its place", [&] {
-                const float past = pastPlace(player, place);
-                return past > -0.07f && past < -0.03f;
-            });
-            // Held until the window is over the middle of the place; it stops there once the last place counts.
-            player.hold("p173PnHButton0", -pastPlace(player, place) / turnsPerSecond + 0.05f);
-            player.look("window");
+        // Held from just before the window comes to a place until it is over the place's middle; once the last place
+        // counts, it stops. Whatever holds the player up may spoil the order, which is then played again.
+        for (int round = 0; player.see(Box::GemShard0).pose == 0; ++round) {
+            if (round == 3) player.fail("the order never counts");
+            for (const int place : placeOf) {
+                player.waitUntilFree();
+                player.waitUntil("the window nearing its place", [&] {
+                    const float past = pastPlace(player, place);
+                    return past > -0.07f && past < -0.03f;
+                });
+                float last = -1;
+                player.holdUntil("p173PnHButton0", [&] {
+                    const float past = pastPlace(player, place), pose = player.see("p173MaskRotator").pose;
+                    const bool stopped = pose == last;
+                    last = pose;
+                    return past >= 0.01f || stopped;
+                });
+                player.look("window");
+            }
+            player.wait(1);
         }
     });
     player.puzzle(1, [&] {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "playtest/Solution.h"
 
 namespace {
@@ -15,14 +17,30 @@ struct Board {
 Board readBoard(Player& player, int box) {
     Board board;
     std::vector<std::pair<Vec2, std::pair<int, int>>> places;
+    std::set<std::pair<int, int>> seen;
+    std::pair<int, int> corner{0, 0};
     for (const Drawn& cell : player.drawn(fmt::format("boxPuzzle{}", box), "cell")) {
         int x = 0, y = 0, wall = 0;
         if (std::sscanf(cell.value.c_str(), "%d %d %d", &x, &y, &wall) != 3) player.fail("a cell is not to be read");
+        seen.insert({x, y});
+        corner = {std::max(corner.first, x), std::max(corner.second, y)};
         if (wall) continue;
         board.free[{x, y}] = false;
         places.emplace_back(cell.pixel, std::pair{x, y});
     }
     if (places.empty()) player.fail("the board shows no free cell");
+    // The mover hides the cell that it stands on, which is free.
+    std::vector<std::pair<int, int>> hidden;
+    for (int x = 0; x <= corner.first; ++x) {
+        for (int y = 0; y <= corner.second; ++y) {
+            if (!seen.contains({x, y})) hidden.emplace_back(x, y);
+        }
+    }
+    if (hidden.size() == 1) {
+        board.start = hidden.front();
+        board.free[board.start] = false;
+        return board;
+    }
     const Vec2 mover = player.see(fmt::format("puzzle{}Mover", box)).pixel;
     board.start =
         std::ranges::min_element(places, {}, [&](const auto& place) { return distance(place.first, mover); })->second;

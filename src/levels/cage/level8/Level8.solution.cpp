@@ -1,3 +1,5 @@
+#include <set>
+
 #include "playtest/Solution.h"
 
 namespace {
@@ -8,10 +10,10 @@ using hx::play::Player;
 
 constexpr int cubes = 3;
 
-/// What the player has learned of each cube while it lay in its box: the face that it shows at each stop of a stand's
-/// knob, and which cubes are at hand.
+/// What the player has learned of each cube while it lay in its box: the faces that it showed, and which cubes are at
+/// hand.
 struct Notes {
-    std::array<std::array<int, 4>, cubes> faces{};
+    std::array<std::set<int>, cubes> seen{};
     std::array<bool, cubes> known{};
 };
 
@@ -20,13 +22,12 @@ const char* pieceOf(int cube) {
     return names[cube];
 }
 
-// A cube shows its faces all round as it is turned; each is noted with the stop at which it looks out.
+// A cube in its box shows the faces that look the player's way.
 void noteFaces(Player& player, Notes& notes, int cube) {
     for (const Drawn& each : player.drawn(pieceOf(cube), "stopFace")) {
         int stop = 0, face = 0;
-        if (std::sscanf(each.value.c_str(), "%d %d", &stop, &face) != 2 || stop < 0 || stop > 3)
-            player.fail("a cube's face is not to be read");
-        notes.faces[cube][stop] = face;
+        if (std::sscanf(each.value.c_str(), "%d %d", &stop, &face) != 2) player.fail("a cube's face is not to be read");
+        notes.seen[cube].insert(face);
     }
     notes.known[cube] = true;
 }
@@ -170,31 +171,45 @@ std::map<int, int> codeOn(Player& player, std::string_view door) {
     return code;
 }
 
-/// Puts cubes on the slots of the code and turns each to a stop at which it shows its face.
-void setCode(Player& player, const Notes& notes, const std::map<int, int>& code) {
-    std::vector<int> order;
-    for (int cube = 0; cube < cubes; ++cube) {
-        if (notes.known[cube]) order.push_back(cube);
+/// The faces of a cube on the stand that the player sees, each with the stop of its knob at which it looks out, as its
+/// place on the cube tells; the nearest first.
+std::vector<std::pair<int, int>> facesInSight(Player& player, int cube) {
+    std::vector<Drawn> faces = player.drawn(pieceOf(cube), "stopFace");
+    std::ranges::sort(faces, {}, &Drawn::distance);
+    std::vector<std::pair<int, int>> seen;
+    for (const Drawn& each : faces) {
+        int stop = 0, face = 0;
+        if (std::sscanf(each.value.c_str(), "%d %d", &stop, &face) != 2) player.fail("a cube's face is not to be read");
+        seen.emplace_back(stop, face);
     }
-    std::vector<std::pair<int, int>> plan;  // cube and stop, for each slot of the code in order
-    do {
-        plan.clear();
-        auto cube = order.begin();
-        for (const auto& [slot, face] : code) {
-            if (cube == order.end()) break;
-            const auto& faces = notes.faces[*cube];
-            const auto stop = std::ranges::find(faces, face);
-            if (stop == faces.end()) break;
-            plan.emplace_back(*cube++, static_cast<int>(stop - faces.begin()));
-        }
-    } while (plan.size() < code.size() && std::ranges::next_permutation(order).found);
-    if (plan.size() < code.size()) player.fail("the cubes at hand cannot show the code");
-    auto step = plan.begin();
+    return seen;
+}
+
+/// Puts a cube on each slot of the code, and rolls its knob a quarter at a time until the cube shows the slot's face.
+/// A cube that was seen to show the face goes first.
+void setCode(Player& player, const Notes& notes, const std::map<int, int>& code) {
+    std::vector<int> atHand;
+    for (int cube = 0; cube < cubes; ++cube) {
+        if (notes.known[cube]) atHand.push_back(cube);
+    }
     for (const auto& [slot, face] : code) {
-        const auto [cube, stop] = *step++;
+        if (atHand.empty()) player.fail("the cubes at hand cannot show the code");
+        const auto seen = std::ranges::find_if(atHand, [&](int cube) { return notes.seen[cube].contains(face); });
+        const int cube = seen != atHand.end() ? *seen : atHand.front();
+        std::erase(atHand, cube);
         player.useItem(fmt::format("itemCube{}", cube + 1), fmt::format("boxes3Slot_{}", slot));
         const std::string drum = fmt::format("boxes3Rot_{}", slot);
-        if (std::abs(player.see(drum).pose - stop / 4.0f) > 0.01f) player.roll(drum, stop / 4.0f, {1, 0});
+        player.waitUntilStill(pieceOf(cube));
+        // A face that is not in sight is on the far side: half a turn brings it round.
+        for (int look = 0;; ++look) {
+            const std::vector<std::pair<int, int>> seen = facesInSight(player, cube);
+            // Once the code is shown, the stand gives the cubes back.
+            if (seen.empty() || seen.front().second == face) break;
+            const auto wanted = std::ranges::find(seen, face, &std::pair<int, int>::second);
+            if (look == 2) player.fail(fmt::format("the cube on slot {} never shows its face", slot));
+            const int stop = wanted != seen.end() ? wanted->first : (seen.front().first + 2) % 4;
+            player.roll(drum, stop / 4.0f, {1, 0});
+        }
     }
 }
 
