@@ -70,33 +70,42 @@ TEST(BoxShell, APlateThatWasTakenStaysAway) {
 }
 
 TEST(BoxShell, ProgressLightsWholeBulbsFromTheMiddleOut) {
-    // The light behind side A's lock plate, 0.82 wide at its full size, and the bulbs on either side of the shard.
+    // The light behind a side's lock plate, 0.82 wide at its full size, and the bulbs on either side of the shard. A
+    // puzzle of fewer than ten steps has a bulb for each; a longer one a bulb for each tenth.
     constexpr float halfWidth = 0.41f, bulbRadius = 0.0205f;
     constexpr std::array bulbs{0.155f, 0.213f, 0.271f, 0.329f, 0.387f};
-    Playthrough game({"Level51"});
-    const Part light("FrameLight0");
-    const Timeline& timeline = Game::levelAnimationShared->timelines.at(light->timelineIndex);
-    const auto frameAt = [&](float share) {
-        const float time = timeline.clipStart(0) + timeline.clipLength(0) * share;
-        return AnimationSystem::sampleFrameAtTime(time, timeline, AnimationClamp::Clamp);
+    struct Case {
+        const char* scene;
+        const char* light;
+        int bulbs;
     };
-    const float middle = frameAt(0).position.x;
-    for (int step = 0; step <= 200; ++step) {
-        // Between the steps of the clip, and its end.
-        const float share = step < 200 ? (static_cast<float>(step) + 0.5f) / 200 : 1;
-        const Frame frame = frameAt(share);
-        const float reach = halfWidth * std::abs(frame.scale.x), shift = frame.position.x - middle;
-        std::array<int, 2> lit{};
-        for (const int side : {0, 1}) {
-            const float edge = reach + (side ? shift : -shift);
-            for (const float bulb : bulbs) {
-                EXPECT_FALSE(edge > bulb - bulbRadius && edge < bulb + bulbRadius) << "half a bulb at " << share;
-                lit[side] += edge >= bulb + bulbRadius;
+    for (const Case& each : {Case{"Level51", "FrameLight0", 4}, Case{"Level53", "FrameLight0", 10}}) {
+        SCOPED_TRACE(each.scene);
+        Playthrough game({each.scene});
+        const Part light(each.light);
+        const Timeline& timeline = Game::levelAnimationShared->timelines.at(light->timelineIndex);
+        const auto frameAt = [&](float share) {
+            const float time = timeline.clipStart(0) + timeline.clipLength(0) * share;
+            return AnimationSystem::sampleFrameAtTime(time, timeline, AnimationClamp::Clamp);
+        };
+        const float middle = frameAt(0).position.x;
+        for (int step = 0; step <= 200; ++step) {
+            // Between the steps of the clip, and its end.
+            const float share = step < 200 ? (static_cast<float>(step) + 0.5f) / 200 : 1;
+            const Frame frame = frameAt(share);
+            const float reach = halfWidth * std::abs(frame.scale.x), shift = frame.position.x - middle;
+            std::array<int, 2> lit{};
+            for (const int side : {0, 1}) {
+                const float edge = reach + (side ? shift : -shift);
+                for (const float bulb : bulbs) {
+                    EXPECT_FALSE(edge > bulb - bulbRadius && edge < bulb + bulbRadius) << "half a bulb at " << share;
+                    lit[side] += edge >= bulb + bulbRadius;
+                }
             }
+            const int whole = static_cast<int>(share * static_cast<float>(each.bulbs));
+            EXPECT_EQ(std::max(lit[0], lit[1]), (whole + 1) / 2) << share;
+            EXPECT_EQ(std::min(lit[0], lit[1]), whole / 2) << share;
         }
-        const int tenths = static_cast<int>(share * 10);
-        EXPECT_EQ(std::max(lit[0], lit[1]), (tenths + 1) / 2) << share;
-        EXPECT_EQ(std::min(lit[0], lit[1]), tenths / 2) << share;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "levels/box/frame/BoxShell.h"
 
+#include <utility>
+
 #include "boxgame/HexcrateUtils.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
@@ -71,12 +74,21 @@ void BoxShell::processGems(std::span<PuzzleState> puzzles) const {
     if (currentEventType != InteractionEvent::Update) return;
     for (size_t k = 0; k < puzzles.size(); ++k) {
         PuzzleState& puzzle = puzzles[k];
+        checkSteps(k, puzzle.total);
         const bool lockShut = shivs.empty() || isAtStart(shivs[k * shivsPerLock]);
         if (!lockShut) puzzle = {puzzle.total, puzzle.total};
         const float share = static_cast<float>(puzzle.progress) / static_cast<float>(puzzle.total);
         lights[k]->current = moveTowards(lights[k]->current, share, HexcrateUtils::frameLightSpeed * Time::deltaTime);
         if (puzzle.solved && lockShut && !shards.empty()) releaseShard(k);
     }
+}
+
+void BoxShell::checkSteps(size_t puzzle, int total) const {
+    // Two hotspots are any element's own; more are the steps that the scene drew bulbs for.
+    const size_t drawn = lights[puzzle]->hotspots.size() - 1;
+    if (drawn < 2 || std::cmp_equal(drawn, total) || miscounted[puzzle]) return;
+    miscounted[puzzle] = true;
+    Log::error("The lock of puzzle {} has a bulb for each of {} steps, but the puzzle has {}", puzzle, drawn, total);
 }
 
 void BoxShell::releaseShard(size_t puzzle, float shardDelay) const {

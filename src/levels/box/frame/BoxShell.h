@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "framework/LevelBase.h"
@@ -88,6 +89,10 @@ struct BoxShell : private LevelBase {
 private:
     /// The puzzles that have a light, locks and a shard.
     size_t tracked(size_t puzzles) const { return glass ? std::min(puzzles, lights.size()) : puzzles; }
+    /// Logs, once for each light, a light drawn with a bulb for each step of a puzzle that has another count of steps.
+    void checkSteps(size_t puzzle, int total) const;
+
+    mutable std::array<bool, maxPuzzles> miscounted{};
 };
 
 }  // namespace hx
