@@ -1,4 +1,4 @@
-# Pictures (assets/art/**/*.svg to art/**/*.png) and shaders.
+# Pictures (assets/art/**/*.svg to art/**/*.png). The shaders are kept in the program (BuiltInTexts.cmake).
 
 # The step that writes a picture again in as few channels as it needs is tested beside the game.
 add_library(repacking STATIC tools/pictures/Repack.cpp)
@@ -26,14 +26,6 @@ foreach(drawing ${drawings})
     DEPENDS assets/${drawing} ${cast} tools/pictures/main.cpp tools/pictures/Repack.cpp
     COMMENT "Drawing ${picture}" VERBATIM)
   list(APPEND baked ${ASSET_DIR}/${picture})
-endforeach()
-
-file(GLOB shaders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/shaders/*.glsl)
-foreach(shader ${shaders})
-  add_custom_command(OUTPUT ${ASSET_DIR}/${shader}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/${shader} ${ASSET_DIR}/${shader}
-    DEPENDS assets/${shader} VERBATIM)
-  list(APPEND baked ${ASSET_DIR}/${shader})
 endforeach()
 
 add_custom_target(art DEPENDS ${baked})

@@ -119,7 +119,7 @@ Localization::Dictionary loadOrWarn(std::string_view language) {
 Localization::Dictionary loadEnglish() {
     Localization::Dictionary texts = loadOrWarn(Localization::DEFAULT_LANGUAGE);
     static const Localization::Dictionary builtIn =
-        Localization::parseYaml(builtInEnglish, "built-in English").value_or(Localization::Dictionary{});
+        Localization::parseYaml(builtInEnglish[0].text, "built-in English").value_or(Localization::Dictionary{});
     texts.insert(builtIn.begin(), builtIn.end());
     return texts;
 }

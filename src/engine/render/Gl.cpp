@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "BuiltInShaders.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
@@ -22,8 +23,12 @@ bool compilerHeld = false;
 /// In the order of `Unit`.
 constexpr const char* samplerNames[] = {"picture", "relief", "keyShadow", "fillShadow", "glow", "mask"};
 
-std::string readShader(std::string_view name) {
-    return std::string(asText(Assets::read(fmt::format("shaders/{}.glsl", name))));
+/// Kept in the program, so that no damaged file can leave the game without a way to draw.
+std::string_view readShader(std::string_view name) {
+    for (const BuiltInText& shader : builtInShaders) {
+        if (shader.name == name) return shader.text;
+    }
+    throw AssetError(fmt::format("the program has no shader {}", name));
 }
 
 GLuint attachStage(GLuint program, GLenum stage, std::string_view name, const std::string& body) {

@@ -58,7 +58,7 @@ bool releaseCompiler();
 /// none. A program that the driver no longer takes, as after it changed, is compiled and kept anew.
 inline std::filesystem::path programStore;
 
-/// A linked shader, read from `shaders/NAME.glsl`, which holds both of its stages.
+/// A linked shader, from `assets/shaders/NAME.glsl`, which holds both of its stages and is kept in the program.
 class Program {
 public:
     /// `defines` are preprocessor lines that choose a variant. Throws when the shader does not compile.
