@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Texture.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
@@ -257,6 +258,23 @@ TEST_F(DamagedFiles, AreSilentOrPlainOrNoneAndNamedByTheirPath) {
             EXPECT_EQ(SceneLibrary::buildTemplate(name)->childCount(), 0);
             expectOneLineNaming(log, "templates/" + name + ".scene");
         }
+    }
+}
+
+// The game keeps its fonts for the whole process once it has read them, so each is read in a process of its own.
+TEST_F(DamagedFiles, AFontThatIsNoFileGivesWayToAnotherOfTheGames) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const NoFile kind : noFiles) {
+        const fs::path path = folder.path / "fonts/display.ttf";
+        plant(path, kind);
+        const auto drawsWithAnother = [&] {
+            LogCapture log;
+            const ui::Glyph glyph = ui::Fonts::find(U'A', ui::Face::Display);
+            const bool drawn = ui::Fonts::capHeight(ui::Face::Display) > 0 && ui::Fonts::advance(glyph) > 0;
+            std::exit(drawn && log.count(LogLevel::Error) == 1 && log.contains(path.string()) ? 0 : 1);
+        };
+        EXPECT_EXIT(drawsWithAnother(), testing::ExitedWithCode(0), "");
+        fs::remove_all(path);
     }
 }
 
