@@ -105,6 +105,8 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- AZoom\nzooms: [AZoom]", ":5: the zoom area 'AZoom' has no camera named after it; expected {AZoom: camera}"},
         {"- A\nzooms: {A: A}", ":5: expected a list of names, each alone or as {name: other}"},
         {"- A\nitems: [{B: A}]", ":5: no bound object is named 'B'"},
+        {"- A\nlists: {L: [A, 2]}", ":5: expected the name of a bound object, or null"},
+        {"- A\nlists: {L: A}", ":5: expected a list of names of bound objects, or a list of such lists"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
@@ -283,16 +285,23 @@ children:
     EXPECT_THAT(header, Not(HasSubstr("Dial1Click->")));
 }
 
-TEST_F(SceneCompilerTest, GivesTheItemsAndTheZoomAreasInTheirOrder) {
+TEST_F(SceneCompilerTest, GivesTheListsItemsAndZoomAreasInTheirOrder) {
     const std::string header = bake::writeBinding(source
                                                       .compile(R"(
 root: Cage_13
 items: [itemWand, {itemKey: KeyPickup}]
 zooms: [doorZoom, {boxZoom: camBox}, lidZoom]
+lists:
+  order: [doorZoom, null, camBox]
+  tracks: "=[['cam' + k for k in row] for row in [[Lid, Door], [Box]]]"
 children: [itemWand, itemKey, KeyPickup, lidZoom#area, camLid, doorZoom#area, boxZoom#area, camDoor, camBox]
 )")
                                                       .binding);
-    EXPECT_THAT(header, HasSubstr("initItems({nullptr, KeyPickup}, {itemWand, itemKey});\n"
+    EXPECT_THAT(header, HasSubstr("static inline ElementList order;"));
+    EXPECT_THAT(header, HasSubstr("static inline std::vector<ElementList> tracks;"));
+    EXPECT_THAT(header, HasSubstr("order = {doorZoom, nullptr, camBox};\n"
+                                  "        tracks = {{camLid, camDoor}, {camBox}};\n"
+                                  "        initItems({nullptr, KeyPickup}, {itemWand, itemKey});\n"
                                   "        registerZoomArea(doorZoom, camDoor);\n"
                                   "        registerZoomArea(boxZoom, camBox);\n"
                                   "        registerZoomArea(lidZoom, camLid);\n"));

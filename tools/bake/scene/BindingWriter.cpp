@@ -170,6 +170,30 @@ std::string startOf(const Binding::Object& object, const std::string& field, con
     return lines;
 }
 
+/// A list's member, and its set-up once every object is bound: `{a, b, nullptr}`, or `{{a}, {b, c}}` for a list of
+/// lists.
+std::pair<std::string, std::string> listOf(const Binding::List& list, const FieldFinder& fieldOf) {
+    const auto namesOf = [&](const Data& value) {
+        if (!value.isList()) value.fail("expected a list of names of bound objects, or a list of such lists");
+        std::vector<std::string> names;
+        for (const Data& name : value.items()) {
+            if (!name.isNull() && !name.isText()) name.fail("expected the name of a bound object, or null");
+            names.push_back(name.isNull() ? "nullptr" : fieldOf(name.as<std::string>(), name.source));
+        }
+        return fmt::format("{{{}}}", fmt::join(names, ", "));
+    };
+    if (!list.value.isList()) namesOf(list.value);
+    const std::vector<Data>& items = list.value.items();
+    const bool nested = !items.empty() && std::ranges::all_of(items, &Data::isList);
+    std::vector<std::string> rows;
+    if (nested) {
+        for (const Data& row : items) rows.push_back(namesOf(row));
+    }
+    const std::string value = nested ? fmt::format("{{{}}}", fmt::join(rows, ", ")) : namesOf(list.value);
+    return {fmt::format("    static inline {} {};\n", nested ? "std::vector<ElementList>" : "ElementList", list.name),
+            fmt::format("        {} = {};\n", list.name, value)};
+}
+
 /// The items, given to the inventory with their pick-ups, and then the zoom areas with their cameras, in the order of
 /// the file, where a tap on areas that overlap flies to the first.
 std::string itemsAndZoomsOf(const Binding& binding, const FieldFinder& fieldOf) {
@@ -208,6 +232,7 @@ void rejectSharedNames(const Binding& binding, const std::vector<std::string>& f
     };
     for (size_t k = 0; k < fields.size(); ++k) claim(fields[k], binding.objects[k].source);
     for (const Binding::Table& table : binding.tables) claim(table.name, table.value.source);
+    for (const Binding::List& list : binding.lists) claim(list.name, list.value.source);
     for (const auto& [name, source] : groups.names) claim(name, source);
 }
 
@@ -274,6 +299,11 @@ std::string writeBinding(const Binding& binding) {
     members += groups.members;
     setUp += groups.setUp;
     for (size_t k = 0; k < fields.size(); ++k) setUp += startOf(binding.objects[k], fields[k], fieldOf);
+    for (const Binding::List& list : binding.lists) {
+        const auto [member, value] = listOf(list, fieldOf);
+        members += member;
+        setUp += value;
+    }
     setUp += itemsAndZoomsOf(binding, fieldOf);
     return fmt::format(R"(// Written by the build from the level's scene file.
 #pragma once

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int deepestShell = 16;
 constexpr std::string_view definitionKeys[] = {"let", "finishes", "parts", "shells"};
-constexpr std::string_view sceneKeys[] = {"root",  "binding", "shell",    "with",  "tables", "items",
-                                          "zooms", "objects", "children", "sides", "params"};
+constexpr std::string_view sceneKeys[] = {"root",  "binding", "shell",   "with",     "tables", "lists",
+                                          "items", "zooms",   "objects", "children", "sides",  "params"};
 
 bool isDefinitionKey(const Node& entry) {
     return std::ranges::count(definitionKeys, entry.key) > 0;
@@ -181,6 +181,10 @@ private:
     void describeClass(const std::string& number) {
         const Node* name = file.find("binding");
         result.binding.className = !name ? "LevelBase" + number : name->text == "none" ? "" : name->text;
+        if (const Node* lists = file.find("lists")) {
+            for (const Node& list : lists->entries())
+                result.binding.lists.push_back({list.key, layers.back().at(list).evaluate()});
+        }
         result.binding.items = pairsOf(file.find("items"));
         result.binding.zooms = pairsOf(file.find("zooms"));
         const Node* tables = file.find("tables");

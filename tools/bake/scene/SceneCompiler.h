@@ -51,6 +51,13 @@ struct Binding {
     std::string className;        ///< empty for a scene that has no such class
     std::vector<Object> objects;  ///< in the order of registration
     std::vector<Table> tables;
+    /// Bound objects in an order of the level's, or lists of such lists; a null is no object.
+    struct List {
+        std::string name;
+        Data value;
+    };
+
+    std::vector<List> lists;
     std::vector<Pair> items;  ///< each item of the inventory, and its pick-up in the scene
     std::vector<Pair> zooms;  ///< each zoom area, and its camera where that is not named after it
 };

@@ -13,7 +13,7 @@ void link(PointMap& network, Element* from, Element* to) {
 
 }  // namespace
 
-PointMap networkOf(std::initializer_list<ElementList> chains) {
+PointMap networkOf(std::span<const ElementList> chains) {
     PointMap network;
     for (const ElementList& chain : chains) {
         for (size_t i = 0; i < chain.size(); ++i) {

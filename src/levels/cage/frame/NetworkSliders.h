@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "framework/LevelBase.h"
@@ -9,7 +10,10 @@
 namespace hx {
 
 /// A network in which each chain links its points one after the other. Chains that share a point branch there.
-PointMap networkOf(std::initializer_list<ElementList> chains);
+PointMap networkOf(std::span<const ElementList> chains);
+inline PointMap networkOf(std::initializer_list<ElementList> chains) {
+    return networkOf(std::span(chains.begin(), chains.size()));
+}
 
 /// Tracks on carriers that turn in stops, such as turntables or stacked cubes, and so join other tracks at some stops
 /// and not at others. A point that a carrier holds is its child in the scene, and a slider that rests there rides

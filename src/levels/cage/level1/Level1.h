@@ -19,7 +19,6 @@ public:
 
     // The networks are numbered across the boxes: those called 1 lie in `boxBot2`, and those called 2 in `boxBot1`.
     std::array<PointMap, 4> boxBot1PointsMap;  ///< One for each stop of the turntable.
-    ElementList boxBot1Solution{empSlid7, empSlid3, empSlid6, empSlid10};
     PointMap boxBot2PointsMap;
 
     CageStages stages;
@@ -61,18 +60,12 @@ private:
                                      .solutions = {{0, 1, 2, 3}}}};
 
     // Four arms lead to the turntable, whose three tracks join them to other arms at each of its stops.
-    CarriedNetwork turntable{{.chains = {{empSlid1, empSlid2},
-                                         {empSlid4, empSlid5},
-                                         {empSlid12, empSlid11},
-                                         {empSlid9, empSlid8},
-                                         {empSlid6, empSlid7}},
-                              .rings = {{.ports = {empSlid2, empSlid8, empSlid11, empSlid5}},
-                                        {.carrier = rotatorBox2, .ports = {empSlid3, empSlid7, empSlid10, nullptr}}},
-                              .joints = {{0, 1}}}};
+    CarriedNetwork turntable{
+        {.chains = turntableArms,
+         .rings = {{.ports = turntablePorts[0]}, {.carrier = rotatorBox2, .ports = turntablePorts[1]}},
+         .joints = {{0, 1}}}};
     NetworkSliders boxBot1Sliders{sliderp2_List};
     NetworkSliders boxBot2Sliders{bb2_sliderList, {.maxSpeed = 1, .snapSpeed = 0.1f, .vibrateLength = 0.01f}};
-    ElementList secretDoorGem3Slider1Points{Gem3LeverLeftStart, Gem3LeverLeftEnd};
-    ElementList secretDoorGem3Slider2Points{Gem3LeverRightStart, Gem3LeverRightEnd};
 
     DialCode rotatorsBox{{.dials = rotatorsBox_List,
                           .code = {rotatorsBoxSolutionHotspots.begin(), rotatorsBoxSolutionHotspots.end()},

@@ -4,10 +4,7 @@
 namespace hx {
 
 void Level1::setUpLowerBoxes() {
-    boxBot2PointsMap = networkOf({{empSlids2_1, empSlids2_2, empSlids2_3},
-                                  {empSlids2_2, empSlids2_4, empSlids2_5},
-                                  {empSlids2_4, empSlids2_6, empSlids2_7},
-                                  {empSlids2_6, empSlids2_8}});
+    boxBot2PointsMap = networkOf(boxBot2Tracks);
     for (int stop = 0; stop < std::ssize(boxBot1PointsMap); ++stop)
         boxBot1PointsMap[stop] = turntable.networkAt(std::array{0, stop});
     swapPuzzle1.enable();

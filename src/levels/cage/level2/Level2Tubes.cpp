@@ -29,43 +29,15 @@ bool RiserTube::processButton() const {
     return true;
 }
 
-// Each pair of rings meets at the seam between two cubes, or between a cube and the cage. The ports of a ring lie one
-// to a face, in the way that its cube turns as its stop rises, as they lie at stop 0.
+// Each pair of rings meets at the seam between two cubes, or between a cube and the cage.
 CarriedNetwork::Setup Level2::tube2Tracks() {
-    const ElementList& p = empPathSlider_List;
-    const auto at = [&](int number) -> Element* { return number ? p[number - 1].get() : nullptr; };
-    const auto ring = [&](int cube, std::array<int, 4> ports) {
-        ElementList list;
-        for (const int number : ports) list.push_back(at(number));
-        return CarriedNetwork::Ring{.carrier = cube < 0 ? nullptr : sliderCube_List[cube].get(), .ports = list};
-    };
-    std::vector<ElementList> chains;
-    for (const auto& chain : std::initializer_list<std::initializer_list<int>>{{1, 2},
-                                                                               {3, 4, 5, 6},
-                                                                               {7, 8},
-                                                                               {9, 10},
-                                                                               {11, 12},
-                                                                               {13, 14},
-                                                                               {15, 16},
-                                                                               {17, 18, 19, 20},
-                                                                               {21, 22, 23, 24},
-                                                                               {25, 26},
-                                                                               {27, 28},
-                                                                               {29, 30},
-                                                                               {31, 32, 33, 34},
-                                                                               {35, 36},
-                                                                               {37, 38},
-                                                                               {39, 40, 41, 42}}) {
-        ElementList list;
-        for (const int number : chain) list.push_back(at(number));
-        chains.push_back(list);
+    std::vector<CarriedNetwork::Ring> rings;
+    for (size_t k = 0; k < ringCube.size(); ++k) {
+        rings.push_back(
+            {.carrier = ringCube[k] < 0 ? nullptr : sliderCube_List[ringCube[k]].get(), .ports = tube2Ports.at(k)});
     }
-    return {.chains = chains,
-            .rings = {ring(0, {10, 0, 0, 0}), ring(-1, {2, 0, 0, 3}), ring(0, {11, 0, 0, 0}), ring(-1, {0, 0, 6, 0}),
-                      ring(0, {7, 0, 0, 0}), ring(1, {17, 0, 13, 0}), ring(0, {12, 0, 0, 0}), ring(1, {0, 20, 15, 0}),
-                      ring(1, {14, 0, 0, 0}), ring(2, {24, 27, 0, 0}), ring(2, {26, 0, 0, 0}), ring(3, {31, 0, 0, 35}),
-                      ring(2, {28, 0, 0, 0}), ring(3, {0, 0, 34, 0}), ring(3, {30, 0, 0, 0}), ring(-1, {37, 0, 0, 42}),
-                      ring(3, {36, 0, 0, 0}), ring(-1, {0, 39, 0, 0})},
+    return {.chains = tube2Chains,
+            .rings = rings,
             .joints = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}}};
 }
 

@@ -48,13 +48,6 @@ Puzzles::ElementGrid Level3::gridOf(const ElementList& tiles) {
     return Puzzles::ElementGrid::fromBottom(tiles);
 }
 
-std::vector<ElementList> Level3::ringSlots() {
-    return {{RotatingColorEmpty_11, RotatingColorEmpty_12, RotatingColorEmpty_13, RotatingColorEmpty_10,
-             MidColorEmpty_3, MidColorEmpty_2, MidColorEmpty_1, RotatingColorEmpty_09},
-            {MidColorEmpty_1, MidColorEmpty_2, MidColorEmpty_3, RotatingColorEmpty_05, RotatingColorEmpty_03,
-             RotatingColorEmpty_02, RotatingColorEmpty_01, RotatingColorEmpty_04}};
-}
-
 std::vector<ColorSquareColor> Level3::squareColors() {
     using enum ColorSquareColor;
     return {Gold, Blue, Blue, Gold, Gold, Blue, Gold, Gold, Gold, Blue, Blue, Gold, Gold};
@@ -80,12 +73,8 @@ Level3::Level3()
                        .smoothTime = 0.25f,
                        .hidesFarTiles = true}),
       rotatingColorPuzzle({.rotators = {p1Rotator, p2Rotator},
-                           .empties = ringSlots(),
-                           .squareElements = {RotatingColorButton_11, RotatingColorButton_12, RotatingColorButton_01,
-                                              RotatingColorButton_07, RotatingColorButton_06, RotatingColorButton_08,
-                                              RotatingColorButton_04, RotatingColorButton_05, RotatingColorButton_09,
-                                              RotatingColorButton_03, RotatingColorButton_10, RotatingColorButton_02,
-                                              RotatingColorButton_13},
+                           .empties = colorRingSlots,
+                           .squareElements = ringSquares,
                            .colors = squareColors(),
                            .solution = ringSolution(),
                            .moveSpeed = 0.5f}),

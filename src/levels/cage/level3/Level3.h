@@ -38,7 +38,7 @@ public:
     /// The grids of tiles, cell (column, row) being tile 57 - 8 * row + column.
     static Puzzles::ElementGrid gridOf(const ElementList& tiles);
     /// The slots of each ring, in the order in which a clockwise turn moves the squares.
-    static std::vector<ElementList> ringSlots();
+    static std::vector<ElementList> ringSlots() { return colorRingSlots; }
     static std::vector<Puzzles::ColorSquareColor> squareColors();
     static std::vector<std::vector<Puzzles::ColorSquareColor>> ringSolution();
 
@@ -60,10 +60,7 @@ private:
     bool processKey() const;
 
     ArrowBox box1, box2;
-    ElementList shapeButtons{PyramidButtonBlue, cubeButtonRed,  CubeButtonBlue, PyramidButtonRed,
-                             BallButtonRed,     BallButtonBlue, PentaButtonRed, PentaButtonBlue};
     CodeEntry shapeOrder{{.code = {shapeButtonSolution.begin(), shapeButtonSolution.end()}, .judgedWhole = true}};
-    ElementList mapPiecePlacedList{mapPiece1Placed, mapPiece2Placed, mapPiece3Placed};
     DialCode wheels{{.dials = {rotationTop, rotationBot},
                      .code = {wheelKeyStop, wheelKeyStop},
                      .areas = {rotationTopArea, rotationBotArea},

@@ -17,13 +17,6 @@ bool restsAtAny(const Element* part, std::span<const int> stops) {
 }  // namespace
 
 Level8::Level8() : stages(table(), cageRows()) {
-    hootNetwork = networkOf({{empOwlSlider_1, empOwlSlider_2, empOwlSlider_3},
-                             {empOwlSlider_4, empOwlSlider_5, empOwlSlider_6},
-                             {empOwlSlider_7, empOwlSlider_8, empOwlSlider_9},
-                             {empOwlSlider_1, empOwlSlider_4, empOwlSlider_7},
-                             {empOwlSlider_2, empOwlSlider_5, empOwlSlider_8},
-                             {empOwlSlider_3, empOwlSlider_6, empOwlSlider_9}});
-
     for (int owl = 0; owl < std::ssize(owlSlider_List); ++owl) {
         Element* nest = empOwlSlider_List[owlStarts[owl] - 1];
         owlSlider_List[owl]->gameObject->setPosition(nest->gameObject->position());

@@ -43,7 +43,7 @@ private:
                       .pieces = {box1Pickup, box2Pickup, box3Pickup},
                       .anchors = empBoxes3_List,
                       .tapSlot = true}};
-    PointMap hootNetwork;
+    PointMap hootNetwork = networkOf(owlTracks);
     NetworkSliders owls{owlSlider_List, {.normal = NetworkSliderOptions::Normal::Left}};
     GemLock gem2Lock{.control = gem2Door, .gem = gem2, .limit = 0.4f};
 };
