@@ -72,6 +72,13 @@ struct Drawn {
     float number() const;
 };
 
+/// A swipe of a rolling tile, and what it does to the tile's face, by exclusive or: 2 turns it to its other face, 1
+/// upside down.
+struct Roll {
+    char swipe;
+    int turn;
+};
+
 /// A person at the screen, as a solution sees it. Each move waits until the game lets the player move, and a move
 /// that fails throws PlayFailure with what stood in the way.
 class Player {
@@ -216,6 +223,28 @@ public:
     void outrunChasers(Part maze, std::span<const std::string_view> places, Part figure,
                        std::span<const std::string_view> chasers);
 
+    /// Repeats a code of cards: each press of the first button lights one bulb, and the sign on the face beside it
+    /// names a card; once no bulb lights, the cards show their fronts, and the buttons under the named fronts are
+    /// pressed in that order. Buttons, bulbs and faces go together, the first button's first and then the fronts';
+    /// `card` is one of the cards, which shows its front at rest.
+    void repeatBulbCode(std::span<const std::string_view> buttons, std::span<const std::string_view> bulbs,
+                        std::span<const std::string_view> faces, size_t cards, Part card);
+
+    /// Dials that one button picks in turn, the picked one's face lighting up, and that the other turns on by a stop:
+    /// each is turned until it stands as it was drawn, with its mark up under the frame's.
+    void standDialsUp(Part pick, Part turn, std::span<const std::string_view> faces,
+                      std::span<const std::string_view> rotators);
+
+    /// Turns face-down tiles two at a time and remembers their faces, until every pair stays up. A tile's face is the
+    /// sign that it shows up; its back bears a question mark.
+    void matchPairs(std::span<const std::string_view> tiles);
+
+    /// Lands a rolling tile, as it comes out beside the spawner again and again, on every marked cell of the frame as
+    /// the mark shows (`face` clues, counted as `Roll` counts), each swipe turning it as `rolls` says. `tiles` stand
+    /// one on each cell.
+    void landRollingTiles(Part frame, std::span<const std::string_view> tiles, Part spawner,
+                          std::span<const Roll> rolls);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.
@@ -299,13 +328,6 @@ std::optional<std::string> walkArrivals(int columns, int start, std::vector<int>
 
 /// The swipe from a place on the screen to its neighbour beside, above or below it. Pixels count upwards.
 std::string swipeToward(Vec2 from, Vec2 to);
-
-/// A swipe of a rolling tile, and what it does to the tile's face, by exclusive or: 2 turns it to its other face, 1
-/// upside down.
-struct Roll {
-    char swipe;
-    int turn;
-};
 
 /// The fewest swipes that land a rolling tile on every marked cell, one string for each landing. `wanted` holds the
 /// face of each cell's mark (-1 for none); the tile comes out at `entry` with face 0, and again after each landing; a

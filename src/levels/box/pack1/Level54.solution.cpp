@@ -1,4 +1,7 @@
+#include "LevelBase54Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase54Parts;
 
 HX_SOLUTION(Level54) {
     const auto shoot = [&](int tile, const char* button) {
@@ -26,12 +29,8 @@ HX_SOLUTION(Level54) {
         player.roll("p11CardWheel2", 4 / 5.f);
     });
     player.puzzle(2, [&] {
-        // Written out.
-        for (const auto& [first, second] : {std::pair{0, 5}, {1, 2}, {3, 4}}) {
-            player.tapEach("p36Tile", {first, second});
-            player.waitUntilStill({"p36Tile", second});
-            player.look("pair");
-        }
+        // Turn the tiles two at a time and remember their faces; a pair stays up.
+        player.matchPairs(Box::p36TileList);
     });
     player.openBox();
 }

@@ -1,4 +1,7 @@
+#include "LevelBase55Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase55Parts;
 
 HX_SOLUTION(Level55) {
     player.puzzle(0, [&] {
@@ -13,8 +16,8 @@ HX_SOLUTION(Level55) {
         player.tapEach({"p14Button00", "p14Button10", "p14Button11", "p14Button13"});
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.tapEach("p63_Button", {1, 1, 0, 1});
+        // The left button picks the next dial, the right one turns it; each star must come up under the frame's.
+        player.standDialsUp(Box::p63_Button0, Box::p63_Button1, Box::p63_DialList, Box::p63_RotatorList);
     });
     player.openBox();
 }

@@ -1,4 +1,7 @@
+#include "LevelBase69Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase69Parts;
 
 HX_COURSE(Level69, .button = "p97Button0", .tracker = "p97Tracker", .speed = 0.25f, .rests = {0.335f, 0.665f})
 
@@ -11,13 +14,8 @@ HX_SOLUTION(Level69) {
     });
     player.puzzle(1, [&] { player.runCourse("Level69"); });
     player.puzzle(2, [&] {
-        // Written out.
-        for (const auto& [first, second] :
-             {std::pair{"00", "10"}, {"01", "03"}, {"02", "06"}, {"04", "05"}, {"07", "09"}, {"08", "11"}}) {
-            const std::string tile = "p39Tile";
-            player.tapEach({tile + first, tile + second});
-            player.waitUntilStill(tile + second);
-        }
+        // Turn the tiles two at a time and remember their faces; a pair stays up.
+        player.matchPairs(Box::p39TileList);
     });
     player.openBox();
 }

@@ -1,4 +1,7 @@
+#include "LevelBase70Parts.h"
 #include "playtest/Solution.h"
+
+using Box = hx::LevelBase70Parts;
 
 HX_SOLUTION(Level70) {
     player.puzzle(0, [&] {
@@ -15,8 +18,9 @@ HX_SOLUTION(Level70) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.tapEach("p66_Button", {1, 0, 1, 1, 0, 1, 1, 1});
+        // The left button picks the next roundabout, the right one turns it; each horse must stand upright, its arrow
+        // on the star.
+        player.standDialsUp(Box::p66_Button0, Box::p66_Button1, Box::p66_SecretDialList, Box::p66_RotatorList);
     });
     player.openBox();
 }

@@ -38,13 +38,9 @@ HX_SOLUTION(Level71) {
         }
     });
     player.puzzle(1, [&] {
-        // Written out.
-        for (int phase = 1; phase <= 4; ++phase) {
-            player.tap("p61Button0");
-            player.wait(0.5f);
-            player.look("bulb");
-        }
-        player.tapEach("p61Button", {2, 1, 3});
+        // The bulb that each turn of the stage doors lights names a door by its sign.
+        player.repeatBulbCode(Box::p61ButtonList, Box::p61ButtBLightList, Box::p61ButtBaseList,
+                              Box::p61_TileList.size(), Box::p61_TileList[0]);
     });
     player.puzzle(2, [&] {
         // Written out.

@@ -8,11 +8,10 @@ using Box = hx::LevelBase72Parts;
 
 HX_SOLUTION(Level72) {
     player.puzzle(0, [&] {
-        // Written out.
-        for (const char* tumble : {"RRDU", "RDRDUD", "RDD", "DUD"}) {
-            player.swipe(tumble);
-            player.wait(0.5f);
-        }
+        // Each mark shows which way up the acrobat must land there; a move down turns him over, the others leave him as
+        // he is. New ones come out from behind the curtain.
+        const std::array<Roll, 4> rolls{{{'L', 0}, {'R', 0}, {'U', 0}, {'D', 1}}};
+        player.landRollingTiles(Box::p134Frame, Box::p134TileList, Box::p134Spawner, rolls);
     });
     player.puzzle(1, [&] {
         // The poster numbers the animals in the order in which they enter the ring; each lever bears its animal.

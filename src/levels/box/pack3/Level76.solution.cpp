@@ -44,27 +44,8 @@ std::optional<std::vector<int>> pressesBetween(int from, int to) {
 HX_SOLUTION(Level76) {
     player.puzzle(0, [&] {
         // Each turn of the cards lights one bulb; the sign on that face names the card.
-        std::vector<std::string> signs;
-        player.tap("p64Button0");
-        for (int step = 0; step < 6; ++step) {
-            player.wait(0.6f);
-            const auto bulb =
-                std::ranges::max(Box::p64ButtBLightList, {}, [&](auto name) { return player.see(name).pose; });
-            if (player.see(bulb).pose < 0.5f) break;
-            player.look("bulb");
-            const auto base =
-                Box::p64ButtBaseList[std::ranges::find(Box::p64ButtBLightList, bulb) - Box::p64ButtBLightList.begin()];
-            signs.push_back(player.drawn(base, "symbol").at(0).value);
-            player.tap("p64Button0");
-        }
-        if (signs.empty()) player.fail("no bulb lit");
-        player.waitUntil("the cards' fronts", [&] { return player.see("p64_Tile1").pose < 0.01f; });
-        player.wait(0.3f);
-        const std::array fronts{Box::p64ButtBase1, Box::p64ButtBase2, Box::p64ButtBase3};
-        for (const std::string& sign : signs) {
-            const auto base = player.bearerOf(fronts, sign);
-            player.tap({"p64Button", base.back() - '0'});
-        }
+        player.repeatBulbCode(Box::p64ButtonList, Box::p64ButtBLightList, Box::p64ButtBaseList,
+                              Box::p64_TileList.size(), Box::p64_TileList[0]);
     });
     player.puzzle(1, [&] {
         // The card below the square shows where clubs remain: find the cell under each of its clubs.

@@ -29,21 +29,6 @@ std::string shownSign(Player& player, Part wheel) {
     return std::ranges::max(signs, {}, [](const Drawn& sign) { return sign.pixel.y; }).value;
 }
 
-/// The face of a card that has come up.
-std::string faceOf(Player& player, std::string_view card) {
-    player.waitUntil("the card face up", [&] { return player.see(card).pose < 0.01f; });
-    for (const Drawn& sign : player.drawn(card, "symbol")) {
-        if (sign.value != "?") return sign.value;
-    }
-    player.fail("the card shows no face");
-    return {};
-}
-
-/// A card that has turned back. Its face stays in view for a moment as it starts to turn, so stillness tells nothing.
-void waitFaceDown(Player& player, std::string_view card) {
-    player.waitUntil("the card face down", [&] { return player.see(card).pose > 0.49f; });
-}
-
 }  // namespace
 
 HX_SOLUTION(Level86) {
@@ -76,55 +61,7 @@ HX_SOLUTION(Level86) {
     });
     player.puzzle(2, [&] {
         // Turn the cards two at a time and remember their faces; a pair stays up.
-        std::map<std::string, std::string_view> seen;
-        std::vector<std::string_view> matched;
-        const auto isMatched = [&](std::string_view card) { return std::ranges::find(matched, card) != matched.end(); };
-        const auto turnPair = [&](std::string_view first, std::string_view second) {
-            player.tap(first);
-            const std::string face = faceOf(player, first);
-            player.tap(second);
-            const bool same = faceOf(player, second) == face;
-            if (same) {
-                matched.insert(matched.end(), {first, second});
-            } else {
-                waitFaceDown(player, first);
-                waitFaceDown(player, second);
-            }
-        };
-        std::optional<std::string_view> pending;
-        bool firstTurn = true;
-        for (const std::string_view card : Box::p42TileList) {
-            if (isMatched(card)) continue;
-            player.tap(card);
-            const std::string face = faceOf(player, card);
-            if (!pending) {
-                if (const auto known = seen.find(face); known != seen.end()) {
-                    // Its twin is known: turn that one too.
-                    player.tap(known->second);
-                    faceOf(player, known->second);
-                    matched.insert(matched.end(), {card, known->second});
-                    continue;
-                }
-                seen[face] = card;
-                pending = card;
-                continue;
-            }
-            // The second of a turn: a pair, or two faces to remember.
-            const std::string_view first = *pending;
-            pending.reset();
-            if (std::exchange(firstTurn, false)) player.look("two cards up");
-            const auto twin = seen.find(face);
-            if (twin != seen.end() && twin->second == first) {
-                matched.insert(matched.end(), {first, card});
-                continue;
-            }
-            waitFaceDown(player, first);
-            waitFaceDown(player, card);
-            if (twin == seen.end())
-                seen[face] = card;
-            else
-                turnPair(card, twin->second);
-        }
+        player.matchPairs(Box::p42TileList);
     });
     player.openBox();
 }

@@ -72,35 +72,8 @@ HX_SOLUTION(Level92) {
         // Each marked cell shows how the tile must lie when it lands there: its face, and which way up. The strip shows
         // how a roll turns it: across to its other face, down to its other face upside down, up not at all. A landing
         // bars the cell, and the next tile comes out of the hatch as it first lay.
-        std::vector<hx::Vec2> cells;
-        for (const auto tile : Box::p144TileList) cells.push_back(player.see(tile).pixel);
-        const float spacing = hx::distance(cells[0], cells[1]);
-        const auto cellAt = [&](hx::Vec2 pixel) {
-            const auto nearest =
-                std::ranges::min_element(cells, {}, [&](hx::Vec2 cell) { return hx::distance(cell, pixel); });
-            return hx::distance(*nearest, pixel) < spacing * 0.3f ? static_cast<int>(nearest - cells.begin()) : -1;
-        };
-        // A mark's face counts 2 for the other face and 1 for upside down.
-        std::vector<int> wanted(cells.size(), -1);
-        for (const auto& face : player.drawn("p144Frame", "face")) {
-            if (const int cell = cellAt(face.pixel); cell >= 0) wanted[cell] = static_cast<int>(face.number());
-        }
-        const auto entry = static_cast<int>(
-            std::ranges::min_element(
-                cells, {}, [&](hx::Vec2 cell) { return hx::distance(cell, player.see(Box::p144Spawner).pixel); }) -
-            cells.begin());
-        const std::map<char, hx::Vec2> steps{{'L', {-1, 0}}, {'R', {1, 0}}, {'U', {0, 1}}, {'D', {0, -1}}};
-        const std::array<hx::play::Roll, 4> rolls{{{'L', 2}, {'R', 2}, {'U', 0}, {'D', 1}}};
-        const auto landings = hx::play::rollLandings(wanted, entry, rolls, [&](int cell, char swipe) {
-            return cellAt(cells[cell] + steps.at(swipe) * spacing);
-        });
-        if (!landings) player.fail("no order of rolls lands the tile on every mark");
-        // Play it landing by landing: a landing ends where the next tile comes out.
-        for (const std::string& landing : *landings) {
-            player.swipe(landing);
-            player.look(landing);
-            player.wait(0.6f);
-        }
+        const std::array<Roll, 4> rolls{{{'L', 2}, {'R', 2}, {'U', 0}, {'D', 1}}};
+        player.landRollingTiles("p144Frame", Box::p144TileList, Box::p144Spawner, rolls);
     });
     player.puzzle(2, [&] {
         // While the wheel runs fast by itself the cylinder slows, and once it has slowed the cylinder runs up again.

@@ -73,27 +73,8 @@ HX_SOLUTION(Level93) {
     });
     player.puzzle(1, [&] {
         // Each turn of the cards lights one bulb; the sign on that face names the card.
-        std::vector<std::string> signs;
-        player.tap("p67Button00");
-        for (int step = 0; step < 8; ++step) {
-            player.wait(0.6f);
-            const auto bulb =
-                std::ranges::max(Box::p67ButtBLightList, {}, [&](auto name) { return player.see(name).pose; });
-            if (player.see(bulb).pose < 0.5f) break;
-            if (step == 0) player.look("first bulb");
-            const auto base =
-                Box::p67ButtBaseList[std::ranges::find(Box::p67ButtBLightList, bulb) - Box::p67ButtBLightList.begin()];
-            signs.push_back(player.drawn(base, "symbol").at(0).value);
-            player.tap("p67Button00");
-        }
-        if (signs.empty()) player.fail("no bulb lit");
-        player.waitUntil("the cards' fronts", [&] { return player.see("p67_Tile1").pose < 0.01f; });
-        player.wait(0.3f);
-        const std::vector<std::string_view> fronts(Box::p67ButtBaseList.begin() + 1, Box::p67ButtBaseList.begin() + 9);
-        for (const std::string& sign : signs) {
-            const std::string base{player.bearerOf(fronts, sign)};
-            player.tap("p67Button" + base.substr(base.size() - 2));
-        }
+        player.repeatBulbCode(Box::p67ButtonList, Box::p67ButtBLightList, Box::p67ButtBaseList,
+                              Box::p67_TileList.size(), Box::p67_TileList[0]);
     });
     player.puzzle(2, [&] {
         // The numeral in each corner is the pips that its die must show; each arrival adds one, and the first place

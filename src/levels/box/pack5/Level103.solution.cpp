@@ -69,35 +69,8 @@ HX_SOLUTION(Level103) {
         // how a swipe moves it: right it rolls to its other face, down head over heels to its other face upside down,
         // left and up it only slides. A landing bars the cell, and the next tile comes out of the hatch as it first
         // lay.
-        std::vector<Vec2> cells;
-        for (const auto tile : Box::p147TileList) cells.push_back(player.see(tile).pixel);
-        const float spacing = hx::distance(cells[0], cells[1]);
-        const auto cellAt = [&](Vec2 pixel) {
-            const auto nearest =
-                std::ranges::min_element(cells, {}, [&](Vec2 cell) { return hx::distance(cell, pixel); });
-            return hx::distance(*nearest, pixel) < spacing * 0.3f ? static_cast<int>(nearest - cells.begin()) : -1;
-        };
-        // A mark's face counts 2 for the other face and 1 for upside down.
-        std::vector<int> wanted(cells.size(), -1);
-        for (const auto& face : player.drawn("p147Frame", "face")) {
-            if (const int cell = cellAt(face.pixel); cell >= 0) wanted[cell] = static_cast<int>(face.number());
-        }
-        const auto entry = static_cast<int>(
-            std::ranges::min_element(
-                cells, {}, [&](Vec2 cell) { return hx::distance(cell, player.see(Box::p147Spawner).pixel); }) -
-            cells.begin());
-        const std::map<char, Vec2> steps{{'L', {-1, 0}}, {'R', {1, 0}}, {'U', {0, 1}}, {'D', {0, -1}}};
         const std::array<Roll, 4> rolls{{{'L', 0}, {'R', 2}, {'U', 0}, {'D', 1}}};
-        const auto landings = rollLandings(wanted, entry, rolls, [&](int cell, char swipe) {
-            return cellAt(cells[cell] + steps.at(swipe) * spacing);
-        });
-        if (!landings) player.fail("no order of swipes lands the tile on every mark");
-        // Landing by landing: the next tile comes out of the hatch after each.
-        for (const std::string& landing : *landings) {
-            player.swipe(landing);
-            player.look(landing);
-            player.wait(0.6f);
-        }
+        player.landRollingTiles("p147Frame", Box::p147TileList, Box::p147Spawner, rolls);
     });
     player.openBox();
 }
