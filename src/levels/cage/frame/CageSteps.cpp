@@ -47,10 +47,6 @@ void setUsable(const ElementList& parts, bool usable) {
     for (Element* part : parts) part->usable = usable;
 }
 
-void hideAll(const ElementList& parts) {
-    for (Element* part : parts) LevelBase::setVisible(part, false, false);
-}
-
 void playAll(const ElementList& parts, const PlayOptions& options) {
     for (Element* part : parts) LevelBase::play(part, options);
 }

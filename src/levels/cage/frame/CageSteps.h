@@ -25,8 +25,6 @@ Element* zoomCameraOf(const Element* area);
 /// Gives each part the touch area of the same rank.
 void setAreas(const ElementList& parts, const ElementList& areas);
 void setUsable(const ElementList& parts, bool usable);
-/// Without a sound.
-void hideAll(const ElementList& parts);
 void playAll(const ElementList& parts, const PlayOptions& options = {});
 
 /// Lets the wand be used on the target. True once, when the spell has been drawn; the spell screen then closes.

@@ -14,34 +14,6 @@ using Puzzles::squareGridMover;
 /// Heat rays grow by this much of their length in a second.
 constexpr float rayGrowth = 10;
 
-struct GridParts {
-    Ref<Element> mover;
-    const ElementList& places;
-    const ElementList& tiles;
-    std::array<Ref<Element>, 4> buttons;  // up, down, left, right
-};
-
-GridParts partsOf(int grid) {
-    using B = LevelBase5;
-    switch (grid) {
-        case 1:
-            return {B::puzzle1Mover,
-                    B::empP1Squares_List,
-                    B::p1Square_List,
-                    {B::p1Button_1, B::p1Button_3, B::p1Button_4, B::p1Button_2}};
-        case 2:
-            return {B::puzzle2Mover,
-                    B::empP2Squares_List,
-                    B::p2Square_List,
-                    {B::p2Button_1, B::p2Button_3, B::p2Button_4, B::p2Button_2}};
-        default:
-            return {B::puzzle3Mover,
-                    B::empP3Squares_List,
-                    B::p3Square_List,
-                    {B::p3Button_1, B::p3Button_3, B::p3Button_4, B::p3Button_2}};
-    }
-}
-
 bool allHidden(std::initializer_list<const Element*> parts) {
     return std::ranges::none_of(parts, [](const Element* part) { return part->visible; });
 }
@@ -56,13 +28,15 @@ Grid<bool> Level5::wallsOf(int grid) {
 }
 
 squareGridMover Level5::gridOf(int grid) {
-    const GridParts parts = partsOf(grid);
+    const std::array places{&empP1Squares_List, &empP2Squares_List, &empP3Squares_List};
+    const std::array tiles{&p1Square_List, &p2Square_List, &p3Square_List};
+    const ElementList& buttons = gridButtons.at(grid - 1);
     const auto& start = gridStarts[grid - 1];
-    return squareGridMover({.mover = parts.mover,
-                            .places = Puzzles::ElementGrid({parts.places.begin(), parts.places.end()}),
-                            .elements = Puzzles::ElementGrid({parts.tiles.begin(), parts.tiles.end()}),
+    return squareGridMover({.mover = gridMovers.at(grid - 1),
+                            .places = Puzzles::ElementGrid({places[grid - 1]->begin(), places[grid - 1]->end()}),
+                            .elements = Puzzles::ElementGrid({tiles[grid - 1]->begin(), tiles[grid - 1]->end()}),
                             .walls = wallsOf(grid),
-                            .buttons = parts.buttons,
+                            .buttons = {buttons[0], buttons[1], buttons[2], buttons[3]},
                             .start = {start[0], start[1]},
                             .moveSpeed = 0.2f,
                             .buttonSpeedMulti = 1.5f});
