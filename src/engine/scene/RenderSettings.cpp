@@ -1,5 +1,6 @@
 #include "engine/scene/RenderSettings.h"
 
+#include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -27,6 +28,7 @@ Quality Quality::preset(int index) {
 void RenderSettings::keepProgramsFor(const std::string& program) {
     const std::filesystem::path cache = Platform::cacheFolder(program);
     programStore = cache.empty() ? cache : cache / "programs";
+    if (!programStore.empty()) removeDeadWritersFiles(programStore);
 }
 
 void Lighting::read(const Data& data) {
