@@ -245,6 +245,14 @@ public:
     void landRollingTiles(Part frame, std::span<const std::string_view> tiles, Part spawner,
                           std::span<const Roll> rolls);
 
+    /// Finds by trying the stop of each valve that raises the gauge most: turns it to each of its stops in turn,
+    /// watches the gauge, and leaves it on the highest reading; until the side's light leaps up all the way.
+    void tuneByGauge(std::span<const std::string_view> valves, int stops, Part gauge, Part light);
+
+    /// Finds by trying the stops of a lever at which a lamp lights: rests the lever on each of its stops in turn, from
+    /// the first, and presses the button wherever the lamp lights, until it goes out.
+    void clearLitStops(Part lever, int stops, Part lamp, Part button);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

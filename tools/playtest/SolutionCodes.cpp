@@ -58,3 +58,47 @@ void Player::standDialsUp(Part pick, Part turn, std::span<const std::string_view
 }
 
 }  // namespace hx::play
+
+namespace hx::play {
+
+void Player::tuneByGauge(std::span<const std::string_view> valves, int stops, Part gauge, Part light) {
+    // The side's light comes up in steps as the gauge rises, and leaps up all the way once it reads full.
+    const auto done = [&] {
+        waitUntilStill(light);
+        return see(light).pose > 0.9f;
+    };
+    for (size_t valve = 0; valve < valves.size() && !done(); ++valve) {
+        int best = 1;
+        float highest = -1;
+        for (int stop = 1; stop < stops && !done(); ++stop) {
+            turnTo(valves[valve], static_cast<float>(stop) / static_cast<float>(stops));
+            waitUntilStill(gauge);
+            if (const float reading = see(gauge).pose; reading > highest) {
+                highest = reading;
+                best = stop;
+            }
+        }
+        if (done()) break;
+        turnTo(valves[valve], static_cast<float>(best) / static_cast<float>(stops));
+        waitUntilStill(gauge);
+        if (valve == 0) look("pressure");
+    }
+}
+
+}  // namespace hx::play
+
+namespace hx::play {
+
+void Player::clearLitStops(Part lever, int stops, Part lamp, Part button) {
+    for (int stop = 0; stop < stops; ++stop) {
+        slide(lever, static_cast<float>(stop) / static_cast<float>(stops - 1));
+        // The lamp takes a moment to come up.
+        wait(0.5f);
+        if (see(lamp).pose < 0.5f) continue;
+        look("lamp lit");
+        tap(button);
+        waitUntil("the lamp to go out", [&] { return see(lamp).pose < 0.5f; });
+    }
+}
+
+}  // namespace hx::play

@@ -1,17 +1,17 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "playtest/Solution.h"
 
 HX_SOLUTION(Level66) {
     player.puzzle(0, [&] {
-        // Written out.
-        for (const float door : {1, 4, 7}) {
-            player.slide("p19Lever0", door / 7);
-            player.look("ghost");
-            player.tap("p19Button0");
-        }
+        // Nothing tells which doors hide a ghost: the lever rests behind each door in turn, and wherever the lamp
+        // lights the button clears it.
+        const int doors = static_cast<int>(
+            std::ranges::count(player.drawn("p19LeverFrame0", "symbol"), std::string("?"), &Drawn::value));
+        player.clearLitStops("p19Lever0", doors, "p19Led0", "p19Button0");
     });
     player.puzzle(1, [&] {
         // The card above each wheel shows as many pips as the wheel's number, of nine.
