@@ -54,6 +54,7 @@ void shrinkRoomEffects() {
     scaleToRealTable(BoxStage::volumetricLightFake);
 }
 
+// Handed to the controller as the process starts, as levels and components are registered.
 [[maybe_unused]] const bool qualityHandedIn = (GameQuality::applyToRoom = &BoxLook::SetQualityLevel, true);
 
 }  // namespace

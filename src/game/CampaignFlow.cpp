@@ -127,6 +127,7 @@ void reportAchievements() {
         Services::saveAchievement(Services::achievementFinishAllEndings);
 }
 
+// Handed to the framework as the process starts, as levels and components are registered.
 [[maybe_unused]] const bool reported = (LevelCompletion::onFinished = &CampaignFlow::levelFinished, true);
 
 }  // namespace
