@@ -10,9 +10,9 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/level/LevelHost.h"
 #include "framework/walkthrough/RecordingPoses.h"
 #include "framework/walkthrough/RecordingStream.h"
-#include "game/Game.h"
 
 namespace hx {
 namespace {
@@ -28,7 +28,7 @@ const Key* lastKey(const std::vector<Key>& keys, Test isDue) {
     return last;
 }
 
-void showFingerAndItems(Game& game, const RecordingCompressed& recording, float time) {
+void showFingerAndItems(LevelHost& host, const RecordingCompressed& recording, float time) {
     Vec2 position(0);
     float fieldOfView = 0;
     FingerState state = FingerState::None;
@@ -36,25 +36,17 @@ void showFingerAndItems(Game& game, const RecordingCompressed& recording, float 
         position = finger->position;
         fieldOfView = recording.fieldOfView;
         state = static_cast<FingerState>(finger->state);
-        game.syncWalkthroughPointer(position, fieldOfView, state);
+        host.showHintFinger(position, fieldOfView, state);
     }
     if (const ItemData* items = lastKey(recording.inventory, [&](float at) { return at <= time; })) {
         const int selected = items->selected == ItemData::NONE_SELECTED ? -1 : items->selected;
-        game.syncWalkthroughItems(WalkthroughSystem::ulongToItemArray(items->items), selected, position, fieldOfView,
-                                  state);
+        host.showHintItems(WalkthroughSystem::ulongToItemArray(items->items), selected, position, fieldOfView, state);
     }
 }
 
-void showSpell(Game& game, const RecordingCompressed& recording, float time) {
+void showSpell(LevelHost& host, const RecordingCompressed& recording, float time) {
     const SpellData* spell = lastKey(recording.spell, [&](float at) { return at < time; });
-    if (!spell) return;
-    game.gestureSpellsScreenRef->object().setActive(spell->spellScreenActive);
-    game.magicText->object().setActive(false);
-    game.magicOff->object().setActive(false);
-
-    const auto gesture = static_cast<GestureType>(spell->spellCastStart);
-    if (gesture != GestureType::None && gesture <= GestureType::TheGem && !game.isAutoDrawingSpell())
-        game.autoDrawSpellFromWalkthrough(gesture);
+    if (spell) host.showHintSpell(spell->spellScreenActive, static_cast<GestureType>(spell->spellCastStart));
 }
 
 bool fitsPuzzle(const RecordingCompressed& recording) {
@@ -135,10 +127,11 @@ float WalkthroughSystem::playbackTime() {
     return repeat((Time::now() - preview) * replaySpeed, recordingCompressed->duration);
 }
 
-void WalkthroughSystem::update(Game& game, SceneObject* cameraTransform, const WalkthroughInput& /*input*/) {
+void WalkthroughSystem::update(SceneObject* cameraTransform, const WalkthroughInput& /*input*/) {
+    LevelHost& host = LevelHost::get();
     const Signal pending = std::exchange(signal, Signal::None);
-    if (pending == Signal::Play) game.walkthroughStartEvent();
-    if (pending == Signal::Stop) game.walkthroughEndEvent();
+    if (pending == Signal::Play) host.hintStarted();
+    if (pending == Signal::Stop) host.hintEnded();
     if (!isPlaying() || !recordingCompressed) return;
 
     const RecordingCompressed& recording = *recordingCompressed;
@@ -146,8 +139,8 @@ void WalkthroughSystem::update(Game& game, SceneObject* cameraTransform, const W
     for (std::size_t i = 0; i < playbackObjects.size(); ++i)
         if (playbackObjects[i]) poseFromRecording(playbackObjects[i]->object(), recording.data[i], time);
     poseCameraFromRecording(*cameraTransform, recording.camera, time);
-    showFingerAndItems(game, recording, time);
-    showSpell(game, recording, time);
+    showFingerAndItems(host, recording, time);
+    showSpell(host, recording, time);
 }
 
 std::uint16_t WalkthroughSystem::timestampToUShort(float seconds) {

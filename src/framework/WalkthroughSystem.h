@@ -16,8 +16,6 @@
 
 namespace hx {
 
-class Game;
-
 /// What the player is doing in a frame. Playback reads none of it; it is what a recording holds beside the poses.
 struct WalkthroughInput {
     std::span<const Ref<Element>> inventory = {};
@@ -65,8 +63,8 @@ public:
     /// Seconds into the recording.
     static float playbackTime();
 
-    /// Once a frame, after the controller has placed the camera.
-    static void update(Game& game, SceneObject* cameraTransform, const WalkthroughInput& input = {});
+    /// Once a frame, after the controller has placed the camera. Shows what the recording holds through `LevelHost`.
+    static void update(SceneObject* cameraTransform, const WalkthroughInput& input = {});
     static void gui(float /*fieldOfView*/) {}
 
     // Packing truncates.

@@ -127,7 +127,7 @@ void Game::requestStoreReview() const {
 }
 
 void Game::updateHint(const FingerReport& finger) {
-    WalkthroughSystem::update(*this, &sceneCamera->object(),
+    WalkthroughSystem::update(&sceneCamera->object(),
                               {.inventory = LevelBase::inventory,
                                .selectedItemId = LevelBase::selectedItem ? LevelBase::selectedItem->itemId : -1,
                                .fingerState = finger.fingerState,

@@ -97,7 +97,7 @@ void GameInventory::layOutInventory() {
 void GameInventory::hangItem(int slot, Element& item) {
     SceneObject& object = *item.gameObject;
     const float fieldOfView = Game::instance->sceneCamera->fieldOfView;
-    const float reach = itemInventoryDistanceFromCamera - (fieldOfView - BASE_FIELD_OF_VIEW) / BASE_FIELD_OF_VIEW;
+    const float reach = Inventory::ITEM_DISTANCE_FROM_CAMERA - (fieldOfView - BASE_FIELD_OF_VIEW) / BASE_FIELD_OF_VIEW;
     object.parent()->setPosition(Game::pointerRay(inventorySlots[slot]->screenCenter()).at(reach));
     object.parent()->setLocalRotation(euler(90, 0, 0) * euler(0, 180, 0));
 

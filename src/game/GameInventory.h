@@ -16,7 +16,6 @@ struct GameInventory {
     template <class T>
     using PerSlot = std::array<T, Inventory::INVENTORY_SLOTS>;
 
-    static constexpr float itemInventoryDistanceFromCamera = 1.8f;
     static constexpr float inventoryItemPickupTime = 0.35f;
     static constexpr float inventroyHideTime = 0.4f;
     static constexpr float inventroyHideOffset = 100;

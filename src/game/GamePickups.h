@@ -5,13 +5,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "framework/level/GemsAndNotes.h"
 #include "game/Declarations.h"
 
 namespace hx {
 
 /// Records what the player finds, and shows a secret note. A position without a slot in the save records nothing.
 struct GamePickups {
-    static constexpr int GEMS_PER_LEVEL = 3;
+    static constexpr int GEMS_PER_LEVEL = GemsAndNotes::GEMS_PER_LEVEL;
     /// Seconds that the glow of a flying gem shard lasts.
     static constexpr float gemShardParticleDuration = 8;
     static constexpr std::array<std::string_view, 6> secretNoteSprites{"spells/TheKing",   "spells/TheRoad",

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "engine/math/Curve.h"
 #include "framework/FingerState.h"
 #include "framework/GestureType.h"
 #include "game/Declarations.h"
@@ -19,14 +18,6 @@ struct GameSpells {
                                                                    "spellFreeze", "spellForce"};
     static constexpr std::array<std::string_view, 5> newSpellSprites{"spells/Reveal", "spells/Fire", "spells/Unlock",
                                                                      "spells/Freeze", "spells/Force"};
-
-    static constexpr std::string_view unlockMagicOverlay = "spells/Unlock";
-    static constexpr std::string_view revealMagicOverlay = "spells/Reveal";
-    static constexpr std::string_view fireMagicOverlay = "spells/Fire";
-    static constexpr std::string_view freezeMagicOverlay = "spells/Freeze";
-    static constexpr std::string_view forceMagicOverlay = "spells/Force";
-    /// The opacity of `magicText` over its flash, from 0 to 1.
-    static inline const Curve magicFlashAlpha{{{0, 0}, {0.2f, 1}, {0.45f, 0.7f}, {1, 1}}};
 
     static inline Ref<ui::Group> gestureSpellsScreen;
     /// The row of spell buttons on it.

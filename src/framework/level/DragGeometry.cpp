@@ -8,14 +8,14 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/AnimationSystem.h"
 #include "framework/PlayerSave.h"
+#include "framework/level/LevelHost.h"
 #include "framework/level/LevelPointer.h"
-#include "game/Game.h"
 
 namespace hx::drag {
 namespace {
 
 SceneObject& cameraObject() {
-    return Game::instance->sceneCamera->object();
+    return LevelHost::get().camera().object();
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ float Line::fractionOf(Vec3 offset) const {
 }
 
 float arFactor() {
-    return PlayerSave::current->gameMode == GameMode::AR ? Game::cageArScale : 1;
+    return PlayerSave::current->gameMode == GameMode::AR ? LevelHost::get().tableScale() : 1;
 }
 
 bool isDragging(const Element* element, bool overrideFocusedCheck) {
@@ -43,7 +43,7 @@ float distanceFromCamera(const Element* element) {
 }
 
 Vec3 planePoint(Vec3 normal, Vec3 through) {
-    const Ray ray = Game::pointerRay(LevelPointer::pointerPosition);
+    const Ray ray = LevelHost::get().rayThrough(LevelPointer::pointerPosition);
     const std::optional<float> reach = ray.hitPlane(through, normal);
     return reach ? ray.at(*reach) : LevelPointer::pointerDownPositionWorldSpace;
 }
@@ -58,7 +58,7 @@ Line clipLine(const Element* element) {
     const SceneObject* object = element->gameObject;
     if (element->timelineIndex < 0) return {object->position(), object->position()};
 
-    const Timeline& timeline = Game::levelAnimationShared->timelines[element->timelineIndex];
+    const Timeline& timeline = LevelHost::get().keyframes()->timelines[element->timelineIndex];
     const auto worldPointAt = [&](float time) {
         const Vec3 local = AnimationSystem::sampleFrameAtTime(time, timeline, AnimationClamp::Clamp).position;
         const SceneObject* parent = object->parent();
@@ -69,7 +69,7 @@ Line clipLine(const Element* element) {
 }
 
 FingerTurn fingerTurn(const Element* element) {
-    const Vec2 now = LevelPointer::pointerPosition - Vec2(Game::worldToPixels(element->gameObject->position()));
+    const Vec2 now = LevelPointer::pointerPosition - Vec2(LevelHost::get().pixelsOf(element->gameObject->position()));
     const Vec2 before = now - LevelPointer::changeInPixels;
     const float meanSide = std::floor((Screen::columnSize().x + Screen::columnSize().y) / 2);
     return {signedAngle(before, now), distanceFromCamera(element) * length(now) / meanSide};

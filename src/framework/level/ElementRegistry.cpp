@@ -11,7 +11,7 @@
 #include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "framework/level/ClipSounds.h"
-#include "game/Game.h"
+#include "framework/level/LevelHost.h"
 
 namespace hx {
 namespace {
@@ -31,7 +31,7 @@ T& getOrAdd(SceneObject& object) {
 void describe(Element& element, SceneObject& object) {
     element.gameObject = &object;
     if (const LevelObjectId* objectId = object.get<LevelObjectId>()) element.id = objectId->id;
-    if (const AnimationFile* animation = Game::levelAnimationShared)
+    if (const AnimationFile* animation = LevelHost::get().keyframes())
         element.timelineIndex = AnimationSystem::timelineIndexForName(*animation, element.localName);
     element.originalLocalPosition = object.localPosition();
     element.originalLocalRotation = object.localRotation();
@@ -88,7 +88,7 @@ Element* ElementRegistry::registerElement(std::string_view name, SceneObject* kn
     describe(element, *object);
     if (element.localName.starts_with("item")) makeItem(element);
     element.networkElement = {element.id, element.current, element.visible, element.usable};
-    element.dontSync = Game::currentSelectedLevel == UNSYNCED_POSITION;
+    element.dontSync = LevelHost::get().position() == UNSYNCED_POSITION;
 
     // An object that is bound twice answers touches as the first of its elements.
     ElementReference& link = getOrAdd<ElementReference>(*object);

@@ -13,6 +13,7 @@ struct PickupGemOptions {
 
 /// The collectables of a cage. A scene without a slot in the save finds them all uncollected, every time.
 struct GemsAndNotes {
+    static constexpr int GEMS_PER_LEVEL = 3;
     static constexpr Color COLLECTED_GEM_COLOR{0.8862745f, 0.28627452f, 0.12156863f, 1};
 
     /// Gives each gem its touch area, and shows those collected earlier in their sockets instead.

@@ -6,33 +6,32 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Rect.h"
 #include "framework/Audio.h"
+#include "framework/level/LevelHost.h"
 #include "framework/level/LevelPointer.h"
-#include "game/Game.h"
 
 namespace hx {
 namespace {
 
 /// -1 when the inventory is full. The tutorial and the face levels leave the first slot empty.
 int firstFreeSlot() {
-    const int position = Game::currentSelectedLevel;
-    const bool skipsFirst = Game::isFaceLevel(position - 1) || position == Game::TutorialLevelIndex;
-    for (int slot = skipsFirst ? 1 : 0; slot < Inventory::INVENTORY_SLOTS; ++slot)
+    for (int slot = LevelHost::get().leavesFirstSlotEmpty() ? 1 : 0; slot < Inventory::INVENTORY_SLOTS; ++slot)
         if (!Inventory::inventory[slot]) return slot;
     return -1;
 }
 
 ui::Rect* iconOf(const Element* item) {
-    return item->itemId < std::ssize(Game::items2d) ? Game::items2d[item->itemId].get() : nullptr;
+    return LevelHost::get().itemIcon(*item);
 }
 
 /// The item's parent has the collider by which it is picked out of its slot.
 void hangBehindSlot(const Element* item, const ui::Rect& slot) {
     constexpr float REFERENCE_FIELD_OF_VIEW = 50;
     SceneObject* holder = item->gameObject->parent();
-    const Camera* camera = Game::instance->sceneCamera;
+    const LevelHost& host = LevelHost::get();
+    const Camera* camera = &host.camera();
     const float nearer = (camera->fieldOfView - REFERENCE_FIELD_OF_VIEW) / REFERENCE_FIELD_OF_VIEW;
     holder->setParent(&camera->object(), Keep::LocalPose);
-    holder->setPosition(Game::pointerRay(slot.screenCenter()).at(Game::itemInventoryDistanceFromCamera - nearer));
+    holder->setPosition(host.rayThrough(slot.screenCenter()).at(Inventory::ITEM_DISTANCE_FROM_CAMERA - nearer));
     holder->setLocalRotation(euler(90, 0, 0) * euler(0, 180, 0));
 }
 
@@ -61,7 +60,7 @@ bool Inventory::takeItem(Element* element, Element* item, const TakeItemOptions&
     inventory[slot] = item;
     item->visible = true;
     if (element) element->visible = false;
-    const ui::Rect& slotRect = *Game::instance->inventorySlots[slot];
+    const ui::Rect& slotRect = LevelHost::get().inventorySlot(slot);
     hangBehindSlot(item, slotRect);
     if (ui::Rect* icon = iconOf(item)) dealIcon(*icon, slotRect);
     if (options.playSound) Audio::playRandomSound(Audio::lib->itemPickup);
@@ -74,7 +73,7 @@ void Inventory::removeItem(Element* item) {
     item->visible = false;
     if (ui::Rect* icon = iconOf(item)) {
         icon->object().setActive(false);
-        icon->object().setParent(Game::instance->canvas, Keep::LocalPose);
+        icon->object().setParent(LevelHost::get().canvas(), Keep::LocalPose);
     }
 }
 

@@ -14,6 +14,8 @@ struct TakeItemOptions {
 /// The items that the player carries. An item is an element whose local name starts with "item".
 struct Inventory {
     static constexpr int INVENTORY_SLOTS = 6;
+    /// How far an item hangs behind its slot, from a camera with a vertical field of view of 50 degrees.
+    static constexpr float ITEM_DISTANCE_FROM_CAMERA = 1.8f;
 
     static inline std::array<Ref<Element>, INVENTORY_SLOTS> inventory;  ///< Null is a free slot.
     static inline Ref<Element> selectedItem;                            ///< The item that the finger holds.

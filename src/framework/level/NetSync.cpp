@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
-#include "game/Game.h"
+#include "framework/level/LevelHost.h"
 #include "network/NetClient.h"
 #include "network/NetSerialized.h"
 
@@ -20,7 +20,7 @@ std::optional<Message> takeOldest(std::deque<Message>& queue) {
 }  // namespace
 
 void NetSync::initBaseMP() {
-    cageElement = LevelBase::registerElement("Cage", Game::instance->cage);
+    cageElement = LevelBase::registerElement("Cage", LevelHost::get().cage());
     if (!cageElement) return;
     cageElement->controlsOwnVisibility = true;
     cageElement->dontSync = false;
@@ -29,7 +29,7 @@ void NetSync::initBaseMP() {
 
 void NetSync::processCageBaseRotationMP(Element* tableTop) {
     if (touch(tableTop)) LevelBase::processCageBaseRotationNew(cageElement, tableTop);
-    cageElement->gameObject->setLocalRotation(Game::cageFloorRotation * euler(0, cageElement->current * 360, 0));
+    cageElement->gameObject->setLocalRotation(LevelHost::get().tableTurn() * euler(0, cageElement->current * 360, 0));
 }
 
 bool NetSync::touch(Element* element) {

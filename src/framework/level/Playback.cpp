@@ -6,15 +6,16 @@
 #include "framework/PlayerSave.h"
 #include "framework/level/ClipSounds.h"
 #include "framework/level/DragGeometry.h"
+#include "framework/level/LevelHost.h"
 #include "framework/level/LevelPointer.h"
-#include "game/Game.h"
 
 namespace hx {
 namespace {
 
 /// Levels put their parts in place during the camera's opening flight, and must not be heard doing it.
 bool soundsAllowed() {
-    return Game::isMenuScene() || PlayerSave::current->gameMode == GameMode::AR || Game::cameraInIntroModeTimer <= 0;
+    const LevelHost& host = LevelHost::get();
+    return host.inMenu() || PlayerSave::current->gameMode == GameMode::AR || !host.openingFlight();
 }
 
 void playStartSound(const Element* element) {

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Group.h"
 #include "framework/LevelBase.h"
-#include "game/Game.h"
+#include "framework/level/LevelHost.h"
 
 namespace hx {
 namespace {
@@ -19,8 +19,6 @@ using Memory = OlderPuzzles::Memory;
 constexpr float FIRST_LIFT_SPEED = 4.5f;
 constexpr float SECOND_LIFT_SPEED = 9;
 constexpr float EXCHANGES_PER_SECOND = 3;
-constexpr float FACE_GRACE_TIME = 1;
-constexpr float FACE_FADE_SPEED = 3;
 
 bool isPlaying(const Element* element) {
     return element->animationState == AnimationState::Playing;
@@ -112,21 +110,6 @@ void judgeMemoryPair(Memory& memory) {
         memory.finished = true;
 }
 
-void warnOfLostFace(Game& game) {
-    if (game.faceNotVisibleDelay == -1) game.faceNotVisibleDelay = FACE_GRACE_TIME;
-    if (game.faceNotVisibleDelay > 0) {
-        game.faceNotVisibleDelay -= Time::deltaTime;
-        return;
-    }
-    game.faceNotVisible->object().setActive(true);
-    game.faceNotVisible->alpha = clamp01(game.faceNotVisible->alpha + FACE_FADE_SPEED * Time::deltaTime);
-
-    float& pulse = game.faceNotVisibleBorders->alpha;
-    const float goal = game.faceNotVisiblefadeIn ? 1 : 0;
-    pulse = moveTowards(pulse, goal, Time::deltaTime);
-    if (pulse == goal) game.faceNotVisiblefadeIn = !game.faceNotVisiblefadeIn;
-}
-
 }  // namespace
 
 Swap OlderPuzzles::swapInit(const ElementList& original, const std::vector<int>& startingPositions,
@@ -198,15 +181,7 @@ bool OlderPuzzles::combinationLock(const ElementList& locks, const std::vector<i
 }
 
 void OlderPuzzles::syncFaceNotVisible(bool isVisible) {
-    Game& game = *Game::instance;
-    ui::Group& warning = *game.faceNotVisible;
-    game.faceNotVisibleActive = isVisible || !Game::cameraZoomed;
-    if (Game::isCamInIntroMode()) return warning.object().setActive(false);
-    if (!game.faceNotVisibleActive) return warnOfLostFace(game);
-
-    game.faceNotVisibleDelay = -1;
-    warning.alpha = moveTowards(warning.alpha, 0.0f, FACE_FADE_SPEED * Time::deltaTime);
-    if (warning.alpha <= 0) warning.object().setActive(false);
+    LevelHost::get().showFaceWarning(isVisible);
 }
 
 }  // namespace hx
