@@ -93,6 +93,7 @@ public:
     ui::Image& gemPicture() const override { return *game().gem2D; }
     Vec2 helpButton() const override { return game().helpButton->screenPosition(); }
     void openGemsScreen() override { game().showGemsScreen(); }
+    NotesBook* notesBook() const override { return game().notesScreenRefrence; }
 
     void showFaceWarning(bool faceSeen) override {
         Game& game = this->game();

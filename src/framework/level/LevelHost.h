@@ -10,6 +10,7 @@
 namespace hx {
 
 class Camera;
+class NotesBook;
 class SceneObject;
 struct AnimationFile;
 struct Element;
@@ -67,6 +68,8 @@ public:
     virtual ui::Image& gemPicture() const = 0;
     virtual Vec2 helpButton() const = 0;
     virtual void openGemsScreen() = 0;
+    /// Null in a scene without one.
+    virtual NotesBook* notesBook() const = 0;
     /// The warning that the tracked face is lost comes after a moment, pulses, and fades once the face is back.
     virtual void showFaceWarning(bool faceSeen) = 0;
 

@@ -10,7 +10,7 @@
 #include "framework/LevelBase.h"
 #include "framework/NotesBook.h"
 #include "framework/PlayerSave.h"
-#include "game/Game.h"
+#include "framework/level/LevelHost.h"
 
 namespace hx {
 namespace {
@@ -34,11 +34,11 @@ bool isDragOf(const Element* element, InteractionEvent type) {
 }
 
 Vec2 screenPointOf(const Element* element) {
-    return Game::worldToPixels(LevelBase::getPosition(element));
+    return LevelHost::get().pixelsOf(LevelBase::getPosition(element));
 }
 
 void collectGem(Element* gem, int index, ui::Image& picture) {
-    Game::registerGemPickup(Game::currentSelectedLevel, index);
+    LevelHost::get().registerGem(index);
     gem->visible = false;
     picture.object().setActive(true);
     picture.rect().setScreenPosition(screenPointOf(gem));
@@ -47,8 +47,8 @@ void collectGem(Element* gem, int index, ui::Image& picture) {
     OlderCage::gemAlphaVelocity = 0;
 }
 
-void flyGemPicture(Game& game, ui::Image& picture) {
-    const Vec3 goal(game.helpButton->screenPosition(), 0);
+void flyGemPicture(LevelHost& host, ui::Image& picture) {
+    const Vec3 goal(host.helpButton(), 0);
     const Vec3 position =
         smoothDamp(Vec3(picture.rect().screenPosition(), 0), goal, OlderCage::gemPosVelocity, GEM_FLIGHT_TIME);
     picture.rect().setScreenPosition(position);
@@ -56,7 +56,7 @@ void flyGemPicture(Game& game, ui::Image& picture) {
     if (distance(position, goal) >= GEM_ARRIVAL_DISTANCE) return;
 
     picture.object().setActive(false);
-    if (std::ranges::count(PlayerSave::current->gemsCollected, 1) == 1) game.showGemsScreen();
+    if (std::ranges::count(PlayerSave::current->gemsCollected, 1) == 1) host.openGemsScreen();
 }
 
 void turnKey(Element* key, InteractionEvent type, const OlderDoorKeyOptions& options) {
@@ -91,9 +91,10 @@ void openDoor(const ElementList& turned, const OlderDoorKeyOptions& options) {
 }  // namespace
 
 void OlderCage::processGems(InteractionEvent type, const ElementList& gemList) {
-    ui::Image& picture = *Game::instance->gem2D;
+    LevelHost& host = LevelHost::get();
+    ui::Image& picture = host.gemPicture();
     if (picture.object().activeSelf()) {
-        if (type == InteractionEvent::Update) flyGemPicture(*Game::instance, picture);
+        if (type == InteractionEvent::Update) flyGemPicture(host, picture);
     } else if (isTap(type)) {
         for (int i = 0; i < std::ssize(gemList); ++i)
             if (gemList[i]->focused) collectGem(gemList[i], i, picture);
@@ -102,12 +103,10 @@ void OlderCage::processGems(InteractionEvent type, const ElementList& gemList) {
 
 void OlderCage::processNote(InteractionEvent type, Element* noteInScene, Element* zoom) {
     if (!isTap(type) || !zoom->focused) return;
-    const Game& game = *Game::instance;
-    if (game.notesScreenRefrence) {
-        game.notesScreenRefrence->ShowNote(Game::currentSelectedLevel, screenPointOf(noteInScene),
-                                           game.helpButton->screenPosition());
-    }
-    Game::registerNotePickup(Game::currentSelectedLevel);
+    LevelHost& host = LevelHost::get();
+    if (NotesBook* notes = host.notesBook())
+        notes->ShowNote(host.position(), screenPointOf(noteInScene), host.helpButton());
+    host.registerNote();
     noteInScene->visible = zoom->visible = false;
     Audio::playSound(Audio::lib->notePickup);
 }
