@@ -23,6 +23,7 @@
 #include "framework/PlayerSave.h"
 #include "game/AchievementBook.h"
 #include "game/Game.h"
+#include "game/Services.h"
 #include "network/TableSettings.h"
 #include "playtest/Player.h"
 #include "support/ScratchFolder.h"
@@ -275,6 +276,24 @@ TEST_F(DamagedFiles, AFontThatIsNoFileGivesWayToAnotherOfTheGames) {
         };
         EXPECT_EXIT(drawsWithAnother(), testing::ExitedWithCode(0), "");
         fs::remove_all(path);
+    }
+}
+
+// The game keeps these lists for the whole process once it has read them, so each is read in a process of its own.
+TEST_F(DamagedFiles, ListsThatAreNoFileAreEmptyAndNamed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const NoFile kind : noFiles) {
+        for (const std::string_view asset : {"links.txt", "scenes/order.txt"}) {
+            const fs::path path = folder.path / asset;
+            plant(path, kind);
+            const auto readsNone = [&] {
+                LogCapture log;
+                const bool none = asset == "links.txt" ? !Services::hasGameService() : Scenes::buildCount() == 0;
+                std::exit(none && log.count(LogLevel::Error) == 1 && log.contains(path.string()) ? 0 : 1);
+            };
+            EXPECT_EXIT(readsNone(), testing::ExitedWithCode(0), "") << asset;
+            fs::remove_all(path);
+        }
     }
 }
 

@@ -598,6 +598,12 @@ TEST_F(RendererTest, AKeptProgramIsHandedBackWithoutCompilingAndADamagedOneIsCom
     }
     EXPECT_TRUE(compiles("#define MASK 1\n"));
     EXPECT_FALSE(compiles("#define MASK 1\n")) << "kept anew";
+    for (const auto& file : kept()) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("/dev/zero", file);
+    }
+    EXPECT_TRUE(compiles("#define MASK 1\n")) << "an endless file is not read as a program";
+    EXPECT_FALSE(compiles("#define MASK 1\n")) << "kept anew";
 
     // What the frames draw with such programs. A program that is compiled is kept again, and its file written anew.
     const auto written = [&] {
