@@ -3,12 +3,6 @@
 #include "levels/cage/level2/Level2.h"
 
 namespace hx {
-namespace {
-
-/// The cube that carries each ring of tube 2's tracks, from 0 at the bottom; -1 for the cage's own.
-constexpr std::array ringCube{0, -1, 0, -1, 0, 1, 0, 1, 1, 2, 2, 3, 2, 3, 3, -1, 3, -1};
-
-}  // namespace
 
 void RiserTube::open() const {
     Game::switchZoomCamera(camera);
