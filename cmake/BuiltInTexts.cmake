@@ -1,5 +1,6 @@
 # Texts that the program keeps in itself: its shaders, which it reads from nowhere else, and the English texts, the last
-# fallback for every text when their file is damaged. Each header HEADER.h holds an array NAME of {name, text}.
+# fallback for every text when their file is damaged. Each header HEADER.h (a path under the generated folder, of the
+# layer that includes it) holds an array NAME of {name, text}.
 
 function(keep_in_program header name)
   set(entries "")
@@ -34,10 +35,12 @@ ${entries}};
 }  // namespace hx
 ")
   # Left alone when unchanged, so that nothing is compiled again.
+  cmake_path(GET header PARENT_PATH folder)
+  file(MAKE_DIRECTORY ${GENERATED_DIR}/${folder})
   file(COPY_FILE ${GENERATED_DIR}/${header}.h.new ${GENERATED_DIR}/${header}.h ONLY_IF_DIFFERENT)
   file(REMOVE ${GENERATED_DIR}/${header}.h.new)
 endfunction()
 
 file(GLOB shader_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/shaders/*.glsl)
-keep_in_program(BuiltInShaders builtInShaders ${shader_sources})
-keep_in_program(BuiltInEnglish builtInEnglish ${CMAKE_SOURCE_DIR}/assets/languages/English.txt)
+keep_in_program(engine/render/BuiltInShaders builtInShaders ${shader_sources})
+keep_in_program(framework/BuiltInEnglish builtInEnglish ${CMAKE_SOURCE_DIR}/assets/languages/English.txt)

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "BuiltInEnglish.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "framework/BuiltInEnglish.h"
 
 namespace hx {
 namespace {

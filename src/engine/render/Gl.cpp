@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "BuiltInShaders.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Heap.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/BuiltInShaders.h"
 #include "engine/scene/RenderSettings.h"
 
 namespace hx::gl {
