@@ -97,7 +97,10 @@ void Player::openBox() {
         waitUntil("the crank", [] { return Part("handle0").shownAlong() >= 1; });
         goToSide("BSide");
         look("crank");
-        turnTo("HandleCtrl", 1);
+        // A crank that something let go of before it was home runs back, and is wound again.
+        for (int turns = 0; turns < 3 && Part("HandleCtrl").shownAlong() < 1 - crankSlack; ++turns) {
+            turnTo("HandleCtrl", 1);
+        }
         // The lid lifts, or the box shakes, and the camera draws back; on a table the camera is the player's own.
         if (!isOnTable()) waitForEnding(Part("top")->gameObject.get());
         watchEnding();

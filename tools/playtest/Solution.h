@@ -253,6 +253,11 @@ public:
     /// the first, and presses the button wherever the lamp lights, until it goes out.
     void clearLitStops(Part lever, int stops, Part lamp, Part button);
 
+    /// Tiles on a board, of which a swipe moves one and all that it has come to touch: swipes them until they cover
+    /// every marked cell of the frame (`target` clues). The tiles in play bear a `block` clue, and the one that the
+    /// swipes move a `steered` clue on its arrows; `tiles` stand one on each cell at rest, row by row.
+    void gatherOverMarks(Part frame, std::span<const std::string_view> tiles);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string_view>
+
 #include "LevelBase52Parts.h"
 #include "playtest/Solution.h"
 
@@ -5,8 +10,16 @@ using Box = hx::LevelBase52Parts;
 
 HX_SOLUTION(Level52) {
     player.puzzle(0, [&] {
-        // Written out.
-        player.tapEach("p4ButtonFront", {2, 1, 0});
+        // The tower is climbed from the foot: the numerals beside it number the buttons, from the bell down.
+        std::map<int, std::string_view> byNumeral;
+        for (const Drawn& numeral : player.drawn("p4ButtBaseFront1", "symbol")) {
+            if (numeral.on != "p4ButtBaseFront1") continue;
+            byNumeral[static_cast<int>(numeral.number())] = *std::ranges::min_element(
+                Box::p4ButtonFrontList, {},
+                [&](std::string_view button) { return std::abs(player.see(button).pixel.y - numeral.pixel.y); });
+        }
+        if (byNumeral.empty()) player.fail("the tower shows no numerals");
+        for (const auto& [numeral, button] : byNumeral) player.tap(button);
     });
     player.puzzle(1, [&] {
         // The sign over each lever shows as many balloons as the number of its stop, of four.

@@ -34,8 +34,8 @@ HX_SOLUTION(Level53) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("DU");
+        // What the steered tile touches sticks to it; together they must cover the marked cells.
+        player.gatherOverMarks("p12Frame", Box::p12TileSecretList);
     });
     player.openBox();
 }

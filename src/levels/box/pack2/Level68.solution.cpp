@@ -19,10 +19,8 @@ HX_SOLUTION(Level68) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("RD");
-        player.look("stuck");
-        player.swipe("LL");
+        // What the steered tile touches sticks to it; together they must cover the marked cells.
+        player.gatherOverMarks("p15Frame", Box::p15TileList);
     });
     player.openBox();
 }

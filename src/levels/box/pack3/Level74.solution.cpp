@@ -25,10 +25,8 @@ HX_SOLUTION(Level74) {
         player.outrunChasers(Box::p130, Box::p130_PlayerLocList, Box::p130_Player, Box::p130_KillerList);
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.swipe("R");
-        player.look("stuck");
-        player.swipe("DLL");
+        // What the steered tile touches sticks to it; together they must cover the marked cells.
+        player.gatherOverMarks("p18SwapperFrame", Box::p18TileList);
     });
     player.openBox();
 }

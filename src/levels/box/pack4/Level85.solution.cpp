@@ -93,13 +93,8 @@ HX_SOLUTION(Level85) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // The mother swims alone at first. Left and up, she meets the duckling above her; back down together, and
-        // right to the edge, where the duckling above the line joins; then left, twice, for the two in the top row,
-        // and one cell back to the right lays the line over both ponds.
-        player.swipe("L");
-        player.look("first swim");
-        player.swipe("UDRRLLR");
+        // What the steered tile touches sticks to it; together they must cover the marked cells.
+        player.gatherOverMarks("p21Frame", Box::p21TileList);
     });
     player.openBox();
 }

@@ -30,12 +30,8 @@ HX_SOLUTION(Level95) {
         player.pressRowsOfSign(Box::p122_RndButtonList, "p122Hint", "first triangle");
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // Only the bunch moves at first. Up, it meets the balloon to its left; down twice gathers the one at the
-        // bottom; each turn back up and down again ties on the next, until the whole line rises over both stars.
-        player.swipe("U");
-        player.look("first balloon");
-        player.swipe("DDUUDUU");
+        // What the steered tile touches sticks to it; together they must cover the marked cells.
+        player.gatherOverMarks("p34Frame", Box::p34TileList);
     });
     player.openBox();
 }
