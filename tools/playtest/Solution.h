@@ -258,6 +258,15 @@ public:
     /// swipes move a `steered` clue on its arrows; `tiles` stand one on each cell at rest, row by row.
     void gatherOverMarks(Part frame, std::span<const std::string_view> tiles);
 
+    /// Slides the figure of a maze, which goes on until a wall or the edge stops it, to the star, over none of the
+    /// traps
+    /// (`trap` clues) that swallow it.
+    void slideToStar(Part maze, std::span<const std::string_view> places, Part figure);
+
+    /// Slides the figure of a maze, which goes on until a wall or the edge stops it and lights each cell that it
+    /// enters, until every cell is lit.
+    void lightBySlides(Part maze, std::span<const std::string_view> places, Part figure);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
 #include <ranges>
 #include <sstream>
 #include <string>
@@ -189,6 +193,88 @@ void Player::outrunChasers(Part maze, std::span<const std::string_view> places, 
         waitUntilStill(figure);
     }
     fail("the chasers keep meeting the figure");
+}
+
+}  // namespace hx::play
+
+namespace hx::play {
+
+void Player::slideToStar(Part maze, std::span<const std::string_view> places, Part figure) {
+    const Cells cells = cellsOf(*this, places, maze);
+    const Walls walls = wallsOf(*this, maze);
+    std::vector<bool> trap(cells.pixels.size());
+    for (const Drawn& mark : drawn(maze, "trap")) {
+        if (const int cell = cells.at(mark.pixel); cell >= 0) trap[cell] = true;
+    }
+    const int goal = starOf(*this, cells, maze), start = cells.at(see(figure).pixel + cells.aside);
+    if (start < 0) fail("the figure is not on the maze");
+    // Where a swipe lets the figure come to rest, or -1 where it drops into a trap on the way.
+    const auto slide = [&](int cell, char way) {
+        for (int next = nextCell(cells, walls, cell, way); next >= 0; next = nextCell(cells, walls, cell, way)) {
+            if (trap[next]) return -1;
+            cell = next;
+        }
+        return cell;
+    };
+    std::vector<std::pair<int, char>> cameFrom(cells.pixels.size(), {-1, ' '});
+    std::vector<int> queue{start};
+    cameFrom[start] = {start, ' '};
+    for (size_t next = 0; next < queue.size() && cameFrom[goal].first < 0; ++next) {
+        for (const char way : std::string_view("LRUD")) {
+            const int to = slide(queue[next], way);
+            if (to < 0 || cameFrom[to].first >= 0) continue;
+            cameFrom[to] = {queue[next], way};
+            queue.push_back(to);
+        }
+    }
+    if (cameFrom[goal].first < 0) fail("no slides bring the figure to the star");
+    std::string way;
+    for (int cell = goal; cell != start; cell = cameFrom[cell].first) way += cameFrom[cell].second;
+    std::ranges::reverse(way);
+    swipe(way.substr(0, 1));
+    look("first slide");
+    swipe(way.substr(1));
+}
+
+}  // namespace hx::play
+
+namespace hx::play {
+
+void Player::lightBySlides(Part maze, std::span<const std::string_view> places, Part figure) {
+    const Cells cells = cellsOf(*this, places, maze);
+    const Walls walls = wallsOf(*this, maze);
+    const int start = cells.at(see(figure).pixel + cells.aside);
+    if (start < 0) fail("the figure is not on the maze");
+    if (cells.pixels.size() > 60) fail("the maze is too large to plan");
+    // The fewest slides that light every cell: a search over where the figure rests and what is lit.
+    using State = std::pair<int, std::uint64_t>;
+    const std::uint64_t all = (std::uint64_t{1} << cells.pixels.size()) - 1;
+    std::map<State, std::pair<State, char>> cameFrom;
+    std::deque<State> open{{start, std::uint64_t{1} << start}};
+    cameFrom[open.front()] = {open.front(), ' '};
+    std::optional<State> done;
+    while (!open.empty() && !done) {
+        const State at = open.front();
+        open.pop_front();
+        for (const char way : std::string_view("LRUD")) {
+            State next = at;
+            for (int cell = nextCell(cells, walls, next.first, way); cell >= 0;
+                 cell = nextCell(cells, walls, next.first, way)) {
+                next = {cell, next.second | std::uint64_t{1} << cell};
+            }
+            if (next == at || cameFrom.contains(next)) continue;
+            cameFrom[next] = {at, way};
+            open.push_back(next);
+            if (next.second == all) done = next;
+        }
+    }
+    if (!done) fail("no slides light every cell");
+    std::string way;
+    for (State at = *done; cameFrom.at(at).second != ' '; at = cameFrom.at(at).first) way += cameFrom.at(at).second;
+    std::ranges::reverse(way);
+    swipe(way.substr(0, 1));
+    look("first slide");
+    swipe(way.substr(1));
 }
 
 }  // namespace hx::play

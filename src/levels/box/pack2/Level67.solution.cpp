@@ -21,8 +21,8 @@ HX_SOLUTION(Level67) {
         }
     });
     player.puzzle(1, [&] {
-        // Written out.
-        player.swipe("DRDRUDLURDLDLUD");
+        // Every cell is to be lit by sliding over it; a slide stops only at a wall or the edge.
+        player.lightBySlides(Box::p76, Box::p76_PlayerLocList, Box::p76_Player);
     });
     player.puzzle(2, [&] {
         // While the button is held the beam goes round once, and each numbered lamp flashes or stays dark. The sun

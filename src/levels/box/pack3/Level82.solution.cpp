@@ -109,11 +109,8 @@ HX_SOLUTION(Level82) {
         }
     });
     player.puzzle(1, [&] {
-        // Written out.
         // Around the trapdoors, with the walls as stops, to the star.
-        player.swipe("R");
-        player.look("first slide");
-        player.swipe("DLDLURDR");
+        player.slideToStar(Box::p117, Box::p117_PlayerLocList, Box::p117_Player);
     });
     player.puzzle(2, [&] {
         // Each string has a lamp for each pass over its stretch of the slot.
