@@ -11,18 +11,7 @@ cmake_policy(SET CMP0057 NEW)
 # A solution that still copies its answer, and why. SOLUTION FILE NAME|WHY
 set(copies_allowed
   "Level64.solution.cpp|its written-out walkthrough is being replaced by one that reads the sign"
-  "Level65.solution.cpp|its written-out walkthrough is being replaced by one that reads the sign"
-  "Level60.solution.cpp|its course and mask are yet to be read from what they show"
-  "Level63.solution.cpp|its organ and weather orders are yet to be read from what they show"
-  "Level71.solution.cpp|its bulb and pointer orders are yet to be read from what they show"
-  "Level69.solution.cpp|its course's speed is yet to be measured"
-  "Level78.solution.cpp|its course's speed is yet to be measured"
-  "Level80.solution.cpp|its course's speed is yet to be measured"
-  "Level87.solution.cpp|its course's speed is yet to be measured"
-  "Level98.solution.cpp|its course's speed is yet to be measured"
-  "Level102.solution.cpp|its course's speed is yet to be measured"
-  "Level106.solution.cpp|its course's speed is yet to be measured"
-  "Level111.solution.cpp|its course's speed is yet to be measured")
+  "Level65.solution.cpp|its written-out walkthrough is being replaced by one that reads the sign")
 
 # The numbers of a list, as "5,1,3,7": no spaces, brackets or float suffixes.
 function(number_lists text result)

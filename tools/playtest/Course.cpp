@@ -16,6 +16,10 @@ namespace {
 constexpr int leeway = 18;
 constexpr int longestWait = 15 * Time::stepsPerSecond;
 constexpr int mostCatches = 4;
+/// The first press that learns the tracker's pace: how long it may hold at most, how many steps of movement it
+/// watches, how long it watches the tracker slide back, and how far from where it is no killer may come meanwhile.
+constexpr int probeSteps = 30, probeMoves = 6, probeWatch = 20;
+constexpr float probeReach = 0.12f;
 
 Frame poseAt(const Element& element, float current) {
     const Timeline& timeline = Game::levelAnimationShared->timelines.at(element.timelineIndex);
@@ -60,6 +64,40 @@ Course::Course(const std::string& scene, Player& player)
     }
 }
 
+void Course::learnPace() {
+    if (speed_ > 0) return;
+    player_.waitUntilFree();
+    const float from = tracker_->current;
+    const auto isSafe = [&] {
+        for (int delay = 0; delay < probeSteps + probeWatch; ++delay) {
+            for (float place = std::max(from - probeReach, 0.0f); place <= from + probeReach; place += 0.01f) {
+                if (isDeadly(delay, place)) return false;
+            }
+        }
+        return true;
+    };
+    player_.waitUntil("the killers to leave the tracker room", isSafe, longestWait * Time::deltaTime);
+    player_.fingerDown(sight::aimAt(*button_.get()));
+    float last = tracker_->current;
+    for (int step = 0, moved = 0; step < probeSteps && moved < probeMoves; ++step) {
+        player_.waitFrame();
+        const float now = tracker_->current;
+        if (now > last) {
+            speed_ = std::max(speed_, (now - last) / Time::deltaTime);
+            ++moved;
+        }
+        last = now;
+    }
+    player_.fingerUp();
+    if (speed_ == 0) throw PlayFailure("the tracker does not move while its button is held");
+    for (int step = 0; step < probeWatch; ++step) {
+        player_.waitFrame();
+        const float now = tracker_->current;
+        if (now < last) backRate_ = std::max(backRate_, (last - now) / Time::deltaTime);
+        last = now;
+    }
+}
+
 bool Course::isDeadly(int delay, float place) const {
     const Vec3 prey = poseAt(*tracker_.get(), place).position;
     return std::ranges::any_of(killers_, [&](const Killer& killer) {
@@ -75,22 +113,23 @@ int Course::roundSteps() const {
 }
 
 bool Course::isClear(int delay, float goal) const {
+    if (speed_ == 0) throw PlayFailure("the tracker's pace is not learned yet");
     float place = tracker_->current;
-    if (plan.backRate > 0) {
+    if (backRate_ > 0) {
         // It slides back while the player waits for the moment to press.
         for (int wait = 0; wait < delay; ++wait) {
             if (isDeadly(wait, place)) return false;
-            place = std::max(place - plan.backRate * Time::deltaTime, 0.0f);
+            place = std::max(place - backRate_ * Time::deltaTime, 0.0f);
         }
     }
-    for (; place < std::min(goal, 1.0f); place += plan.speed * Time::deltaTime) {
+    for (; place < std::min(goal, 1.0f); place += speed_ * Time::deltaTime) {
         if (isDeadly(delay++, place)) return false;
     }
     return true;
 }
 
 int Course::findGap(float goal) const {
-    const float overshot = goal + leeway * plan.speed * Time::deltaTime;
+    const float overshot = goal + leeway * speed_ * Time::deltaTime;
     for (int delay = 0, clearSteps = 0; delay < longestWait; ++delay) {
         clearSteps = isClear(delay, overshot) ? clearSteps + 1 : 0;
         if (clearSteps > 2 * leeway) return delay - leeway;
@@ -107,7 +146,7 @@ bool Course::runLeg(float goal, float pressError, float releaseError) {
         while (player_.game.frames() < pressAt) player_.waitFrame();
     }
     if (atRest) longestStay_ = std::max(longestStay_, (player_.game.frames() - arrived) * Time::deltaTime);
-    const float stop = goal < 1 ? goal + releaseError * plan.speed : 1;
+    const float stop = goal < 1 ? goal + releaseError * speed_ : 1;
     player_.fingerDown(sight::aimAt(*button_.get()));
     FeelOfGiving slips(button_);
     player_.waitUntil("the tracker", [&] { return tracker_.shownAlong() >= stop || slips(); });
@@ -116,6 +155,7 @@ bool Course::runLeg(float goal, float pressError, float releaseError) {
 }
 
 int Course::run(std::span<const float> errors) {
+    learnPace();
     size_t decisions = 0;
     const auto nextError = [&] { return decisions < errors.size() ? errors[decisions++] : 0; };
     int catches = 0;

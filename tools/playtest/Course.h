@@ -7,9 +7,9 @@
 
 namespace hx {
 
-/// Plays a tracker's course as a person does: watches the killers, sets off when the way is clear, and lets go at the
-/// next resting place. The killers are the elements beside the tracker, or on a carrier beside it, that have "Killer"
-/// in their names.
+/// Plays a tracker's course as a person does: watches the killers, tries the button once to see how fast the tracker
+/// goes and whether it slides back, sets off when the way is clear, and lets go at the next resting place. The killers
+/// are the elements beside the tracker, or on a carrier beside it, that have "Killer" in their names.
 class Course {
 public:
     using Plan = play::CoursePlan;
@@ -23,6 +23,13 @@ public:
     /// Takes the tracker to its end, and answers how often it was caught. Its presses and releases come late, or early,
     /// by the seconds in `errors`, one after the other.
     int run(std::span<const float> errors = {});
+
+    /// Holds the button a moment while no killer is near, and watches the tracker go and come back. Once is enough.
+    void learnPace();
+    /// As learned, in clips per second: how fast the tracker goes while the button is held, and how fast it slides back
+    /// while it is not.
+    float speed() const { return speed_; }
+    float backRate() const { return backRate_; }
 
     /// Whether a press in `delay` steps, held from where the tracker is, would bring it as far as `goal`.
     bool isClear(int delay, float goal) const;
@@ -53,6 +60,7 @@ private:
     const Part button_, tracker_;
     std::vector<Killer> killers_;
     float longestStay_ = 0;
+    float speed_ = 0, backRate_ = 0;
 };
 
 }  // namespace hx

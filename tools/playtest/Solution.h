@@ -332,13 +332,9 @@ bool registerEndless(std::string scene);
 struct CoursePlan {
     const char* button;
     const char* tracker;
-    /// The tracker's, in clips per second.
-    float speed;
-    /// Places between 0 and 1 that no killer reaches.
+    /// Places between 0 and 1 that no killer reaches. The stretch behind each rest that a tracker slides over while the
+    /// player waits there must be as safe as the rest.
     std::vector<float> rests;
-    /// How fast it slides back while the button is not held, in clips per second. The stretch behind each rest that it
-    /// slides over while the player waits there must be as safe as the rest.
-    float backRate = 0;
 };
 bool registerCourse(std::string scene, CoursePlan plan);
 

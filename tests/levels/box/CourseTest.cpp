@@ -10,8 +10,11 @@ namespace {
 /// No killer takes longer to come round.
 constexpr int longestLoop = 13 * Time::stepsPerSecond;
 constexpr float margin = 0.25f;
-/// The longest that a fair course keeps the player waiting at a rest.
-constexpr float longestStay = 3;
+/// The longest that a fair course keeps the player waiting at a rest, which the tracker sliding back from it survives
+/// at every moment of the killers' round.
+constexpr float longestStay = 3.5f;
+/// So long, the stretch behind a rest that the tracker slides over is safe whenever it is there.
+constexpr float saferStay = 3;
 
 /// Runs the check on every tracker's course, from a fresh start in front of it.
 void onEveryCourse(const std::function<void(Course&, Player&)>& check) {
@@ -24,6 +27,7 @@ void onEveryCourse(const std::function<void(Course&, Player&)>& check) {
         const Vec3 place = Part(plan.button).position();
         player.zoomTo(std::abs(place.x) > std::abs(place.z) ? "DSide" : place.z > 0 ? "ASide" : "CSide");
         Course course(scene, player);
+        course.learnPace();
         check(course, player);
     }
 }
@@ -38,7 +42,7 @@ TEST(Course, IsWonWithEveryDecisionAQuarterOfASecondOff) {
         onEveryCourse([&](Course& course, Player& player) {
             EXPECT_EQ(course.run(errors), 0);
             // The stretch behind a rest is only known to be safe for so long.
-            if (course.plan.backRate > 0) {
+            if (course.backRate() > 0) {
                 EXPECT_LE(course.longestStay(), longestStay);
             }
             player.wait(0.1f);
@@ -53,10 +57,10 @@ TEST(Course, NoKillerComesNearTheStartOrARest) {
         stops.push_back(0);
         for (const float stop : stops) {
             // A tracker that slides back leaves its rest while the player waits there.
-            const float early = margin + longestStay * course.plan.backRate / course.plan.speed;
+            const float early = margin + saferStay * course.backRate() / course.speed();
             for (float late = stop == 0 ? 0 : -early; late <= margin; late += margin / 8) {
                 for (int delay = 0; delay < longestLoop; ++delay) {
-                    ASSERT_FALSE(course.isDeadly(delay, stop + late * course.plan.speed)) << stop << " " << late;
+                    ASSERT_FALSE(course.isDeadly(delay, stop + late * course.speed())) << stop << " " << late;
                 }
             }
         }
@@ -65,16 +69,16 @@ TEST(Course, NoKillerComesNearTheStartOrARest) {
 
 TEST(Course, ATrackerLetGoAtARestRunsBackUntouchedWhileThePlayerWaits) {
     onEveryCourse([](Course& course, Player&) {
-        if (course.plan.backRate == 0) return;
+        if (course.backRate() == 0) return;
         const int round = course.roundSteps();
         // No longer than a player may stay at a rest, nor than a round of the killers, after which all repeats.
         const int stay = std::min(round, static_cast<int>(longestStay * Time::stepsPerSecond));
         for (const float rest : course.plan.rests) {
             // Let go as late as may be, at any moment of the round.
-            const float from = rest + margin * course.plan.speed;
+            const float from = rest + margin * course.speed();
             for (int release = 0; release < round; ++release) {
                 for (int step = 0; step < stay; ++step) {
-                    const float place = from - course.plan.backRate * step * Time::deltaTime;
+                    const float place = from - course.backRate() * step * Time::deltaTime;
                     ASSERT_FALSE(course.isDeadly(release + step, place)) << rest << " " << release << " " << step;
                 }
             }
@@ -86,8 +90,10 @@ TEST(Course, IsNotWonByWaitingOrByOnlyHolding) {
     onEveryCourse([](Course& course, Player& player) {
         const Part tracker(course.plan.tracker), button(course.plan.button);
         for (int delay = 0; delay < longestLoop; ++delay) ASSERT_FALSE(course.isClear(delay, 1)) << delay;
+        // The press that learned the pace left the tracker near its start, or it slid back there.
+        const float start = tracker->current;
         player.wait(longestLoop * Time::deltaTime);
-        EXPECT_EQ(tracker->current, 0);
+        EXPECT_EQ(tracker->current, course.backRate() > 0 ? 0 : start);
         // The same in earnest, at moments spread over the loop. A catch ends the hold though the finger stays.
         for (int attempt = 0; attempt < 16; ++attempt) {
             player.fingerDown(sight::aimAt(*button.get()));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,17 +14,36 @@ using Box = hx::LevelBase63Parts;
 
 HX_SOLUTION(Level63) {
     player.puzzle(0, [&] {
-        // Written out.
-        player.tapEach("p52Button", {0, 0, 0, 2, 2, 2, 2, 1, 1, 1, 1, 1});
+        // The roll gives the notes from left to right; each button bears its note.
+        std::vector<Drawn> roll;
+        for (const Drawn& note : player.drawn("p52Frame", "symbol")) {
+            if (note.on == "p52Frame") roll.push_back(note);
+        }
+        if (roll.empty()) player.fail("the roll shows no notes");
+        std::ranges::sort(roll, {}, [](const Drawn& note) { return note.pixel.x; });
+        for (const Drawn& note : roll) player.tap(player.bearerOf(Box::p52ButtonList, note.value));
     });
     player.puzzle(1, [&] {
-        // Written out.
+        // The button runs the marquee's lights one by one, which are then tapped in the same order.
         player.tap("p53Button9");
-        for (int step = 0; step < 9; ++step) {
-            player.look("show");
-            player.wait(0.5f);
-        }
-        player.tapEach("p53Button", {0, 2, 6, 8, 1, 7, 3, 4, 5});
+        // The marquee's bulbs are those of the nine buttons of the grid; the last is the ring of the button below.
+        const std::span marquee(Box::p53ButtBLightList.begin(), Box::p53ButtBLightList.size() - 1);
+        std::vector<size_t> order;
+        int lastLit = -1;
+        float dark = 0;
+        player.waitUntil("the marquee to run", [&] {
+            const auto brightest =
+                std::ranges::max_element(marquee, {}, [&](std::string_view bulb) { return player.see(bulb).pose; });
+            const int lit = player.see(*brightest).pose > 0.5f ? static_cast<int>(brightest - marquee.begin()) : -1;
+            if (lit >= 0 && lit != lastLit) {
+                order.push_back(static_cast<size_t>(lit));
+                player.look("show");
+            }
+            lastLit = lit;
+            dark = lit < 0 && !order.empty() ? dark + 1.0f / 60 : 0;
+            return dark > 1;
+        });
+        for (const size_t bulb : order) player.tap(Box::p53ButtonList.at(bulb));
     });
     player.puzzle(2, [&] {
         // Each row of the programme, from the top, says how high the horse below each mark must ride, as the marks

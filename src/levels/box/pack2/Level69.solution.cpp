@@ -3,7 +3,7 @@
 
 using Box = hx::LevelBase69Parts;
 
-HX_COURSE(Level69, .button = "p97Button0", .tracker = "p97Tracker", .speed = 0.25f, .rests = {0.335f, 0.665f})
+HX_COURSE(Level69, .button = "p97Button0", .tracker = "p97Tracker", .rests = {0.335f, 0.665f})
 
 HX_SOLUTION(Level69) {
     player.puzzle(0, [&] {

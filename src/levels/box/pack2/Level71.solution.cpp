@@ -43,8 +43,8 @@ HX_SOLUTION(Level71) {
                               Box::p61_TileList.size(), Box::p61_TileList[0]);
     });
     player.puzzle(2, [&] {
-        // Written out.
-        player.tapEach("p96Tile", {1, 4, 2, 5, 8, 7, 6, 3});
+        // A right card turns up its arrow to the next, a wrong one its cross.
+        player.findTurnOrder(Box::p96TileList, Box::p96TileSList, Box::p96TileXList);
     });
     player.openBox();
 }

@@ -3,7 +3,7 @@
 
 using Box = hx::LevelBase78Parts;
 
-HX_COURSE(Level78, .button = "p103Button0", .tracker = "p103Tracker", .speed = 0.25f, .rests = {0.335f, 0.665f})
+HX_COURSE(Level78, .button = "p103Button0", .tracker = "p103Tracker", .rests = {0.335f, 0.665f})
 
 HX_SOLUTION(Level78) {
     player.puzzle(0, [&] { player.runCourse("Level78"); });

@@ -7,7 +7,7 @@
 
 using Box = hx::LevelBase80Parts;
 
-HX_COURSE(Level80, .button = "p112Button0", .tracker = "p112Tracker", .speed = 0.25f, .rests = {0.335f, 0.665f})
+HX_COURSE(Level80, .button = "p112Button0", .tracker = "p112Tracker", .rests = {0.335f, 0.665f})
 
 HX_SOLUTION(Level80) {
     player.puzzle(0, [&] {

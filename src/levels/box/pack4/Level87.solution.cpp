@@ -5,8 +5,7 @@
 
 using Box = hx::LevelBase87Parts;
 
-HX_COURSE(Level87, .button = "p124_Button0", .tracker = "p124_Tracker", .speed = 0.2f, .rests = {0.4662f, 0.8083f},
-          .backRate = 0.06f)
+HX_COURSE(Level87, .button = "p124_Button0", .tracker = "p124_Tracker", .rests = {0.4662f, 0.8083f})
 
 HX_SOLUTION(Level87) {
     player.puzzle(0, [&] { player.runCourse("Level87"); });

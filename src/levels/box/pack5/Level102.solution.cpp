@@ -3,8 +3,7 @@
 
 using Box = hx::LevelBase102Parts;
 
-HX_COURSE(Level102, .button = "p142_Button0", .tracker = "p142_Tracker", .speed = 0.12f, .rests = {0.4f, 0.72f},
-          .backRate = 0.05f)
+HX_COURSE(Level102, .button = "p142_Button0", .tracker = "p142_Tracker", .rests = {0.4f, 0.72f})
 
 HX_SOLUTION(Level102) {
     player.puzzle(0, [&] { player.runCourse("Level102"); });

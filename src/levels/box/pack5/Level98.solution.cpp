@@ -3,8 +3,7 @@
 
 using Box = hx::LevelBase98Parts;
 
-HX_COURSE(Level98, .button = "p133_Button0", .tracker = "p133_Tracker", .speed = 0.1f, .rests = {0.4f, 0.8f},
-          .backRate = 0.03f)
+HX_COURSE(Level98, .button = "p133_Button0", .tracker = "p133_Tracker", .rests = {0.4f, 0.8f})
 
 HX_SOLUTION(Level98) {
     player.puzzle(0, [&] { player.runCourse("Level98"); });

@@ -7,8 +7,7 @@
 
 using Box = hx::LevelBase106Parts;
 
-HX_COURSE(Level106, .button = "p154_Button0", .tracker = "p154_Tracker", .speed = 0.1f, .rests = {0.35f, 0.76f},
-          .backRate = 0.05f)
+HX_COURSE(Level106, .button = "p154_Button0", .tracker = "p154_Tracker", .rests = {0.35f, 0.76f})
 
 HX_SOLUTION(Level106) {
     player.puzzle(0, [&] { player.runCourse("Level106"); });

@@ -5,8 +5,7 @@
 #include "LevelBase111Parts.h"
 #include "playtest/Solution.h"
 
-HX_COURSE(Level111, .button = "p169_Button0", .tracker = "p169Tracker", .speed = 0.1f, .rests = {0.355f, 0.761f},
-          .backRate = 0.02f)
+HX_COURSE(Level111, .button = "p169_Button0", .tracker = "p169Tracker", .rests = {0.355f, 0.761f})
 
 namespace {
 

@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "playtest/Solution.h"
 
 namespace {
 
+using hx::play::Drawn;
 using hx::play::Player;
 
 /// The tube's shell opens by itself once its puzzle is solved; its button raises it.
@@ -62,16 +65,28 @@ void turnLabCubes(Player& player) {
     raiseTube(player, 3);
 }
 
-// The rotator turns the boxes; at each of its stops other numbers face the front.
+/// Whether the button's number faces the player: it is in sight, and no other number in sight is nearer by much.
+bool facesFront(Player& player, int button) {
+    const auto numberOf = [&](int each) { return player.drawn(fmt::format("simonButton_{:02}", each), "symbol"); };
+    const std::vector<Drawn> own = numberOf(button);
+    if (own.empty()) return false;
+    for (int other = 1; other <= 5; ++other) {
+        for (const Drawn& number : numberOf(other)) {
+            if (number.distance < own.front().distance - 0.02f) return false;
+        }
+    }
+    return true;
+}
+
+// The rotator turns the boxes, a quarter at a time; at each of its stops other numbers face the front. They are pressed
+// from one up.
 void pressInOrder(Player& player) {
     player.zoomTo("tubeDownZoom_04");
     player.look("button-boxes");
-    int at = 0;
-    for (const auto& [button, stop] : {std::pair{1, 1}, {2, 3}, {3, 0}, {4, 2}, {5, 1}}) {
-        // A quarter at a time.
-        while (at != stop) {
-            at = (at + ((stop - at + 4) % 4 <= 2 ? 1 : 3)) % 4;
-            player.roll("rotator2", at * 0.25f, {1, 0});
+    for (int button = 1; button <= 5; ++button) {
+        for (int quarter = 0; !facesFront(player, button); ++quarter) {
+            if (quarter == 4) player.fail(fmt::format("button {} never faces the front", button));
+            player.roll("rotator2", std::fmod(player.see("rotator2").pose + 0.25f, 1.0f), {1, 0});
         }
         player.tap(fmt::format("simonButton_{:02}", button));
         player.wait(0.5f);
