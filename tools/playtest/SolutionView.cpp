@@ -430,7 +430,14 @@ std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, 
                 continue;
             }
             look("cross");
-            waitUntil("the cards to turn back", [&] { return see(cards[card]).pose > 0.99f; });
+            // What moves is let come to rest before the next touch: every card that turns back.
+            waitUntil("the cards to turn back", [&] {
+                for (int each = 0; each < std::ssize(cards); ++each) {
+                    if (std::ranges::find(given, each) == given.end() && see(cards[each]).pose <= 0.99f) return false;
+                }
+                return true;
+            });
+            waitUntilStill(cards[card]);
             turnedBack = true;
         }
         if (!found) fail("no card is next");
