@@ -218,8 +218,9 @@ public:
     void lightEveryCap(Part maze, std::span<const std::string_view> places, Part figure);
 
     /// Walks the figure of a chase past chasers that step once for each of its steps: each cell bears the numbers of
-    /// the steps after which a chaser stands on it, and a step must not meet one, before or after. Where the maze shows
-    /// a star the figure is walked to it; else it outlasts the chasers' rounds.
+    /// the steps after which a chaser stands on it, or its round is drawn as numbered arrows with a skull in their
+    /// middles, and a step must not meet one, before or after. Where the maze shows a star the figure is walked to it;
+    /// else it outlasts the chasers' rounds.
     void outrunChasers(Part maze, std::span<const std::string_view> places, Part figure,
                        std::span<const std::string_view> chasers);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,7 @@ namespace hx::play {
 namespace {
 
 constexpr std::string_view bulb = "\uf0eb";
+constexpr std::string_view skull = "☠";
 
 /// The figure's places, row by row from the top of the screen, and left to right in a row; and how many make a row.
 struct Cells {
@@ -138,9 +140,44 @@ void Player::outrunChasers(Part maze, std::span<const std::string_view> places, 
         steps[cell].push_back(step);
         last = std::max(last, step);
     }
+    // Or a chaser's round is drawn as numbered arrows from cell to cell, each with a skull in its middle.
+    std::vector<std::pair<Vec2, std::array<int, 2>>> arrows;
+    for (int cell = 0; cell < std::ssize(cells.pixels); ++cell) {
+        for (const char way : std::string_view("RD")) {
+            const int other = nextCell(cells, walls, cell, way);
+            if (other < 0) continue;
+            const Vec2 middle = (cells.pixels[cell] + cells.pixels[other]) * 0.5f;
+            const std::vector<Drawn> marks = drawn(maze, "symbol");
+            if (std::ranges::any_of(marks, [&](const Drawn& mark) {
+                    return mark.value == skull && distance(mark.pixel, middle) < cells.spacing() * 0.04f;
+                })) {
+                arrows.push_back({middle, {cell, other}});
+            }
+        }
+    }
+    std::map<int, std::array<int, 2>> numbered;
+    if (!arrows.empty()) {
+        for (const Drawn& mark : drawn(maze, "symbol")) {
+            int step = 0;
+            const char* end = mark.value.data() + mark.value.size();
+            const auto [stop, error] = std::from_chars(mark.value.data(), end, step);
+            if (error != std::errc() || stop != end) continue;
+            numbered[step] = std::ranges::min(arrows, {}, [&](const auto& arrow) {
+                                 return distance(arrow.first, mark.pixel);
+                             }).second;
+        }
+        steps.assign(cells.pixels.size(), {});
+        last = numbered.empty() ? 0 : numbered.rbegin()->first;
+    }
     if (last == 0) fail("the cells show no steps of the chasers");
     for (const std::string_view chaser : chasers) {
-        if (const int cell = cells.at(see(chaser).pixel + cells.aside); cell >= 0) steps[cell].push_back(0);
+        int at = cells.at(see(chaser).pixel + cells.aside);
+        if (at < 0) continue;
+        steps[at].push_back(0);
+        for (const auto& [step, ends] : numbered) {
+            at = ends[0] == at ? ends[1] : ends[0];
+            steps[at].push_back(step);
+        }
     }
     // With a star, the chasers go round and round, and the last step brings them back to where they set off. Without
     // one, the figure is to outlast their rounds.

@@ -5,10 +5,8 @@ using Box = hx::LevelBase70Parts;
 
 HX_SOLUTION(Level70) {
     player.puzzle(0, [&] {
-        // Written out.
-        player.swipe("R");
-        player.look("step");
-        player.swipe("DL");
+        // Outlasting the killer's round, which its numbered arrows draw; the last takes it into the cage.
+        player.outrunChasers(Box::p125, Box::p125_PlayerLocList, Box::p125_Player, Box::p125_KillerList);
     });
     player.puzzle(1, [&] {
         // Written out.

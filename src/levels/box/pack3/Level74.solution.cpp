@@ -1,3 +1,4 @@
+#include <array>
 #include "LevelBase74Parts.h"
 #include "playtest/Solution.h"
 
@@ -5,20 +6,10 @@ using Box = hx::LevelBase74Parts;
 
 HX_SOLUTION(Level74) {
     player.puzzle(0, [&] {
-        // Written out.
-        // The pads of 11 and 14 first: once the diagonal is down they are cut off from the hangar. After each pad a
-        // new rocket comes out of the hangar.
-        player.swipe("RRR");
-        player.wait(0.6f);
-        player.waitUntilFree();
-        player.look("one pad");
-        player.swipe("RRD");
-        player.wait(0.6f);
-        player.look("two pads");
-        for (const char* roll : {"RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
-            player.swipe(roll);
-            player.wait(0.6f);
-        }
+        // Each pad shows which way up its rocket must land; each move down turns it over, the others leave it as it
+        // is. A new rocket comes out of the hangar after each.
+        const std::array<Roll, 4> rolls{{{'L', 0}, {'R', 0}, {'U', 0}, {'D', 1}}};
+        player.landRollingTiles(Box::p137Frame, Box::p137TileList, Box::p137Spawner, rolls);
     });
     player.puzzle(1, [&] {
         // Outlasting the killer's round: each cell shows after which steps it stands there.

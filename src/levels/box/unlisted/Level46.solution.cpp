@@ -1,3 +1,4 @@
+#include <array>
 #include "LevelBase46Parts.h"
 #include "playtest/Solution.h"
 
@@ -9,17 +10,10 @@ HX_SOLUTION(Level46) {
         player.outrunChasers(Box::p136, Box::p136_PlayerLocList, Box::p136_Player, Box::p136_KillerList);
     });
     player.puzzle(1, [&] {
-        // Written out.
-        // The pads of 11 and 14 first: once the diagonal is down they are cut off from the cart. After each pad a new
-        // balloon comes off the cart.
-        player.swipe("RRR");
-        player.wait(0.6f);
-        player.waitUntilFree();
-        player.look("one pad");
-        for (const char* roll : {"RRD", "RDUDDRR", "RDUDDRD", "RDD", "DDD"}) {
-            player.swipe(roll);
-            player.wait(0.6f);
-        }
+        // Each pad shows which way up its balloon must land; each move down turns it over, the others leave it as it
+        // is. A new balloon comes off the cart after each.
+        const std::array<Roll, 4> rolls{{{'L', 0}, {'R', 0}, {'U', 0}, {'D', 1}}};
+        player.landRollingTiles(Box::p137Frame, Box::p137TileList, Box::p137Spawner, rolls);
     });
     player.puzzle(2, [&] {
         // Every lamp is stepped on as often as its bulbs show, the walls drawn, and the star last.
