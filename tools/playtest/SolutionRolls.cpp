@@ -27,9 +27,8 @@ void Player::landRollingTiles(Part frame, std::span<const std::string_view> tile
     const auto entry = static_cast<int>(
         std::ranges::min_element(cells, {}, [&](Vec2 cell) { return distance(cell, hatch); }) - cells.begin());
     const std::map<char, Vec2> steps{{'L', {-1, 0}}, {'R', {1, 0}}, {'U', {0, 1}}, {'D', {0, -1}}};
-    const auto landings = rollLandings(wanted, entry, rolls, [&](int cell, char swipe) {
-        return cellAt(cells[cell] + steps.at(swipe) * spacing);
-    });
+    const auto landings = rollLandings(
+        wanted, entry, rolls, [&](int cell, char swipe) { return cellAt(cells[cell] + steps.at(swipe) * spacing); });
     if (!landings) fail("no order of rolls lands the tile on every mark");
     // Landing by landing: a landing ends where the next tile comes out.
     for (const std::string& landing : *landings) {
