@@ -114,6 +114,8 @@ bool DatagramTransport::init(const TableSettings& settings) {
 
 void DatagramTransport::connect() {
     const ENetAddress partner{.host = partnerHost, .port = partnerPort};
+    retryAt.reset();
+    ++connectionsAsked;
     connectionId = enet_host_connect(hostId, &partner, CHANNELS, 0);
     keepAlive(connectionId);
 }
@@ -134,6 +136,9 @@ void DatagramTransport::endSession() {
     connectionId = partnerConnection = sendingConnection = nullptr;
     connected = false;
     undelivered.clear();
+    retryAt.reset();
+    retryWait = FIRST_RETRY;
+    refused.clear();
 }
 
 void DatagramTransport::send(NetPackage package, bool reliable) {
@@ -157,6 +162,7 @@ void DatagramTransport::clearQueues() {
 
 void DatagramTransport::update() {
     if (!hostId) return;
+    if (retryAt && std::chrono::steady_clock::now() >= *retryAt) connect();
     if (connected) {
         // What a dropped connection did not deliver goes first, so that the partner takes it in the order it was sent.
         for (auto& [number, datagram] : std::exchange(undelivered, {})) sendDatagram(std::move(datagram), true);
@@ -243,6 +249,7 @@ bool DatagramTransport::isPartner(const ENetPeer* peer) const {
 void DatagramTransport::sendOn(ENetPeer* peer) {
     sendingConnection = peer;
     connected = true;
+    retryWait = FIRST_RETRY;
     Log::message("Connected");
 }
 
@@ -260,7 +267,14 @@ void DatagramTransport::onConnect(ENetPeer* peer) {
         if (!sendingConnection) sendOn(peer);
         return;
     }
-    Log::warning("Refused a connection from {}, which is not the partner", addressText(peer->address));
+    if (refused.size() <= NAMED_STRANGERS && refused.emplace(peer->address.host, peer->address.port).second) {
+        if (refused.size() <= NAMED_STRANGERS) {
+            Log::warning("Refused a connection from {}, which is not the partner", addressText(peer->address));
+        } else {
+            Log::warning("Refused a connection from {}, which is not the partner; further strangers go unlogged",
+                         addressText(peer->address));
+        }
+    }
     enet_peer_disconnect_now(peer, 0);
 }
 
@@ -273,8 +287,11 @@ void DatagramTransport::onDisconnect(ENetPeer* peer, std::uint32_t error) {
     if (peer == partnerConnection) {
         partnerConnection = nullptr;
     } else if (peer == connectionId) {
-        // The partner went away or has not come yet: keep asking, so that it finds us when it comes back.
-        connect();
+        // The partner went away, has not come yet, or refused us: keep asking, so that it finds us when it comes back,
+        // but less and less often while it does not come.
+        connectionId = nullptr;
+        retryAt = std::chrono::steady_clock::now() + retryWait;
+        retryWait = std::min(retryWait * 2, LONGEST_RETRY);
     } else {
         return;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "network/NetLink.h"
@@ -75,6 +77,15 @@ public:
     float delaySeconds = 0;
     /// How many arriving datagrams `lossShare` has lost.
     std::uint64_t datagramsLost = 0;
+    /// How many times this transport has asked the partner for a connection.
+    std::uint64_t connectionsAsked = 0;
+
+    /// After our connection drops without the partner having come, the next is asked for after `FIRST_RETRY`, and
+    /// each time after twice as long, up to `LONGEST_RETRY`: a game that is refused (it is not the partner that the
+    /// settings of the game it reaches name) would otherwise be refused again at once, many times a second.
+    static constexpr std::chrono::milliseconds FIRST_RETRY{250}, LONGEST_RETRY{8000};
+    /// Strangers refused with a warning of their own; past that many, the rest are refused without a word.
+    static constexpr std::size_t NAMED_STRANGERS = 64;
 
     /// How long the partner may stay silent before its connection counts as dropped, in the terms of
     /// `enet_peer_timeout`: after `minimum` milliseconds without an acknowledgement once a datagram has been sent
@@ -141,6 +152,11 @@ private:
     /// The partner's number for its run, and the place after the last reliable datagram taken from it.
     std::optional<std::uint64_t> partnerSender;
     std::uint64_t partnerNext = 0;
+    /// When to ask again for our connection, while there is none; and how long to wait after the next drop.
+    std::optional<std::chrono::steady_clock::time_point> retryAt;
+    std::chrono::milliseconds retryWait = FIRST_RETRY;
+    /// The addresses and ports that have been refused, each named in the log once.
+    std::set<std::pair<std::uint32_t, std::uint16_t>> refused;
 };
 
 }  // namespace hx

@@ -140,6 +140,28 @@ TEST_F(Transport, OnlyThePartnerMayConnect) {
     EXPECT_EQ(first.partnerCount(), 1) << "the partner's connection stays";
 }
 
+// A third game whose settings name the first as its partner, from a port of its own: the first refuses it and says so
+// once, and the third asks again less and less often.
+TEST_F(Transport, ARefusedStrangerBacksOffAndIsNamedOnce) {
+    LogCapture log;
+    DatagramTransport stranger;
+    ASSERT_TRUE(stranger.init({.port = test::freePort(), .partnerPort = first.boundPort()}));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    pumpUntil([&] {
+        stranger.update();
+        return std::chrono::steady_clock::now() >= end;
+    });
+    int refusals = 0;
+    for (const LogCapture::Entry& entry : log.entries) refusals += entry.text.starts_with("Refused a connection");
+    EXPECT_EQ(refusals, 1);
+    // After 0, 0.25, 0.75 and 1.75 s, and perhaps 3.75 s on a slow machine: in place of one every few milliseconds.
+    EXPECT_GE(stranger.connectionsAsked, 3U);
+    EXPECT_LE(stranger.connectionsAsked, 5U);
+    EXPECT_EQ(stranger.partnerCount(), 0);
+    EXPECT_EQ(first.partnerCount(), 1);
+    EXPECT_EQ(second.partnerCount(), 1);
+}
+
 TEST_F(Transport, TheConnectionComesBackWithThePartner) {
     LogCapture log;
     second.endSession();
