@@ -35,7 +35,7 @@ add_playtest(screens-wide screens --size 1600x900)
 add_playtest(hints hints --all)
 
 # The two-player boxes, each played by two games over the network of this machine, also with datagrams lost and held
-# back; and those of them that one player can finish, played alone on the table.
+# back, and with a game killed and started again; and those of them that one player can finish, played alone on the table.
 set(duo_scenes Level115 Level117 Level121)
 set(alone_duo_scenes Level117 Level121)
 set(lossy_duo_scenes Level115 Level117 Level121)
@@ -45,6 +45,12 @@ foreach(scene ${duo_scenes})
 endforeach()
 foreach(scene ${lossy_duo_scenes})
   add_playtest(duo-${scene}-loss duo ${scene} --loss 0.25)
+endforeach()
+# The partner's game killed while the box is placed and while it is played, and started again: the two take it up
+# again from the placement.
+foreach(scene ${duo_scenes})
+  add_playtest(duo-${scene}-killed-placing duo ${scene} --kill 3)
+  add_playtest(duo-${scene}-killed-playing duo ${scene} --kill 20)
 endforeach()
 foreach(scene ${alone_duo_scenes})
   add_playtest(alone-${scene} solve ${scene})

@@ -1,10 +1,13 @@
 // What the partner's packages do here, and the election of the device that leads.
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
+#include "framework/WalkthroughSystem.h"
+#include "frontend/FadeScreen.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/NetClient.h"
@@ -60,8 +63,17 @@ void elect(const Handshake& partner) {
         return sendIsReady();
     }
     NetClient::handshakeDone = true;
+    NetClient::takingPartnerIn = false;
+    const bool bring = std::exchange(TarnAR::partnerToBring, false);
     if (order < 0) {
         NetClient::isKing = true;
+        // The partner that came back is in the menu, or in this level from its start: a start from the menu reaches the
+        // first, and the second drops it.
+        if (bring && inTwoPlayerLevel()) {
+            NetClient::sendPackage(
+                {NetPackageType::StartLevel, SerializedNetInt::write(NetInt{.number = Game::currentSelectedLevel})},
+                true);
+        }
         return;
     }
     // The leader places the box.
@@ -118,6 +130,8 @@ void dispatch(const NetPackage& package) {
     const ByteSpan data = package.data ? ByteSpan(*package.data) : ByteSpan();
     switch (package.type) {
         case NetPackageType::IsInited:
+            // Each game sends its `IsInited` before its `IsReady`: one after it opens a session anew.
+            if (NetClient::inited && NetClient::heardReady) NetClient::takePartnerIn();
             if (NetClient::sentInitedAck) return;
             NetClient::sendPackage({NetPackageType::IsInitedAck}, true);
             NetClient::sendPackage({NetPackageType::IsInited}, true);
@@ -125,7 +139,10 @@ void dispatch(const NetPackage& package) {
             return;
         case NetPackageType::IsInitedAck: NetClient::isOtherInited = true; return;
         case NetPackageType::IsReady:
-            if (const auto handshake = payload<Handshake>(package)) elect(*handshake);
+            if (const auto handshake = payload<Handshake>(package)) {
+                NetClient::heardReady = true;
+                elect(*handshake);
+            }
             return;
         case NetPackageType::ElementDataNew: return Game::instance->receiveElementData(data);
         case NetPackageType::ElementAck: return Game::instance->receiveElementAck(data);
@@ -161,12 +178,29 @@ void dispatch(const NetPackage& package) {
     }
 }
 
+// A partner that came back starts its level from the placement, or is in the menu. Either way the box starts again
+// here, from the placement too, for nothing of what was played here is on the partner's device.
+void startAgainWithPartner() {
+    if (!inTwoPlayerLevel() || Game::isFadingToBlack()) return;
+    Log::message("The partner came back: the box starts again for both");
+    TarnAR::restartingForPartner = TarnAR::partnerToBring = true;
+    if (WalkthroughSystem::isPlaying()) WalkthroughSystem::stop();
+    Game::instance->fadeScreenRefrence->fadeToBlack(FadeTo::Restart, {.showNote = false, .title = "arPartnerBack"});
+}
+
 }  // namespace
 
 void TarnAR::pollPackages() {
     // Once the menu heads for a level, what the partner sent next is the level's: the leader may have stood the box
-    // before its start reached us, and it comes in the same breath after a drop. It waits for the level.
-    while (!(inMenu() && Menu::instance->readyToStartGame)) {
+    // before its start reached us, and it comes in the same breath after a drop. It waits for the level, as what a
+    // partner that came back sends waits for the level's new start.
+    // The level that was to start again may have ended first, and led to the menu.
+    if (inMenu()) restartingForPartner = partnerToBring = false;
+    while (!(inMenu() && Menu::instance->readyToStartGame) && !restartingForPartner) {
+        if (std::exchange(NetClient::partnerCameBack, false)) {
+            startAgainWithPartner();
+            continue;
+        }
         const std::optional<NetPackage> package = NetClient::pollPackage();
         if (!package) return;
         try {

@@ -212,6 +212,7 @@ void FadeScreen::fadeToBlack(FadeTo fadeToSet, const Options& options) {
 
     std::string_view title = Game::currentSelectedLevel == afterLastCage ? "thanksForPlaying" : "complete";
     if (fadeTo == FadeTo::Restart) title = "GameOver";
+    if (!options.title.empty()) title = options.title;
     levelCompleteTxt->text = Localization::lookupInDictionary(title);
     timer = 0;
 }

@@ -30,6 +30,8 @@ public:
         /// Allows a note. One follows only the tutorial, the secret level and the campaign's last box.
         bool showNote = true;
         bool allLevelsJustFinished = false;
+        /// The key of the text over the curtain on the way out, in place of the one that the kind of fade chooses.
+        std::string_view title;
     };
 
     /// For the prologue, the end of the campaign and the secret level.

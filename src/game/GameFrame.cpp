@@ -16,6 +16,7 @@
 #include "game/debug/FpsDisplay.h"
 #include "game/spells/TrailDrawer.h"
 #include "network/ColliderScreenBlocker.h"
+#include "network/NetClient.h"
 #include "network/TarnAR.h"
 
 namespace hx {
@@ -60,7 +61,9 @@ void Game::onUpdate() {
 
 void Game::onLateUpdate() {
     fitFieldOfView();
-    if (!isMenuScene() && isMultiplayerLevel(currentSelectedLevel) && isArMode()) syncElements(Time::deltaTime);
+    // A partner that came back has nothing of this play: it hears of the level's elements again once it has joined.
+    if (!isMenuScene() && isMultiplayerLevel(currentSelectedLevel) && isArMode() && !NetClient::takingPartnerIn)
+        syncElements(Time::deltaTime);
     if (debugOverlayText) debugOverlayText->object().setActive(false);
     Services::onGUI();
     if (debugGUIDraw) debugGUIDraw();

@@ -104,6 +104,10 @@ bool DatagramTransport::init(const TableSettings& settings) {
                      settings.partnerPort);
         return false;
     }
+    // ENet seeds the numbers that tell one connection from another with the host's address and the second: a game
+    // that started again within the second, its host where the last one was, would ask with the number of the old
+    // connection, which the partner takes for a repeat of it and never answers.
+    hostId->randomSeed = static_cast<enet_uint32>(senderNumber >> 32);
     hostId->maximumPacketSize = LARGEST_DATAGRAM;
     hostId->intercept = loseSome;
     transports()[hostId] = this;
@@ -116,7 +120,7 @@ void DatagramTransport::connect() {
     const ENetAddress partner{.host = partnerHost, .port = partnerPort};
     retryAt.reset();
     ++connectionsAsked;
-    connectionId = enet_host_connect(hostId, &partner, CHANNELS, 0);
+    connectionId = enet_host_connect(hostId, &partner, CHANNELS, run());
     keepAlive(connectionId);
 }
 
@@ -139,6 +143,7 @@ void DatagramTransport::endSession() {
     retryAt.reset();
     retryWait = FIRST_RETRY;
     refused.clear();
+    partnerRun.reset();
 }
 
 void DatagramTransport::send(NetPackage package, bool reliable) {
@@ -189,7 +194,7 @@ void DatagramTransport::update() {
                 }
                 enet_packet_destroy(event.packet);
                 break;
-            case ENET_EVENT_TYPE_CONNECT: onConnect(event.peer); break;
+            case ENET_EVENT_TYPE_CONNECT: onConnect(event.peer, event.data); break;
             case ENET_EVENT_TYPE_DISCONNECT: onDisconnect(event.peer, event.data); break;
             case ENET_EVENT_TYPE_NONE: break;
         }
@@ -253,11 +258,18 @@ void DatagramTransport::sendOn(ENetPeer* peer) {
     Log::message("Connected");
 }
 
-void DatagramTransport::onConnect(ENetPeer* peer) {
+std::uint32_t DatagramTransport::run() const {
+    return static_cast<std::uint32_t>(senderNumber) | 1;
+}
+
+void DatagramTransport::onConnect(ENetPeer* peer, std::uint32_t run) {
     // Ours: the partner's end may not have heard our answer yet.
     if (peer == connectionId) return;
     // The partner's own connection to us, open at both ends. A game that restarted connects anew.
     if (peer->address.host == partnerHost && peer->address.port == partnerPort) {
+        const bool restarted = partnerRun && run != *partnerRun;
+        partnerRun = run;
+        if (restarted) return takeRestartedPartner(peer);
         if (partnerConnection && partnerConnection != peer) {
             if (sendingConnection == partnerConnection) sendingConnection = nullptr;
             enet_peer_reset(partnerConnection);
@@ -276,6 +288,24 @@ void DatagramTransport::onConnect(ENetPeer* peer) {
         }
     }
     enet_peer_disconnect_now(peer, 0);
+}
+
+void DatagramTransport::takeRestartedPartner(ENetPeer* peer) {
+    Log::message("The partner's game started again");
+    ++restarts;
+    // The old run's connections are dead, or soon will be, and ours would carry nothing to the new one until it timed
+    // out. What was queued or undelivered was meant for the old run.
+    if (connectionId) enet_peer_reset(connectionId);
+    if (partnerConnection && partnerConnection != peer) enet_peer_reset(partnerConnection);
+    connectionId = sendingConnection = nullptr;
+    sendingPackagesReliable.clear();
+    sendingPackagesUnreliable.clear();
+    undelivered.clear();
+    partnerSender.reset();
+    partnerConnection = peer;
+    keepAlive(peer);
+    sendOn(peer);
+    connect();
 }
 
 void DatagramTransport::onDisconnect(ENetPeer* peer, std::uint32_t error) {

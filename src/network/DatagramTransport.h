@@ -34,6 +34,10 @@ struct TableSettings;
 /// taken it and only its acknowledgement been lost, each reliable datagram carries after its DEFLATE stream the
 /// sender's number for this run of the transport and its own place in the sender's order, both 8 bytes little-endian;
 /// one that comes a second time is dropped. A datagram without them is taken as it is.
+///
+/// Each connection carries in its request the run of the transport that asks for it. A partner that connects from a
+/// run other than the one we knew has started again: its old connections are closed, and what was queued or
+/// undelivered for the old run is forgotten.
 class DatagramTransport final : public NetLink {
 public:
     /// Far more than a batch of the game's packages; a datagram that would inflate to more is dropped.
@@ -58,6 +62,7 @@ public:
     std::optional<NetPackage> poll() override;
     int partnerCount() const override { return getPartnerCount(); }
     void clearQueues() override;
+    int partnerRestarts() const override { return restarts; }
 
     /// Raw DEFLATE at the best compression.
     static Bytes compress(ByteSpan bytes);
@@ -125,7 +130,10 @@ private:
 
     void sendQueue(std::deque<NetPackage>& queue, bool reliable);
     void connect();
-    void onConnect(_ENetPeer* peer);
+    void onConnect(_ENetPeer* peer, std::uint32_t run);
+    void takeRestartedPartner(_ENetPeer* peer);
+    /// Ours, as a connection to the partner carries it: never 0, which is no run.
+    std::uint32_t run() const;
     void sendOn(_ENetPeer* peer);
     void onDisconnect(_ENetPeer* peer, std::uint32_t error);
     void receive(ByteSpan datagram, bool reliable);
@@ -155,6 +163,10 @@ private:
     /// When to ask again for our connection, while there is none; and how long to wait after the next drop.
     std::optional<std::chrono::steady_clock::time_point> retryAt;
     std::chrono::milliseconds retryWait = FIRST_RETRY;
+    /// The partner's run, as its connection to us tells it; a new one is a game that started again, to which nothing
+    /// that was meant for the old one goes.
+    std::optional<std::uint32_t> partnerRun;
+    int restarts = 0;
     /// The addresses and ports that have been refused, each named in the log once.
     std::set<std::pair<std::uint32_t, std::uint16_t>> refused;
 };

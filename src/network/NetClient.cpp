@@ -39,12 +39,26 @@ void NetClient::init() {
     if (!link) link = openLink();
     if (link) link->clearQueues();
     myNumber = drawNumber();
-    handshakeDone = isKing = sentIsReady = isOtherInited = sendIsInited = sentInitedAck = false;
+    handshakeDone = isKing = sentIsReady = isOtherInited = sendIsInited = sentInitedAck = heardReady = false;
+    takingPartnerIn = partnerCameBack = false;
     inited = true;
 }
 
+void NetClient::takePartnerIn() {
+    Log::message("The partner came back: the handshake starts again");
+    myNumber = drawNumber();
+    handshakeDone = isKing = sentIsReady = isOtherInited = sentInitedAck = heardReady = false;
+    takingPartnerIn = partnerCameBack = true;
+}
+
 void NetClient::update() {
-    if (link) link->update();
+    if (link) {
+        link->update();
+        if (const int restarts = link->partnerRestarts(); restarts != seenRestarts) {
+            seenRestarts = restarts;
+            if (inited) takePartnerIn();
+        }
+    }
     if (!inited) return;
     // Whoever finds the partner first opens the handshake; the partner's answer brings its own `IsInited` back.
     if (!sendIsInited && partnerCount() > 0) {
@@ -106,7 +120,8 @@ void NetClient::forget() {
     link.reset();
     menuOpenedTimestamp = 0;
     inited = handshakeDone = isKing = isOtherInited = sentIsReady = sendIsInited = sentInitedAck = pingEnabled = false;
-    myNumber = pingStatReliable = pingStatUnreliable = packetStatsIndex = drops = 0;
+    heardReady = takingPartnerIn = partnerCameBack = false;
+    myNumber = pingStatReliable = pingStatUnreliable = packetStatsIndex = drops = seenRestarts = 0;
     pingTimer = 0;
     packetStats = {};
 }

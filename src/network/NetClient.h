@@ -49,6 +49,12 @@ struct NetClient {
     static inline bool sentIsReady = false;
     static inline bool sendIsInited = false;  ///< Our own `IsInited` has gone out.
     static inline bool sentInitedAck = false;
+    static inline bool heardReady = false;  ///< The partner's `IsReady` of this session has come.
+    /// The partner opened its session anew within ours, as a game that started again or came back does: the handshake
+    /// runs again from its start, and until its election settles no element data goes out.
+    static inline bool takingPartnerIn = false;
+    /// Set with `takingPartnerIn`, for the dispatcher to take the level back to its start; the dispatcher clears it.
+    static inline bool partnerCameBack = false;
     static inline bool pingEnabled = false;
     static inline float pingTimer = 0;
     static inline std::int32_t pingStatReliable = 0;  ///< Milliseconds, as last measured.
@@ -65,6 +71,9 @@ struct NetClient {
     static std::optional<NetPackage> pollPackage();
     static int partnerCount();
     static void endSession();
+    /// The partner came back within our session (its new `IsInited`, or its game seen to start again): the handshake
+    /// from its start, as `init` begins it, with what the link holds kept, for the partner's `IsInited` is there.
+    static void takePartnerIn();
     /// Notes one datagram in the ring of the last thousand.
     static void debugReportPacketInfo(int size, PacketInfoIds id);
     /// Logs, in one line, that a value of the partner's which no game sends was dropped: `what` names the package and
@@ -82,6 +91,7 @@ struct NetClient {
 private:
     static void sendPingPacket(bool reliable);
 
+    static inline int seenRestarts = 0;  ///< The link's count of the partner's restarts, as last taken.
     static inline Random numbers{0};
     static inline bool numbersSeeded = false;
 };

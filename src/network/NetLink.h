@@ -21,6 +21,9 @@ public:
     virtual void update() = 0;
     /// Forgets what is queued either way, as a new session begins.
     virtual void clearQueues() = 0;
+    /// How many times the partner's game has been seen to start again while this one ran: a partner that was there
+    /// before, and now connects from a new run of its game.
+    virtual int partnerRestarts() const { return 0; }
 };
 
 }  // namespace hx

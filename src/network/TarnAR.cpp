@@ -38,6 +38,7 @@ void TarnAR::Init(Camera& camera, bool twoPlayerLevel, ReferencePointHandler ref
     anchorPlaceTimer = -1;
     anchorReceivedCount = anchorPlaceCounter = 0;
     lastHeightTimestamp = 0;
+    restartingForPartner = false;
 
     SceneObject& rig = camera.object();
     ar::buildRig(rig);
@@ -167,6 +168,7 @@ void TarnAR::forget() {
     participantJoined = false;
     debugHitLastDistance = lastHeightTimestamp = 0;
     anchorReceivedCount = anchorPlaceCounter = 0;
+    restartingForPartner = partnerToBring = false;
     anchorPlaceTimer = -1;
     referencePointSubscription = participantSubscription = 0;
     ar::TrackedPoseDriver::device = ar::Device{};

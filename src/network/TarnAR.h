@@ -44,6 +44,11 @@ struct TarnAR {
     /// Seconds until the anchor that the partner placed stands here; -1 when none is coming.
     static inline float anchorPlaceTimer = -1;
     static inline int anchorPlaceCounter = 0;
+    /// The level starts again because the partner came back: what the partner sends waits for the new start.
+    static inline bool restartingForPartner = false;
+    /// The partner came back while this device was in a two-player level: once this device leads again, it starts the
+    /// level on the partner's too, whose menu takes it as on a start from the menu.
+    static inline bool partnerToBring = false;
 
     /// Finds the framework round the camera and switches it on. `referencePoints` hears of anchors; a two-player
     /// level also opens the session with the partner.

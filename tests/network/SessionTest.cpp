@@ -105,6 +105,41 @@ TEST_F(Session, ATieOfBothValuesDrawsANewNumberAndAsksAgain) {
     EXPECT_EQ(link->sent[0].first, readyFrom(5, NetClient::myNumber));
 }
 
+// Each game sends its IsInited before its IsReady: one that comes after is the partner's new session, from a game that
+// started again or came back from its menu, and the handshake runs again, as does the election.
+TEST_F(Session, APartnerThatOpensItsSessionAnewIsTakenInAgain) {
+    Menu::menuOpenedTimestamp = 1000;
+    NetClient::update();
+    receive({{Type::IsInited}, {Type::IsInitedAck}, {Type::IsInited}});
+    receive({readyFrom(2000, 0)});
+    ASSERT_TRUE(NetClient::handshakeDone && NetClient::isKing);
+    EXPECT_FALSE(NetClient::takingPartnerIn) << "the partner's second IsInited came before its IsReady";
+    link->sent.clear();
+
+    receive({{Type::IsInited}});
+    EXPECT_FALSE(NetClient::handshakeDone || NetClient::isKing || NetClient::isOtherInited);
+    EXPECT_TRUE(NetClient::takingPartnerIn);
+    EXPECT_EQ(link->takeSentTypes(), (Types{Type::IsInitedAck, Type::IsInited}));
+    receive({{Type::IsInitedAck}, {Type::IsInited}});
+    NetClient::update();
+    ASSERT_EQ(link->sent.size(), 1U);
+    EXPECT_EQ(link->sent[0].first, readyFrom(1000, NetClient::myNumber));
+    receive({readyFrom(3000, 0)});
+    EXPECT_TRUE(NetClient::handshakeDone && NetClient::isKing);
+    EXPECT_FALSE(NetClient::takingPartnerIn);
+
+    // The link sees the partner's game start again before it says anything.
+    link->restarts = 1;
+    NetClient::update();
+    EXPECT_TRUE(NetClient::takingPartnerIn && !NetClient::handshakeDone);
+    // Outside a session, the partner's new one is no return.
+    NetClient::endSession();
+    link->restarts = 2;
+    NetClient::takingPartnerIn = false;
+    receive({{Type::IsInited}});
+    EXPECT_FALSE(NetClient::takingPartnerIn);
+}
+
 TEST_F(Session, InitKeepsAnOpenSessionAndStartsAnewAfterItsEnd) {
     const std::int32_t number = NetClient::myNumber;
     NetClient::isOtherInited = NetClient::handshakeDone = NetClient::isKing = NetClient::sentInitedAck = true;
@@ -327,6 +362,37 @@ TEST_F(TwoPlayerBench, APartnerThatSendsNothingElseCannotFillTheLog) {
     step();
     EXPECT_EQ(log().warningsAndErrors() - warnings, NetClient::LOGGED_DROPS + 1);
     EXPECT_EQ(TarnAR::anchorReceivedCount, 0);
+}
+
+// In a level, a partner that came back has none of it: the box starts again, and what the partner sends meanwhile
+// waits for the new start, while nothing of the old play goes out.
+TEST_F(TwoPlayerBench, APartnerThatCameBackStartsTheBoxAgain) {
+    Menu::menuOpenedTimestamp = 1000;
+    receive({{Type::IsInited}, {Type::IsInitedAck}});
+    receive({readyFrom(2000, 0)});
+    ASSERT_TRUE(NetClient::isKing);
+    LevelBase900::lever->current = 0.5f;
+    step(4);
+    link->sent.clear();
+
+    receive({{Type::IsInited}, {Type::IsInitedAck}});
+    EXPECT_TRUE(Game::isFadingToBlack());
+    EXPECT_TRUE(log().contains("The partner came back: the box starts again for both"));
+    EXPECT_TRUE(TarnAR::restartingForPartner);
+    EXPECT_EQ(link->inbox.size(), 1U) << "the partner's IsInitedAck waits for the new start";
+    LevelBase900::lever->current = 0.7f;
+    step(10);
+    for (const auto& [package, reliable] : link->sent) EXPECT_NE(package.type, Type::ElementDataNew);
+
+    // The level's new start: the handshake goes on, and the device that leads brings the partner into the level.
+    TarnAR::restartingForPartner = false;
+    step();
+    EXPECT_TRUE(NetClient::isOtherInited);
+    link->sent.clear();
+    receive({readyFrom(3000, 0)});
+    EXPECT_TRUE(NetClient::isKing && !NetClient::takingPartnerIn);
+    const NetPackage start{Type::StartLevel, SerializedNetInt::write(NetInt{0, Game::currentSelectedLevel})};
+    EXPECT_EQ(std::ranges::count(link->sent, std::pair(start, true)), 1);
 }
 
 TEST_F(TwoPlayerBench, MessagesReachTheLevelInOrderAndBadOnesAreSkipped) {

@@ -162,8 +162,15 @@ TEST_F(Transport, ARefusedStrangerBacksOffAndIsNamedOnce) {
     EXPECT_EQ(second.partnerCount(), 1);
 }
 
-TEST_F(Transport, TheConnectionComesBackWithThePartner) {
+// The partner's game ends and starts again: what was meant for the old one does not reach the new one, which hears
+// what is sent once it is there.
+TEST_F(Transport, APartnerThatStartedAgainIsFoundAndHearsOnlyWhatWasSentToIt) {
     LogCapture log;
+    for (const int number : {1, 2}) first.send(intPackage(number), true);
+    ASSERT_TRUE(pumpUntil([&] { return second.recievingMessages.size() == 2; }));
+    second.lossShare = 1;
+    first.send(intPackage(3), true);
+    pumpUntil([] { return false; }, std::chrono::milliseconds(50));
     second.endSession();
     ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 0; }));
     EXPECT_TRUE(log.contains("Disconnected, error:0"));
@@ -171,9 +178,36 @@ TEST_F(Transport, TheConnectionComesBackWithThePartner) {
     first.update();
     EXPECT_EQ(first.sendingPackagesReliable.size(), 1U) << "waits while there is nobody to hear it";
 
+    second.lossShare = 0;
     ASSERT_TRUE(second.init(settings));
+    ASSERT_TRUE(pumpUntil([&] { return first.partnerRestarts() == 1 && first.partnerCount() == 1; }));
+    EXPECT_TRUE(log.contains("The partner's game started again"));
+    first.send(intPackage(8), true);
     ASSERT_TRUE(pumpUntil([&] { return second.recievingMessages.size() == 1; }));
-    EXPECT_EQ(numberIn(*second.poll()), 7);
+    pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(drain(second).size(), 1U);
+    EXPECT_EQ(second.partnerRestarts(), 0) << "to the new game, the first is no partner that started again";
+}
+
+// Killed, the partner's game says nothing; started again, it connects from the same port while its old connections
+// still stand here. It is heard and answered at once, not once they have timed out.
+TEST_F(Transport, APartnerKilledAndStartedAgainIsAnsweredAtOnce) {
+    LogCapture log;
+    // The partner's process goes without a word (its farewell is lost here): its socket closes, and its connections
+    // stay open here.
+    first.lossShare = 1;
+    second.endSession();
+    pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    first.lossShare = 0;
+    ASSERT_EQ(first.partnerCount(), 1);
+    ASSERT_TRUE(second.init(settings));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return first.partnerRestarts() == 1 && second.partnerCount() == 1; }))
+        << first.partnerRestarts() << " " << second.partnerCount() << " " << first.partnerCount();
+    first.send(intPackage(9), true);
+    ASSERT_TRUE(pumpUntil([&] { return second.recievingMessages.size() == 1; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(numberIn(*second.poll()), 9);
 }
 
 TEST_F(Transport, UnderLossAndDelayEveryReliablePackageArrivesInOrder) {
@@ -207,6 +241,13 @@ TEST_F(Transport, UnderLongLossAReliablePackageIsTriedAgainAfterTheLongestWait) 
 // Reliable packages that had gone out when the partner's connection dropped reach it when it is back, after those that
 // it had taken and before anything newer, each once.
 TEST_F(Transport, WhatADroppedConnectionDidNotDeliverGoesOutAgain) {
+    for (DatagramTransport* game : {&first, &second}) {
+        game->endSession();
+        game->timeouts = {.limit = 4, .minimum = 300, .maximum = 1500};
+    }
+    ASSERT_TRUE(first.init(settings));
+    ASSERT_TRUE(second.init(settings));
+    ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 1 && second.partnerCount() == 1; }));
     std::vector<int> arrived;
     const auto take = [&] {
         for (const NetPackage& package : drain(second)) arrived.push_back(numberIn(package));
@@ -223,11 +264,9 @@ TEST_F(Transport, WhatADroppedConnectionDidNotDeliverGoesOutAgain) {
         first.send(intPackage(number), true);
         pumpUntil([] { return false; }, std::chrono::milliseconds(50));
     }
-    second.endSession();
     ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 0; }));
     first.send(intPackage(6), true);
     second.lossShare = 0;
-    ASSERT_TRUE(second.init(settings));
     arrived.clear();
     ASSERT_TRUE(pumpUntil([&] { return take(), arrived.size() >= 4; }));
     pumpUntil([] { return false; }, std::chrono::milliseconds(200));

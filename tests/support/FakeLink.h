@@ -35,6 +35,7 @@ public:
         arriving.clear();
     }
     void clearQueues() override { inbox.clear(), arriving.clear(), sent.clear(); }
+    int partnerRestarts() const override { return restarts; }
 
     /// Arrives at the next step.
     void arrive(NetPackage package) { arriving.push_back(std::move(package)); }
@@ -47,6 +48,7 @@ public:
     }
 
     int partners = 1;
+    int restarts = 0;
     std::vector<std::pair<NetPackage, bool>> sent;
     std::deque<NetPackage> inbox;
     std::deque<NetPackage> arriving;

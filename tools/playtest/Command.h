@@ -42,6 +42,8 @@ struct CommandOptions {
     /// The share of the datagrams that the network loses, and how long it holds each back, in seconds of game time.
     float loss = 0;
     float delay = 0;
+    /// Seconds of the level after which the partner's game is killed, to be started again; negative for never.
+    float kill = -1;
 
     GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
     /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "game/GameAr.h"
+#include "network/ArFramework.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 
@@ -53,7 +54,19 @@ bool Player::isOnTable() {
 void Player::standBoxOnTable(bool aims) {
     step("stand the box on the table", [&] {
         if (aims) {
-            // The device looks at the middle of the table, which is a good place.
+            // The device looks at the middle of the table, which is a good place; a player who had stepped near to a
+            // side when the box started again looks back at the middle and steps back until the place button shows.
+            for (int moves = 0; moves < mostWalks; ++moves) {
+                wait(0.5f);
+                if (sight::findShown("PlaceButton")) break;
+                const float high = sight::pixelOf(ar::Table::top).y - Screen::size().y / 2;
+                if (std::abs(high) > aimTolerance * Screen::size().y) {
+                    twoFingerStroke(Screen::size() * Vec2(0.5f, high > 0 ? 0.3f : 0.7f), {0, high}, 0.4f);
+                } else {
+                    const float from = Screen::size().x * wideSpread;
+                    pinch(Screen::size() * 0.5f, from, from / 2, 0.4f);
+                }
+            }
             press("PlaceButton");
             // A drag up raises the stand, so that the box stands at the height of the eyes.
             const Vec2 from = Screen::size() * Vec2(0.5f, 0.35f);

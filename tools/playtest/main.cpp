@@ -47,6 +47,9 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
         app.add_option("--loss", options.loss, "The share of the datagrams that are lost")->check(CLI::Range(0.0, 0.9));
         app.add_option("--delay", options.delay, "Seconds that each datagram is held back")
             ->check(CLI::Range(0.0, 2.0));
+        app.add_option("--kill", options.kill,
+                       "Kill the partner's game this many seconds into the level, and start it again")
+            ->check(CLI::NonNegativeNumber);
     }
 }
 

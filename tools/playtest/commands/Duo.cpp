@@ -6,12 +6,15 @@
 #include <fmt/ranges.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
@@ -21,6 +24,7 @@
 #include "network/DatagramTransport.h"
 #include "network/NetClient.h"
 #include "network/TableSettings.h"
+#include "network/TarnAR.h"
 #include "playtest/Album.h"
 #include "playtest/Command.h"
 #include "playtest/MenuVisitor.h"
@@ -49,12 +53,17 @@ struct Peer {
     std::filesystem::path folder;
     Clock::time_point epoch;
     const CommandOptions* options = nullptr;
+    /// This game is killed `options->kill` seconds into the level.
+    bool dies = false;
 };
+
+/// The level started again under the player, as it does when the partner comes back; the solution starts again too.
+struct LevelStartedAgain : std::exception {};
 
 /// What one game saw, as it writes it for the other process to read.
 struct Outcome {
     std::string seat = "none", failure;
-    int frames = 0, warnings = -1, resetCages = 0, setupDone = 0;
+    int frames = 0, warnings = -1, resetCages = 0, setupDone = 0, restarts = 0;
     bool finished = false, backInMenu = false, sessionEnded = false;
     std::vector<std::string> troubles;
     /// The game's log, each line after the frame in which it was written.
@@ -70,7 +79,7 @@ void Outcome::write(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "seat " << seat << "\nframes " << frames << "\nwarnings " << warnings << "\nresetCages " << resetCages
         << "\nsetupDone " << setupDone << "\nfinished " << finished << "\nbackInMenu " << backInMenu
-        << "\nsessionEnded " << sessionEnded << '\n';
+        << "\nsessionEnded " << sessionEnded << "\nrestarts " << restarts << '\n';
     for (const auto& [index, element] : elements)
         out << "element " << index << ' ' << element.first << ' ' << fmt::format("{:.6f}", element.second) << '\n';
     for (const std::string& trouble : troubles) out << "trouble " << trouble << '\n';
@@ -99,6 +108,7 @@ Outcome Outcome::read(const std::filesystem::path& file) {
         if (key == "finished") words >> outcome.finished;
         if (key == "backInMenu") words >> outcome.backInMenu;
         if (key == "sessionEnded") words >> outcome.sessionEnded;
+        if (key == "restarts") words >> outcome.restarts;
         if (key == "trouble") outcome.troubles.push_back(rest());
         if (key == "said") outcome.said.push_back(rest());
         if (key == "failure") outcome.failure = rest();
@@ -154,6 +164,8 @@ Outcome play(const Peer& peer) {
     game.beforeStep = [&] { std::this_thread::sleep_until(peer.epoch + offset + stepPeriod * game.frames()); };
     SetupState lastState = Game::currentSetupState2;
     size_t logged = 0;
+    int framesInLevel = 0;
+    bool inLevel = false;
     game.afterStep = [&] {
         for (; logged < game.log.entries.size(); ++logged)
             outcome.said.push_back(fmt::format("{}: {}", game.frames(), game.log.entries[logged].text));
@@ -162,6 +174,17 @@ Outcome play(const Peer& peer) {
             transport->delaySeconds = options.delay;
         }
         if (Scenes::activeName() != peer.scene || !Game::instance) return;
+        // From the moment the curtain begins to fall: the moves under it go nowhere.
+        if (TarnAR::restartingForPartner) {
+            if (std::exchange(inLevel, false)) throw LevelStartedAgain();
+            return;
+        }
+        inLevel = true;
+        // Without a word to the partner, as a process that is killed goes.
+        if (peer.dies && ++framesInLevel >= roundToInt(options.kill * Time::stepsPerSecond)) {
+            std::fflush(nullptr);
+            ::kill(::getpid(), SIGKILL);
+        }
         if (Game::currentSetupState2 == SetupState::SetupDone && lastState != SetupState::SetupDone)
             ++outcome.setupDone;
         lastState = Game::currentSetupState2;
@@ -191,7 +214,7 @@ Outcome play(const Peer& peer) {
             player.waitUntil(
                 "a partner and a leader", [] { return NetClient::handshakeDone; }, sessionTimeout);
         });
-        const play::Seat seat = NetClient::isKing ? play::Seat::Leader : play::Seat::Partner;
+        play::Seat seat = NetClient::isKing ? play::Seat::Leader : play::Seat::Partner;
         outcome.seat = seat == play::Seat::Leader ? "leader" : "partner";
         Album album(options.shots, fmt::format("{}-{}", peer.scene, outcome.seat));
         // The dialog shows who chooses a moment after the election.
@@ -204,10 +227,30 @@ Outcome play(const Peer& peer) {
         player.waitUntil(
             fmt::format("the scene {}", peer.scene), [&] { return Scenes::activeName() == peer.scene; },
             sessionTimeout);
-        Player solver(game);
-        solver.reaction = options.reaction;
-        album.follow(solver);
-        Solutions::followDuo(peer.scene, solver, seat);
+        // A partner that comes back has the box start again here, from the placement: so does its solution.
+        for (bool done = false; !done;) {
+            try {
+                Player solver(game);
+                solver.reaction = options.reaction;
+                album.follow(solver);
+                Solutions::followDuo(peer.scene, solver, seat);
+                done = true;
+            } catch (const LevelStartedAgain&) {
+                if (++outcome.restarts > 1) throw PlayFailure("the level started again more than once");
+                // The player takes the fingers off the screen, as the box starts again under them.
+                for (const int finger : {0, 1}) game.post({InputEvent::Type::Up, Screen::size() / 2.0f, finger});
+                player.wait(2);
+                album.take("the partner came back");
+                player.waitUntil(
+                    fmt::format("the scene {} again", peer.scene),
+                    [&] { return Scenes::activeName() == peer.scene && !TarnAR::restartingForPartner; },
+                    sessionTimeout);
+                player.waitUntil(
+                    "a partner and a leader again", [] { return NetClient::handshakeDone; }, sessionTimeout);
+                seat = NetClient::isKing ? play::Seat::Leader : play::Seat::Partner;
+                outcome.seat = seat == play::Seat::Leader ? "leader" : "partner";
+            }
+        }
         player.waitUntil(
             "the menu", [] { return Scenes::activeName() == Game::MenuSceneName; }, sessionTimeout);
         player.wait(2);
@@ -228,7 +271,7 @@ Outcome play(const Peer& peer) {
 }
 
 /// What is wrong with the two games' play together; empty when they won it.
-std::string verdict(const std::array<Outcome, 2>& games) {
+std::string verdict(const std::array<Outcome, 2>& games, bool killed) {
     std::vector<std::string> failures;
     for (const Outcome& game : games) {
         if (!game.failure.empty()) failures.push_back(fmt::format("the {}: {}", game.seat, game.failure));
@@ -237,7 +280,13 @@ std::string verdict(const std::array<Outcome, 2>& games) {
     if (std::ranges::count(games, std::string("leader"), &Outcome::seat) != 1) return "not exactly one leads";
     for (const Outcome& game : games) {
         const auto fault = [&](std::string_view what) { return fmt::format("the {} {}", game.seat, what); };
-        if (game.setupDone != 1 || game.resetCages != 1)
+        // The game whose partner came back stood the box once more if it had stood it before the partner went.
+        if (&game == &games[0] && killed) {
+            if (game.restarts != 1) return fault(fmt::format("started the level again {} times", game.restarts));
+            if (game.setupDone < 1 || game.setupDone > 2 || game.resetCages != game.setupDone)
+                return fault(
+                    fmt::format("stood the box {} times and had {} ResetCage events", game.setupDone, game.resetCages));
+        } else if (game.setupDone != 1 || game.resetCages != 1 || game.restarts != 0)
             return fault(
                 fmt::format("stood the box {} times and had {} ResetCage events", game.setupDone, game.resetCages));
         if (!game.finished) return fault("did not record the level finished");
@@ -268,14 +317,15 @@ bool duo(const CommandOptions& options) {
     const Clock::time_point epoch = Clock::now() + std::chrono::milliseconds(200);
     std::array<pid_t, 2> children{};
     std::array<std::filesystem::path, 2> reports;
-    for (int number = 0; number < 2; ++number) {
+    const auto start = [&](int number, Clock::time_point from, bool dies) {
         const Peer peer{scene,
                         number,
                         number == 0 ? port : partnerPort,
                         number == 0 ? partnerPort : port,
                         folder / fmt::format("game{}", number),
-                        epoch,
-                        &options};
+                        from,
+                        &options,
+                        dies};
         reports[number] = folder / fmt::format("game{}.txt", number);
         std::filesystem::create_directories(peer.folder);
         std::fflush(nullptr);
@@ -293,19 +343,35 @@ bool duo(const CommandOptions& options) {
             std::fflush(nullptr);
             ::_exit(code);
         }
-    }
-    for (int number = 0; number < 2; ++number) {
+    };
+    // The second game opens the boxes later, and so is the partner: it is the one killed, and started again with its
+    // save and its ports, as a player would start it.
+    start(0, epoch, false);
+    start(1, epoch, options.kill >= 0);
+    bool restarted = false;
+    for (int running = 2; running > 0;) {
         int status = 0;
-        ::waitpid(children[number], &status, 0);
+        const pid_t child = ::waitpid(-1, &status, 0);
+        if (child < 0) break;
+        const int number = child == children[0] ? 0 : 1;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && number == 1 && options.kill >= 0 && !restarted) {
+            restarted = true;
+            fmt::print("{} duo: the partner's game was killed {} s into the level, and starts again\n", scene,
+                       options.kill);
+            start(1, Clock::now() + std::chrono::milliseconds(200), false);
+            continue;
+        }
         if (WIFSIGNALED(status)) fmt::print(stderr, "{} game {} died of signal {}\n", scene, number, WTERMSIG(status));
+        --running;
     }
     const std::array games{Outcome::read(reports[0]), Outcome::read(reports[1])};
     std::filesystem::remove_all(folder);
     for (const Outcome& game : games) {
         for (const std::string& trouble : game.troubles) fmt::print(stderr, "{} {}: {}\n", scene, game.seat, trouble);
     }
-    const std::string failure = verdict(games);
+    const std::string failure = verdict(games, options.kill >= 0);
     // What each game wrote in its log, to find out why the two did not play together.
+    if (options.kill >= 0 && !restarted) fmt::print(stderr, "{} duo: the partner's game was never killed\n", scene);
     if (!failure.empty()) {
         for (int number = 0; number < 2; ++number) {
             for (const std::string& line : games[number].said)
@@ -313,11 +379,12 @@ bool duo(const CommandOptions& options) {
         }
     }
     fmt::print(
-        "{} duo{} {} frames={}/{} elements={} warnings={}{}{}\n", scene,
+        "{} duo{}{} {} frames={}/{} elements={} warnings={}{}{}\n", scene,
         options.loss > 0 || options.delay > 0 ? fmt::format(" loss={} delay={}", options.loss, options.delay) : "",
-        failure.empty() ? "solved" : "failed", games[0].frames, games[1].frames, games[0].elements.size(),
-        games[0].warnings + games[1].warnings, failure.empty() ? "" : ": ", failure);
-    return failure.empty() && games[0].warnings == 0 && games[1].warnings == 0;
+        options.kill >= 0 ? fmt::format(" kill={}", options.kill) : "", failure.empty() ? "solved" : "failed",
+        games[0].frames, games[1].frames, games[0].elements.size(), games[0].warnings + games[1].warnings,
+        failure.empty() ? "" : ": ", failure);
+    return failure.empty() && games[0].warnings == 0 && games[1].warnings == 0 && (options.kill < 0 || restarted);
 }
 
 using enum CommandOptions::Flag;
