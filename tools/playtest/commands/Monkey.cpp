@@ -8,6 +8,8 @@
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "playtest/Command.h"
+#include "playtest/SilentPartner.h"
+#include "playtest/Table.h"
 
 namespace hx {
 namespace {
@@ -33,8 +35,17 @@ void checkLog(Playthrough& game) {
 struct Reach {
     std::set<int> closeUps, touched;
     int framesCloseUp = 0;
+    /// On a table: how often the box was stood on it, and for how many frames it stood.
+    int placed = 0, framesPlaced = 0;
+    SetupState lastState = SetupState::None;
 
     void note() {
+        if (Game::table && Game::instance) {
+            const SetupState state = Game::currentSetupState2;
+            if (state == SetupState::SetupDone) ++framesPlaced;
+            if (state == SetupState::SetupDone && lastState != SetupState::SetupDone) ++placed;
+            lastState = state;
+        }
         if (!Game::instance) return;
         if (const Element* camera = Game::cameraZoomed ? Game::getZoomCamera() : nullptr) {
             closeUps.insert(camera->id);
@@ -55,8 +66,20 @@ void unlockEverything() {
     save.jigsawPuzzleDone.fill(1);
 }
 
+/// A two-player box stands on the table, and only the session's leader places it: the monkey plays it there, with a
+/// partner who joins, lets it lead and reports the anchor of the box that it stands.
+bool isTwoPlayerBox(std::string_view scene) {
+    return std::ranges::find(Game::multiplayerMapping, scene) != Game::multiplayerMapping.end();
+}
+
 bool survives(const GameSetup& setup, int frames) {
-    Playthrough game(setup, {}, setup.seed % 2 == 0 ? unlockEverything : nullptr);
+    const bool onTable = isTwoPlayerBox(setup.scene);
+    Playthrough game(setup, {}, [&] {
+        if (setup.seed % 2 == 0) unlockEverything();
+        if (!onTable) return;
+        switchTableOn();
+        SilentPartner::install();
+    });
     Monkey monkey(game, setup.seed);
     int framesInScene = 0, absence = 0;
     Reach reach;
@@ -82,9 +105,10 @@ bool survives(const GameSetup& setup, int frames) {
         fmt::print("{} failed frames={} in {}: {}\n", setup.scene, game.frames(), Scenes::activeName(), failure.what());
         return false;
     }
-    fmt::print("{} survived frames={}{} close_up={} close_ups={} touched={}\n", setup.scene, framesInScene,
+    fmt::print("{} survived frames={}{} close_up={} close_ups={} touched={}{}\n", setup.scene, framesInScene,
                framesInScene < frames ? fmt::format(" short_of={}", frames) : "", reach.framesCloseUp,
-               reach.closeUps.size(), reach.touched.size());
+               reach.closeUps.size(), reach.touched.size(),
+               onTable ? fmt::format(" placed={} frames_placed={}", reach.placed, reach.framesPlaced) : "");
     return true;
 }
 
