@@ -52,6 +52,16 @@ struct Transport : testing::Test {
         }
         return false;
     }
+    /// Both start again with timeouts of a second or so, so that a connection that hears nothing drops soon.
+    void reconnectWithShortTimeouts() {
+        for (DatagramTransport* game : {&first, &second}) {
+            game->endSession();
+            game->timeouts = {.limit = 4, .minimum = 300, .maximum = 1500};
+        }
+        ASSERT_TRUE(first.init(settings));
+        ASSERT_TRUE(second.init(settings));
+        ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 1 && second.partnerCount() == 1; }));
+    }
     static std::vector<NetPackage> drain(DatagramTransport& transport) {
         std::vector<NetPackage> packages;
         while (auto package = transport.poll()) packages.push_back(*package);
@@ -241,13 +251,7 @@ TEST_F(Transport, UnderLongLossAReliablePackageIsTriedAgainAfterTheLongestWait) 
 // Reliable packages that had gone out when the partner's connection dropped reach it when it is back, after those that
 // it had taken and before anything newer, each once.
 TEST_F(Transport, WhatADroppedConnectionDidNotDeliverGoesOutAgain) {
-    for (DatagramTransport* game : {&first, &second}) {
-        game->endSession();
-        game->timeouts = {.limit = 4, .minimum = 300, .maximum = 1500};
-    }
-    ASSERT_TRUE(first.init(settings));
-    ASSERT_TRUE(second.init(settings));
-    ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 1 && second.partnerCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(reconnectWithShortTimeouts());
     std::vector<int> arrived;
     const auto take = [&] {
         for (const NetPackage& package : drain(second)) arrived.push_back(numberIn(package));
@@ -277,13 +281,7 @@ TEST_F(Transport, WhatADroppedConnectionDidNotDeliverGoesOutAgain) {
 // The partner took what was sent, but we never heard so, and our connection timed out: it goes out again once the
 // partner is back, and the partner, which is the same game as before, takes each package once.
 TEST_F(Transport, WhatThePartnerTookBeforeTheDropIsNotTakenTwice) {
-    for (DatagramTransport* game : {&first, &second}) {
-        game->endSession();
-        game->timeouts = {.limit = 4, .minimum = 300, .maximum = 1500};
-    }
-    ASSERT_TRUE(first.init(settings));
-    ASSERT_TRUE(second.init(settings));
-    ASSERT_TRUE(pumpUntil([&] { return first.partnerCount() == 1 && second.partnerCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(reconnectWithShortTimeouts());
 
     std::vector<int> arrived;
     const auto take = [&] {
