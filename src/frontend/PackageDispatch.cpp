@@ -191,11 +191,11 @@ void startAgainWithPartner() {
 }  // namespace
 
 void TarnAR::pollPackages() {
+    // The level that was to start again may have ended first, and led to the menu.
+    if (inMenu()) restartingForPartner = partnerToBring = false;
     // Once the menu heads for a level, what the partner sent next is the level's: the leader may have stood the box
     // before its start reached us, and it comes in the same breath after a drop. It waits for the level, as what a
     // partner that came back sends waits for the level's new start.
-    // The level that was to start again may have ended first, and led to the menu.
-    if (inMenu()) restartingForPartner = partnerToBring = false;
     while (!(inMenu() && Menu::instance->readyToStartGame) && !restartingForPartner) {
         if (std::exchange(NetClient::partnerCameBack, false)) {
             startAgainWithPartner();
