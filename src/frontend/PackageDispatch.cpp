@@ -181,11 +181,12 @@ void dispatch(const NetPackage& package) {
 // A partner that came back starts its level from the placement, or is in the menu. Either way the box starts again
 // here, from the placement too, for nothing of what was played here is on the partner's device.
 void startAgainWithPartner() {
-    if (!inTwoPlayerLevel() || Game::isFadingToBlack()) return;
+    FadeScreen* fade = Game::instance ? Game::instance->fadeScreenRefrence.get() : nullptr;
+    if (!fade || !inTwoPlayerLevel() || Game::isFadingToBlack()) return;
     Log::message("The partner came back: the box starts again for both");
     TarnAR::restartingForPartner = TarnAR::partnerToBring = true;
     if (WalkthroughSystem::isPlaying()) WalkthroughSystem::stop();
-    Game::instance->fadeScreenRefrence->fadeToBlack(FadeTo::Restart, {.showNote = false, .title = "arPartnerBack"});
+    fade->fadeToBlack(FadeTo::Restart, {.showNote = false, .title = "arPartnerBack"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "LevelBase900.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
 #include "frontend/Process.h"
@@ -352,6 +353,75 @@ TEST_F(TwoPlayerBench, ValuesThatNoGameSendsAreDroppedWithALineEach) {
     EXPECT_EQ(Game::instance->peerTick, 8U);
     EXPECT_FLOAT_EQ(LevelBase900::lever->networkElement.current, 0.75f);
     EXPECT_EQ(TarnAR::anchorReceivedCount, 2);
+}
+
+// A partner that sends anything at all, of every kind and with every value: the game plays on, its poses and elements
+// numbers, under the sanitizers too.
+TEST_F(TwoPlayerBench, APartnerThatSendsAnythingLeavesAGameThatPlaysOn) {
+    Random dice(7);
+    const float floats[] = {0,
+                            0.5f,
+                            1,
+                            1.5f,
+                            -1,
+                            1e30f,
+                            -1e30f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            1e-40f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    const std::int32_t ints[] = {
+        0, 1, -1, 2, 64, 65, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
+    const auto anyFloat = [&] { return floats[dice.index(std::size(floats))]; };
+    const auto anyInt = [&] { return ints[dice.index(std::size(ints))]; };
+    const auto anyPayload = [&](Type type) -> std::optional<Bytes> {
+        switch (dice.index(4)) {
+            case 0: return std::nullopt;
+            case 1: {
+                Bytes bytes(static_cast<size_t>(dice.index(24)));
+                for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(dice.next());
+                return bytes;
+            }
+            default: break;
+        }
+        switch (type) {
+            case Type::IsReady: return SerializedHandshake::write(Handshake{anyInt(), anyInt()});
+            case Type::StandHeight:
+            case Type::BeginPlaying: return SerializedNetStandHeight::write(NetStandHeight{anyFloat(), anyFloat()});
+            case Type::Vector3:
+                return SerializedNetVector3::write(NetVector3{anyInt(), anyFloat(), anyFloat(), anyFloat()});
+            case Type::ElementDataNew: {
+                ByteWriter payload;
+                payload.write(static_cast<std::uint32_t>(anyInt()));
+                payload.write(static_cast<std::uint32_t>(anyInt()));
+                const int count = dice.index(6);
+                payload.write(static_cast<std::uint16_t>(count));
+                for (int k = 0; k < count; ++k) {
+                    payload.write(static_cast<std::uint16_t>(dice.next()));
+                    payload.write(anyFloat());
+                }
+                return payload.bytes;
+            }
+            default: return SerializedNetInt::write(NetInt{anyInt(), anyInt()});
+        }
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int k = dice.index(12); k > 0; --k) {
+            // All but IsInited, which after an IsReady starts the box again (a test of its own).
+            const auto type = static_cast<Type>(1 + dice.index(18));
+            link->arrive({type, anyPayload(type)});
+        }
+        step();
+        ASSERT_FALSE(Game::isFadingToBlack());
+        const Vec3 box = Game::instance->cage->position();
+        ASSERT_TRUE(std::isfinite(box.x + box.y + box.z)) << "frame " << frame;
+        ASSERT_TRUE(std::isfinite(Game::cageFloorHeight));
+        for (const Element* element : elements) ASSERT_TRUE(std::isfinite(element->current)) << element->name;
+        for (const NetVector3& vector : LevelBase::netVector3)
+            ASSERT_TRUE(std::isfinite(vector.x + vector.y + vector.z));
+        LevelBase::netInts.clear();
+        LevelBase::netVector3.clear();
+    }
 }
 
 TEST_F(TwoPlayerBench, APartnerThatSendsNothingElseCannotFillTheLog) {
