@@ -3,7 +3,7 @@
 #include "boxgame/BoxAudio.h"
 #include "boxgame/BoxCommon.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
 #include "framework/WalkthroughSystem.h"
 #include "game/Game.h"
@@ -59,15 +59,14 @@ void BoxSides::PuzzleFinishedUpdate(std::span<const int> puzzleDonePercentage, s
 
 void BoxSides::WalkthroughInit() {
     SceneObject& root = *Game::instance->cage;
-    auto copy = root.copy();
-    copy->name = root.name + "(Clone)";
-    copy->setActive(false);
+    SceneObject* copy = WalkthroughSystem::copyPuzzle(root);
     // Hints were recorded, and are shown, at full size.
     if (box::standsOnRealTable()) {
         copy->setLocalScale(Vec3(1));
         root.setLocalScale(Vec3(Game::cageArScale));
     }
-    WalkthroughSystem::init(root.get<LevelContainer>(), Scenes::adopt(std::move(copy)));
+    WalkthroughSystem::init(root.get<LevelContainer>(), copy);
+    WalkthroughSystem::puzzleCount = Game::currentSelectedLevel == Game::SecretLevelIndex ? 4 : 3;
 }
 
 void BoxSides::WalkthroughUpdate() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,7 +70,7 @@ void WalkthroughSystem::init(LevelContainer* containerObject, SceneObject* hidde
 
     hintsAssets.reset();
     if (!containerObject) return;
-    // Only the campaign's boxes have hints, so a missing bundle is reported when a hint is asked for.
+    // Not every level has hints, so a missing bundle is reported when a hint is asked for.
     const std::string path = HintBundle::pathFor(containerObject->levelId);
     try {
         if (const std::optional<Bytes> bytes = Assets::tryRead(path)) hintsAssets = HintBundle::read(*bytes);
@@ -78,8 +79,16 @@ void WalkthroughSystem::init(LevelContainer* containerObject, SceneObject* hidde
     }
 }
 
+SceneObject* WalkthroughSystem::copyPuzzle(SceneObject& root) {
+    auto copy = root.copy();
+    copy->name = root.name + "(Clone)";
+    copy->setActive(false);
+    return Scenes::adopt(std::move(copy));
+}
+
 void WalkthroughSystem::destroy() {
     hintsAssets.reset();
+    puzzleCount = 0;
     recordingCompressed.reset();
     playbackObjects.clear();
     levelContainer = nullptr;

@@ -46,9 +46,13 @@ public:
     static inline std::vector<Ref<LevelObjectId>> playbackObjects;  ///< Under the copy, in hierarchy order.
     static inline std::optional<HintBundle> hintsAssets;
     static inline Signal signal = Signal::None;
+    /// How many puzzles of the level have hints, numbered from 0: as the frame that called `init` counts them.
+    static inline int puzzleCount = 0;
 
     /// Takes the real puzzle's container and its inactive copy, and opens the level's bundle if it has one.
     static void init(LevelContainer* containerObject, SceneObject* hiddenCloneObject);
+    /// Makes the inactive copy of a puzzle root that `init` takes, beside the root in the scene.
+    static SceneObject* copyPuzzle(SceneObject& root);
     /// Forgets the last scene's bundle and recording, and a hint that was still running when it ended.
     static void destroy();
 

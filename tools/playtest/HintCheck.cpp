@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/WalkthroughSystem.h"
 #include "game/Game.h"
@@ -27,7 +28,14 @@ struct Look {
     Mat4 pose{0};
     float current = 0;
     bool usable = false;
+    /// Posed in the camera's space.
+    bool onCamera = false;
 
+    /// The camera comes back from a hint gliding, and may come to rest a hair away from where it was.
+    bool isAsBefore(const Look& before) const {
+        if (!onCamera) return *this == before;
+        return resembles(before) && current == before.current && usable == before.usable;
+    }
     bool resembles(const Look& other) const {
         float gap = 0;
         for (int column = 0; column < 4; ++column) gap = std::max(gap, distance(pose[column], other.pose[column]));
@@ -53,13 +61,39 @@ Looks realLooks() {
     return looks;
 }
 
-/// How the real box stands after each puzzle, when it is played as it was for the recorder.
-std::map<int, Looks> solvedLooks(const GameSetup& setup) {
-    std::map<int, Looks> solved;
+/// As `realLooks`, with what hangs from the camera, as an item in the inventory does, posed in the camera's space.
+Looks realLooksBesideCamera() {
+    const SceneObject& camera = Game::instance->sceneCamera->object();
+    const Mat4 fromWorld = inverse(camera.worldMatrix());
+    Looks looks = realLooks();
+    const std::vector<Ref<SceneObject>> objects = hintedObjects();
+    for (size_t i = 0; i < looks.size(); ++i) {
+        if (!objects[i] || !objects[i]->isWithin(&camera)) continue;
+        looks[i].pose = fromWorld * looks[i].pose;
+        looks[i].onCamera = true;
+    }
+    return looks;
+}
+
+struct Solved {
+    /// How the real box stands after each puzzle, when it is played as it was for the recorder.
+    std::map<int, Looks> looks;
+    /// How many puzzles have hints.
+    int puzzles = 0;
+};
+
+Solved solvedLooks(const GameSetup& setup) {
+    Solved solved;
     Playthrough game(setup);
     Player player(game);
     keepCalm(game);
-    player.observer.onPuzzleEnd = [&](int puzzle) { solved[puzzle] = realLooks(); };
+    player.observer.onPuzzleBegin = [&](int) { solved.puzzles = WalkthroughSystem::puzzleCount; };
+    player.observer.onPuzzleEnd = [&](int puzzle) {
+        solved.looks[puzzle] = realLooks();
+        // The hint of the next rank begins where this one ends, so its moves must not be played here.
+        if (!inBox() && puzzle + 1 < solved.puzzles && Game::currentPuzzle <= puzzle)
+            throw PlayFailure(fmt::format("puzzle {} is not done at the end of its moves", puzzle));
+    };
     Solutions::play(setup.scene, player);
     return solved;
 }
@@ -113,12 +147,12 @@ void expectCopyToResemble(const Looks& solved) {
 }
 
 void checkHint(Player& player, Album& album, int puzzle, const Looks& solved) {
-    if (Game::currentPuzzle != puzzle) player.zoomTo(puzzleSides.at(puzzle));
+    if (Game::currentPuzzle != puzzle && inBox()) player.zoomTo(puzzleSides.at(puzzle));
     if (Game::currentPuzzle != puzzle) throw PlayFailure("the hint button would show another puzzle");
     player.press("HelpButton");
     album.take(fmt::format("hint{}-page", puzzle));
     const std::vector<bool> restless = findRestless(player, 10);
-    const Looks before = realLooks();
+    const Looks before = realLooksBesideCamera();
 
     watchToTheEnd(player, album, puzzle, startHint(player));
     expectCopyToResemble(solved);
@@ -127,18 +161,24 @@ void checkHint(Player& player, Album& album, int puzzle, const Looks& solved) {
     player.waitFrame();
     if (WalkthroughSystem::isPlaying() || WalkthroughSystem::hiddenClone->activeSelf() || Game::isAnyMenuOpen())
         throw PlayFailure("the back button does not end it");
-    const Looks after = realLooks();
+    // The items in the inventory hang from the camera, which the hint took along.
+    player.waitForCamera();
+    const Looks after = realLooksBesideCamera();
     for (size_t i = 0; i < before.size(); ++i) {
-        if (!restless[i] && after[i] != before[i])
+        if (!restless[i] && !after[i].isAsBefore(before[i]))
             throw PlayFailure(fmt::format("it changed the real {}", after[i].name));
     }
-    player.waitForCamera();
 }
 
 }  // namespace
 
 std::string checkHints(const GameSetup& setup, const std::filesystem::path& shots) {
-    std::map<int, Looks> unseen = solvedLooks(setup);
+    const Solved solved = solvedLooks(setup);
+    for (int puzzle = 0; puzzle < solved.puzzles; ++puzzle) {
+        if (!solved.looks.contains(puzzle))
+            throw PlayFailure(fmt::format("the solution has no player.puzzle({}, ...) to show", puzzle));
+    }
+    std::map<int, Looks> unseen = solved.looks;
     const size_t hints = unseen.size();
 
     Playthrough game(setup);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Group.h"
 #include "framework/LevelBase.h"
 #include "framework/WalkthroughSystem.h"
 #include "framework/walkthrough/RecordingStream.h"
@@ -34,8 +35,8 @@ constexpr float restingCameraTravel = 0.003f;
 constexpr float leastTravel = 1e-5f;
 constexpr float leastTurn = 1e-5f;
 
-bool differs(Vec3 a, Vec3 b) {
-    return distance(a, b) > leastTravel;
+bool differs(Vec3 a, Vec3 b, float least = leastTravel) {
+    return distance(a, b) > least;
 }
 
 bool differs(Quat a, Quat b) {
@@ -69,11 +70,22 @@ bool addMeta(std::vector<MetaCompressed>& keys, MetaCompressed meta, uint16_t ti
     return true;
 }
 
+/// The scale that the copy of an object needs to look as the object does. The copy never leaves the parent that it was
+/// made under, its `home`, while a puzzle may have moved the object onto a part of another size.
+Vec3 scaleInCopy(const SceneObject& object, const SceneObject* home) {
+    const SceneObject* parent = object.parent();
+    if (!home || !parent || parent == home) return object.localScale();
+    const Vec3 ratio = parent->worldScale() / home->worldScale();
+    constexpr float sameSize = 1e-4f;
+    if (!differs(ratio, Vec3(1), sameSize)) return object.localScale();
+    return object.localScale() * ratio;
+}
+
 /// Every channel gets a first key, because the copy keeps whatever pose the last hint left it in.
-bool sampleObject(ObjectDataCompressed& keys, const SceneObject& object, uint16_t timestamp) {
+bool sampleObject(ObjectDataCompressed& keys, const SceneObject& object, const SceneObject* home, uint16_t timestamp) {
     bool changed = addKey(keys.position, {object.position(), timestamp});
     changed |= addKey(keys.rotation, {object.rotation(), timestamp});
-    changed |= addKey(keys.scale, {object.localScale(), timestamp});
+    changed |= addKey(keys.scale, {scaleInCopy(object, home), timestamp});
     changed |= addMeta(keys.meta, metaOf(object), timestamp);
     return changed;
 }
@@ -89,17 +101,42 @@ void sampleCamera(std::vector<CameraDataCompressed>& keys, uint16_t timestamp, u
     keys.push_back({camera.position(), camera.rotation(), timestamp});
 }
 
+/// For each copy that a hint poses, the real object under which it was made.
+std::vector<Ref<SceneObject>> homesOfCopies() {
+    SceneObject& root = WalkthroughSystem::levelContainer->object();
+    const SceneObject& copyRoot = *WalkthroughSystem::hiddenClone;
+    const std::string copyPath = copyRoot.path() + "/";
+    std::vector<Ref<SceneObject>> homes;
+    for (const LevelObjectId* copy : WalkthroughSystem::playbackObjects) {
+        const SceneObject* parent = copy->object().parent();
+        if (parent == &copyRoot) {
+            homes.emplace_back(&root);
+        } else {
+            homes.emplace_back(parent ? root.find(parent->path().substr(copyPath.size())) : nullptr);
+        }
+    }
+    return homes;
+}
+
 }  // namespace
 
 std::vector<Ref<SceneObject>> hintedObjects() {
     if (!WalkthroughSystem::levelContainer) throw PlayFailure("the scene plays no hints");
-    // By id, because puzzles move objects to other parents after the copy is made.
+    // By id, because puzzles move objects to other parents after the copy is made, and an item in the inventory hangs
+    // from the camera.
     std::map<int, SceneObject*> byId;
-    WalkthroughSystem::levelContainer->object().forEach<LevelObjectId>(
-        [&](LevelObjectId& real) { byId.emplace(real.id, &real.object()); });
+    const auto add = [&](SceneObject& tree) {
+        tree.forEach<LevelObjectId>([&](LevelObjectId& real) { byId.emplace(real.id, &real.object()); });
+    };
+    add(WalkthroughSystem::levelContainer->object());
+    if (!LevelBase::inventoryItems.empty()) add(Game::instance->sceneCamera->object());
     std::vector<Ref<SceneObject>> objects;
     for (const LevelObjectId* copy : WalkthroughSystem::playbackObjects) objects.emplace_back(byId[copy->id]);
     return objects;
+}
+
+bool inBox() {
+    return HexcrateUtils::initDone;
 }
 
 void keepCalm(Playthrough& game) {
@@ -122,7 +159,10 @@ HintRecorder::~HintRecorder() {
 }
 
 void HintRecorder::begin(int puzzle) {
-    if (objects_.empty()) objects_ = hintedObjects();
+    if (objects_.empty()) {
+        objects_ = hintedObjects();
+        homes_ = homesOfCopies();
+    }
     // A puzzle that the solution comes back to goes on where it stopped.
     puzzle_ = puzzle;
     take_ = &recordings_[puzzle];
@@ -138,6 +178,7 @@ void HintRecorder::start() {
     fingerWasDown_ = false;
     pressedInCloseUp_ = false;
     sampleScene();
+    sampleHands();
     take_->duration += pauseAtStart;
     lastSampleTime_ = now();
 }
@@ -159,6 +200,7 @@ void HintRecorder::end() {
 void HintRecorder::afterStep() {
     if (!take_) return;
     sampleFinger();
+    sampleHands();
     take_->duration += Time::deltaTime;
     if (++steps_ % stepsPerSample == 0) sceneRests_ = !sampleScene();
 }
@@ -168,13 +210,14 @@ bool HintRecorder::sampleScene() {
     bool changed = false;
     for (size_t i = 0; i < objects_.size(); ++i) {
         auto& keys = take_->data[i];
-        changed |= objects_[i] ? sampleObject(keys, *objects_[i], timestamp)
+        changed |= objects_[i] ? sampleObject(keys, *objects_[i], homes_[i], timestamp)
                                : addMeta(keys.meta, {.visible = false}, timestamp);
     }
     std::vector<CameraDataCompressed>& camera = take_->camera;
     const Vec3 cameraBefore = camera.empty() ? Vec3(0) : camera.back().position;
-    // A solved side sends the camera back into the orbit. The hint stays where the viewer watches, on the solved side.
-    if (camera.empty() || !HexcrateUtils::puzzleFinished.at(puzzle_))
+    // A box's solved side sends the camera back into the orbit. The hint stays where the viewer watches, on the solved
+    // side. A cage goes where its stage leads, which the hint shows.
+    if (camera.empty() || !inBox() || !HexcrateUtils::puzzleFinished.at(puzzle_))
         sampleCamera(camera, timestamp, WalkthroughSystem::timestampToUShort(lastSampleTime_));
     lastSampleTime_ = now();
     return changed || distance(cameraBefore, camera.back().position) > restingCameraTravel;
@@ -205,6 +248,24 @@ void HintRecorder::sampleFinger() {
     }
 }
 
+void HintRecorder::sampleHands() {
+    // A box has no inventory and casts no spells, and its hints hold neither.
+    if (LevelBase::inventoryItems.empty()) return;
+    const Element* held = LevelBase::selectedItem;
+    const ItemData items{.items = WalkthroughSystem::itemArrayToUlong(LevelBase::inventory),
+                         .selected = held ? static_cast<uint8_t>(held->itemId) : ItemData::NONE_SELECTED,
+                         .timestamp = now()};
+    std::vector<ItemData>& inventory = take_->inventory;
+    if (inventory.empty() || inventory.back().items != items.items || inventory.back().selected != items.selected)
+        inventory.push_back(items);
+
+    // The finger draws the figure, so the hint only opens the screen on which it is drawn.
+    const SpellData spell{.spellScreenActive = Game::instance->gestureSpellsScreenRef->object().activeSelf(),
+                          .timestamp = now()};
+    std::vector<SpellData>& spells = take_->spell;
+    if (spells.empty() || spells.back().spellScreenActive != spell.spellScreenActive) spells.push_back(spell);
+}
+
 HintBundle HintRecorder::bundle() const {
     if (!WalkthroughSystem::levelContainer) throw PlayFailure("the scene plays no hints");
     HintBundle bundle;
@@ -214,8 +275,7 @@ HintBundle HintRecorder::bundle() const {
         const int levelId = WalkthroughSystem::levelContainer->levelId;
         bundle.assets[HintBundle::assetNameFor(levelId, LevelBase::questNames.at(puzzle))] = writeRecording(recording);
     }
-    const int puzzles = Game::levelThatWasLastStarted == Game::SecretLevelIndex ? 4 : 3;
-    for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
+    for (int puzzle = 0; puzzle < WalkthroughSystem::puzzleCount; ++puzzle) {
         if (!recordings_.contains(puzzle))
             throw PlayFailure(fmt::format("the solution has no player.puzzle({}, ...) to record", puzzle));
     }

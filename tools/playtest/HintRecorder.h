@@ -17,6 +17,9 @@ class SceneObject;
 /// plays no hints.
 std::vector<Ref<SceneObject>> hintedObjects();
 
+/// Whether the box rules run the scene. A box's hints go by its sides, a cage's by the chain of its stages.
+bool inBox();
+
 /// Holds off the shakes, the horror events and the clown for the rest of the game.
 void keepCalm(Playthrough& game);
 
@@ -43,10 +46,13 @@ private:
     /// Adds keys for what differs from the last sample. False when nothing does.
     bool sampleScene();
     void sampleFinger();
+    /// The inventory, the item that the finger holds, and the screen on which spells are drawn.
+    void sampleHands();
     float now() const { return take_->duration; }
 
     Player& player_;
     std::vector<Ref<SceneObject>> objects_;
+    std::vector<Ref<SceneObject>> homes_;
     std::map<int, RecordingCompressed> recordings_;
     /// The one being filmed. Its duration is the clock.
     RecordingCompressed* take_ = nullptr;

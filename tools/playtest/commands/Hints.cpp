@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "engine/core/Files.h"
 #include "framework/WalkthroughSystem.h"
 #include "game/Game.h"
@@ -9,11 +11,25 @@
 namespace hx {
 namespace {
 
-/// The campaign's boxes and the secret one, as far as they have solutions. The tutorial explains itself.
+/// The cages are the scenes numbered up to this one.
+constexpr int lastCage = 30;
+
+bool isCage(std::string_view scene) {
+    constexpr std::string_view prefix = "Level";
+    if (!scene.starts_with(prefix)) return false;
+    scene.remove_prefix(prefix.size());
+    int number = 0;
+    const auto [end, fault] = std::from_chars(scene.data(), scene.data() + scene.size(), number);
+    return fault == std::errc() && end == scene.data() + scene.size() && number >= 1 && number <= lastCage;
+}
+
+/// The campaign's boxes, the secret one and the cages, as far as they have solutions. The tutorial explains itself.
 std::vector<std::string> hintedScenes() {
     std::vector<std::string> scenes = Solutions::scenes();
     const auto boxes = std::span(Game::levelMapping).first(Game::TutorialLevelIndex);
-    std::erase_if(scenes, [&](const std::string& scene) { return std::ranges::find(boxes, scene) == boxes.end(); });
+    std::erase_if(scenes, [&](const std::string& scene) {
+        return std::ranges::find(boxes, scene) == boxes.end() && !isCage(scene);
+    });
     return scenes;
 }
 
@@ -58,7 +74,8 @@ bool hints(const CommandOptions& options) {
 }
 
 using enum CommandOptions::Flag;
-const Command recordCommand("record", "Record the hints of boxes into the assets, as the build does", Scenes, record);
+const Command recordCommand("record", "Record the hints of boxes and cages into the assets, as the build does", Scenes,
+                            record);
 const Command hintsCommand("hints", "Watch every hint through the interface, and check it", Scenes | Shots, hints);
 
 }  // namespace

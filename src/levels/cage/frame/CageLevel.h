@@ -41,6 +41,7 @@ public:
 
     static void processEvent(InteractionEvent type) {
         LevelBase::currentEventType = type;
+        cage.offerHints(level->stages.chainLength());
         cage.beginEvent();
         level->stages.run();
         cage.endEvent();

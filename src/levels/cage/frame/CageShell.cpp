@@ -3,6 +3,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/WalkthroughSystem.h"
 #include "game/Game.h"
 #include "levels/cage/frame/CageSteps.h"
 
@@ -48,6 +49,14 @@ void CageShell::endEvent() const {
     LevelBase::processCageDoorKeyNew(keySolved, itemKey, doors, keyHole, finale);
     if (LevelBase::hasEnded(keySolved)) stageFinale();
     offerWayBack();
+}
+
+void CageShell::offerHints(int puzzles) {
+    if (hintsOffered || LevelBase::currentEventType != InteractionEvent::Update) return;
+    hintsOffered = true;
+    SceneObject& root = *Game::instance->cage;
+    WalkthroughSystem::init(root.get<LevelContainer>(), WalkthroughSystem::copyPuzzle(root));
+    WalkthroughSystem::puzzleCount = puzzles;
 }
 
 // The key arrives twice: in the lock, and at the end of its turn.

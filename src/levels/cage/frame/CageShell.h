@@ -38,6 +38,8 @@ public:
     void endSetUp(std::span<const ZoomPair> viewsAfterWholeCage = {});
     void beginEvent() const;
     void endEvent() const;
+    /// Once the scene stands as the set-up left it, copies the cage for the hints of the chain's `puzzles` ranks.
+    void offerHints(int puzzles);
 
     /// Sends gem 1, 2 or 3 to its socket when it is tapped. It sets off along its forward axis.
     void takeGem(int number, float launchSpeed = 1) const;
@@ -60,6 +62,7 @@ private:
 
     DoorKeyOptions finale;
     bool noteDoorOpened = false;
+    bool hintsOffered = false;
 };
 
 template <class Binding>
