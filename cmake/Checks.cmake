@@ -75,6 +75,11 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/cmake/TraceTests.cmake)
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${trace_tests})
 
+# A clue drawn wrong fails the solve of its puzzle.
+add_test(NAME wrong-clues COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest>
+  -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WrongClues.cmake)
+
 # The scripted player waits on what shows, and the check catches a wait on a flag.
 add_test(NAME player-waits COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)
 add_test(NAME player-waits-refuses COMMAND ${CMAKE_COMMAND}

@@ -22,7 +22,8 @@ struct CommandOptions {
         Late = 256,
         Peer = 512,
         Reaction = 1024,
-        Network = 2048
+        Network = 2048,
+        Sample = 4096
     };
 
     std::vector<std::string> scenes;
@@ -44,6 +45,8 @@ struct CommandOptions {
     float delay = 0;
     /// Seconds of the level after which the partner's game is killed, to be started again; negative for never.
     float kill = -1;
+    /// How many of the cases to take, picked by the seed; 0 takes all.
+    int sample = 0;
 
     GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
     /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.

@@ -17,6 +17,7 @@
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 #include "playtest/Solution.h"
+#include "playtest/WrongClues.h"
 
 namespace hx::play {
 namespace {
@@ -99,7 +100,13 @@ float Drawn::number() const {
 }
 
 void Player::puzzle(int number, const std::function<void()>& moves) {
-    player_.puzzle(number, moves);
+    player_.puzzle(number, [&] {
+        struct AtHand {
+            explicit AtHand(int number) { wrongClues::puzzleAtHand() = number; }
+            ~AtHand() { wrongClues::puzzleAtHand() = -1; }
+        } atHand(number);
+        moves();
+    });
 }
 
 void Player::openBox() {
@@ -161,12 +168,13 @@ std::vector<Drawn> Player::drawn(Part part) const {
         const Vec3 eye = hx::Game::instance->sceneCamera->object().position();
         // A clue is seen from the side it is drawn on, and only where nothing solid stands before its face.
         const glm::mat3 turn = glm::inverseTranspose(glm::mat3(object->worldMatrix()));
-        for (const DrawnClues::Clue& clue : each.clues) {
+        for (size_t index = 0; index < each.clues.size(); ++index) {
+            const DrawnClues::Clue& clue = each.clues[index];
             const Vec3 world = object->toWorld(clue.at);
             const Vec3 face = object->toWorld(clue.seenAt);
             const Vec3 facing = clue.facing == Vec3(0) ? Vec3(0) : normalize(turn * clue.facing);
             if (sight::isInSight(face, facing, *object)) {
-                seen.push_back({clue.kind, clue.value, sight::pixelOf(world), clue.size,
+                seen.push_back({clue.kind, wrongClues::shown(each.path, index, clue), sight::pixelOf(world), clue.size,
                                 std::string(localName(each.path)), glm::distance(eye, world)});
             }
         }

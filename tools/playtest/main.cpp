@@ -43,6 +43,10 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
                        "Seconds between what is waited for and the move that answers it")
             ->check(CLI::NonNegativeNumber);
     }
+    if (taken & Sample) {
+        app.add_option("--sample", options.sample, "Take only this many of the cases, picked by the seed")
+            ->check(CLI::NonNegativeNumber);
+    }
     if (taken & Network) {
         app.add_option("--loss", options.loss, "The share of the datagrams that are lost")->check(CLI::Range(0.0, 0.9));
         app.add_option("--delay", options.delay, "Seconds that each datagram is held back")

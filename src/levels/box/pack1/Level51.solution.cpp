@@ -23,6 +23,7 @@ HX_SOLUTION(Level51) {
             const auto card = std::ranges::find_if(Box::p3TileList, [&](std::string_view each) {
                 return player.drawn(each, "symbol").at(0).value == badge.value;
             });
+            if (card == Box::p3TileList.end()) player.fail(fmt::format("no card shows {}", badge.value));
             if (*card != place) player.swap(*card, place);
         }
     });

@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "playtest/Solution.h"
 
@@ -65,17 +70,20 @@ void turnLabCubes(Player& player) {
     raiseTube(player, 3);
 }
 
-/// Whether the button's number faces the player: it is in sight, and no other number in sight is nearer by much.
-bool facesFront(Player& player, int button) {
-    const auto numberOf = [&](int each) { return player.drawn(fmt::format("simonButton_{:02}", each), "symbol"); };
-    const std::vector<Drawn> own = numberOf(button);
-    if (own.empty()) return false;
-    for (int other = 1; other <= 5; ++other) {
-        for (const Drawn& number : numberOf(other)) {
-            if (number.distance < own.front().distance - 0.02f) return false;
-        }
+/// The button whose number, as drawn, faces the player: in sight, and no other number in sight is nearer by much.
+std::optional<std::string> bearerInFront(Player& player, int number) {
+    std::vector<std::pair<std::string, Drawn>> shown;
+    for (int button = 1; button <= 5; ++button) {
+        const std::string name = fmt::format("simonButton_{:02}", button);
+        for (const Drawn& mark : player.drawn(name, "symbol")) shown.emplace_back(name, mark);
     }
-    return true;
+    if (shown.empty()) return std::nullopt;
+    const float nearest =
+        std::ranges::min(shown, {}, [](const auto& each) { return each.second.distance; }).second.distance;
+    for (const auto& [name, mark] : shown) {
+        if (mark.distance < nearest + 0.02f && mark.value == std::to_string(number)) return name;
+    }
+    return std::nullopt;
 }
 
 // The rotator turns the boxes, a quarter at a time; at each of its stops other numbers face the front. They are pressed
@@ -83,12 +91,13 @@ bool facesFront(Player& player, int button) {
 void pressInOrder(Player& player) {
     player.zoomTo("tubeDownZoom_04");
     player.look("button-boxes");
-    for (int button = 1; button <= 5; ++button) {
-        for (int quarter = 0; !facesFront(player, button); ++quarter) {
-            if (quarter == 4) player.fail(fmt::format("button {} never faces the front", button));
+    for (int number = 1; number <= 5; ++number) {
+        std::optional<std::string> button;
+        for (int quarter = 0; !(button = bearerInFront(player, number)); ++quarter) {
+            if (quarter == 4) player.fail(fmt::format("no button shows {} at the front", number));
             player.roll("rotator2", std::fmod(player.see("rotator2").pose + 0.25f, 1.0f), {1, 0});
         }
-        player.tap(fmt::format("simonButton_{:02}", button));
+        player.tap(*button);
         player.wait(0.5f);
     }
     raiseTube(player, 4);

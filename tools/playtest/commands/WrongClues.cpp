@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "engine/core/Files.h"
+#include "framework/LevelBase.h"
+#include "playtest/Command.h"
+#include "playtest/Solutions.h"
+#include "playtest/WrongClues.h"
+
+// Each puzzle whose solution reads a drawn clue is played again with one of those clues drawn wrong, as a careless
+// author would draw it: the solve must then fail. A puzzle that is won by trying, or by a walkthrough, reads none.
+
+namespace hx {
+namespace {
+
+/// How many of a puzzle's clues are drawn wrong in turn, each alone, until one makes its solve fail.
+constexpr size_t triesPerPuzzle = 3;
+
+/// A puzzle to break: the clues that its solution reads, in the order in which they are drawn wrong.
+struct Break {
+    std::string scene;
+    int puzzle;
+    std::vector<wrongClues::Read> clues;
+    /// What each of them says as drawn.
+    std::vector<std::string> drawnAs;
+    /// What the solve does with every clue as drawn.
+    const std::string* moves;
+};
+
+/// The clues that the scene's solution reads, puzzle by puzzle, and the moves that it makes; nothing when the honest
+/// solve itself fails.
+std::optional<std::map<int, std::vector<wrongClues::Read>>> cluesRead(const CommandOptions& options,
+                                                                      const std::string& scene, std::string& moves) {
+    Playthrough game(options.setup(scene));
+    Player player(game);
+    wrongClues::note(true);
+    try {
+        Solutions::play(scene, player);
+    } catch (const PlayFailure& failure) {
+        wrongClues::note(false);
+        fmt::print("{} cannot be broken: its solve fails as drawn: {}\n", scene, failure.what());
+        return std::nullopt;
+    }
+    moves = game.trace().toText();
+    std::map<int, std::vector<wrongClues::Read>> byPuzzle;
+    for (const wrongClues::Read& read : wrongClues::noted()) byPuzzle[read.puzzle].push_back(read);
+    wrongClues::note(false);
+    return byPuzzle;
+}
+
+/// The failure of the solve with the clue drawn wrong, or nothing when it still wins; `moves` becomes what it did.
+std::optional<std::string> solveWrong(const CommandOptions& options, const std::string& scene,
+                                      const wrongClues::Read& clue, std::string& moves) {
+    Playthrough game(options.setup(scene));
+    Player player(game);
+    wrongClues::drawWrong(clue);
+    std::optional<std::string> failure;
+    try {
+        Solutions::play(scene, player);
+    } catch (const std::exception& error) {
+        // Whatever stops the solution, as a wrong index into what it read, is a failure too.
+        failure = error.what();
+    }
+    wrongClues::drawWrong(std::nullopt);
+    moves = game.trace().toText();
+    return failure;
+}
+
+bool breakClues(const CommandOptions& options) {
+    std::mt19937_64 random(options.seed);
+    std::vector<Break> breaks;
+    int unbroken = 0, placed = 0;
+    std::map<std::string, std::string> honestMoves;
+    for (const std::string& scene : options.scenesOr(Solutions::scenes())) {
+        if (Solutions::isDuo(scene)) continue;
+        std::string& moves = honestMoves[scene];
+        const auto byPuzzle = cluesRead(options, scene, moves);
+        if (!byPuzzle) {
+            ++unbroken;
+            continue;
+        }
+        const std::string file = fmt::format("clues/{}.clues", scene);
+        const DrawnClues drawn = DrawnClues::read(asText(Assets::read(file)));
+        // A kind whose marks all say the same, as every star of a maze, tells only by where its marks stand.
+        std::map<std::string, std::set<std::string>> valuesOfKind;
+        for (const DrawnClues::Object& object : drawn.objects) {
+            for (const DrawnClues::Clue& clue : object.clues) valuesOfKind[clue.kind].insert(clue.value);
+        }
+        for (auto [puzzle, reads] : *byPuzzle) {
+            std::erase_if(reads, [&](const auto& read) { return valuesOfKind[read.kind].size() < 2; });
+            if (reads.empty()) {
+                ++placed;
+                fmt::print("{} puzzle {}: reads its marks only by where they stand\n", scene, puzzle);
+                continue;
+            }
+            // A mark that the scene names for what it says is an answer; a character may only adorn, and is drawn
+            // wrong only where the puzzle reads nothing else.
+            if (std::ranges::any_of(reads, [](const auto& read) { return read.kind != "symbol"; }))
+                std::erase_if(reads, [](const auto& read) { return read.kind == "symbol"; });
+            std::ranges::shuffle(reads, random);
+            if (reads.size() > triesPerPuzzle) reads.resize(triesPerPuzzle);
+            std::vector<std::string> drawnAs;
+            for (wrongClues::Read& read : reads) {
+                drawnAs.push_back(read.value);
+                read.value = wrongClues::changed(read, drawn);
+            }
+            breaks.push_back({scene, puzzle, std::move(reads), std::move(drawnAs), &moves});
+        }
+    }
+    if (options.sample > 0 && std::ssize(breaks) > options.sample) {
+        std::ranges::shuffle(breaks, random);
+        breaks.resize(static_cast<size_t>(options.sample));
+        std::ranges::stable_sort(breaks, {}, [](const Break& each) { return each.scene.size(); });
+    }
+    int firstFailed = 0, solves = 0;
+    std::vector<std::string> survivors;
+    for (const Break& broken : breaks) {
+        std::string tried;
+        bool failed = false;
+        for (size_t k = 0; k < broken.clues.size() && !failed; ++k) {
+            const wrongClues::Read& clue = broken.clues[k];
+            ++solves;
+            std::string moves;
+            const auto failure = solveWrong(options, broken.scene, clue, moves);
+            if (failure) {
+                failed = true;
+                firstFailed += k == 0 ? 1 : 0;
+                fmt::print("{} puzzle {}: {} {} drawn as {} on {}: fails{}: {}\n", broken.scene, broken.puzzle,
+                           clue.kind, broken.drawnAs[k], clue.value, clue.path,
+                           k == 0 ? "" : fmt::format(" (clue {})", k + 1), *failure);
+            } else {
+                // Where the moves are the same, the solution looked at the clue but went by something else.
+                tried += fmt::format(" {} {} as {} on {} ({});", clue.kind, broken.drawnAs[k], clue.value, clue.path,
+                                     moves == *broken.moves ? "the same moves" : "other moves");
+            }
+        }
+        if (!failed) {
+            survivors.push_back(fmt::format("{} puzzle {}", broken.scene, broken.puzzle));
+            fmt::print("{} puzzle {}: STILL WON with each of{}\n", broken.scene, broken.puzzle, tried);
+        }
+    }
+    fmt::print(
+        "wrong-clues puzzles={} solves={} failed_at_first={} failed={} still_won={} read_by_place={} "
+        "unsolved_scenes={}\n",
+        breaks.size(), solves, firstFailed, breaks.size() - survivors.size(), survivors.size(), placed, unbroken);
+    return survivors.empty() && unbroken == 0;
+}
+
+using enum CommandOptions::Flag;
+const Command wrongCluesCommand("wrong-clues",
+                                "Break one drawn clue of each puzzle that reads one, and fail unless its solve fails",
+                                Scenes | Seed | Sample, breakClues);
+
+}  // namespace
+}  // namespace hx
