@@ -268,6 +268,11 @@ public:
     /// enters, until every cell is lit.
     void lightBySlides(Part maze, std::span<const std::string_view> places, Part figure);
 
+    /// Taps the tiles of a frame with one gap, each sliding into the gap beside it, until the piece of the picture on
+    /// each (`piece` clues) lies in its place, counting the places row by row from the top left. `tiles` are the tiles
+    /// and the gap.
+    void slideTilesHome(std::span<const std::string_view> tiles);
+
     /// Waits until the part, and the box, stand still.
     void waitUntilStill(Part part);
     /// Waits until the part has played: for it to start, unless it is at its end, and then for it to stop.

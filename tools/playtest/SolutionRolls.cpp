@@ -30,9 +30,18 @@ void Player::landRollingTiles(Part frame, std::span<const std::string_view> tile
     const auto landings = rollLandings(
         wanted, entry, rolls, [&](int cell, char swipe) { return cellAt(cells[cell] + steps.at(swipe) * spacing); });
     if (!landings) fail("no order of rolls lands the tile on every mark");
-    // Landing by landing: a landing ends where the next tile comes out.
+    // Landing by landing: a landing ends where the next tile comes out. A swipe that the tile did not follow, while
+    // something kept the player away, is swiped again.
+    const auto rollerAt = [&] { return cellAt(see(tiles[0]).pixel); };
     for (const std::string& landing : *landings) {
-        swipe(landing);
+        for (const char way : landing) {
+            const int before = rollerAt();
+            for (int tries = 0; tries < 3; ++tries) {
+                swipe(std::string(1, way));
+                waitUntilStill(tiles[0]);
+                if (rollerAt() != before) break;
+            }
+        }
         look(landing);
         wait(0.6f);
     }

@@ -424,8 +424,10 @@ std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, 
                 continue;
             if (turnedBack) {
                 // The cards found so far are known: turned again briskly, one after another.
-                for (const int known : order) {
-                    tapQuickly(cards[known]);
+                for (size_t k = 0; k < order.size(); ++k) {
+                    // No card takes a touch while the one before it turns.
+                    if (k > 0) waitUntil("the card to come up", [&] { return see(cards[order[k - 1]]).pose < 0.01f; });
+                    tapQuickly(cards[order[k]]);
                     wait(replayPause);
                 }
                 turnedBack = false;

@@ -9,11 +9,8 @@ HX_SOLUTION(Level70) {
         player.outrunChasers(Box::p125, Box::p125_PlayerLocList, Box::p125_Player, Box::p125_KillerList);
     });
     player.puzzle(1, [&] {
-        // Written out.
-        for (const int tile : {1, 0, 2, 1, 0, 2}) {
-            player.tap({"p9Tile", tile});
-            player.wait(0.3f);
-        }
+        // The sun's three pieces slide together into their places, the gap's own piece printed in the fourth.
+        player.slideTilesHome(Box::p9TileList);
     });
     player.puzzle(2, [&] {
         // The left button picks the next roundabout, the right one turns it; each horse must stand upright, its arrow

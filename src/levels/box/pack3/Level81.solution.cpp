@@ -42,17 +42,10 @@ HX_SOLUTION(Level81) {
         for (size_t lamp = 0; lamp < Box::p83_LedYellowList.size(); ++lamp) player.tap("p83_RndButton0");
     });
     player.puzzle(2, [&] {
-        // Written out.
         // Each square slides together into the picture beside it.
-        for (const int tile : {1, 0, 2, 1, 0, 2}) {
-            player.tap(Box::p24TileBottomList[tile]);
-            player.wait(0.3f);
-        }
+        player.slideTilesHome(Box::p24TileBottomList);
         player.look("bottom square");
-        for (const int tile : {1, 0, 2}) {
-            player.tap(Box::p24TileTopList[tile]);
-            player.wait(0.3f);
-        }
+        player.slideTilesHome(Box::p24TileTopList);
     });
     player.openBox();
 }

@@ -72,8 +72,13 @@ HX_SOLUTION(Level83) {
             player.grab(Box::p106_Lever0);
             bool missed = false;
             for (size_t caught = 0; caught < rest.size() && !missed; ++caught) {
-                int bead = -1;
-                player.waitUntil("a bead to fall", [&] { return (bead = falling()) >= 0; });
+                int bead = -1, looks = 0;
+                // A cup that something made the finger let go of drops no beads: then it is taken again.
+                player.waitUntil("a bead to fall", [&] { return (bead = falling()) >= 0 || ++looks > 600; });
+                if (bead < 0) {
+                    missed = true;
+                    break;
+                }
                 const float across =
                     player.see(Box::p106_BeadList.at(bead)).pixel.x - player.see(Box::p106_Lever0).pixel.x;
                 const auto finger = player.fingerPosition();

@@ -183,10 +183,7 @@ HX_SOLUTION(Level2) {
         // Written out.
         turnLabCubes(player);
     });
-    player.puzzle(2, [&] {
-        // Written out.
-        pressInOrder(player);
-    });
+    player.puzzle(2, [&] { pressInOrder(player); });
     player.puzzle(3, [&] { setFootLevers(player); });
     player.puzzle(4, [&] { openFourLeverBox(player); });
     player.puzzle(5, [&] {

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <vector>
+
 #include "playtest/Solution.h"
 
 namespace {
@@ -144,10 +149,85 @@ void openTopSliders(Player& player) {
     player.look("dial-code");
 }
 
-void leadMover(Player& player, int mover, std::initializer_list<int> points) {
-    std::vector<hx::play::Part> parts;
-    for (const int point : points) parts.emplace_back(fmt::format("empP2Movers_{:02}", point));
-    player.lead(fmt::format("p4Mover_{}", mover), parts);
+/// Leads each mover along the grooves onto a star of its own, by the fewest steps in all: any mover may rest on any
+/// star, and a mover cannot pass another.
+void leadMoversToStars(Player& player) {
+    constexpr int points = 16, movers = 3;
+    const auto point = [](int k) { return fmt::format("empP2Movers_{:02}", k + 1); };
+    std::vector<hx::Vec2> at;
+    for (int k = 0; k < points; ++k) at.push_back(player.see(point(k)).pixel);
+    float spacing = 1e9f;
+    for (int a = 0; a < points; ++a) {
+        for (int b = a + 1; b < points; ++b) spacing = std::min(spacing, distance(at[a], at[b]));
+    }
+    const auto nearest = [&](hx::Vec2 pixel) {
+        return static_cast<int>(std::ranges::min_element(at, {}, [&](hx::Vec2 each) { return distance(each, pixel); }) -
+                                at.begin());
+    };
+    std::vector<int> stars, from;
+    for (const auto& star : player.drawn("p3Box", "target")) stars.push_back(nearest(star.pixel));
+    for (int mover = 1; mover <= movers; ++mover)
+        from.push_back(nearest(player.see(fmt::format("p4Mover_{}", mover)).pixel));
+    if (std::ssize(stars) != movers) player.fail("the well does not show a star for every mover");
+    // The way from one point to another along the grooves, past the points that others hold.
+    const auto way = [&](int start, int goal, const std::vector<int>& held) -> std::optional<std::vector<int>> {
+        std::vector<int> cameFrom(points, -1);
+        std::deque<int> open{start};
+        cameFrom[start] = start;
+        while (!open.empty()) {
+            const int here = open.front();
+            open.pop_front();
+            for (int next = 0; next < points; ++next) {
+                if (cameFrom[next] >= 0 || distance(at[here], at[next]) > spacing * 1.3f ||
+                    std::ranges::find(held, next) != held.end())
+                    continue;
+                cameFrom[next] = here;
+                open.push_back(next);
+            }
+        }
+        if (cameFrom[goal] < 0) return std::nullopt;
+        std::vector<int> steps;
+        for (int here = goal; here != start; here = cameFrom[here]) steps.push_back(here);
+        std::ranges::reverse(steps);
+        return steps;
+    };
+    std::vector<int> order{0, 1, 2}, targets = stars;
+    std::optional<std::vector<std::pair<int, std::vector<int>>>> best;
+    size_t bestSteps = 0;
+    std::ranges::sort(targets);
+    do {
+        for (std::vector<int> moving = order;;) {
+            // Mover moving[k] goes to targets[k], one after the other.
+            std::vector<int> held = from;
+            std::vector<std::pair<int, std::vector<int>>> plan;
+            size_t steps = 0;
+            bool fits = true;
+            for (int k = 0; k < movers && fits; ++k) {
+                const int mover = moving[k];
+                std::vector<int> others;
+                for (int j = 0; j < movers; ++j) {
+                    if (j != mover) others.push_back(held[j]);
+                }
+                const auto path = way(held[mover], targets[k], others);
+                fits = path.has_value();
+                if (!fits) break;
+                steps += path->size();
+                plan.emplace_back(mover, *path);
+                held[mover] = targets[k];
+            }
+            if (fits && (!best || steps < bestSteps)) {
+                best = plan;
+                bestSteps = steps;
+            }
+            if (!std::ranges::next_permutation(moving).found) break;
+        }
+    } while (std::ranges::next_permutation(targets).found);
+    if (!best) player.fail("no ways lead the movers onto the stars");
+    for (const auto& [mover, path] : *best) {
+        std::vector<hx::play::Part> parts;
+        for (const int step : path) parts.emplace_back(point(step));
+        if (!parts.empty()) player.lead(fmt::format("p4Mover_{}", mover + 1), parts);
+    }
 }
 
 }  // namespace
@@ -185,12 +265,8 @@ HX_SOLUTION(Level4) {
         player.watch("p3BoxDoor1");
     });
     player.puzzle(5, [&] {
-        // Written out.
         player.look("movers");
-        // The shortest ways onto the three stars: up the left column, up the right one, and one up and one left.
-        leadMover(player, 1, {1, 4, 11});
-        leadMover(player, 3, {12, 7, 8});
-        leadMover(player, 2, {3, 2});
+        leadMoversToStars(player);
         player.watch("p3Box");
     });
     player.puzzle(6, [&] {
