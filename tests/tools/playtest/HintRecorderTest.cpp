@@ -36,11 +36,31 @@ TEST(HintRecorder, FilmsASlowPlayerUndisturbedAndShowsEveryPressLongEnough) {
     // A hint is watched from its side, over and over: the flight there and the way back would make it swing in and
     // out on every round.
     for (const auto& [name, bytes] : bundle.assets) {
-        const auto camera = readRecording(bytes)->camera;
+        const auto recording = readRecording(bytes);
+        EXPECT_TRUE(recording->inventory.empty() && recording->spell.empty()) << name << ": a box has neither";
+        const auto& camera = recording->camera;
         ASSERT_FALSE(camera.empty()) << name;
         EXPECT_LT(length(camera.front().position), Game::cameraUnzoomedDistance - 0.3f) << name << " starts far off";
         for (const auto& key : camera) EXPECT_LT(distance(key.position, camera.front().position), 0.01f) << name;
     }
+}
+
+// A cage's puzzles are the ranks of its chain. Its hints also show what the player holds and the screen on which the
+// spell is drawn: the sixth cage's second rank reveals a seal with a spell and lays the moon from the inventory in it.
+TEST(HintRecorder, FilmsEachRankOfACageWithTheInventoryAndTheSpellScreen) {
+    Playthrough game({"Level6"});
+    Player player(game);
+    HintRecorder recorder(player);
+    Solutions::play("Level6", player);
+
+    const HintBundle bundle = recorder.bundle();
+    EXPECT_EQ(bundle.assets.size(), 6u);
+    const auto moon = readRecording(bundle.assets.at("Level6_1_Compressed.bytes"));
+    ASSERT_TRUE(moon);
+    const auto held = [&](const ItemData& key) { return key.selected != ItemData::NONE_SELECTED; };
+    EXPECT_TRUE(std::ranges::any_of(moon->inventory, held)) << "the moon is dragged from the inventory";
+    EXPECT_TRUE(std::ranges::any_of(moon->spell, &SpellData::spellScreenActive)) << "the spell is drawn";
+    for (const ItemData& key : moon->inventory) EXPECT_NE(key.items, 0u) << "the wand is always there";
 }
 
 }  // namespace
