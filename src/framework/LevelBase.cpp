@@ -5,6 +5,7 @@ namespace hx {
 void LevelBase::initBase() {
     clearRegistry();
     inventory = {};
+    initItems({}, {});
     selectedItem = nullptr;
     animationEnded = nullptr;
     levelCompleted = false;
