@@ -136,7 +136,16 @@ struct TwoLayers {
          .speed = 4,
          .selector = {.buttons = {LevelBase913::button0, LevelBase913::button1},
                       .followers = {LevelBase913::light7, LevelBase913::light8}}}};
-    void process() { board.process(); }
+    bool solved = false;
+    void process() {
+        if (solved) return;
+        board.process();
+        // As a board that opens its box: the selectors go out, and the marks stay as they are.
+        if (board.shows(0)) {
+            board.deselect();
+            solved = true;
+        }
+    }
 };
 
 TEST_F(TogglePatterns, ALayerTakesTapsOnlyWhileItsSelectorIsIn) {
@@ -165,8 +174,12 @@ TEST_F(TogglePatterns, ALayerTakesTapsOnlyWhileItsSelectorIsIn) {
         std::string marks;
         for (const Element* mark : Bench::markList) marks += static_cast<char>('0' + TogglePattern::stateOf(mark));
         EXPECT_EQ(marks, each.marks);
-        EXPECT_EQ(layers.board.shows(0), each.shows);
+        EXPECT_EQ(layers.solved, each.shows);
         EXPECT_EQ(Bench::light7->current, Bench::button0->current) << "a selector's light follows it";
+        if (each.shows) {
+            EXPECT_EQ(Bench::button1->current, 0) << "a solved board sends its selectors out";
+            EXPECT_EQ(Bench::light8->current, 0);
+        }
     }
 }
 

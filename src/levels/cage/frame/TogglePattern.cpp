@@ -76,7 +76,7 @@ void TogglePattern::pressMarks() {
         const ElementList& marks = setup.layers[layer];
         for (size_t i = 0; i < marks.size(); ++i) {
             const Element* area = setup.areas.empty() ? marks[i].get() : setup.areas[i].get();
-            if (LevelBase::pressed(area) && takesPresses(layer)) toggle(marks[i]);
+            if (LevelBase::pressed(area) && takesPresses(layer)) toggle(marks[i], setup.press, setup.speed);
         }
     }
 }
@@ -98,9 +98,9 @@ void TogglePattern::pressRows() {
     }
 }
 
-void TogglePattern::toggle(Element* mark) const {
+void TogglePattern::toggle(Element* mark, Press press, float speed) {
     bool in = false;
-    switch (setup.press) {
+    switch (press) {
         case Press::Nearest: in = LevelBase::getHotspot(mark) == 0; break;
         case Press::AtRest:
             if (mark->animating) return;
@@ -108,7 +108,7 @@ void TogglePattern::toggle(Element* mark) const {
             break;
         case Press::FromStart: in = LevelBase::isAtStart(mark); break;
     }
-    LevelBase::play(mark, {.speed = setup.speed, .target = in ? -1 : 0});
+    LevelBase::play(mark, {.speed = speed, .target = in ? -1 : 0});
 }
 
 int TogglePattern::stateOf(const Element* mark) {
@@ -165,8 +165,12 @@ void TogglePattern::clear(const Element* heard) const {
 }
 
 void TogglePattern::deselect() const {
-    for (Element* button : setup.selector.buttons) {
-        if (button->usable) LevelBase::play(button, {.speed = setup.selector.speed, .target = 0});
+    const Selector& selector = setup.selector;
+    for (size_t i = 0; i < selector.buttons.size(); ++i) {
+        if (!selector.buttons[i]->usable) continue;
+        LevelBase::play(selector.buttons[i], {.speed = selector.speed, .target = 0});
+        if (i < selector.followers.size())
+            LevelBase::play(selector.followers[i], {.speed = selector.speed, .target = 0});
     }
 }
 

@@ -72,8 +72,11 @@ public:
 
     /// Every mark goes out; with `heard`, only that one makes its sound. Presses kept for a wheel's stops are kept.
     void clear(const Element* heard = nullptr) const;
-    /// The selectors that are still usable go out.
+    /// The selectors that are still usable go out, and their followers with them.
     void deselect() const;
+
+    /// Sends one mark the way of its kind, as a press does; for a level whose taps reach marks in a way of its own.
+    static void toggle(Element* mark, Press press, float speed = 1);
 
     /// Is a mark in, out or neither: 1, 0 or -1.
     static int stateOf(const Element* mark);
@@ -84,7 +87,6 @@ private:
     void pressSelectors();
     void pressMarks();
     void pressRows();
-    void toggle(Element* mark) const;
     bool takesPresses(size_t layer) const;
     bool matches(std::string_view pattern) const;
     bool matches(std::string_view pattern, bool inverted) const;
