@@ -84,6 +84,11 @@ TEST(TogglePattern, LayersAreJudgedTogetherAndSelectorsPickThePattern) {
     EXPECT_EQ(selected.shown(), -1) << "the other pattern's selector is in";
     selectors[0].current = 1;
     EXPECT_EQ(selected.shown(), 0);
+
+    Element glow;
+    const TogglePattern alone({.selector = {.buttons = {&selectors[0]}, .followers = {&glow}}});
+    alone.follow();
+    EXPECT_EQ(glow.current, 1) << "selectors without marks, which only light their glows";
 }
 
 using TogglePatterns = CageBench;

@@ -41,9 +41,11 @@ void TogglePattern::process() {
 }
 
 void TogglePattern::follow() const {
+    static const ElementList none;
+    const ElementList& leaders = setup.layers.empty() ? none : setup.layers.front();
     for (const ElementList& followers : setup.followers) {
-        for (size_t i = 0; i < std::min(followers.size(), setup.layers.front().size()); ++i)
-            followers[i]->current = setup.layers.front()[i]->current;
+        for (size_t i = 0; i < std::min(followers.size(), leaders.size()); ++i)
+            followers[i]->current = leaders[i]->current;
     }
     const Selector& selector = setup.selector;
     for (size_t i = 0; i < std::min(selector.followers.size(), selector.buttons.size()); ++i)

@@ -24,8 +24,9 @@ public:
     };
 
     /// Buttons that pick what the marks mean. With several layers, presses reach the marks of a layer only while its
-    /// selector is in; with one, pattern i is judged only while selector i is in. A selector pressed at its start goes
-    /// in and sends out the others that are still usable.
+    /// selector is in; with one, pattern i is judged only while selector i is in; with none they are a row of buttons
+    /// of which one at most is in. A selector pressed at its start goes in and sends out the others that are still
+    /// usable.
     struct Selector {
         ElementList buttons;
         ElementList followers = {};  ///< Take the position of the selector with the same index.
