@@ -23,7 +23,7 @@ TogglePattern::TogglePattern(Setup given) : setup(std::move(given)) {
         pressedAtStop.assign(setup.rows.stops, std::vector<bool>(marks));
         marks *= setup.rows.stops;
     }
-    for (const std::string_view pattern : setup.patterns) {
+    for (const std::string& pattern : setup.patterns) {
         if (compact(pattern).size() != marks) Log::error("A toggle pattern wants a character for each mark");
     }
     if (!setup.areas.empty() &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
         /// Marks of equal number share an area.
         std::vector<ElementList> layers;
         ElementList areas = {};  ///< Tapped to switch the marks; the marks themselves when empty.
-        std::vector<std::string_view> patterns = {};
+        std::vector<std::string> patterns = {};
         /// The exact inverse of a pattern counts as the pattern.
         bool inverse = false;
         Press press = Press::Nearest;
