@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "boxgame/BoxEnding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -182,7 +183,8 @@ void dispatch(const NetPackage& package) {
 // here, from the placement too, for nothing of what was played here is on the partner's device.
 void startAgainWithPartner() {
     FadeScreen* fade = Game::instance ? Game::instance->fadeScreenRefrence.get() : nullptr;
-    if (!fade || !inTwoPlayerLevel() || Game::isFadingToBlack()) return;
+    // A box that is opening goes on to its end, and the menu, where the partner is taken in as ever.
+    if (!fade || !inTwoPlayerLevel() || Game::isFadingToBlack() || BoxEnding::endingStarted) return;
     Log::message("The partner came back: the box starts again for both");
     TarnAR::restartingForPartner = TarnAR::partnerToBring = true;
     if (WalkthroughSystem::isPlaying()) WalkthroughSystem::stop();
