@@ -33,15 +33,16 @@ HX_SOLUTION(Level110) {
             if (numbers.empty()) player.fail("a place of the window shows no number");
             placeOf.at(static_cast<size_t>(numbers.at(0).number()) - 1) = place;
         }
-        // Held from just before the window comes to a place until it is over the place's middle; once the last place
-        // counts, it stops. Whatever holds the player up may spoil the order, which is then played again.
+        // Held from just before the window comes to a place (nearer it than the place before, and early enough for a
+        // slow hand) until it is over the place's middle; once the last place counts, it stops. Whatever holds the
+        // player up may spoil the order, which is then played again.
         for (int round = 0; player.see(Box::GemShard0).pose == 0; ++round) {
             if (round == 3) player.fail("the order never counts");
             for (const int place : placeOf) {
                 player.waitUntilFree();
                 player.waitUntil("the window nearing its place", [&] {
                     const float past = pastPlace(player, place);
-                    return past > -0.07f && past < -0.03f;
+                    return past > -0.078f && past < -0.06f;
                 });
                 float last = -1;
                 player.holdUntil("p173PnHButton0", [&] {
