@@ -99,7 +99,9 @@ bool breakClues(const CommandOptions& options) {
             // wrong only where the puzzle reads nothing else.
             if (std::ranges::any_of(reads, [](const auto& read) { return read.kind != "symbol"; }))
                 std::erase_if(reads, [](const auto& read) { return read.kind == "symbol"; });
-            std::ranges::shuffle(reads, random);
+            // Each puzzle draws its own lot, so that another scene's change moves none of it.
+            std::mt19937_64 lot(options.seed ^ std::hash<std::string>()(fmt::format("{} {}", scene, puzzle)));
+            std::ranges::shuffle(reads, lot);
             if (reads.size() > triesPerPuzzle) reads.resize(triesPerPuzzle);
             std::vector<std::string> drawnAs;
             for (wrongClues::Read& read : reads) {
