@@ -135,8 +135,13 @@ void addMeshes(Stamp& stamp) {
         stamp.add(renderer->mesh.get());
         stamp.add(renderer->object().worldMatrix());
         const Material& material = renderer->material;
-        stamp.add(material.color);
-        stamp.add(material.emissionColor);
+        const auto addColours = [&](const Material& layer) {
+            stamp.add(layer.color);
+            stamp.add(layer.emissionColor);
+            for (const std::optional<float>& share : {layer.metal, layer.gloss}) stamp.add(share.value_or(-1));
+        };
+        addColours(material);
+        for (const Material& layer : renderer->moreMaterials) addColours(layer);
         for (float value : {material.cutoff, material.minOpacity, material.maxOpacity}) stamp.add(value);
         stamp.add(material.blend);
         stamp.add(material.lit);

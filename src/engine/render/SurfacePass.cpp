@@ -213,16 +213,18 @@ TriangleCuller::Surface SurfacePass::surfaceOf(const Piece& piece) {
 }
 
 SurfacePass::Look SurfacePass::lookOf(const Piece& piece) const {
-    const Material& material = piece.renderer->material;
+    // The object's first material rules how all of it is drawn; the section's own lays its colours over the finish.
+    const Material& object = piece.renderer->material;
+    const Material& own = piece.renderer->materialOf(*piece.section);
     const Finish& finish = piece.section->finish;
     const glm::mat3 turn(piece.renderer->object().worldMatrix());
-    Pixel emission = toBytes(material.emissionColor * (finish.glow / brightestEmission));
+    Pixel emission = toBytes(own.emissionColor * (finish.glow / brightestEmission));
     // How much of what lies behind a blended surface it hides: none, where it adds its light. Drawn so, veils and
     // added light blend alike, and the driver compiles one program for both where two blendings would take two.
     emission.a = piece.state.blend == Blend::Additive ? 0 : 255;
-    return {.color = toBytes(finish.color * Color(Vec3(material.color), opacityOf(material))),
+    return {.color = toBytes(finish.color * Color(Vec3(own.color), opacityOf(object))),
             .emission = emission,
-            .surface = toBytes({finish.metal, finish.gloss, finish.bump, material.cutoff}),
+            .surface = toBytes({own.metalOver(finish), own.glossOver(finish), finish.bump, object.cutoff}),
             .turn = turn,
             .turnNormal = normalMatrix(turn),
             .origin = piece.renderer->object().position()};

@@ -39,6 +39,8 @@ struct Mesh : Tracked {
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         Finish finish;
+        /// Which of its object's materials it takes (see `MeshRenderer::materialOf`).
+        uint32_t material = 0;
     };
 
     std::vector<Vertex> vertices;

@@ -5,7 +5,7 @@
 namespace hx {
 namespace {
 
-constexpr std::string_view magic = "HXS1";
+constexpr std::string_view magic = "HXS2";
 constexpr int32_t noMesh = -1;
 
 using Meshes = std::vector<std::shared_ptr<const Mesh>>;
@@ -37,6 +37,7 @@ void writeMesh(ByteWriter& writer, const Mesh& mesh) {
         writer.write(section.firstIndex);
         writer.write(section.indexCount);
         writeFinish(writer, section.finish);
+        writer.write(section.material);
     }
 }
 
@@ -51,6 +52,7 @@ std::shared_ptr<const Mesh> readMesh(ByteReader& reader) {
         section.firstIndex = reader.read<uint32_t>();
         section.indexCount = reader.read<uint32_t>();
         section.finish = readFinish(reader);
+        section.material = reader.read<uint32_t>();
         check(size_t{section.firstIndex} + section.indexCount <= mesh->indices.size(), "a section overruns its mesh");
     }
     return mesh;

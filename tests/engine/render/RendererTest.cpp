@@ -484,6 +484,55 @@ TEST_F(RendererTest, ManyObjectsShareADrawAndKeepTheirOwnMaterial) {
     EXPECT_LT(holes, 20);
 }
 
+TEST_F(RendererTest, EachSectionTakesItsOwnMaterialWhoseMetalAndGlossDrawAsAFinishsWouldAtEveryQuality) {
+    // Two halves of one mesh, each a section of its own; the right one takes `material`.
+    const auto halves = [&](const Finish& left, const Finish& right, uint32_t material) {
+        auto mesh = std::make_shared<Mesh>();
+        for (float x : {-1.0f, 0.0f}) {
+            const auto first = static_cast<uint32_t>(mesh->vertices.size());
+            for (Vec2 corner : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 1), Vec2(1, -1)}) {
+                mesh->vertices.push_back({Vec3(corner.x + x, corner.y, 0), axis::back, corner});
+            }
+            mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        mesh->sections = {{0, 6, left}, {6, 6, right, material}};
+        mesh->computeBounds();
+        return place(Vec3(0))->add<MeshRenderer>(mesh);
+    };
+    const Color grey = rgb(0x808080), blue = rgb(0x3070c0);
+    MeshRenderer* layered = halves({.color = grey}, {.color = Color(1), .metal = 0.5f}, 1);
+    MeshRenderer* written =
+        halves({.color = grey, .metal = 1, .gloss = 0.9f}, {.color = blue, .metal = 0.2f, .gloss = 0.05f}, 0);
+    Light* lamp = place({-1, 1, -2})->add<Light>();
+    lamp->intensity = 2;
+    const auto picture = [&](MeshRenderer* shown) {
+        layered->object().setActive(shown == layered);
+        written->object().setActive(shown == written);
+        screenshot.draw();
+        return screenshot.picture().pixels();
+    };
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        layered->material = {};
+        layered->moreMaterials = {{.color = blue}};
+        const std::vector<Pixel> plain = picture(layered);
+        layered->material.metal = 1;
+        layered->material.gloss = 0.9f;
+        layered->materialAt(1).metal = 0.2f;
+        layered->materialAt(1).gloss = 0.05f;
+        const std::vector<Pixel> finished = picture(layered);
+        EXPECT_NE(finished, plain) << "metal and gloss show";
+        EXPECT_EQ(finished, picture(written)) << "as the finishes' own";
+        // A section that names a material which its object lacks takes the first.
+        layered->material = {.color = rgb(0xc0a040)};
+        layered->moreMaterials.clear();
+        const std::vector<Pixel> lacking = picture(layered);
+        layered->moreMaterials = {layered->material};
+        EXPECT_EQ(lacking, picture(layered));
+    }
+}
+
 TEST_F(RendererTest, AddedLightThatIsDarkLeavesWhatLiesBehindAsItWas) {
     square({0, 0, 0.5f}, 2, rgb(0x406080));
     const glm::ivec3 behind = colorAt(Vec3(0));

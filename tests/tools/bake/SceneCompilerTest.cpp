@@ -117,6 +117,14 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A\nP/Bx: [B]", ":5: 'P' has no child 'Bx'"},
         {"- A\nwith: {hal: 1}", ":5: the shell 'box' has no parameter 'hal'"},
         {"- A\ntables: {rows: [[1, 2], [3]]}", ":5: expected entries of one kind, and rows of one length"},
+        {"- A: {material: {metal: 2}}", ":4: expected a 'metal' from 0 to 1"},
+        {"- A: {material: [{}, {gloss: -0.1}]}", ":4: expected a 'gloss' from 0 to 1"},
+        {"- A: {material: [{}, {blend: alpha}]}", ":4: unknown key 'blend'"},
+        {"- A: {material: [], shapes: [{box: 1, finish: brass}]}", ":4: expected a material, or a list of them"},
+        {"- A: {material: [{}, {}], shapes: [{box: 1, finish: brass, material: 2}]}",
+         ":4: expected the number of one of the object's materials, from 0 to 1"},
+        {"- A:\n    shapes:\n      - {box: 1, finish: brass, material: 0.5}",
+         ":6: expected the number of one of the object's materials, from 0 to 0"},
         // A clue is what is drawn.
         {"- A: {shapes: [{box: 1, finish: brass}, {clue: {mark: 1}}]}", ":4: a clue must be drawn"},
         {"- A: {clue: {mark: 1}}", ":4: a clue must be drawn"},
@@ -378,6 +386,32 @@ objects:
         const Vec3 facing = cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         ASSERT_GT(dot(facing, corner(0).normal), 0) << "triangle " << k / 3 << " is inside out";
     }
+}
+
+TEST_F(SceneCompilerTest, ShapesTakeTheObjectsMaterialsByNumber) {
+    source.load(R"(
+objects:
+  - Eyes:
+      material: [{metal: 0.25}, {}, {}, {color: "204080", gloss: 0.5, emission: "101010"}]
+      finish: brass
+      shapes:
+        - {box: 1}
+        - {material: 3, shapes: [{box: 1, at: [1, 0]}, {box: 1, at: [2, 0], finish: dull}]}
+        - {box: 1, at: [3, 0], material: 0}
+)");
+    const MeshRenderer& eyes = *object("Eyes").get<MeshRenderer>();
+    EXPECT_EQ(eyes.material.metal, 0.25f);
+    EXPECT_FALSE(eyes.material.gloss);
+    ASSERT_EQ(eyes.materialCount(), 4u);
+    EXPECT_EQ(eyes.moreMaterials[2].color, rgb(0x204080));
+    EXPECT_EQ(eyes.moreMaterials[2].gloss, 0.5f);
+    EXPECT_EQ(eyes.moreMaterials[2].emissionColor, rgb(0x101010));
+    std::vector<std::pair<uint32_t, uint32_t>> sections;
+    for (const Mesh::Section& section : eyes.mesh->sections)
+        sections.emplace_back(section.material, section.indexCount);
+    const uint32_t box = sections.at(1).second;
+    EXPECT_THAT(sections, ElementsAre(std::pair(0u, 2 * box), std::pair(3u, box), std::pair(3u, box)));
+    EXPECT_EQ(eyes.mesh->sections[2].finish.gloss, 0);
 }
 
 TEST_F(SceneCompilerTest, KeyframesSurviveTheirFile) {

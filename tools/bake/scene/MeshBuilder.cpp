@@ -27,7 +27,7 @@ Data solidOf(const Settings& settings, const Node& entry) {
     solid.source = {entry.file, entry.line};
     for (const Setting& setting : settings.all()) {
         const std::string& key = setting.key();
-        if (isPlacementKey(key) || key == "finish" || key == "shapes" || key == "clue") continue;
+        if (isPlacementKey(key) || key == "finish" || key == "material" || key == "shapes" || key == "clue") continue;
         if (!isShapeKey(key)) {
             if (!setting.fromPart) setting.node->fail(fmt::format("unknown key '{}' on a shape", key));
         } else if (const Data value = settings.value(key); !value.isNull()) {
@@ -42,6 +42,12 @@ Data finishIn(const Settings& settings, const Data& inherited) {
         if (!finish.isNull()) return finish;
     }
     return inherited;
+}
+
+/// How many materials the object has: a list of them, or one.
+uint32_t materialsOf(const Settings& object) {
+    const Data material = object.merged("material");
+    return material.isList() ? static_cast<uint32_t>(std::max<size_t>(material.items().size(), 1)) : 1;
 }
 
 Mat4 shapeAxes(Space space) {
@@ -71,6 +77,7 @@ void append(Mesh& mesh, const ShapeMesh& shape, const Mat4& matrix) {
 std::shared_ptr<const Mesh> MeshBuilder::build(const Settings& object, Space space) {
     solids.clear();
     clues_.clear();
+    materials = materialsOf(object);
     addClues(object, Data(), Mat4(1), space);
     const size_t ownClues = clues_.size();
     addGroup(object, {.space = space, .finish = finishIn(object, {})});
@@ -78,7 +85,7 @@ std::shared_ptr<const Mesh> MeshBuilder::build(const Settings& object, Space spa
     placeSight(0, ownClues, 0);
     if (solids.empty()) return nullptr;
     const auto same = [](const Solid& a, const Solid& b) {
-        return a.shape == b.shape && a.matrix == b.matrix && a.finish == b.finish;
+        return a.shape == b.shape && a.matrix == b.matrix && a.finish == b.finish && a.material == b.material;
     };
     for (const auto& [known, mesh] : meshes) {
         if (std::ranges::equal(known, solids, same)) return mesh;
@@ -101,6 +108,7 @@ void MeshBuilder::addShape(const Instance& entry, const Group& outer) {
     const Group group{.matrix = outer.matrix * composeMatrix(pose.position, pose.rotation, scale),
                       .space = space,
                       .finish = finishIn(settings, outer.finish),
+                      .material = materialIn(settings, outer.material),
                       .depth = outer.depth + 1};
 
     const Data solid = solidOf(settings, *entry.node);
@@ -111,7 +119,8 @@ void MeshBuilder::addShape(const Instance& entry, const Group& outer) {
     if (!solid.entries().empty()) {
         if (group.finish.isNull()) entry.node->fail("expected a 'finish' on the shape or on its object");
         const ShapeMesh& shape = shapeOf(solid, space);
-        if (!shape.indices.empty()) solids.push_back({&shape, group.matrix * shapeAxes(space), finishOf(group.finish)});
+        if (!shape.indices.empty())
+            solids.push_back({&shape, group.matrix * shapeAxes(space), finishOf(group.finish), group.material});
     } else if (!settings.last("shapes") && !settings.last("clue")) {
         entry.node->fail("expected a solid (box, lathe, ...), or a part or group with 'shapes'");
     }
@@ -195,6 +204,20 @@ void MeshBuilder::addClues(const Settings& settings, const Data& solid, const Ma
     }
 }
 
+uint32_t MeshBuilder::materialIn(const Settings& settings, uint32_t inherited) const {
+    const Setting* setting = settings.last("material");
+    if (!setting) return inherited;
+    // A part used as a shape brings its object's material, a map, which is passed over.
+    const Data value = settings.value("material");
+    if (setting->fromPart && !value.isNumber()) return inherited;
+    const std::string expected =
+        fmt::format("expected the number of one of the object's materials, from 0 to {}", materials - 1);
+    if (!value.isNumber() || value.as<double>() != std::floor(value.as<double>())) value.fail(expected);
+    const double number = value.as<double>();
+    if (number < 0 || number >= materials) value.fail(expected);
+    return static_cast<uint32_t>(number);
+}
+
 const ShapeMesh& MeshBuilder::shapeOf(const Data& entry, Space space) {
     const std::string key = fingerprint(entry) + (space.upright ? 'u' : 'p');
     if (const auto known = shapes.find(key); known != shapes.end()) return known->second;
@@ -229,13 +252,19 @@ const Finish& MeshBuilder::finishOf(const Data& written) {
 
 std::shared_ptr<const Mesh> MeshBuilder::join() const {
     auto mesh = std::make_shared<Mesh>();
+    const auto alike = [](const Solid& solid, const Mesh::Section& section) {
+        return solid.finish == section.finish && solid.material == section.material;
+    };
     for (const Solid& first : solids) {
-        if (std::ranges::count(mesh->sections, first.finish, &Mesh::Section::finish) > 0) continue;
+        if (std::ranges::any_of(mesh->sections, [&](const Mesh::Section& section) { return alike(first, section); }))
+            continue;
         const auto start = static_cast<uint32_t>(mesh->indices.size());
+        const Mesh::Section section{start, 0, first.finish, first.material};
         for (const Solid& solid : solids) {
-            if (solid.finish == first.finish) append(*mesh, *solid.shape, solid.matrix);
+            if (alike(solid, section)) append(*mesh, *solid.shape, solid.matrix);
         }
-        mesh->sections.push_back({start, static_cast<uint32_t>(mesh->indices.size()) - start, first.finish});
+        mesh->sections.push_back(section);
+        mesh->sections.back().indexCount = static_cast<uint32_t>(mesh->indices.size()) - start;
     }
     mesh->computeBounds();
     return mesh;

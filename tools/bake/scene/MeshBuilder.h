@@ -11,7 +11,8 @@
 
 namespace hx::bake {
 
-/// Joins the shapes of an object into one mesh with a section for each finish. Equal meshes are one mesh.
+/// Joins the shapes of an object into one mesh with a section for each finish and material. Equal meshes are one
+/// mesh.
 class MeshBuilder {
 public:
     MeshBuilder(Library& library, const Data& sides) : library(library), sides(sides) {}
@@ -28,12 +29,15 @@ private:
         Mat4 matrix{1};
         Space space;
         Data finish;
+        /// The number of the object's material that the shapes take.
+        uint32_t material = 0;
         int depth = 0;
     };
     struct Solid {
         const ShapeMesh* shape;
         Mat4 matrix;
         Finish finish;
+        uint32_t material;
     };
 
     void addGroup(const Settings& settings, Group group);
@@ -41,6 +45,8 @@ private:
     void addClues(const Settings& settings, const Data& solid, const Mat4& matrix, Space space);
     /// Finds where the clues in the range are seen on the solids from `firstSolid` on, which draw them.
     void placeSight(size_t firstClue, size_t endClue, size_t firstSolid);
+    /// The `material` of a shape or group, checked against the object's materials, or else `inherited`.
+    uint32_t materialIn(const Settings& settings, uint32_t inherited) const;
     const ShapeMesh& shapeOf(const Data& entry, Space space);
     Data expandFinish(const Data& written, int depth = 0);
     const Finish& finishOf(const Data& written);
@@ -49,6 +55,7 @@ private:
     Library& library;
     const Data& sides;
     std::vector<Solid> solids;  ///< of the object at hand
+    uint32_t materials = 1;     ///< that the object at hand has
     std::vector<DrawnClues::Clue> clues_;
     std::unordered_map<std::string, ShapeMesh> shapes;
     std::unordered_map<std::string, Finish> finishes;

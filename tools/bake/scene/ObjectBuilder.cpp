@@ -231,6 +231,10 @@ void ObjectBuilder::addComponents(BuiltObject& built, const Settings& settings) 
     built.object.material = settings.merged("material");
     MeshRenderer().read(built.object.material);
     built.object.material.rejectUnknownKeys();
+    // Of a list, the materials after the first know only the keys that they may set.
+    if (built.object.material.isList()) {
+        for (const Data& material : built.object.material.items()) material.rejectUnknownKeys();
+    }
     library.checkPictures(built.object.material);
 
     SceneObject trial(built.object.name);
