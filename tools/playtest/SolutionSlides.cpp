@@ -21,8 +21,8 @@ void Player::slideTilesHome(std::span<const std::string_view> tiles) {
         std::ranges::count_if(places, [&](Vec2 place) { return std::abs(place.y - places.front().y) <= 4; }));
     const auto placeOf = [&](std::string_view tile) {
         const Vec2 at = see(tile).pixel;
-        return static_cast<int>(
-            std::ranges::min_element(places, {}, [&](Vec2 place) { return distance(place, at); }) - places.begin());
+        return static_cast<int>(std::ranges::min_element(places, {}, [&](Vec2 place) { return distance(place, at); }) -
+                                places.begin());
     };
     const int count = static_cast<int>(tiles.size());
     // What stands in each place: the piece of a tile, or -1 for the gap.
@@ -54,7 +54,8 @@ void Player::slideTilesHome(std::span<const std::string_view> tiles) {
         }
         const int gap = static_cast<int>(std::ranges::find(state, -1) - state.begin());
         for (int place = 0; place < count; ++place) {
-            const bool beside = std::abs(place % columns - gap % columns) + std::abs(place / columns - gap / columns) == 1;
+            const bool beside =
+                std::abs(place % columns - gap % columns) + std::abs(place / columns - gap / columns) == 1;
             if (!beside) continue;
             std::vector<int> after = state;
             std::swap(after[place], after[gap]);

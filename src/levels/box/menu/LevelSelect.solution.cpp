@@ -49,7 +49,7 @@ HX_SOLUTION(LevelSelect) {
         player.look("box-A-solved");
     });
     player.puzzle(1, [&] {
-        // Written out.
+        // Written out: the menu box's hold times and lever stops are not yet read.
         player.hold("Menup1Button0", 1.85f);
         player.hold("Menup1Button1", 0.7f);
         player.slide("Menup1Lever0", 1);
@@ -58,7 +58,7 @@ HX_SOLUTION(LevelSelect) {
         player.look("box-D-solved");
     });
     player.puzzle(2, [&] {
-        // Written out.
+        // Written out: the times to hold the button and to ride are not yet read.
         player.hold("Menup2Button0", 11.6f);
         player.grab("Menup2Player");
         player.fingerGlide(player.see("Menup2Pos1").pixel, 0.5f);

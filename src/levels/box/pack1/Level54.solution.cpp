@@ -11,7 +11,7 @@ HX_SOLUTION(Level54) {
         player.tap(button);
     };
     player.puzzle(0, [&] {
-        // Written out.
+        // Written out: the targets of the gallery are not yet read into the levers' stops.
         player.slide("p10Lever0", 0.5f);
         shoot(1, "p10Button2");
         player.slide("p10Lever0", 1);
@@ -19,7 +19,7 @@ HX_SOLUTION(Level54) {
         shoot(5, "p10Button1");
     });
     player.puzzle(1, [&] {
-        // Written out.
+        // Written out: the fortune's faces and the wheels' numbers are not yet read.
         player.tapEach("p11Tile0_", {2, 3, 1, 2});
         player.tapEach("p11Tile1_", {3, 2, 0, 3});
         player.tapEach("p11Tile2_", {1, 3, 2, 1});

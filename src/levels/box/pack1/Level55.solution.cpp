@@ -9,7 +9,7 @@ using Box = hx::LevelBase55Parts;
 
 HX_SOLUTION(Level55) {
     player.puzzle(0, [&] {
-        // Written out.
+        // Written out: the dodgem's way through the traffic is not yet judged from the cars in sight.
         for (const int button : {1, 0, 0, 1, 0, 1, 1}) {
             player.waitUntilStill("p_121_Finish0");
             player.tap({"p121_Button", button});

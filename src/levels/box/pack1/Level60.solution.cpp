@@ -13,7 +13,7 @@ HX_COURSE(Level60, .button = "p85_Button0", .tracker = "p85_Tracker", .rests = {
 
 HX_SOLUTION(Level60) {
     player.puzzle(0, [&] {
-        // Written out.
+        // Written out: the pipe pieces are not yet read into a pipe that joins.
         player.swap("p25Tile5", "p25Tile0");
         player.swap("p25Tile6", "p25Tile2");
         player.swap("p25Tile6", "p25Tile3");

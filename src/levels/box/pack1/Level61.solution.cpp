@@ -60,7 +60,7 @@ HX_SOLUTION(Level61) {
         }
     });
     player.puzzle(1, [&] {
-        // Written out.
+        // Written out: the heights of the coaster's track are drawn as curves, with no clue to read.
         player.tapEach({"p101Tile04", "p101Tile00", "p101Tile09", "p101Tile10", "p101Tile11", "p101Tile07"});
     });
     player.puzzle(2, [&] {

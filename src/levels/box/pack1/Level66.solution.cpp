@@ -25,7 +25,7 @@ HX_SOLUTION(Level66) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
+        // Written out: the swaps that the light show asks for are not yet read from its beats.
         player.tap("p26Button");
         for (int beat = 0; beat < 9; ++beat) {
             player.look("beat");

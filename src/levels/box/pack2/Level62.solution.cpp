@@ -11,7 +11,7 @@ using Box = hx::LevelBase62Parts;
 
 HX_SOLUTION(Level62) {
     player.puzzle(0, [&] {
-        // Written out.
+        // Written out: the pieces of the poster that each tile bears are not yet read.
         // In each row one tile steps aside, into an empty place, while its neighbour moves over.
         player.tap("p50Tile4");
         player.look("picked");
@@ -50,7 +50,7 @@ HX_SOLUTION(Level62) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
+        // Written out: which of a column's tiles carries the serpent on is drawn as a curve, with no clue to read.
         player.tapEach({"p107Tile00", "p107Tile04", "p107Tile01", "p107Tile05", "p107Tile09", "p107Tile10",
                         "p107Tile14", "p107Tile03", "p107Tile07"});
     });

@@ -5,10 +5,11 @@ using Box = hx::LevelBase90Parts;
 
 HX_SOLUTION(Level90) {
     player.puzzle(0, [&] {
-        // Written out.
-        // The picture wants the arrow top right, the double arrow in the middle and the bolt bottom left, each upright;
-        // the double arrow looks the same upside down. Every move turns a sign a quarter turn, so the arrow and the
-        // bolt, turned once, need three moves each, and the double arrow an even number.
+        // Written out: the moves that bring every sign home, each turning it a quarter, are worked out here, not
+        // searched for from the picture. The picture wants the arrow top right, the double arrow in the middle and the
+        // bolt bottom left, each upright; the double arrow looks the same upside down. Every move turns a sign a
+        // quarter turn, so the arrow and the bolt, turned once, need three moves each, and the double arrow an even
+        // number.
         const auto move = [&](char way) {
             const bool rows = way == 'U' || way == 'D';
             player.slide(rows ? "p164_Lever0" : "p164_Lever1", way == 'U' || way == 'L' ? 0.0f : 1.0f);

@@ -47,7 +47,7 @@ HX_SOLUTION(Level101) {
         player.release();
     });
     player.puzzle(1, [&] {
-        // Written out.
+        // Written out: how long each plate is held is worked out from the hourglasses of the sign, not read from them.
         // Held for one hourglass, a plate stays out for three; with every plate off the hub the button shows. So hold
         // the first plates longest, each a little less than the one before, and press the button while all are out.
         const std::vector<std::string_view> arms = {Box::p74_PlateLoc0, Box::p74_PlateLoc3, Box::p74_PlateLoc2,

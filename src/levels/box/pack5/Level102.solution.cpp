@@ -12,11 +12,11 @@ HX_SOLUTION(Level102) {
         player.outrunChasers(Box::p143, Box::p143_PlayerLocList, Box::p143_Player, Box::p143_KillerList);
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // The tiles may end as either picture; the second is the first turned half round. Each move turns a tile a
-        // quarter turn clockwise, so a tile that is to stand upside down one slot along makes one move, or five. The
-        // heart first steps out of the club's way to the bottom left, then takes the bottom middle; the arrows go to
-        // the middle and the top right.
+        // Written out: the moves that bring every tile home, each turning it a quarter, are worked out here, not
+        // searched for from the picture. The tiles may end as either picture; the second is the first turned half
+        // round. Each move turns a tile a quarter turn clockwise, so a tile that is to stand upside down one slot along
+        // makes one move, or five. The heart first steps out of the club's way to the bottom left, then takes the
+        // bottom middle; the arrows go to the middle and the top right.
         const auto move = [&](char way) {
             const bool rows = way == 'U' || way == 'D';
             player.slide(rows ? "p166_Lever0" : "p166_Lever1", way == 'U' || way == 'L' ? 0.0f : 1.0f);

@@ -120,10 +120,10 @@ HX_SOLUTION(Level105) {
         }
     });
     player.puzzle(2, [&] {
-        // Written out.
-        // The star tile alone moves at first, and takes along every dotted tile that it comes to touch. Worked out on
-        // the board: one step right to pick up its neighbour, up to gather the top row, and the whole heap walked down
-        // and across until it lies over all three red cells.
+        // Written out: one of the marked cells lies under a dotted tile at the start, so the marks in sight do not give
+        // all three. The star tile alone moves at first, and takes along every dotted tile that it comes to touch.
+        // Worked out on the board: one step right to pick up its neighbour, up to gather the top row, and the whole
+        // heap walked down and across until it lies over all three red cells.
         player.swipe("R");
         player.look("first swipe");
         player.swipe("LUUDDDLDURUUDDD");

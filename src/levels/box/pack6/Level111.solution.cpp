@@ -29,11 +29,11 @@ int quartersToStar(Player& player, Part wheel) {
 HX_SOLUTION(Level111) {
     player.puzzle(0, [&] { player.runCourse("Level111"); });
     player.puzzle(1, [&] {
-        // Written out.
-        // The picture wants a ring: the red elbows on the top left and bottom right corners, the blue ones on the other
-        // two, and the straight pieces along the edges, with the middle left free. Each move turns a piece a quarter
-        // turn clockwise, so an elbow comes to its corner after a number of moves that stands it the right way round;
-        // this order, found from the start, brings every piece home so.
+        // Written out: the moves that bring every piece home, each turning it a quarter, are worked out here, not
+        // searched for from the picture. The picture wants a ring: the red elbows on the top left and bottom right
+        // corners, the blue ones on the other two, and the straight pieces along the edges, with the middle left free.
+        // Each move turns a piece a quarter turn clockwise, so an elbow comes to its corner after a number of moves
+        // that stands it the right way round; this order, found from the start, brings every piece home so.
         const auto move = [&](char way) {
             const bool rows = way == 'U' || way == 'D';
             player.slide(rows ? "p170_Lever0" : "p170_Lever1", way == 'U' || way == 'L' ? 0.0f : 1.0f);

@@ -1,7 +1,7 @@
 #include "playtest/Solution.h"
 
 HX_SOLUTION(Level33) {
-    // Written out.
+    // Written out: each crank goes once round, to the star at its end: the box's own rule, which hides no answer.
     // Side C: each crank once round, to the star at its end. Side A points to them: ★ on side B, ☾ on side D.
     player.zoomTo("CSide");
     player.look("rule");

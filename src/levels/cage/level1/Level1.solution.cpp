@@ -137,47 +137,47 @@ void takeGems(Player& player) {
 
 HX_SOLUTION(Level1) {
     player.puzzle(0, [&] {
-        // Written out.
+        // Written out: the jigsaw's pieces bear no clue of their places to read yet.
         solveJigsaw(player);
     });
     player.puzzle(1, [&] {
-        // Written out.
+        // Written out: the sliders' ways through the network to their ends are not yet planned from the tracks.
         sortSliders(player);
     });
     player.puzzle(2, [&] {
-        // Written out.
+        // Written out: the arrow programme that the box shows is not yet read.
         takeSunKey(player);
     });
     player.puzzle(3, [&] {
-        // Written out.
+        // Written out: the order of the numbered levers is not yet read.
         pullLevers(player);
     });
     player.puzzle(4, [&] {
-        // Written out.
+        // Written out: the levers' show is watched, but not yet matched to the buttons that answer it.
         copyLeverShow(player);
     });
     player.puzzle(5, [&] {
-        // Written out.
+        // Written out: the arrow programme that the box shows is not yet read.
         player.zoomTo("p2Zoom");
         pushArrows(player, "prog1_", {1, 3, 15, 14, 16, 8, 6, 10});
         player.watch("boxBot2");
     });
     player.puzzle(6, [&] {
-        // Written out.
+        // Written out: the turntable's sliders are not yet planned from the board.
         fillTurntable(player);
     });
     player.puzzle(7, [&] {
-        // Written out.
+        // Written out: the stops that the hint slider reveals are not yet read.
         setFourSliders(player);
     });
     player.puzzle(8, [&] {
-        // Written out.
+        // Written out: the arrow programme that the box shows is not yet read.
         player.zoomTo("p3Zoom");
         pushArrows(player, "prog3_", {1, 21, 24, 9, 8, 10, 5, 15, 13});
         player.learnSpell();
     });
     player.puzzle(9, [&] {
-        // Written out.
+        // Written out: the spell and the key's turn are the cage's own steps, and hide no answer.
         takeCageKey(player);
     });
     takeGems(player);

@@ -176,26 +176,27 @@ void takeGems(Player& player) {
 
 HX_SOLUTION(Level2) {
     player.puzzle(0, [&] {
-        // Written out.
+        // Written out: the way up the stacked cubes' grooves, which join only as the cubes are turned, is not yet
+        // planned from them.
         leadSlider(player);
     });
     player.puzzle(1, [&] {
-        // Written out.
+        // Written out: which strip of the picture each cube's faces bear is not yet read.
         turnLabCubes(player);
     });
     player.puzzle(2, [&] { pressInOrder(player); });
     player.puzzle(3, [&] { setFootLevers(player); });
     player.puzzle(4, [&] { openFourLeverBox(player); });
     player.puzzle(5, [&] {
-        // Written out.
+        // Written out: the swaps that bring each row to its sum are not yet searched for from the numbers drawn.
         // Each row must reach the sum at its end.
         openLockBox(player, 1, {{"equateP1_03", "equateP1_07"}, {"equateP1_03", "equateP1_06"}});
         player.watch("keyDoor2_01");
         player.take("keyPickup2");
     });
     player.puzzle(6, [&] {
-        // Written out.
-        // Each row and each column must reach its sum.
+        // Written out: the swaps that bring each row and column to its sum are not yet searched for from the numbers
+        // drawn. Each row and each column must reach its sum.
         openLockBox(player, 2,
                     {{"equateP2_06", "equateP2_01"}, {"equateP2_02", "equateP2_04"}, {"equateP2_02", "equateP2_07"}});
         player.watch("keyDoor3");

@@ -234,18 +234,19 @@ void leadMoversToStars(Player& player) {
 
 HX_SOLUTION(Level4) {
     player.puzzle(0, [&] {
-        // Written out.
+        // Written out: the order in which the sliders free the doors' locks is not yet searched for from the turntables
+        // and points.
         openDoorsBox(player);
     });
     std::vector<int> order;
     player.puzzle(1, [&] {
-        // Written out.
+        // Written out: the ring's squares, gaps and pegs are not yet read into knob turns and presses.
         order = openKnobBox(player);
     });
     player.puzzle(2, [&] { pushStar(player, order); });
     std::vector<int> code;
     player.puzzle(3, [&] {
-        // Written out.
+        // Written out: the ring's squares, gaps and pegs are not yet read into knob turns and presses.
         player.look("second-ring");
         turnRing(player, "p2Rotator", "buttonP2_", "--B+");
         player.waitForCamera();
@@ -270,7 +271,7 @@ HX_SOLUTION(Level4) {
         player.watch("p3Box");
     });
     player.puzzle(6, [&] {
-        // Written out.
+        // Written out: the ring's squares, gaps and pegs are not yet read into knob turns and presses.
         player.look("third-ring");
         turnRing(player, "p3Rotator", "buttonP3_", "+++B+++-");
         player.waitForCamera();
