@@ -432,8 +432,14 @@ std::vector<int> Player::findTurnOrder(std::span<const std::string_view> cards, 
                 }
                 turnedBack = false;
             }
-            tap(cards[card]);
-            waitUntilStill(cards[card]);
+            // A touch while the cards wait to turn back is not taken: the card stays down, and is tapped again.
+            for (int tries = 0; tries < 3; ++tries) {
+                tap(cards[card]);
+                waitUntilStill(cards[card]);
+                if (see(cards[card]).pose < 0.5f) break;
+                wait(1);
+            }
+            if (see(cards[card]).pose >= 0.5f) fail("a card does not turn up");
             found = see(ticks[card]).shown && !see(crosses[card]).shown;
             if (found) {
                 order.push_back(card);
