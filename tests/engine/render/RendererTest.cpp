@@ -34,6 +34,7 @@
 #include "engine/ui/Rect.h"
 #include "pictures/Repack.h"
 #include "playtest/Allocations.h"
+#include "support/SceneSource.h"
 #include "support/ScratchFolder.h"
 
 namespace hx {
@@ -530,6 +531,42 @@ TEST_F(RendererTest, EachSectionTakesItsOwnMaterialWhoseMetalAndGlossDrawAsAFini
         const std::vector<Pixel> lacking = picture(layered);
         layered->moreMaterials = {layered->material};
         EXPECT_EQ(lacking, picture(layered));
+    }
+}
+
+TEST_F(RendererTest, MaterialsThatAScenesShapesTakeByNumberDrawAsTheFinishesTheyStandForAtEveryQuality) {
+    SceneSource source;
+    source.load(R"(
+finishes:
+  grey: {color: "808080"}
+objects:
+  - Lamp: {position: [-1, 1, -2], light: {intensity: 2}}
+  - Layered:
+      upright: true
+      material: [{metal: 1, gloss: 0.9}, {}, {color: "3070c0", metal: 0.2, gloss: 0.05}]
+      finish: grey
+      shapes:
+        - {box: [1, 2, 0.1], position: [-0.5, 0, 0]}
+        - {box: [1, 2, 0.1], position: [0.5, 0, 0], finish: {color: "ffffff"}, material: 2}
+  - Written:
+      upright: true
+      shapes:
+        - {box: [1, 2, 0.1], position: [-0.5, 0, 0], finish: {base: grey, metal: 1, gloss: 0.9}}
+        - {box: [1, 2, 0.1], position: [0.5, 0, 0], finish: {color: "3070c0", metal: 0.2, gloss: 0.05}}
+)");
+    SceneObject& layered = *Scenes::world().require("Layered");
+    SceneObject& written = *Scenes::world().require("Written");
+    const auto picture = [&](SceneObject& shown) {
+        layered.setActive(&shown == &layered);
+        written.setActive(&shown == &written);
+        screenshot.draw();
+        return screenshot.picture().pixels();
+    };
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        EXPECT_EQ(picture(layered), picture(written));
+        EXPECT_GT(colorAt({0.5f, 0, -0.05f}).b, colorAt({0.5f, 0, -0.05f}).r + dark) << "the right half is blue";
     }
 }
 
