@@ -8,10 +8,8 @@
 
 cmake_policy(SET CMP0057 NEW)
 
-# A solution that still copies its answer, and why. SOLUTION FILE NAME|WHY
-set(copies_allowed
-  "Level64.solution.cpp|its written-out walkthrough is being replaced by one that reads the sign"
-  "Level65.solution.cpp|its written-out walkthrough is being replaced by one that reads the sign")
+# A solution that still copies its answer, and why, as "SOLUTION FILE NAME|WHY"; none does.
+set(copies_allowed)
 
 # The numbers of a list, as "5,1,3,7": no spaces, brackets or float suffixes.
 function(number_lists text result)
