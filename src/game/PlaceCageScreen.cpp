@@ -22,6 +22,7 @@ void PlaceCageScreen::onAwake() {
     SceneObject& screen = object();
     waitingForOtherText = screen.require("WaitingForOtherText");
     moveDeviceAroundText = screen.require("MoveDeviceAroundText");
+    noPartnerText = screen.require("NoPartnerText");
     placeCageScreen = screen.require("Panel");
     placeCageButton = screen.require("PlaceButton");
     playButton = screen.require("PlayButton");
@@ -61,6 +62,7 @@ namespace {
 void apply(const PlaceCageScreen& screen, const Shown& shown) {
     screen.waitingForOtherText->setActive(shown.waiting);
     screen.moveDeviceAroundText->setActive(shown.moveDevice);
+    screen.noPartnerText->setActive(false);
     screen.placeCageScreen->setActive(shown.panel);
     screen.placeCageText->setActive(shown.placeText);
     screen.arLookLocation->setActive(shown.look);
@@ -100,6 +102,12 @@ void PlaceCageScreen::showLeader(bool notFading) {
 }
 
 void PlaceCageScreen::showPartner(bool notFading) {
+    if (NetClient::linkFailed) {
+        // No partner can come, so none places the box: the screen says why instead of waiting for ever.
+        apply(*this, {false, false, true, false, false, false, false, false, false});
+        noPartnerText->setActive(true);
+        return;
+    }
     const bool standing = Game::currentSetupState2 == SetupState::MovingCage;
     apply(*this, {standing, !standing && notFading, true, false, false, false, false, false, false});
 }

@@ -16,6 +16,7 @@ public:
 
     Ref<SceneObject> waitingForOtherText;
     Ref<SceneObject> moveDeviceAroundText;
+    Ref<SceneObject> noPartnerText;  ///< No partner can come: this game could not open its link.
     Ref<SceneObject> placeCageScreen;
     Ref<SceneObject> placeCageButton;
     Ref<SceneObject> playButton;

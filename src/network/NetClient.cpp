@@ -37,6 +37,7 @@ void NetClient::init() {
     if (inited) return;
     Log::message("initing NetClient");
     if (!link) link = openLink();
+    linkFailed = TableSettings::current.table && !link;
     if (link) link->clearQueues();
     myNumber = drawNumber();
     handshakeDone = isKing = sentIsReady = isOtherInited = sendIsInited = sentInitedAck = heardReady = false;
@@ -118,6 +119,7 @@ void NetClient::dropped(std::string_view what) {
 
 void NetClient::forget() {
     link.reset();
+    linkFailed = false;
     menuOpenedTimestamp = 0;
     inited = handshakeDone = isKing = isOtherInited = sentIsReady = sendIsInited = sentInitedAck = pingEnabled = false;
     heardReady = takingPartnerIn = partnerCameBack = false;

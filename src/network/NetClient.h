@@ -38,6 +38,9 @@ struct NetClient {
 
     /// What carries the packages; made by the first `init` when the table switch is on, and kept for the process.
     static inline std::unique_ptr<NetLink> link;
+    /// The table switch is on and the last `init` could not open the link (neither port free, or the partner's
+    /// address unknown): no partner can come, and the screens say so rather than wait.
+    static inline bool linkFailed = false;
 
     /// When this device's player opened the two-player boxes, in milliseconds since 1970; the menu's own.
     static inline std::int64_t menuOpenedTimestamp = 0;
