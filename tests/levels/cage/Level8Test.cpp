@@ -2,6 +2,7 @@
 
 #include "CageTest.h"
 
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/PlayerSave.h"
@@ -100,6 +101,35 @@ TEST_F(EighthCage, TheCubeBoxWantsBothKnobsAtAMoonsPlaceAndTheSliderHome) {
     }
     player->wait(1);
     EXPECT_TRUE(isAtHotspot(empRotBox1_1, 6)) << "once the door has left, the knobs are dead";
+}
+
+// Whichever box a cube comes from, it sits centred on the drum of the slot that it is set on, and stays there as the
+// drum is rolled.
+TEST_F(EighthCage, EachCubeSitsOnItsDrum) {
+    playUpTo(3);
+    player->zoomTo("place3Zoom");
+    place(2, 5, 0);
+    place(1, 4, 0);
+    const auto centre = [](const Element* piece) {
+        Bounds all;
+        piece->gameObject->visit([&](SceneObject& object) {
+            if (const auto* mesh = object.get<MeshRenderer>()) {
+                const Bounds some = mesh->worldBounds();
+                all.include(some.min);
+                all.include(some.max);
+            }
+        });
+        return all.center();
+    };
+    const auto check = [&](const Element* piece, const Element* anchor, std::string_view when) {
+        const Vec3 away = centre(piece) - anchor->gameObject->position();
+        EXPECT_LT(glm::length(away), 0.01f) << when << ": " << away.x << " " << away.y << " " << away.z;
+    };
+    check(box2Pickup, empBoxes3_5, "cube 2 as set");
+    check(box1Pickup, empBoxes3_4, "cube 1 as set");
+    player->roll("boxes3Rot_5", 0.25f, {1, 0});
+    player->wait(1);
+    check(box2Pickup, empBoxes3_5, "cube 2 rolled");
 }
 
 TEST_F(EighthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
