@@ -77,9 +77,11 @@ void elect(const Handshake& partner) {
         }
         return;
     }
-    // The leader places the box.
-    if (Game::instance && Game::instance->placeCageScreenRefrence)
-        Game::instance->placeCageScreenRefrence->setActive(false);
+    // The leader places the box. The placement screen shows this device the partner's hints and no button, as in a
+    // level that starts with the leader known; hiding the whole screen would leave this player an empty table. The
+    // refresh button goes, as it would have gone then.
+    if (inTwoPlayerLevel() && Game::instance->arModeRefreshButton)
+        Game::instance->arModeRefreshButton->setActive(false);
 }
 
 template <class Record>

@@ -5,6 +5,7 @@
 #include "engine/scene/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "framework/PlayerSave.h"
+#include "frontend/menu/Menu.h"
 #include "game/Bench.h"
 #include "network/ColliderScreenBlocker.h"
 #include "network/NetClient.h"
@@ -217,6 +218,25 @@ TEST_F(Table, ThePartnersAnchorIsAddedOnceAtItsOwnTableAndEndsTheLeadersWait) {
     EXPECT_EQ(state(), SetupState::SetupDone);
     EXPECT_EQ(link.takeSentTypes(), std::vector{NetPackageType::BeginPlaying});
     EXPECT_FALSE(shown("RefreshButton"));
+}
+
+TEST_F(Table, APartnerElectedInTheLevelIsToldThatTheOtherPlayerPlacesTheBox) {
+    // The two games were started straight into the level: the partner comes, and the election settles, only there.
+    twoPlayers = true;
+    prepare = [this, alone = prepare] {
+        alone();
+        link->partners = 0;
+    };
+    load({.scene = "Bench"});
+    wait(12);
+    EXPECT_TRUE(shown("RefreshButton"));
+    link->partners = 1;
+    Menu::menuOpenedTimestamp = 2000;
+    link->arrive({NetPackageType::IsReady, SerializedHandshake::write(Handshake{.menuOpenedTimestamp = 1000})});
+    step(2);
+    EXPECT_TRUE(NetClient::handshakeDone && !NetClient::isKing);
+    EXPECT_TRUE(shown("MoveDeviceAroundText"));
+    EXPECT_FALSE(shown("PlaceButton") || shown("RefreshButton"));
 }
 
 TEST_F(Table, AGameThatFindsNeitherPortFreeSaysOnItsScreenThatNoPartnerCanCome) {
