@@ -57,6 +57,9 @@ foreach(scene ${duo_scenes})
   add_playtest(duo-${scene}-killed-placing duo ${scene} --kill 3)
   add_playtest(duo-${scene}-killed-playing duo ${scene} --kill 20)
 endforeach()
+# And killed while the box opens: the other finishes it and goes to the menu, where its player opens the two-player
+# boxes again and the two play it once more.
+add_playtest(duo-Level121-killed-opening duo Level121 --kill 32)
 foreach(scene ${alone_duo_scenes})
   add_playtest(alone-${scene} solve ${scene})
 endforeach()

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -55,6 +56,8 @@ struct Peer {
     const CommandOptions* options = nullptr;
     /// This game is killed `options->kill` seconds into the level.
     bool dies = false;
+    /// This game was killed, and is the one started again.
+    bool again = false;
 };
 
 /// The level started again under the player, as it does when the partner comes back; the solution starts again too.
@@ -64,6 +67,8 @@ struct LevelStartedAgain : std::exception {};
 struct Outcome {
     std::string seat = "none", failure;
     int frames = 0, warnings = -1, resetCages = 0, setupDone = 0, restarts = 0;
+    /// How many times the player opened the two-player boxes again from the menu, for the partner that came back.
+    int reopened = 0;
     bool finished = false, backInMenu = false, sessionEnded = false;
     std::vector<std::string> troubles;
     /// The game's log, each line after the frame in which it was written.
@@ -79,7 +84,7 @@ void Outcome::write(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "seat " << seat << "\nframes " << frames << "\nwarnings " << warnings << "\nresetCages " << resetCages
         << "\nsetupDone " << setupDone << "\nfinished " << finished << "\nbackInMenu " << backInMenu
-        << "\nsessionEnded " << sessionEnded << "\nrestarts " << restarts << '\n';
+        << "\nsessionEnded " << sessionEnded << "\nrestarts " << restarts << "\nreopened " << reopened << '\n';
     for (const auto& [index, element] : elements)
         out << "element " << index << ' ' << element.first << ' ' << fmt::format("{:.6f}", element.second) << '\n';
     for (const std::string& trouble : troubles) out << "trouble " << trouble << '\n';
@@ -109,6 +114,7 @@ Outcome Outcome::read(const std::filesystem::path& file) {
         if (key == "backInMenu") words >> outcome.backInMenu;
         if (key == "sessionEnded") words >> outcome.sessionEnded;
         if (key == "restarts") words >> outcome.restarts;
+        if (key == "reopened") words >> outcome.reopened;
         if (key == "trouble") outcome.troubles.push_back(rest());
         if (key == "said") outcome.said.push_back(rest());
         if (key == "failure") outcome.failure = rest();
@@ -197,8 +203,8 @@ Outcome play(const Peer& peer) {
     };
 
     MenuVisitor player(game);
-    try {
-        player.step("open the two-player boxes", [&] {
+    const auto openTheBoxes = [&](std::string_view what) {
+        player.step(what, [&] {
             player.waitForScene(Game::MenuSceneName);
             if (sight::findShown("StartScreen")) player.press("StartScreen/Play");
             player.waitFor("LevelSelectScreen");
@@ -214,25 +220,39 @@ Outcome play(const Peer& peer) {
             player.waitUntil(
                 "a partner and a leader", [] { return NetClient::handshakeDone; }, sessionTimeout);
         });
-        play::Seat seat = NetClient::isKing ? play::Seat::Leader : play::Seat::Partner;
+    };
+    const auto place = std::ranges::find(Game::MultiplayerLevelIndexes, position);
+    const std::string boxButton = fmt::format("LevelDialog/Level{}", place - Game::MultiplayerLevelIndexes.begin());
+    std::optional<Album> album;
+    play::Seat seat = play::Seat::Partner;
+    const auto takeSeat = [&] {
+        seat = NetClient::isKing ? play::Seat::Leader : play::Seat::Partner;
         outcome.seat = seat == play::Seat::Leader ? "leader" : "partner";
-        Album album(options.shots, fmt::format("{}-{}", peer.scene, outcome.seat));
-        // The dialog shows who chooses a moment after the election.
-        player.wait(0.5f);
-        album.take("menu");
-        if (seat == play::Seat::Leader) {
-            const auto place = std::ranges::find(Game::MultiplayerLevelIndexes, position);
-            player.press(fmt::format("LevelDialog/Level{}", place - Game::MultiplayerLevelIndexes.begin()));
-        }
+    };
+    // Whoever leads chooses the box. Until it loads the seats may change: a partner that opens the boxes anew has the
+    // two elect again.
+    const auto startTheBox = [&] {
+        const auto inBox = [&] { return Scenes::activeName() == peer.scene; };
         player.waitUntil(
-            fmt::format("the scene {}", peer.scene), [&] { return Scenes::activeName() == peer.scene; },
+            fmt::format("the scene {} or the box to choose", peer.scene),
+            [&] { return inBox() || (NetClient::handshakeDone && NetClient::isKing && sight::findShown(boxButton)); },
             sessionTimeout);
-        // A partner that comes back has the box start again here, from the placement: so does its solution.
+        if (!inBox()) {
+            // The dialog shows who chooses a moment after the election.
+            player.wait(0.5f);
+            album->take("menu, choosing");
+            player.press(boxButton);
+        }
+        player.waitUntil(fmt::format("the scene {}", peer.scene), inBox, sessionTimeout);
+        takeSeat();
+    };
+    // A partner that comes back has the box start again here, from the placement: so does its solution.
+    const auto playTheBox = [&] {
         for (bool done = false; !done;) {
             try {
                 Player solver(game);
                 solver.reaction = options.reaction;
-                album.follow(solver);
+                album->follow(solver);
                 Solutions::followDuo(peer.scene, solver, seat);
                 done = true;
             } catch (const LevelStartedAgain&) {
@@ -240,21 +260,38 @@ Outcome play(const Peer& peer) {
                 // The player takes the fingers off the screen, as the box starts again under them.
                 for (const int finger : {0, 1}) game.post({InputEvent::Type::Up, Screen::size() / 2.0f, finger});
                 player.wait(2);
-                album.take("the partner came back");
+                album->take("the partner came back");
                 player.waitUntil(
                     fmt::format("the scene {} again", peer.scene),
                     [&] { return Scenes::activeName() == peer.scene && !TarnAR::restartingForPartner; },
                     sessionTimeout);
                 player.waitUntil(
                     "a partner and a leader again", [] { return NetClient::handshakeDone; }, sessionTimeout);
-                seat = NetClient::isKing ? play::Seat::Leader : play::Seat::Partner;
-                outcome.seat = seat == play::Seat::Leader ? "leader" : "partner";
+                takeSeat();
             }
         }
         player.waitUntil(
             "the menu", [] { return Scenes::activeName() == Game::MenuSceneName; }, sessionTimeout);
         player.wait(2);
-        album.take("back in the menu");
+        album->take("back in the menu");
+    };
+    try {
+        openTheBoxes("open the two-player boxes");
+        takeSeat();
+        album.emplace(options.shots, fmt::format("{}-{}{}", peer.scene, outcome.seat, peer.again ? "-again" : ""));
+        // The dialog shows who chooses a moment after the election.
+        player.wait(0.5f);
+        album->take("menu");
+        startTheBox();
+        playTheBox();
+        // A partner that came back while the box opened found it going on to its end, and waits in the menu: the
+        // player opens the two-player boxes again, and the two play the box from its start.
+        if (NetClient::link && NetClient::link->partnerRestarts() > 0 && outcome.restarts == 0) {
+            ++outcome.reopened;
+            openTheBoxes("open the two-player boxes again");
+            startTheBox();
+            playTheBox();
+        }
     } catch (const PlayFailure& error) {
         outcome.failure = error.what();
     }
@@ -282,7 +319,9 @@ std::string verdict(const std::array<Outcome, 2>& games, bool killed) {
         const auto fault = [&](std::string_view what) { return fmt::format("the {} {}", game.seat, what); };
         // The game whose partner came back stood the box once more if it had stood it before the partner went.
         if (&game == &games[0] && killed) {
-            if (game.restarts != 1) return fault(fmt::format("started the level again {} times", game.restarts));
+            if (game.restarts + game.reopened != 1)
+                return fault(fmt::format("started the level again {} times and opened the boxes again {} times",
+                                         game.restarts, game.reopened));
             if (game.setupDone < 1 || game.setupDone > 2 || game.resetCages != game.setupDone)
                 return fault(
                     fmt::format("stood the box {} times and had {} ResetCage events", game.setupDone, game.resetCages));
@@ -317,7 +356,7 @@ bool duo(const CommandOptions& options) {
     const Clock::time_point epoch = Clock::now() + std::chrono::milliseconds(200);
     std::array<pid_t, 2> children{};
     std::array<std::filesystem::path, 2> reports;
-    const auto start = [&](int number, Clock::time_point from, bool dies) {
+    const auto start = [&](int number, Clock::time_point from, bool dies, bool again) {
         const Peer peer{scene,
                         number,
                         number == 0 ? port : partnerPort,
@@ -325,7 +364,8 @@ bool duo(const CommandOptions& options) {
                         folder / fmt::format("game{}", number),
                         from,
                         &options,
-                        dies};
+                        dies,
+                        again};
         reports[number] = folder / fmt::format("game{}.txt", number);
         std::filesystem::create_directories(peer.folder);
         std::fflush(nullptr);
@@ -346,8 +386,8 @@ bool duo(const CommandOptions& options) {
     };
     // The second game opens the boxes later, and so is the partner: it is the one killed, and started again with its
     // save and its ports, as a player would start it.
-    start(0, epoch, false);
-    start(1, epoch, options.kill >= 0);
+    start(0, epoch, false, false);
+    start(1, epoch, options.kill >= 0, false);
     bool restarted = false;
     for (int running = 2; running > 0;) {
         int status = 0;
@@ -358,7 +398,7 @@ bool duo(const CommandOptions& options) {
             restarted = true;
             fmt::print("{} duo: the partner's game was killed {} s into the level, and starts again\n", scene,
                        options.kill);
-            start(1, Clock::now() + std::chrono::milliseconds(200), false);
+            start(1, Clock::now() + std::chrono::milliseconds(200), false, true);
             continue;
         }
         if (WIFSIGNALED(status)) fmt::print(stderr, "{} game {} died of signal {}\n", scene, number, WTERMSIG(status));
