@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
+#include "framework/Notices.h"
 #include "framework/WalkthroughSystem.h"
 #include "frontend/menu/Menu.h"
 #include "game/FadeScreen.h"
@@ -185,8 +186,10 @@ void dispatch(const NetPackage& package) {
 // here, from the placement too, for nothing of what was played here is on the partner's device.
 void startAgainWithPartner() {
     FadeScreen* fade = Game::instance ? Game::instance->fadeScreenRefrence.get() : nullptr;
-    // A box that is opening goes on to its end, and the menu, where the partner is taken in as ever.
-    if (!fade || !inTwoPlayerLevel() || Game::isFadingToBlack() || BoxEnding::endingStarted) return;
+    if (!fade || !inTwoPlayerLevel() || Game::isFadingToBlack()) return;
+    // A box that is opening goes on to its end, and the menu, where the partner is taken in as ever once the player
+    // opens the two-player boxes again: the player is told so.
+    if (BoxEnding::endingStarted) return Notices::post(Notices::partnerBackAfterBox);
     Log::message("The partner came back: the box starts again for both");
     TarnAR::restartingForPartner = TarnAR::partnerToBring = true;
     if (WalkthroughSystem::isPlaying()) WalkthroughSystem::stop();
