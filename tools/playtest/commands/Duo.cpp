@@ -153,6 +153,36 @@ struct ResetCounter {
     }
 };
 
+/// A part that the partner holds at one value must come to stand at it, exactly, as a part held here would: a level
+/// may wait for a button to be all the way in. The partner sends the held value with every tick, and each datagram
+/// starts the easing toward it again.
+constexpr float heldValueReached = 0.75f;
+
+/// Fails the play when a part has stood held by the partner at one value for `heldValueReached` seconds and is not
+/// there.
+void checkHeldValues(Outcome& outcome) {
+    struct Held {
+        float value = 0, since = 0;
+    };
+    static std::map<const Element*, Held> held;
+    static int scene = -1;
+    if (std::exchange(scene, Scenes::loadCount()) != Scenes::loadCount()) held.clear();
+    const float now = Time::now();
+    for (const Element* element : LevelBase::elements) {
+        if (!element || element->dontSync || element->claimLost < 0 || element->owner != Owner::Somebody) {
+            held.erase(element);
+            continue;
+        }
+        const float value = element->networkElement.current;
+        const auto [place, added] = held.try_emplace(element, Held{value, now});
+        if (!added && place->second.value != value) place->second = {value, now};
+        if (now - place->second.since >= heldValueReached && element->current != value && outcome.failure.empty()) {
+            outcome.failure = fmt::format("{}, held by the partner at {} for {} s, stands at {}", element->name, value,
+                                          heldValueReached, element->current);
+        }
+    }
+}
+
 /// The game of one process, from the menu to the menu.
 Outcome play(const Peer& peer) {
     const CommandOptions& options = *peer.options;
@@ -200,6 +230,7 @@ Outcome play(const Peer& peer) {
             if (element && !element->dontSync)
                 outcome.elements[static_cast<int>(index)] = {element->name, element->current};
         }
+        checkHeldValues(outcome);
     };
 
     MenuVisitor player(game);
