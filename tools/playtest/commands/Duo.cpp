@@ -183,6 +183,31 @@ void checkHeldValues(Outcome& outcome) {
     }
 }
 
+/// Fails the play when a frame light goes out again after its puzzle's gem was played: the gem is the puzzle solved,
+/// whatever its parts show since, as when the partner let go of them before the gem's word arrived.
+void checkPlayedGems(Outcome& outcome) {
+    static std::map<const Element*, float> brightest;
+    static int scene = -1;
+    if (std::exchange(scene, Scenes::loadCount()) != Scenes::loadCount()) brightest.clear();
+    const auto named = [](std::string_view ending) -> const Element* {
+        for (const Element* element : LevelBase::elements) {
+            if (element && element->name.ends_with(ending)) return element;
+        }
+        return nullptr;
+    };
+    for (int gem = 0; gem < 3; ++gem) {
+        const Element* shard = named(fmt::format("/Frame/GemShard{}", gem));
+        const Element* light = named(fmt::format("/Frame/FrameLight{}", gem));
+        if (!shard || !light || LevelBase::isAtStart(shard)) continue;
+        float& most = brightest.try_emplace(light, light->current).first->second;
+        most = std::max(most, light->current);
+        if (light->current < most - 0.01f && outcome.failure.empty()) {
+            outcome.failure =
+                fmt::format("{} fell from {} to {} after its gem was played", light->name, most, light->current);
+        }
+    }
+}
+
 /// The game of one process, from the menu to the menu.
 Outcome play(const Peer& peer) {
     const CommandOptions& options = *peer.options;
@@ -231,6 +256,7 @@ Outcome play(const Peer& peer) {
                 outcome.elements[static_cast<int>(index)] = {element->name, element->current};
         }
         checkHeldValues(outcome);
+        checkPlayedGems(outcome);
     };
 
     MenuVisitor player(game);
