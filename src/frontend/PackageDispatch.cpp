@@ -129,13 +129,27 @@ std::optional<NetVector3> vector3(const NetPackage& package) {
     return vector;
 }
 
+// A partner that comes back while the box opens waits for the menu: the session ends now rather than at the box's end,
+// so that the partner is not answered meanwhile, and its dialog waits for another player rather than tell of one
+// choosing a box. True if so.
+bool holdsPartnerOff() {
+    if (!BoxEnding::endingStarted || !inTwoPlayerLevel()) return false;
+    NetClient::endSession();
+    return true;
+}
+
 void dispatch(const NetPackage& package) {
     if (!fitsScene(package.type, package)) return;
     const ByteSpan data = package.data ? ByteSpan(*package.data) : ByteSpan();
     switch (package.type) {
         case NetPackageType::IsInited:
+            // Outside a session the handshake waits: the partner's `IsInited` is answered by ours once one opens.
+            if (!NetClient::inited) return;
             // Each game sends its `IsInited` before its `IsReady`: one after it opens a session anew.
-            if (NetClient::inited && NetClient::heardReady) NetClient::takePartnerIn();
+            if (NetClient::heardReady) {
+                NetClient::takePartnerIn();
+                if (holdsPartnerOff()) return;
+            }
             if (NetClient::sentInitedAck) return;
             NetClient::sendPackage({NetPackageType::IsInitedAck}, true);
             NetClient::sendPackage({NetPackageType::IsInited}, true);
@@ -189,7 +203,7 @@ void startAgainWithPartner() {
     if (!fade || !inTwoPlayerLevel() || Game::isFadingToBlack()) return;
     // A box that is opening goes on to its end, and the menu, where the partner is taken in as ever once the player
     // opens the two-player boxes again: the player is told so.
-    if (BoxEnding::endingStarted) return Notices::post(Notices::partnerBackAfterBox);
+    if (holdsPartnerOff()) return Notices::post(Notices::partnerBackAfterBox);
     Log::message("The partner came back: the box starts again for both");
     TarnAR::restartingForPartner = TarnAR::partnerToBring = true;
     if (WalkthroughSystem::isPlaying()) WalkthroughSystem::stop();

@@ -18,7 +18,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
+#include "framework/Localization.h"
 #include "framework/PlayerSave.h"
 #include "frontend/menu/Menu.h"
 #include "game/Game.h"
@@ -45,6 +47,9 @@ constexpr float laterOpening = 0.5f;
 constexpr float agreement = 0.001f;
 /// For the election, the level to load, and the way back to the menu.
 constexpr float sessionTimeout = 30;
+/// A leader chooses its box within this many seconds of the election; a dialog that tells of a partner choosing for
+/// longer tells of one that is not choosing.
+constexpr float longestChoice = 3;
 
 /// What one game is to do.
 struct Peer {
@@ -69,6 +74,8 @@ struct Outcome {
     int frames = 0, warnings = -1, resetCages = 0, setupDone = 0, restarts = 0;
     /// How many times the player opened the two-player boxes again from the menu, for the partner that came back.
     int reopened = 0;
+    /// The longest the menu told, in frames, of a partner choosing a box.
+    int choosingFrames = 0;
     bool finished = false, backInMenu = false, sessionEnded = false;
     std::vector<std::string> troubles;
     /// The game's log, each line after the frame in which it was written.
@@ -84,7 +91,8 @@ void Outcome::write(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "seat " << seat << "\nframes " << frames << "\nwarnings " << warnings << "\nresetCages " << resetCages
         << "\nsetupDone " << setupDone << "\nfinished " << finished << "\nbackInMenu " << backInMenu
-        << "\nsessionEnded " << sessionEnded << "\nrestarts " << restarts << "\nreopened " << reopened << '\n';
+        << "\nsessionEnded " << sessionEnded << "\nrestarts " << restarts << "\nreopened " << reopened
+        << "\nchoosingFrames " << choosingFrames << '\n';
     for (const auto& [index, element] : elements)
         out << "element " << index << ' ' << element.first << ' ' << fmt::format("{:.6f}", element.second) << '\n';
     for (const std::string& trouble : troubles) out << "trouble " << trouble << '\n';
@@ -115,6 +123,7 @@ Outcome Outcome::read(const std::filesystem::path& file) {
         if (key == "sessionEnded") words >> outcome.sessionEnded;
         if (key == "restarts") words >> outcome.restarts;
         if (key == "reopened") words >> outcome.reopened;
+        if (key == "choosingFrames") words >> outcome.choosingFrames;
         if (key == "trouble") outcome.troubles.push_back(rest());
         if (key == "said") outcome.said.push_back(rest());
         if (key == "failure") outcome.failure = rest();
@@ -225,7 +234,7 @@ Outcome play(const Peer& peer) {
     game.beforeStep = [&] { std::this_thread::sleep_until(peer.epoch + offset + stepPeriod * game.frames()); };
     SetupState lastState = Game::currentSetupState2;
     size_t logged = 0;
-    int framesInLevel = 0;
+    int framesInLevel = 0, choosing = 0;
     bool inLevel = false;
     game.afterStep = [&] {
         for (; logged < game.log.entries.size(); ++logged)
@@ -233,6 +242,12 @@ Outcome play(const Peer& peer) {
         if (auto* transport = dynamic_cast<DatagramTransport*>(NetClient::link.get())) {
             transport->lossShare = options.loss;
             transport->delaySeconds = options.delay;
+        }
+        if (Scenes::activeName() == Game::MenuSceneName) {
+            const SceneObject* waiting = sight::findShown("MPWaitingForAnotherPlayer");
+            const ui::Text* text = waiting ? waiting->getInChildren<ui::Text>() : nullptr;
+            choosing = text && text->text == Localization::lookupInDictionary("HXARWarning3") ? choosing + 1 : 0;
+            outcome.choosingFrames = std::max(outcome.choosingFrames, choosing);
         }
         if (Scenes::activeName() != peer.scene || !Game::instance) return;
         // From the moment the curtain begins to fall: the moves under it go nowhere.
@@ -388,6 +403,9 @@ std::string verdict(const std::array<Outcome, 2>& games, bool killed) {
         if (!game.finished) return fault("did not record the level finished");
         if (!game.backInMenu) return fault("is not back in the menu");
         if (!game.sessionEnded) return fault("did not end the session");
+        if (game.choosingFrames > roundToInt(longestChoice * Time::stepsPerSecond))
+            return fault(fmt::format("was told for {:.1f} s that its partner chose a box",
+                                     static_cast<float>(game.choosingFrames) / Time::stepsPerSecond));
     }
     if (games[0].elements.size() != games[1].elements.size()) return "the two share different elements";
     for (const auto& [index, element] : games[0].elements) {
@@ -476,11 +494,12 @@ bool duo(const CommandOptions& options) {
         }
     }
     fmt::print(
-        "{} duo{}{} {} frames={}/{} elements={} warnings={}{}{}\n", scene,
+        "{} duo{}{} {} frames={}/{} elements={} warnings={} choosing={:.1f}/{:.1f}s{}{}\n", scene,
         options.loss > 0 || options.delay > 0 ? fmt::format(" loss={} delay={}", options.loss, options.delay) : "",
         options.kill >= 0 ? fmt::format(" kill={}", options.kill) : "", failure.empty() ? "solved" : "failed",
         games[0].frames, games[1].frames, games[0].elements.size(), games[0].warnings + games[1].warnings,
-        failure.empty() ? "" : ": ", failure);
+        static_cast<float>(games[0].choosingFrames) / Time::stepsPerSecond,
+        static_cast<float>(games[1].choosingFrames) / Time::stepsPerSecond, failure.empty() ? "" : ": ", failure);
     return failure.empty() && games[0].warnings == 0 && games[1].warnings == 0 && (options.kill < 0 || restarted);
 }
 
