@@ -93,6 +93,9 @@ public:
     void waitForCamera();
     /// Waits until the level can be played, and returns to the close-up if it was taken away.
     void waitUntilFree();
+    /// Where a touch reaches the element. One that cannot be reached in the moment the clown sets off, a frame before
+    /// it shows, or as the camera sets off by itself, is aimed at again once the level goes on.
+    Vec2 aimWhenFree(const Element& element);
 
     // Parts.
 

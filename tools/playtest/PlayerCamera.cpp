@@ -166,6 +166,20 @@ void Player::waitUntilFree() {
     if (!std::exchange(hasLookedAround_, true)) look("overview");
 }
 
+Vec2 Player::aimWhenFree(const Element& element) {
+    try {
+        return sight::aimAt(element);
+    } catch (const PlayFailure&) {
+        const SceneObject& camera = Game::instance->sceneCamera->object();
+        const Vec3 before = camera.position();
+        waitFrame();
+        if (!isInterrupted(lidAtRest_, lidShift) && distance(camera.position(), before) < restingTravel) throw;
+        waitForCamera();
+        waitUntilFree();
+        return sight::aimAt(element);
+    }
+}
+
 void Player::wipeDirt() {
     constexpr float strokeGap = 0.2f;
     pause();

@@ -80,7 +80,7 @@ Vec2 clockwise(Vec2 arm, float radians) {
 void Player::tapQuickly(Part part) {
     step(fmt::format("tap {}", part.name()), [&] {
         waitUntilFree();
-        tapAt(sight::aimAt(*part.get()));
+        tapAt(aimWhenFree(*part.get()));
     });
 }
 
