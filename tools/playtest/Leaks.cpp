@@ -60,7 +60,10 @@ std::vector<Target> allTargets() {
 
 /// False for what a touch does nothing to, or only zooms to.
 bool isControl(const Element* element) {
-    if (element->localName.starts_with("insideCol") || element->localName.starts_with("baseRotation")) return false;
+    // The cage's core, which only stops touches (`insideCol`, or `colliderInside` in some cages), and its base.
+    for (const std::string_view core : {"insideCol", "colliderInside", "baseRotation"}) {
+        if (element->localName.starts_with(core)) return false;
+    }
     if (contains(LevelBase::zoomAreas, element) || contains(LevelBase::inventory, element)) return false;
     const auto isIdleOwner = [&](const Element* each) {
         return each->area == element && !(each->usable && each->visible);
