@@ -3,13 +3,17 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "framework/Localization.h"
 #include "framework/PlayerSave.h"
 #include "frontend/menu/Menu.h"
+#include "frontend/menu/MenuPacks.h"
 #include "game/Game.h"
+#include "network/TableSettings.h"
 #include "network/TarnAR.h"
 #include "network/iOSCameraPermission.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
+#include "support/FreePort.h"
 
 namespace hx {
 namespace {
@@ -42,6 +46,23 @@ TEST(TableMenu, InTheModeOfTheTableKeepsItsOwnButtonsAndShowsNoneOfTheTables) {
     ASSERT_NE(ownButtons, nullptr);
     EXPECT_TRUE(ownButtons->activeInHierarchy());
     EXPECT_EQ(game.log.warningsAndErrors(), 0);
+}
+
+TEST(TableMenu, TheTwoPlayerBoxesOfAGameThatFindsNeitherPortFreeSayThatNoPartnerCanCome) {
+    const test::HeldPorts held;
+    ASSERT_TRUE(held.ports[0] && held.ports[1]);
+    Playthrough game({"LevelSelect"}, {}, [&held] {
+        PlayerSave::current->tutorialFinished = PlayerSave::current->tutorialFinishedAR = true;
+        TableSettings::current = {.table = true, .port = held.ports[0], .partnerPort = held.ports[1]};
+    });
+    MenuVisitor player(game);
+    player.waitForScene(Game::MenuSceneName);
+    player.press("StartScreen/Play");
+    player.waitFor("LevelSelectScreen");
+    Menu::instance->showLevelDialog(MenuPacks::twoPlayerPack);
+    player.waitFor("LevelDialog");
+    player.wait(1);
+    EXPECT_EQ(sight::shownText("MPWaitingForAnotherPlayer"), Localization::lookupInDictionary("arNoPartner"));
 }
 
 }  // namespace

@@ -14,11 +14,7 @@
 #include "network/TarnAR.h"
 #include "network/TarnARCameraBackground.h"
 #include "support/FakeLink.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "support/FreePort.h"
 
 namespace hx {
 namespace {
@@ -240,27 +236,16 @@ TEST_F(Table, APartnerElectedInTheLevelIsToldThatTheOtherPlayerPlacesTheBox) {
 }
 
 TEST_F(Table, AGameThatFindsNeitherPortFreeSaysOnItsScreenThatNoPartnerCanCome) {
-    // Two sockets of this machine hold the two ports, each on a port that the system chose, so no other run shares
-    // them.
-    std::array<int, 2> sockets{};
-    std::array<std::uint16_t, 2> ports{};
-    for (size_t k = 0; k < sockets.size(); ++k) {
-        sockets[k] = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        ASSERT_EQ(bind(sockets[k], reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        socklen_t size = sizeof address;
-        getsockname(sockets[k], reinterpret_cast<sockaddr*>(&address), &size);
-        ports[k] = ntohs(address.sin_port);
-    }
-    prepare = [&ports] {
+    const test::HeldPorts held;
+    ASSERT_TRUE(held.ports[0] && held.ports[1]);
+    prepare = [&held] {
         Game::table = true;
         PlayerSave::current->gameMode = GameMode::AR;
         Game::currentSelectedLevel = 114;
-        TableSettings::current = {.table = true, .port = ports[0], .partnerPort = ports[1]};
+        TableSettings::current = {.table = true, .port = held.ports[0], .partnerPort = held.ports[1]};
     };
     load({.scene = "Bench"});
     wait(12);
-    for (const int held : sockets) close(held);
     EXPECT_TRUE(log().contains("is free"));
     EXPECT_EQ(state(), SetupState::LookingForLocation);
     EXPECT_TRUE(shown("NoPartnerText"));

@@ -218,8 +218,11 @@ void MenuPacks::showPartner() {
     MPReady->setActive(leads);
     MPWaitingForAnotherPlayer->setActive(!leads);
     if (!leads) {
-        MPWaitingForAnotherPlayer->getInChildren<ui::Text>()->text =
-            Localization::lookupInDictionary(NetClient::isOtherInited ? "HXARWarning3" : "HXARWarning1");
+        // A game that could not open its connection waits for nobody, and says so.
+        const std::string_view said = NetClient::linkFailed      ? "arNoPartner"
+                                      : NetClient::isOtherInited ? "HXARWarning3"
+                                                                 : "HXARWarning1";
+        MPWaitingForAnotherPlayer->getInChildren<ui::Text>()->text = Localization::lookupInDictionary(said);
     }
     for (const LevelButton* button : levelSelectButtons) button->object().setActive(leads);
 }
