@@ -122,6 +122,9 @@ public:
     std::vector<Drawn> drawnLeftToRight(Part part, std::string_view kind) const;
     /// A numbered list drawn on the object: the symbol nearest to each numeral, in the order of the numerals.
     std::vector<std::string> numberedList(Part part) const;
+    /// The cell of each point on a board of three by three, row by row from the top left, from where the points lie on
+    /// the screen; every row and every column must hold one of them.
+    std::vector<int> cellsOnBoard(const std::vector<Vec2>& pixels) const;
     /// The first of the parts that bears the symbol. Throws PlayFailure when none does.
     std::string_view bearerOf(std::span<const std::string_view> parts, std::string_view symbol) const;
     Vec2 screenSize() const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -14,6 +15,23 @@ std::vector<Drawn> Player::drawnLeftToRight(Part part, std::string_view kind) co
     }
     std::ranges::sort(marks, {}, [](const Drawn& mark) { return mark.pixel.x; });
     return marks;
+}
+
+std::vector<int> Player::cellsOnBoard(const std::vector<Vec2>& pixels) const {
+    if (pixels.empty()) fail("there are no points on the board");
+    Vec2 low = pixels.front(), high = low;
+    for (const Vec2& pixel : pixels) {
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    if (high.x - low.x < 10 || high.y - low.y < 10) fail("the points do not stand on three rows and columns");
+    std::vector<int> cells;
+    for (const Vec2& pixel : pixels) {
+        const int column = static_cast<int>(std::lround((pixel.x - low.x) / (high.x - low.x) * 2));
+        const int row = static_cast<int>(std::lround((high.y - pixel.y) / (high.y - low.y) * 2));
+        cells.push_back(row * 3 + column);
+    }
+    return cells;
 }
 
 void Player::pumpAndPress(std::span<const std::string_view> levers, std::span<const std::string_view> slots, Part door,

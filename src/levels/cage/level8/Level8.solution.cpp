@@ -57,24 +57,6 @@ void openCubeBox(Player& player, Notes& notes) {
     takeCube(player, notes, 0);
 }
 
-/// The cell of each point on a board of three by three, row by row from the top left, from where the points lie on the
-/// screen; every row and every column must hold one of them.
-std::vector<int> cellsOf(Player& player, const std::vector<Vec2>& pixels) {
-    Vec2 low = pixels.front(), high = low;
-    for (const Vec2& pixel : pixels) {
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
-    }
-    if (high.x - low.x < 10 || high.y - low.y < 10) player.fail("the owls do not stand on three rows and columns");
-    std::vector<int> cells;
-    for (const Vec2& pixel : pixels) {
-        const int column = static_cast<int>(std::lround((pixel.x - low.x) / (high.x - low.x) * 2));
-        const int row = static_cast<int>(std::lround((high.y - pixel.y) / (high.y - low.y) * 2));
-        cells.push_back(row * 3 + column);
-    }
-    return cells;
-}
-
 using Board = std::array<int, 9>;  // the owl on each cell, 0 where it is free
 
 /// The fewest moves, each an owl and the free cell that it goes to, from one board to the other.
@@ -110,7 +92,7 @@ void slideOwls(Player& player) {
         places.push_back(each.pixel);
     }
     Board home{};
-    const auto homeCells = cellsOf(player, places);
+    const auto homeCells = player.cellsOnBoard(places);
     for (size_t k = 0; k < owls.size(); ++k) home[homeCells[k]] = owls[k];
 
     player.zoomTo("sliders2Zoom");
@@ -125,7 +107,7 @@ void slideOwls(Player& player) {
     }
     Board start{};
     std::map<int, int> sliderOf;
-    const auto startCells = cellsOf(player, places);
+    const auto startCells = player.cellsOnBoard(places);
     for (size_t k = 0; k < owls.size(); ++k) {
         start[startCells[k]] = owls[k];
         sliderOf[owls[k]] = static_cast<int>(k) + 1;
