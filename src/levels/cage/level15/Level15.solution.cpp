@@ -10,12 +10,6 @@ using hx::Vec2;
 using hx::play::Drawn;
 using hx::play::Player;
 
-/// What the three faces of the hint drum show, each read from the left.
-struct Hints {
-    std::vector<std::string> shapes, spelled;
-    std::vector<int> bottomRow;
-};
-
 bool isNumeral(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, ::isdigit);
 }
@@ -24,10 +18,14 @@ bool isLetter(const std::string& text) {
     return text.size() == 1 && std::isupper(static_cast<unsigned char>(text[0]));
 }
 
+bool isShape(const std::string& text) {
+    return !isNumeral(text) && !isLetter(text);
+}
+
 // The knob beside the drums turns the hint drum from face to face: one shows shapes, one letters, one a board with
-// numbered pieces in its bottom row.
-Hints readHints(Player& player) {
-    Hints hints;
+// numbered pieces in its bottom row. Turns it to the face whose every mark is of the kind wanted, and reads it from
+// the left.
+std::vector<std::string> readHint(Player& player, const std::function<bool(const std::string&)>& isOfKind) {
     player.zoomTo("numbersZoom");
     for (int stop = 0; stop < 3; ++stop) {
         player.turnTo("rotHint", stop / 3.0f);
@@ -35,17 +33,9 @@ Hints readHints(Player& player) {
         player.look(fmt::format("hint-{}", stop));
         std::vector<std::string> seen;
         for (const Drawn& each : player.drawnLeftToRight("hintRotator", "symbol")) seen.push_back(each.value);
-        if (seen.empty()) player.fail("the hint drum shows nothing");
-        if (std::ranges::all_of(seen, isNumeral)) {
-            for (const std::string& each : seen) hints.bottomRow.push_back(std::stoi(each));
-        } else if (std::ranges::all_of(seen, isLetter)) {
-            hints.spelled = seen;
-        } else {
-            hints.shapes = seen;
-        }
+        if (!seen.empty() && std::ranges::all_of(seen, isOfKind)) return seen;
     }
-    if (hints.shapes.empty() || hints.spelled.empty() || hints.bottomRow.empty()) player.fail("a face of the hint is missing");
-    return hints;
+    player.fail("no face of the hint drum shows what is wanted");
 }
 
 /// The parts of a family, from the left of the screen.
@@ -57,11 +47,11 @@ std::vector<std::string> leftToRight(Player& player, std::string_view family, in
 }
 
 // Each drum is rolled a face at a time until the shape that faces the player is the one of the hint.
-void openDoorE(Player& player, const Hints& hints) {
-    player.zoomTo("numbersZoom");
+void openDoorE(Player& player) {
+    const auto shapes = readHint(player, isShape);
     player.look("drums");
     const auto drums = leftToRight(player, "rotatorsLetters_", 4);
-    if (hints.shapes.size() != drums.size()) player.fail("the hint does not show a shape for each drum");
+    if (shapes.size() != drums.size()) player.fail("the hint does not show a shape for each drum");
     // Once the drums are right, the view goes to the door that they open, which opens a moment later.
     const auto opens = [&] {
         player.waitForCamera();
@@ -72,8 +62,8 @@ void openDoorE(Player& player, const Hints& hints) {
         for (int face = 0;; ++face) {
             auto shown = player.drawn(drums[k], "symbol");
             if (shown.empty()) player.fail("a drum shows no shape");
-            if (std::ranges::min(shown, {}, &Drawn::distance).value == hints.shapes[k]) break;
-            if (face == 6) player.fail(fmt::format("no face of {} shows {}", drums[k], hints.shapes[k]));
+            if (std::ranges::min(shown, {}, &Drawn::distance).value == shapes[k]) break;
+            if (face == 6) player.fail(fmt::format("no face of {} shows {}", drums[k], shapes[k]));
             const int stop = static_cast<int>(std::lround(player.see(drums[k]).pose * 6));
             player.roll(drums[k], static_cast<float>((stop + 1) % 6) / 6, {1, 0});
             if (k + 1 == drums.size() && opens()) break;
@@ -251,7 +241,9 @@ void moveCarriage(Player& player, const Crane& crane, Cell to) {
 }
 
 // The crane takes each piece that the hint shows in the bottom row to its place there, from the left.
-void moveLetterPieces(Player& player, const Hints& hints) {
+void moveLetterPieces(Player& player) {
+    std::vector<int> bottomRow;
+    for (const std::string& each : readHint(player, isNumeral)) bottomRow.push_back(std::stoi(each));
     player.zoomTo("labZoom");
     player.look("crane");
     std::map<int, std::string> pieceOf;
@@ -267,9 +259,9 @@ void moveLetterPieces(Player& player, const Hints& hints) {
     // The pieces fill the two top rows of four.
     Crane crane{.topLeft = {low.x, high.y}, .step = {(high.x - low.x) / 3, high.y - low.y}};
     learnJoystick(player, crane);
-    for (size_t column = 0; column < hints.bottomRow.size(); ++column) {
-        if (!pieceOf.contains(hints.bottomRow[column])) player.fail("the hint shows a piece that is not there");
-        const std::string piece = pieceOf[hints.bottomRow[column]];
+    for (size_t column = 0; column < bottomRow.size(); ++column) {
+        if (!pieceOf.contains(bottomRow[column])) player.fail("the hint shows a piece that is not there");
+        const std::string piece = pieceOf[bottomRow[column]];
         moveCarriage(player, crane, cellOf(player.see(piece).pixel, crane.topLeft, crane.step));
         player.tap("buttonTake");
         settle(player, piece);
@@ -282,15 +274,14 @@ void moveLetterPieces(Player& player, const Hints& hints) {
     player.take("letterL");
 }
 
-// The A is taken out of the first slot if the word does not begin with it, and the letters are set in the word's
-// order, from the left.
-void spellWord(Player& player, const Hints& hints) {
+// The A is taken out of the first slot, and the letters are set in the word's order, from the left.
+void spellWord(Player& player) {
+    const auto spelled = readHint(player, isLetter);
     player.zoomTo("endLettersZoom");
     player.look("word-board");
-    const auto first = player.drawn("letterAPlaced", "symbol");
-    if (!first.empty() && first.front().value != hints.spelled.front()) player.tap("letterEndPlace_1");
-    for (size_t slot = 0; slot < hints.spelled.size(); ++slot)
-        player.useItem("item" + hints.spelled[slot], fmt::format("letterEndPlace_{}", slot + 1));
+    if (player.see("letterAPlaced").shown) player.tap("letterEndPlace_1");
+    for (size_t slot = 0; slot < spelled.size(); ++slot)
+        player.useItem("item" + spelled[slot], fmt::format("letterEndPlace_{}", slot + 1));
     player.look("word");
     player.watch("letterPlacer");
     player.take("keyBoxPickup");
@@ -324,16 +315,12 @@ void takeGems(Player& player) {
 }  // namespace
 
 HX_SOLUTION(Level15) {
-    Hints hints;
-    player.puzzle(0, [&] {
-        hints = readHints(player);
-        openDoorE(player, hints);
-    });
+    player.puzzle(0, [&] { openDoorE(player); });
     player.puzzle(1, [&] { leadSnake(player); });
     player.puzzle(2, [&] { burnWood(player); });
     player.puzzle(3, [&] { solveLabyrinth(player); });
-    player.puzzle(4, [&] { moveLetterPieces(player, hints); });
-    player.puzzle(5, [&] { spellWord(player, hints); });
+    player.puzzle(4, [&] { moveLetterPieces(player); });
+    player.puzzle(5, [&] { spellWord(player); });
     player.puzzle(6, [&] { placeCasket(player); });
     player.puzzle(7, [&] {
         player.zoomTo("keyBoxZooom");
