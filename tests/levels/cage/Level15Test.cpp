@@ -34,12 +34,24 @@ TEST(FifteenthCageSnake, StepsOnlyThroughItsPassages) {
     struct Case {
         int cell, step, to;
     };
-    for (const auto [cell, step, to] : std::initializer_list<Case>{{14, -1, 13}, {15, -1, 14}, {11, -1, 10},
-                                                                     {13, 1, 14}, {7, 1, 8},    {8, -1, 7},
-                                                                     {5, -4, 1},  {16, -4, 12}, {2, 4, 6},
-                                                                     {12, 4, 16}, {7, -1, 0},   {6, 1, 0},
-                                                                     {1, -4, 0},  {1, -1, 0},   {16, 4, 0},
-                                                                     {4, 1, 0},   {5, -1, 0},   {7, 4, 0}}) {
+    for (const auto [cell, step, to] : std::initializer_list<Case>{{14, -1, 13},
+                                                                   {15, -1, 14},
+                                                                   {11, -1, 10},
+                                                                   {13, 1, 14},
+                                                                   {7, 1, 8},
+                                                                   {8, -1, 7},
+                                                                   {5, -4, 1},
+                                                                   {16, -4, 12},
+                                                                   {2, 4, 6},
+                                                                   {12, 4, 16},
+                                                                   {7, -1, 0},
+                                                                   {6, 1, 0},
+                                                                   {1, -4, 0},
+                                                                   {1, -1, 0},
+                                                                   {16, 4, 0},
+                                                                   {4, 1, 0},
+                                                                   {5, -1, 0},
+                                                                   {7, 4, 0}}) {
         EXPECT_EQ(Level15::snakeStep(cell, step), to) << "from " << cell << " by " << step;
     }
     // Buttons 4, 4, 4, 3, 3, 2, 1, 2, 2, 3, 3, 4, 4, 4 lead the snake from the first cell to the last.

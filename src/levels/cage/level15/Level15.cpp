@@ -12,9 +12,9 @@ namespace hx {
 namespace {
 
 // Speeds and distances of the room, in world units.
-constexpr float restsOn = 0.001f;      // a piece that lies this near a marker is on it
+constexpr float restsOn = 0.001f;  // a piece that lies this near a marker is on it
 constexpr float carriageReach = 0.002f;
-constexpr float armReach = 0.01f;      // the joystick counts as on an arm this near its end
+constexpr float armReach = 0.01f;  // the joystick counts as on an arm this near its end
 constexpr float snakeSpeed = 0.2f;
 constexpr float pieceSpeed = 0.2f;
 constexpr float letterSpeed = 0.2f;
@@ -161,7 +161,8 @@ bool Level15::processJoystickPuzzle() {
 
     if (isAtHotspot(boxLab, 1)) {
         bool home = true;
-        for (int c = 0; c < columns && home; ++c) home = liesOn(lettersDevice_List[deviceGoal[c] - 1], cellMarkers[rows - 1][c]);
+        for (int c = 0; c < columns && home; ++c)
+            home = liesOn(lettersDevice_List[deviceGoal[c] - 1], cellMarkers[rows - 1][c]);
         if (home) play(boxLab, {.target = 0});
     }
     if (hasEnded(boxLab) && isAtHotspot(boxLab, 0)) {
@@ -175,7 +176,8 @@ bool Level15::processJoystickPuzzle() {
 // A joystick held on an arm moves the carriage a cell each time that it arrives, up to the edge.
 void Level15::driveCarriage() {
     if (joystick1->focused) {
-        dragAlongPointNetwork(joystick1, joystickNetwork, joystick1->gameObject->right(), {.maxSpeed = 1, .snapSpeed = 0});
+        dragAlongPointNetwork(joystick1, joystickNetwork, joystick1->gameObject->right(),
+                              {.maxSpeed = 1, .snapSpeed = 0});
     } else {
         glideOnUpdate(joystick1, empJoystick_03, stickReturn);
     }

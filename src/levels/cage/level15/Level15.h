@@ -49,15 +49,13 @@ private:
     bool processKey() const;
     bool processGem3() const;
 
-    Puzzles::SwapPuzzle boards{{.swapElements = {swapperClick_2, swapperClick_1},
-                                .places = {empSwapper_1, empSwapper_2},
-                                .initialPositions = {1, 0},
-                                .solutions = {{0, 1}},
-                                .motion = {.lowerHeight = 0.015f,
-                                           .heigherHeight = 0.03f,
-                                           .swapSpeed = 0.1f,
-                                           .raiseDirection = {1, 0, 0}},
-                                .disableOnSolved = true}};
+    Puzzles::SwapPuzzle boards{
+        {.swapElements = {swapperClick_2, swapperClick_1},
+         .places = {empSwapper_1, empSwapper_2},
+         .initialPositions = {1, 0},
+         .solutions = {{0, 1}},
+         .motion = {.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.1f, .raiseDirection = {1, 0, 0}},
+         .disableOnSolved = true}};
     ElementList labyrinthPathStart{empLab_1, empLab_2, empLab_3};
     ElementList labyrinthPathEnd{empLab_3, empLab_4, empLab_5, empLab_6};
     PointMap joystickNetwork;

@@ -1,6 +1,6 @@
 #include <map>
-#include <utility>
 #include <set>
+#include <utility>
 
 #include "playtest/Solution.h"
 
@@ -230,7 +230,8 @@ void moveCarriage(Player& player, const Crane& crane, Cell to) {
     for (int steps = 0; crane.carriage(player) != to; ++steps) {
         if (steps > 12) player.fail("the carriage does not reach its cell");
         const Cell at = crane.carriage(player);
-        const Cell want{(to.first > at.first) - (to.first < at.first), (to.second > at.second) - (to.second < at.second)};
+        const Cell want{(to.first > at.first) - (to.first < at.first),
+                        (to.second > at.second) - (to.second < at.second)};
         for (const auto& [arm, way] : crane.ways) {
             if ((want.first && way.first == want.first) || (!want.first && want.second && way.second == want.second)) {
                 push(player, crane, arm);
