@@ -296,21 +296,29 @@ void placeCasket(Player& player) {
     player.castSpell("castFire2Zoom", hx::GestureType::Fire);
 }
 
+// The first gem lies free beside the door of the E; the second behind a flap that is pulled down; the third behind
+// a shutter that its knob draws up.
 void takeGems(Player& player) {
-    player.zoomTo("fZoom");
-    player.takeGem("gem1");
-
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.roll("gem2Door", 1, {0, -1});
-    player.watch("gem2Door");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.turnTo("gem3Rotator", 0.45f);
-    player.watch("gem3Rotator");
-    player.takeGem("gem3");
+    const std::array<std::pair<const char*, std::function<void()>>, 3> hidingPlaces{{
+        {"fZoom", [] {}},
+        {"gem2Zoom",
+         [&] {
+             player.roll("gem2Door", 1, {0, -1});
+             player.watch("gem2Door");
+         }},
+        {"gem3Zoom",
+         [&] {
+             player.turnTo("gem3Rotator", 0.45f);
+             player.watch("gem3Rotator");
+         }},
+    }};
+    for (size_t gem = 0; gem < hidingPlaces.size(); ++gem) {
+        const auto& [view, open] = hidingPlaces[gem];
+        player.zoomTo(view);
+        player.look(fmt::format("gem{}", gem + 1));
+        open();
+        player.takeGem(fmt::format("gem{}", gem + 1));
+    }
 }
 
 }  // namespace
