@@ -123,12 +123,14 @@ void setDrum(Player& player) {
     player.look("drum-seat");
     player.useItem("itemBoxSlider", "mirrorBox2Place");
     player.watch("cylinderPiecePlaced");
+    player.look("drum-sliders");
     player.slide("coinBoxSlider1", 1);
     player.slide("coinBoxSlider2", 1);
 }
 
 void openSecondBox(Player& player) {
     player.watch("mirrorBox2");
+    player.wait(0.5f);
     player.look("second-mirrors");
     Board{player, secondMirrors, secondSpheres}.aim();
     player.look("second-beam");
@@ -143,6 +145,7 @@ void openFirstBox(Player& player) {
     Board{player, firstMirrors, firstSpheres}.aim();
     player.look("first-beam");
     player.watch("mirrorBox1");
+    player.look("lever");
     player.slide("leverMirror1", 1);
     player.watch("doorMirror_1");
     player.take("box2");
@@ -179,6 +182,7 @@ void joinKey(Player& player) {
         "the holders to come out", [&] { return player.see("ksHolder1").pose >= 1; }, 5);
     player.waitUntilStill("ks1");
     player.wait(0.5f);
+    player.look("sliders");
     player.slide("ks1", 1);
     player.slide("ks2", 1);
     player.watch("doorKeyBox_1");
@@ -220,7 +224,6 @@ void takeGems(Player& player) {
 }  // namespace
 
 HX_SOLUTION(Level11) {
-    takeGems(player);
     player.puzzle(0, [&] { pressTiles(player); });
     player.puzzle(1, [&] { setDrum(player); });
     player.puzzle(2, [&] { openSecondBox(player); });
@@ -228,6 +231,7 @@ HX_SOLUTION(Level11) {
     player.puzzle(4, [&] { breakCrates(player); });
     player.puzzle(5, [&] { joinKey(player); });
     player.take("key");
+    takeGems(player);
     player.readNote();
     player.openCage();
 }
