@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -76,17 +77,20 @@ std::string_view localName(std::string_view path) {
     return last.substr(0, last.find('#'));
 }
 
-/// The puzzle root, the ancestor of every bound object whose paths start beneath it.
+/// The puzzle root, the ancestor of every bound object whose paths start beneath it: the one that most of them agree
+/// on, for an object that has left its place, as an item taken into the inventory does, tells another.
 const SceneObject* puzzleRoot() {
+    std::map<const SceneObject*, int> votes;
     for (const Element* element : LevelBase::elements) {
         if (!element || !element->gameObject) continue;
         const SceneObject* root = element->gameObject.get();
         for (const char letter : element->name) {
-            if (letter == '/') root = root->parent();
+            if (letter == '/' && root) root = root->parent();
         }
-        return root->parent();
+        if (root && root->parent()) ++votes[root->parent()];
     }
-    throw PlayFailure("the level has no objects");
+    if (votes.empty()) throw PlayFailure("the level has no objects");
+    return std::ranges::max_element(votes, {}, [](const auto& each) { return each.second; })->first;
 }
 
 }  // namespace
