@@ -18,13 +18,6 @@ bool isNumeral(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// The cell of each point on a board of three by three, row by row from the top left.
-std::vector<int> cellsOf(Player& player, const std::vector<Vec2>& pixels) {
-    auto cells = hx::play::cellsOfBoard(pixels);
-    if (!cells) player.fail("the board does not stand on three rows and columns");
-    return *cells;
-}
-
 /// The nine dots of a hint's card, row by row from the top left, a full one being a button pressed in; and the sign
 /// over them.
 struct Card {
@@ -37,7 +30,7 @@ Card readCard(Player& player, std::string_view card) {
     if (dots.size() != 9) player.fail("the card does not show nine dots");
     std::vector<Vec2> places;
     for (const Drawn& dot : dots) places.push_back(dot.pixel);
-    const auto cells = cellsOf(player, places);
+    const auto cells = player.cellsOnBoard(places);
     Card read{.pressed = std::vector<bool>(9, false)};
     for (size_t k = 0; k < dots.size(); ++k) read.pressed[cells[k]] = dots[k].value == "1";
     const auto signs = player.drawn(card, "symbol");
@@ -177,7 +170,7 @@ void enterPattern(Player& player, const std::vector<Card>& cards, std::string_vi
     if (card == cards.end()) player.fail("no hint bears the window's sign");
     std::vector<Vec2> places;
     for (const std::string_view button : Parts::buttons_List) places.push_back(player.see(button).pixel);
-    const auto cells = cellsOf(player, places);
+    const auto cells = player.cellsOnBoard(places);
     for (size_t k = 0; k < cells.size(); ++k) {
         if (card->pressed[cells[k]]) player.tap(Parts::buttons_List[k]);
     }
