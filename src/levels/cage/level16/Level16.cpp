@@ -9,7 +9,8 @@
 namespace hx {
 namespace {
 
-/// The axis that stands out of a part's face: every turning part of this cage lies flat on its face.
+/// The axis that stands out of a part's face, about which its clip turns clockwise: every turning part of this cage
+/// but the second gem's flap lies flat on its face.
 Vec3 outOf(const Element* part) {
     return -part->gameObject->up();
 }
@@ -315,8 +316,11 @@ bool Level16::processSecondPiece() {
         setUsable(ringList, true);
         for (Element* part : {ring1.get(), Circle2.get(), ring3.get(), boxPieceFrame.get()}) play(part);
     }
+    // The inner ring may still be rising when the outer one has risen: it stops there, and does not run on into its
+    // turn.
     if (isClip(ring1, 0) && isAtEnd(ring1, 0.001f)) {
         for (Element* ring : ringList) {
+            stop(ring);
             setAnimationClip(ring, 1, 0);
             ring->circular = true;
         }

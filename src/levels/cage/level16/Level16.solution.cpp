@@ -271,6 +271,8 @@ void takeFirstNeedle(Player& player) {
     player.useItem("itemBoxPiece_1", "placeBoxPieceMain");
     player.watch("boxPieceMain2");
     player.watch("boxPieceDoor1");
+    // The open doors shrink away.
+    player.wait(2);
     player.look("spiral");
     std::vector<hx::play::Part> path;
     for (size_t k = 1; k < Parts::empCircelize_List.size(); ++k) path.emplace_back(Parts::empCircelize_List[k]);
