@@ -53,7 +53,6 @@ private:
     GemLock gem2Lock{.control = gem2Slider, .gem = gem2, .door = gem2Door};
     GemLock gem3Lock{.control = gem3Rotator, .gem = gem3, .door = doorGem3};
     float lastFrameRotatorCurrent = 0;
-    bool noteDoorOpened = false;
 };
 
 }  // namespace hx

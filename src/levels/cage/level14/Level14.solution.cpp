@@ -114,13 +114,16 @@ void openDrawer(Player& player) {
     player.release();
     if (code.size() != 4 || signs.size() != 4) player.fail("the hatch does not show a sign for each wheel");
     player.look("wheels");
+    // The sign that faces the player is the nearest of those round the drum.
+    const auto facing = [&](const std::string& wheel) {
+        auto faces = player.drawn(wheel, "symbol");
+        std::ranges::sort(faces, {}, &Drawn::distance);
+        return faces.empty() ? std::string() : faces.front().value;
+    };
     for (int wheel = 1; wheel <= 4; ++wheel) {
         const std::string name = fmt::format("wheelsMain_{}", wheel);
-        player.roll(name, code[wheel - 1].number() / 6, {1, 0});
-        // The sign that faces the player is the nearest of those round the drum.
-        auto faces = player.drawn(name, "symbol");
-        std::ranges::sort(faces, {}, &Drawn::distance);
-        if (faces.empty() || faces.front().value != signs[wheel - 1].value)
+        if (facing(name) != signs[wheel - 1].value) player.roll(name, code[wheel - 1].number() / 6, {1, 0});
+        if (facing(name) != signs[wheel - 1].value)
             player.fail(fmt::format("wheel {} does not show the sign over it", wheel));
     }
     player.watch("ventBoxBot");
