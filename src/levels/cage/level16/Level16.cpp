@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
 namespace hx {
@@ -275,9 +276,7 @@ bool Level16::processFirstPiece() {
     for (Element* door : boxPieceDoorList) {
         if (!isAtEnd(door)) continue;
         SceneObject& object = *door->gameObject;
-        const Vec3 scale = object.localScale();
-        const float length = glm::length(scale);
-        object.setLocalScale(length <= deltaTime ? Vec3(0) : scale * ((length - deltaTime) / length));
+        object.setLocalScale(moveTowards(object.localScale(), Vec3(0), Time::deltaTime));
     }
     dragAlongPointList(slider, empCircelize_List, slider->gameObject->right());
     if (!slider->focused && getClosestElement(slider, empCircelize_List) == empCircelize_25 &&
