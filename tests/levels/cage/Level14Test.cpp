@@ -108,12 +108,12 @@ TEST_F(FourteenthCage, TheCrankSpinsTheFanEitherWayAndHoldsTheHatchUp) {
     player->zoomTo("ventZoom");
     player->grab("rotatorPlaced");
     float fan = Vent->current;
-    player->circle("rotatorPlaced", 2, 2);
+    player->circle("rotatorPlaced", 2.3f, 2.3f);
     const float hatchTurningOn = keyBoxDoor->current;
     EXPECT_GT(hatchTurningOn, 0.3f);
     const float forward = std::fmod(Vent->current - fan + 1, 1.0f);
     fan = Vent->current;
-    player->circle("rotatorPlaced", -2, 2);
+    player->circle("rotatorPlaced", -2.3f, 2.3f);
     const float back = std::fmod(Vent->current - fan + 1, 1.0f);
     EXPECT_GT(keyBoxDoor->current, hatchTurningOn);
     player->wait(0.5f);
