@@ -172,6 +172,16 @@ TEST_F(FifteenthCage, TheHintsStayOnTheFirstPuzzleNotDone) {
     EXPECT_EQ(Game::currentPuzzle, 0);
 }
 
+// The knob of the third gem, let go past its limit, turns on to its end, and the shutter over the gem goes with it.
+TEST_F(FifteenthCage, TheThirdGemsShutterOpensAllTheWayWithItsKnob) {
+    player->zoomTo("gem3Zoom");
+    player->turnTo("gem3Rotator", 0.45f);
+    player->wait(2);
+    EXPECT_TRUE(isAtEnd(gem3Rotator));
+    EXPECT_TRUE(isAtEnd(gem3Door));
+    EXPECT_TRUE(gem3->usable);
+}
+
 TEST_F(FifteenthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
     playTwiceOnOneSave({}, {});
 }

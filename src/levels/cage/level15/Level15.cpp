@@ -76,7 +76,7 @@ std::vector<Stage> Level15::table() {
         {.name = "casketFire", .run = [this] { return processKeyBoxFire(); }, .hint = 6},
         {.name = "key", .run = [this] { return processKey(); }, .hint = 7},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processWheel(gem2Door->gameObject->right()); }},
-        {.name = "gem3Lock", .run = [this] { return processGem3(); }},
+        {.name = "gem3Lock", .each = [this] { processGem3(); }},
     };
 }
 
@@ -316,10 +316,10 @@ bool Level15::processKey() const {
     return checkTakeItem(Key, itemKey);
 }
 
-// The third gem's shutter follows its knob, also while the knob plays on by itself.
-bool Level15::processGem3() const {
+// The third gem's shutter follows its knob, also while the knob plays on by itself once let go past its limit.
+void Level15::processGem3() const {
     rotateAbove(gem3Rotator, {.speed = -1});
-    return gem3Lock.process();
+    gem3Lock.process();
 }
 
 HX_LEVEL(Level15)

@@ -47,7 +47,7 @@ private:
     bool processKeyBoxPlace() const;
     bool processKeyBoxFire() const;
     bool processKey() const;
-    bool processGem3() const;
+    void processGem3() const;
 
     Puzzles::SwapPuzzle boards{
         {.swapElements = {swapperClick_2, swapperClick_1},

@@ -27,8 +27,10 @@ bool isShape(const std::string& text) {
 // the left.
 std::vector<std::string> readHint(Player& player, const std::function<bool(const std::string&)>& isOfKind) {
     player.zoomTo("numbersZoom");
-    for (int stop = 0; stop < 3; ++stop) {
-        player.turnTo("rotHint", stop / 3.0f);
+    const int first = static_cast<int>(std::lround(player.see("rotHint").pose * 3)) % 3;
+    for (int turn = 0; turn < 3; ++turn) {
+        const int stop = (first + turn) % 3;
+        if (turn > 0) player.turnTo("rotHint", stop / 3.0f);
         player.waitUntilStill("hintRotator");
         player.look(fmt::format("hint-{}", stop));
         std::vector<std::string> seen;
@@ -173,7 +175,7 @@ void solveLabyrinth(Player& player) {
         const Vec2 from = player.see("sliderLab").pixel;
         const float angle = glm::radians(90.0f * static_cast<float>(stop));
         player.grab("sliderLab");
-        player.fingerGlide(player.fingerPosition() + Vec2(std::sin(angle), std::cos(angle)) * 60.0f, 0.4f);
+        player.fingerGlide(player.fingerPosition() + Vec2(std::sin(angle), std::cos(angle)) * 120.0f, 0.5f);
         const bool follows = distance(player.see("sliderLab").pixel, from) > 15;
         player.release();
         player.waitUntilStill("sliderLab");
