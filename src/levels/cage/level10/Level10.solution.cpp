@@ -286,10 +286,15 @@ void setLetterRings(Player& player) {
     for (const char* item : {"itemBlue", "itemRed", "itemGreen"}) {
         player.useItem(item, "placeDiamond");
         player.watch("doorHider");
+        // The letter is dark until the spinner turns, and is read while it glows.
+        player.grab("rotatorElement");
         player.circle("rotatorElement", 1.5f, 1.5f);
         player.look("lit-letter");
         std::string letter;
-        for (const Drawn& each : player.drawn("boxOneInside", "letter")) letter = each.value;
+        for (const Drawn& each : player.drawn("boxOneInside", "letter")) {
+            if (player.see(each.on).pose > 0.5f) letter = each.value;
+        }
+        player.release();
         if (letter.empty()) player.fail("no letter lights up");
         const auto open =
             std::ranges::find_if(doors, [&](const std::string& door) { return player.see(door).pose > 0.9f; });
