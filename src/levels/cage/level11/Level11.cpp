@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/AudioTag.h"
 
 namespace hx {
 namespace {
@@ -79,6 +80,7 @@ void Level11::processRotatingTiles() {
             }
         }
         if (!pressed(button)) continue;
+        if (const AudioTag* tag = button->gameObject->get<AudioTag>()) tag->activate1.play(tag->mixerGroup);
         if (position >= 0 && position == currentRotatingTile + 1) {
             currentRotatingTile = position;
             if (position == last) {

@@ -63,6 +63,12 @@ bool isLit(Player& player, const std::string& sphere) {
     return after > before || after > 0.99f;
 }
 
+/// Turns a mirror to a stop, unless it stands there.
+void turnToStop(Player& player, const std::string& mirror, int stop) {
+    const float away = std::abs(player.see(mirror).pose - stop / 4.0f);
+    if (std::min(away, 1 - away) > 0.02f) player.turnTo(mirror, stop / 4.0f);
+}
+
 /// A board of mirrors, worked by trying: each mirror's sphere lights where the beam reaches it, and the target's once
 /// it has come all the way, which ends the trying.
 struct Board {
@@ -76,7 +82,7 @@ struct Board {
     std::vector<int> stopsLighting(size_t mirror) const {
         std::vector<int> stops;
         for (int stop = 0; stop < 4 && !arrived(); ++stop) {
-            player.turnTo(mirrors[mirror], stop / 4.0f);
+            turnToStop(player, mirrors[mirror], stop);
             if (isLit(player, spheres[mirror])) stops.push_back(stop);
         }
         return stops;
@@ -91,7 +97,7 @@ struct Board {
             const bool last = k + 1 == mirrors.size();
             bool found = false;
             for (const int stop : takes) {
-                player.turnTo(mirrors[k], stop / 4.0f);
+                turnToStop(player, mirrors[k], stop);
                 if (last || arrived()) {
                     found = isLit(player, spheres.back());
                 } else {
