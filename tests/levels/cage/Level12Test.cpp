@@ -5,6 +5,7 @@
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "levels/cage/level12/Level12.h"
+#include "playtest/Solution.h"
 
 namespace hx {
 namespace {
@@ -169,6 +170,16 @@ TEST_F(TwelfthCage, TheHiddenGemsWaitForTheirDoors) {
     player->watch("gem3Slider");
     EXPECT_TRUE(gem3->usable);
     EXPECT_TRUE(isAtEnd(gem3Door));
+}
+
+// The picture of the dials is drawn on an object of its own, which a solution still finds once the paper, the first
+// item of the binding, has gone into the inventory.
+TEST_F(TwelfthCage, ThePictureAmongTheBarsIsSeenWithThePaperInHand) {
+    playUpTo(1);
+    ASSERT_TRUE(hasItem(itemPaper));
+    player->zoomTo("hint1Zoom");
+    play::Player solver(*player);
+    EXPECT_EQ(solver.drawn("dialBoard", "stop").size(), 4u);
 }
 
 TEST_F(TwelfthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {

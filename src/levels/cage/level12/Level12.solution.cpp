@@ -69,10 +69,10 @@ void swingTo(Player& player, const std::string& door, float goal) {
     Vec2 finger = player.fingerPosition();
     float last = player.see(door).pose;
     const float way = goal > last ? 1.0f : -1.0f;
-    float step = 4;
+    float step = 10;
     for (int moves = 0; moves < 300 && (goal - last) * way > 0; ++moves) {
         finger.x += step;
-        player.fingerGlide(finger, 0.05f);
+        player.fingerGlide(finger, 0.034f);
         const float now = player.see(door).pose;
         if ((now - last) * way < 0) step = -step;
         last = now;
