@@ -124,6 +124,26 @@ TEST_F(EleventhCage, TheKeyBoxJoinsTheHalvesOnlyAllTheWay) {
     EXPECT_EQ(Game::currentPuzzle, 6);
 }
 
+// A gem's door let go short of a quarter stays where it is, and its gem cannot be had; past a quarter it swings open by
+// itself and turns no more.
+TEST_F(EleventhCage, AGemDoorOpensOnlyPastAQuarter) {
+    player->zoomTo("gem3Zoom");
+    player->grab("gem3Door");
+    player->fingerGlide(player->fingerPosition() + Vec2(40, 0), 0.3f);
+    player->release();
+    player->wait(1);
+    EXPECT_GT(gem3Door->current, 0.05f);
+    EXPECT_LT(gem3Door->current, 0.25f);
+    EXPECT_FALSE(gem3->usable);
+    player->grab("gem3Door");
+    player->fingerGlide(player->fingerPosition() + Vec2(160, 0), 0.5f);
+    player->release();
+    player->waitUntil(
+        "the door to swing open", [this] { return isAtEnd(gem3Door); }, 5);
+    EXPECT_FALSE(gem3Door->usable);
+    EXPECT_TRUE(gem3->usable);
+}
+
 TEST_F(EleventhCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
     playTwiceOnOneSave({}, {});
 }
