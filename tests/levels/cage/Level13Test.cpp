@@ -208,9 +208,11 @@ TEST_F(ThirteenthCage, AWheelCodeCaughtUnderTheFingerLeavesNoGripForTheNextDrag)
     EXPECT_TRUE(rotatorsClick_4->focused);
     player->fingerMove(player->fingerPosition() + Vec2(0, -30));
     player->release();
+    EXPECT_NE(rotateFacingPointerPosLastFrame, Vec3(0)) << "the wheel, no longer turned, kept the finger's last place";
 
     player->zoomTo("gem2Zoom");
     player->fingerDown(sight::pixelOf(getPosition(gem2Door)));
+    EXPECT_EQ(rotateFacingPointerPosLastFrame, Vec3(0)) << "a new press forgets it";
     player->fingerGlide(player->fingerPosition() + Vec2(0, 4), 0.1f);
     EXPECT_LT(gem2Door->current, 0.1f) << "the flap moves with the finger, not by the wheel's last grip";
     player->release();
