@@ -22,9 +22,6 @@ void DialCode::turn() const {
                                         {.radius = setup.radius, .speed = setup.speed});
                 break;
             case Turn::Linear: LevelBase::dragLinear(dial, {.vibrateLength = setup.vibrateLength}); break;
-            case Turn::Either:
-                LevelBase::rotate(dial, -dial->gameObject->up(), {.radius = setup.radius, .speed = setup.speed});
-                break;
         }
     }
 }

@@ -13,9 +13,6 @@ public:
         Above,   ///< A dial that faces the player, circled by the finger.
         Facing,  ///< A wheel about its own forward axis, rolled by the finger.
         Linear,  ///< A lever pulled along its clip.
-        /// A dial that lies flat on its face, about its up axis reversed, which stands out of the face: circled or
-        /// rolled, as the view suits (`LevelBase::rotate`).
-        Either,
     };
 
     struct Setup {
@@ -25,7 +22,7 @@ public:
         int stops = 6;  ///< Evenly spaced; round the circle when circular.
         bool circular = true;
         Turn turn = Turn::Facing;
-        float radius = 0.05f;      ///< Of a wheel, or of a dial turned `Either` way.
+        float radius = 0.05f;      ///< Of a wheel.
         float speed = 1;           ///< Turns of the dial for each of the finger. A dial from above usually has -1.
         float vibrateLength = -1;  ///< Of a lever's ticks.
         /// Each dial must rest on its stop, neither held nor moving; else its nearest stop counts as soon as it is let

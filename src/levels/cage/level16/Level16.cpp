@@ -10,14 +10,10 @@
 namespace hx {
 namespace {
 
-/// The axis that stands out of a part's face, about which its clip turns clockwise: every turning part of this cage
-/// but the second gem's flap lies flat on its face.
-Vec3 outOf(const Element* part) {
-    return -part->gameObject->up();
-}
-
+// Every turning part of this cage but the second gem's flap lies flat on its face and turns clockwise as its stop
+// rises: the finger circles it, in whatever view the last touch ended.
 void turnFlat(Element* part) {
-    LevelBase::rotate(part, outOf(part), {.radius = 0.1f});
+    LevelBase::rotateAbove(part, {.speed = -1});
 }
 
 void flyTo(Element* camera) {

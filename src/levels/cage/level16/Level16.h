@@ -55,8 +55,8 @@ private:
                         .code = {sideCorrect.begin(), sideCorrect.end()},
                         .areas = combination_RotClick_List,
                         .stops = 6,
-                        .turn = DialCode::Turn::Either,
-                        .radius = 0.1f,
+                        .turn = DialCode::Turn::Above,
+                        .speed = -1,
                         .resting = false}};
     NetworkSliders discSliders{rotatingClockSliderList,
                                {.normal = NetworkSliderOptions::Normal::Up,

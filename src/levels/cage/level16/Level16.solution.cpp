@@ -19,6 +19,7 @@ using Parts = hx::LevelBase16Parts;
 
 constexpr int discs = 3;
 constexpr int discStops = 12;
+constexpr int probeStop = 3;
 constexpr std::array<const char*, discs> discNames{"rotator_1", "rotator_2", "rotator_3"};
 constexpr std::array<const char*, discs> pointNames{"rotator_empty_1", "rotator_empty_2", "rotator_empty_3"};
 constexpr std::array<const char*, discs> endNames{"rotator_end_empty_1", "rotator_end_empty_2", "rotator_end_empty_3"};
@@ -34,12 +35,16 @@ int numberOn(Player& player, const std::string& part) {
 // The dials as the plaque over them pictures them, left to right.
 void callUpButton(Player& player) {
     player.zoomTo("sidePuzzleZoom");
+    player.waitForCamera();
     player.look("side-dials");
     const auto turns = player.drawnLeftToRight("solutionSidePuzzle", "turn");
     std::vector<std::string> dials{"combinationRot_1", "combinationRot_2", "combinationRot_3"};
     std::ranges::sort(dials, {}, [&](const std::string& dial) { return player.see(dial).pixel.x; });
     if (turns.size() != dials.size()) player.fail("the plaque does not picture the three dials");
-    for (size_t k = 0; k < dials.size(); ++k) player.turnTo(dials[k], turns[k].number());
+    // A dial that already points as pictured is left alone.
+    for (size_t k = dials.size(); k-- > 0;) {
+        if (std::abs(player.see(dials[k]).pose - turns[k].number()) > 0.02f) player.turnTo(dials[k], turns[k].number());
+    }
     player.watch("butRotators");
     player.look("rotators-button");
     player.tap("butRotators");
@@ -58,18 +63,18 @@ struct DiscBoard {
     std::map<std::pair<int, int>, std::pair<int, int>> facing;
 };
 
+/// Where the discs' points stand as they begin; a quarter turn of the first disc, which it keeps, shows which way
+/// they go round as their stops rise.
 DiscBoard readDiscs(Player& player) {
     std::array<Vec2, discs> centre{}, point{};
     for (int k = 0; k < discs; ++k) {
         centre[k] = player.see(discNames[k]).pixel;
         point[k] = player.see(pointNames[k]).pixel;
     }
-    // One stop of the first disc shows which way its point goes round as its stop rises.
-    player.turnTo(discNames[0], 1.0f / discStops);
+    player.turnTo(discNames[0], static_cast<float>(probeStop) / discStops);
     const Vec2 moved = player.see(pointNames[0]).pixel - centre[0];
     const Vec2 was = point[0] - centre[0];
     const float way = was.x * moved.y - was.y * moved.x > 0 ? 1.0f : -1.0f;
-    player.turnTo(discNames[0], 0);
     const auto at = [&](int disc, int stop) {
         return centre[disc] + turned(point[disc] - centre[disc], way * 360.0f * stop / discStops);
     };
@@ -175,6 +180,7 @@ void leadSlidersHome(Player& player) {
     player.look("discs");
     const DiscBoard board = readDiscs(player);
     Setting start;
+    start.stops[0] = probeStop;
     std::array<int, discs> goal{};
     std::map<int, int> endOfNumber;
     for (int k = 0; k < discs; ++k) endOfNumber[numberOn(player, endNames[k])] = k + discs;
@@ -307,7 +313,8 @@ void takeThirdNeedle(Player& player) {
     if (outer.empty() || inner.empty()) player.fail("the rings' twins are not to be seen");
     // The outer ring snaps to its stops only once it has been let go the first time.
     player.turnTo("ring1", outer.front().number());
-    player.turnTo("ring1", outer.front().number());
+    if (std::abs(player.see("ring1").pose - outer.front().number()) > 0.02f)
+        player.turnTo("ring1", outer.front().number());
     player.turnTo("ring3", inner.front().number());
     player.watch("boxLastPuzzleNeedle");
     player.take("needlePickup3");
