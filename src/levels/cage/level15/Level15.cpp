@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "engine/core/Time.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/cage/puzzles/Motion.h"
