@@ -99,7 +99,7 @@ std::vector<Stage> Level9::table() {
         {.name = "gem2Lock",
          .run = [this] { return gem2Lock.processWheel(-doorGem2->gameObject->forward(), {.radius = 0.08f}); }},
         {.name = "gem2"},
-        {.name = "gem3Lock", .run = [this] { return processGem3Doors(); }},
+        {.name = "gem3Lock", .each = [this] { processGem3Doors(); }},
         {.name = "gem3"},
     };
 }
@@ -257,15 +257,13 @@ void Level9::processLever() {
     }
 }
 
-// Either half of the double door may go first; the gem is free once one has swung open and the other stands ajar.
-bool Level9::processGem3Doors() const {
+// Either half of the double door may go first; the gem is free once one has swung open and the other stands ajar. The
+// other half can still be turned afterwards.
+void Level9::processGem3Doors() const {
     rotateFacing(gem3Door_1, -gem3Door_2->gameObject->forward(), {.radius = 0.04f});
     rotateFacing(gem3Door_2, gem3Door_2->gameObject->forward(), {.radius = 0.04f});
-    bool freed = false;
-    if (animateToEnd(gem3Door_1, 0.25f) && gem3Door_2->current > 0.1f) freed = true;
-    if (animateToEnd(gem3Door_2, 0.25f) && gem3Door_1->current > 0.1f) freed = true;
-    if (freed) gem3->usable = true;
-    return gem3->usable;
+    if (animateToEnd(gem3Door_1, 0.25f) && gem3Door_2->current > 0.1f) gem3->usable = true;
+    if (animateToEnd(gem3Door_2, 0.25f) && gem3Door_1->current > 0.1f) gem3->usable = true;
 }
 
 HX_LEVEL(Level9)

@@ -55,7 +55,7 @@ private:
     void processCubePickup4();
     void processKeyDoor();
     void processLever();
-    bool processGem3Doors() const;
+    void processGem3Doors() const;
 
     GemLock gem2Lock{.control = doorGem2, .gem = gem2, .limit = 0.4f};
 };

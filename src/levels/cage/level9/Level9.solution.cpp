@@ -1,5 +1,3 @@
-#include <set>
-
 #include "LevelBase9Parts.h"
 #include "playtest/Solution.h"
 
