@@ -48,7 +48,8 @@ constexpr float agreement = 0.001f;
 /// For the election, the level to load, and the way back to the menu.
 constexpr float sessionTimeout = 30;
 /// A leader chooses its box within this many seconds of the election; a dialog that tells of a partner choosing for
-/// longer tells of one that is not choosing.
+/// longer, after a partner came back, tells of one that is not choosing. (With datagrams lost, the box chosen may take
+/// longer to arrive, so the plain runs are not held to it.)
 constexpr float longestChoice = 3;
 
 /// What one game is to do.
@@ -403,7 +404,7 @@ std::string verdict(const std::array<Outcome, 2>& games, bool killed) {
         if (!game.finished) return fault("did not record the level finished");
         if (!game.backInMenu) return fault("is not back in the menu");
         if (!game.sessionEnded) return fault("did not end the session");
-        if (game.choosingFrames > roundToInt(longestChoice * Time::stepsPerSecond))
+        if (killed && game.choosingFrames > roundToInt(longestChoice * Time::stepsPerSecond))
             return fault(fmt::format("was told for {:.1f} s that its partner chose a box",
                                      static_cast<float>(game.choosingFrames) / Time::stepsPerSecond));
     }
