@@ -59,6 +59,31 @@ TEST_F(EleventhCage, TheSecondBoardLightsOnlyOnceItHasTurned) {
     EXPECT_EQ(mirrowSpehreTwo_2->current, 0);
 }
 
+// The first box turns round half a second after its mirrors stand right, also when one is turned out of place in
+// the meantime; its lever then stays live, and the doors follow it back, while the crate, once free, stays free.
+TEST_F(EleventhCage, TheFirstBoxsLeverStaysLiveAndTheDoorsFollowIt) {
+    player->zoomTo("mirrorBox1Zoom");
+    const std::array<std::pair<Element*, float>, 4> right{
+        {{mirrorControl_1, 0}, {mirrorControl_2, 0.5f}, {mirrorControl_4, 0.25f}, {mirrorControl_3, 0.75f}}};
+    for (const auto& [mirror, stop] : right) mirror->current = stop;
+    player->waitUntil(
+        "the box to wait to turn", [this] { return mirrorBox1->animating; }, 2);
+    mirrorControl_2->current = 0;
+    player->waitUntil(
+        "the box to turn", [this] { return isAtEnd(mirrorBox1); }, 5);
+    EXPECT_LE(mirrowSpehreOne_5->current, 0.5f) << "the beam no longer reaches the target";
+
+    player->slide("leverMirror1", 0.7f);
+    player->watch("leverMirror1");
+    EXPECT_TRUE(isAtEnd(doorMirror_2));
+    EXPECT_TRUE(box2->usable);
+    player->slide("leverMirror1", 0.3f);
+    player->wait(1);
+    EXPECT_NEAR(leverMirror1->current, 0.3f, 0.05f);
+    EXPECT_EQ(doorMirror_1->current, leverMirror1->current);
+    EXPECT_TRUE(box2->usable);
+}
+
 // The spring struck with nothing on the anvil breaks nothing; the first crate broken leaves the top half whichever it
 // is, and nothing more is set on the anvil while a crate or a half lies there.
 TEST_F(EleventhCage, TheFirstCrateBrokenLeavesTheTopHalf) {
