@@ -72,7 +72,10 @@ std::vector<Stage> Level16::table() {
         {.name = "keyDoors", .after = {"clockBox"}, .run = [this] { return processKeyDoors(); }},
         // The dials stay live once they have called up the button.
         {.name = "sideDials", .each = [this] { sideDials.turn(); }},
-        {.name = "sidePuzzle", .run = [this] { return processSidePuzzle(); }, .usable = {butRotators}, .camera = camP3},
+        {.name = "sidePuzzle",
+         .run = [this] { return processRotationSidePuzzle(); },
+         .usable = {butRotators},
+         .camera = camP3},
         {.name = "rotatorsButton",
          .after = {"sidePuzzle"},
          .run = [this] { return processRotatorsButton(); },
@@ -87,13 +90,13 @@ std::vector<Stage> Level16::table() {
          .hint = 1},
         {.name = "rotatorsBox", .after = {"discs"}, .run = [this] { return processRotatorsBox(); }, .hint = 2},
         {.name = "firstPieceHolder", .after = {"discs"}, .run = [this] { return processFirstPiece(); }, .hint = 4},
-        {.name = "secondPieceBox", .run = [this] { return processSecondPiece(); }, .hint = 6},
+        {.name = "secondPieceBox", .run = [this] { return processCircleDoors(); }, .hint = 6},
     };
 }
 
-Element* Level16::needleAt(int stop, std::span<Element* const> needles) {
+Element* Level16::getNeedleAtHotspot(int hotspot, std::span<Element* const> needles) {
     const auto found = std::ranges::find_if(
-        needles, [&](Element* needle) { return needle->visible && LevelBase::getHotspot(needle) == stop; });
+        needles, [&](Element* needle) { return needle->visible && LevelBase::getHotspot(needle) == hotspot; });
     return found == needles.end() ? nullptr : *found;
 }
 
@@ -101,7 +104,7 @@ Element* Level16::needleAt(int stop, std::span<Element* const> needles) {
 bool Level16::showsPattern(std::span<const int> pattern) {
     std::vector<Element*> free(needle_List.begin(), needle_List.end());
     for (const int stop : pattern) {
-        Element* needle = needleAt(stop, free);
+        Element* needle = getNeedleAtHotspot(stop, free);
         if (!needle) return false;
         std::erase(free, needle);
     }
@@ -191,7 +194,7 @@ bool Level16::processKeyDoors() {
     return takeBehind(keyDoor1, key, itemKey);
 }
 
-bool Level16::processSidePuzzle() {
+bool Level16::processRotationSidePuzzle() {
     if (!sideDials.atCode() || !isAtStart(smallCircleDoor_2) || smallCircleDoor_2->animating) return false;
     for (Element* part : {smallCircleDoor_1.get(), smallCircleDoor_2.get(), butRotators.get()})
         play(part, {.delay = 0.5f});
@@ -287,7 +290,7 @@ bool Level16::processFirstPiece() {
 
 // The second box piece, set in its socket, shows a round door; its knob turned a quarter opens it on two rings sealed
 // with wax, which the Fire spell melts. The rings set to their twins' marks open the third needle's drawer.
-bool Level16::processSecondPiece() {
+bool Level16::processCircleDoors() {
     if (checkItemPlaced(itemBoxPiece_2, boxPiece2Place)) {
         setVisible(boxPiece_2_Placed, true);
         play(boxPiece_2_Placed);

@@ -21,8 +21,8 @@ public:
 
     Level16();
 
-    /// The first inserted needle, in the list's order, whose nearest stop is `stop`; null when there is none.
-    static Element* needleAt(int stop, std::span<Element* const> needles);
+    /// The first inserted needle, in the list's order, whose nearest stop is `hotspot`; null when there is none.
+    static Element* getNeedleAtHotspot(int hotspot, std::span<Element* const> needles);
     /// Whether inserted needles, one for each, stand at all the stops of the pattern.
     static bool showsPattern(std::span<const int> pattern);
     /// The tracks between the discs' points and their ends, for the discs' nearest stops.
@@ -40,12 +40,12 @@ private:
     bool processClockDoor(Element* door, std::span<const int> pattern, Element* piece, Element* item);
     bool processClockBox();
     bool processKeyDoors();
-    bool processSidePuzzle();
+    bool processRotationSidePuzzle();
     bool processRotatorsButton();
     bool processDiscs();
     bool processRotatorsBox();
     bool processFirstPiece();
-    bool processSecondPiece();
+    bool processCircleDoors();
 
     /// The clock's button was tapped in this event, whichever way it moved.
     bool buttonTapped = false;
