@@ -60,8 +60,11 @@ protected:
     static std::vector<Stage> cageRows() {
         std::vector<Stage> rows;
         for (int gem = 1; gem <= 3; ++gem) {
-            rows.push_back(
-                {.name = gemRows[gem - 1], .each = [gem] { cage.takeGem(gem, Level::options.gemLaunch[gem - 1]); }});
+            rows.push_back({.name = gemRows[gem - 1], .each = [gem] {
+                                constexpr const CageOptions& o = Level::options;
+                                cage.takeGem(gem, o.gemLaunch[gem - 1], o.gemLaunchRight[gem - 1],
+                                             o.gemLaunchUp[gem - 1]);
+                            }});
         }
         rows.push_back({.name = "secretNote", .each = [] { cage.processSecretNote(); }});
         return rows;

@@ -66,8 +66,9 @@ void CageShell::stageFinale() const {
     if (open && finale.particles) finale.particles->play();
 }
 
-void CageShell::takeGem(int number, float launchSpeed) const {
-    takeGem(number, gems.at(number - 1)->gameObject->forward() * launchSpeed);
+void CageShell::takeGem(int number, float launchSpeed, float rightSpeed, float upSpeed) const {
+    const SceneObject& gem = *gems.at(number - 1)->gameObject;
+    takeGem(number, gem.forward() * launchSpeed + gem.right() * rightSpeed + axis::up * upSpeed);
 }
 
 void CageShell::takeGem(int number, Vec3 launchVelocity) const {

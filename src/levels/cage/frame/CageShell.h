@@ -14,6 +14,9 @@ struct CageOptions {
     std::array<bool, 3> lockedGems{false, true, true};
     /// How fast each gem sets off along its forward axis.
     std::array<float, 3> gemLaunch{1, 1, 1};
+    /// And how fast along its right axis, and straight up in the world.
+    std::array<float, 3> gemLaunchRight{0, 0, 0};
+    std::array<float, 3> gemLaunchUp{0, 0, 0};
     /// The note cannot be taken before its door is half open. Without this only the door's collider shields it.
     bool locksNote = true;
     /// The note is gone once it has been read, and not only once it has been collected.
@@ -41,8 +44,9 @@ public:
     /// Once the scene stands as the set-up left it, copies the cage for the hints of the chain's `puzzles` ranks.
     void offerHints(int puzzles);
 
-    /// Sends gem 1, 2 or 3 to its socket when it is tapped. It sets off along its forward axis.
-    void takeGem(int number, float launchSpeed = 1) const;
+    /// Sends gem 1, 2 or 3 to its socket when it is tapped. It sets off along its forward axis, and where the options
+    /// say so along its right axis and upwards.
+    void takeGem(int number, float launchSpeed = 1, float rightSpeed = 0, float upSpeed = 0) const;
     void takeGem(int number, Vec3 launchVelocity) const;
     /// Opens the note's doors when all gems are home, and shows the note when it is tapped.
     void processSecretNote();

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
+#include "levels/cage/frame/SpellToggle.h"
 
 namespace hx {
 
-/// A lever, wheel or door that frees a gem. Let go beyond its limit, it finishes its travel by itself and stays there.
+/// What frees a gem: a lever, wheel or door that finishes its travel by itself once it is let go beyond its limit; a
+/// button that opens a door; a box turned half round; or ice that Fire melts.
 struct GemLock {
     Ref<Element> control;
     Ref<Element> gem;
-    Ref<Element> door = {};  ///< Follows the control, when that is not the door itself.
+    Ref<Element> door = {};  ///< Follows the control, when that is not the door itself; a button opens it.
     float limit = 0.5f;
+    /// For ice: where the wand is let go, the spell's hint, and the fire that melts it.
+    Ref<Element> wand = {};
+    Ref<Element> spellArea = {};
+    Ref<Element> hint = {};
+    Ref<Element> effect = {};
 
     /// For a control that the level has dragged in its own way. True in the event that frees the gem.
     bool process() const {
@@ -28,6 +36,52 @@ struct GemLock {
     bool processWheel(Vec3 axis, const RotateFacingOptions& options = {.radius = 0.05f}) const {
         LevelBase::rotateFacing(control, axis, options);
         return process();
+    }
+
+    /// For a knob circled from above.
+    bool processAbove(const RotateAboveOptions& options = {.speed = -1}) const {
+        LevelBase::rotateAbove(control, options);
+        return process();
+    }
+
+    /// For a door swung about its hinge, an axis in the world, at the speed of the options.
+    bool processHinge(Vec3 axis, const RotateOptions& options) const {
+        LevelBase::rotate(control, axis, options);
+        return process();
+    }
+
+    /// A tap presses the button to its end; once it has arrived the door opens and the gem is free.
+    bool processButton() const {
+        if (LevelBase::pressed(control) && LevelBase::isAtStart(control)) LevelBase::play(control);
+        if (!LevelBase::hasEnded(control) || !LevelBase::isAtEnd(control) || gem->usable) return false;
+        if (door) LevelBase::play(door);
+        gem->usable = true;
+        return true;
+    }
+
+    /// A box with two stops, turned about its own forward axis: resting on the second, it stays there and the gem is
+    /// free. Its stops come from the scene.
+    bool processHalfTurn(const RotateFacingOptions& options = {.radius = 0.05f}) const {
+        LevelBase::rotateFacing(control, control->gameObject->forward(), options);
+        if (gem->usable || !control->usable || !LevelBase::isAtHotspot(control, 1)) return false;
+        control->usable = false;
+        gem->usable = true;
+        return true;
+    }
+
+    /// The control is ice, solid at its start: Fire cast at the spell area melts it, once, and frees the gem.
+    bool processIce() const {
+        if (!LevelBase::isAtStart(control)) return false;
+        const SpellToggle ice({.wand = wand,
+                               .target = spellArea,
+                               .part = control,
+                               .back = GestureType::None,
+                               .effect = effect,
+                               .hint = hint,
+                               .once = true});
+        if (ice.process() != SpellToggle::Cast::Forward) return false;
+        gem->usable = true;
+        return true;
     }
 };
 

@@ -21,8 +21,12 @@ constexpr int wandSlot = 0;
 
 }  // namespace
 
-NewSpellNotice::NewSpellNotice(Element* camera, GestureType spell, Element* target)
-    : camera(camera), spell(spell), target(target), ghost(Game::instance->canvas->require<ui::Group>("WandGhost")) {}
+NewSpellNotice::NewSpellNotice(Element* camera, GestureType spell, Element* target, Element* opened)
+    : camera(camera),
+      spell(spell),
+      target(target),
+      opened(opened),
+      ghost(Game::instance->canvas->require<ui::Group>("WandGhost")) {}
 
 void NewSpellNotice::process() {
     if (LevelBase::currentEventType == InteractionEvent::Update) moveGhost();
@@ -31,7 +35,7 @@ void NewSpellNotice::process() {
 
 // The save does not record finished cages, so the notice comes in every play.
 void NewSpellNotice::announce() {
-    if (!Game::isZoomCamera(camera)) return;
+    if (!Game::isZoomCamera(camera) || (opened && !LevelBase::isAtEnd(opened))) return;
     Game& game = *Game::instance;
     if (!LevelBase::closeEnough(game.sceneCamera->object().position(), LevelBase::getPosition(camera))) return;
     game.newSpellShown.at(std::ranges::find(notices, spell) - notices.begin()) = true;

@@ -1,0 +1,41 @@
+#include "levels/cage/frame/SpellToggle.h"
+
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "levels/cage/frame/CageSteps.h"
+
+namespace hx {
+
+bool SpellToggle::atStart() const {
+    return LevelBase::isAtStart(setup.part) && !setup.part->animating;
+}
+
+bool SpellToggle::atEnd() const {
+    return LevelBase::isAtEnd(setup.part) && !setup.part->animating;
+}
+
+SpellToggle::Cast SpellToggle::process() const {
+    if (setup.returns && LevelBase::hasEnded(setup.part) && LevelBase::isAtEnd(setup.part)) {
+        LevelBase::play(setup.part, {.speed = setup.speed, .target = 0});
+    }
+    if (!setup.target->usable) return Cast::None;
+    const bool forward = atStart();
+    if (!forward && !(atEnd() && setup.back != GestureType::None)) return Cast::None;
+    if (!castSpell(setup.wand, setup.target, forward ? setup.forward : setup.back)) return Cast::None;
+    send(forward);
+    return forward ? Cast::Forward : Cast::Back;
+}
+
+void SpellToggle::send(bool forward) const {
+    LevelBase::play(setup.part, {.speed = setup.speed, .target = forward ? -1 : 0});
+    if (setup.effect) {
+        LevelBase::setVisible(setup.effect, forward);
+        if (forward) {
+            if (auto* particles = setup.effect->gameObject->getInChildren<ParticleSystem>()) particles->play();
+        }
+    }
+    if (setup.hint && setup.hint->visible) LevelBase::setVisible(setup.hint, false);
+    if (setup.once) setup.target->usable = false;
+}
+
+}  // namespace hx
