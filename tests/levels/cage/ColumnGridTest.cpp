@@ -24,7 +24,8 @@ struct NumberedGrid {
             for (size_t other = 0; other < feet.size(); ++other)
                 if (other != moving) others.push_back({feet[other], lengths[other]});
             const std::vector<int>& next = links.at(feet[moving]);
-            const std::vector<int> taken = grid.blocked(lengths[moving], next, others);
+            std::vector<int> taken;
+            grid.blocked(lengths[moving], next, others, taken);
             for (const int point : next) {
                 if (std::ranges::find(taken, point) != taken.end()) continue;
                 std::vector<int> moved = feet;
@@ -86,7 +87,8 @@ const std::vector<int> secondStart{7, 5}, secondGoal{6, 10};
 std::set<int> blockedOf(const NumberedGrid& grid, int moving, const std::vector<int>& feet) {
     const int other = 1 - moving;
     const ColumnGrid<int>::Block others[]{{feet[other], grid.lengths[other]}};
-    const std::vector<int> taken = grid.grid.blocked(grid.lengths[moving], grid.links.at(feet[moving]), others);
+    std::vector<int> taken;
+    grid.grid.blocked(grid.lengths[moving], grid.links.at(feet[moving]), others, taken);
     return {taken.begin(), taken.end()};
 }
 

@@ -19,49 +19,56 @@ struct ColumnGrid {
     std::vector<std::vector<Point>> columns;
 
     /// The cells above each place of the point, as far as `amount`, nearest first, gaps left out.
-    std::vector<Point> up(Point point, int amount) const { return along(point, amount, 1); }
+    std::vector<Point> up(Point point, int amount) const { return listed(point, amount, 1); }
     /// The same, downwards.
-    std::vector<Point> down(Point point, int amount) const { return along(point, amount, -1); }
+    std::vector<Point> down(Point point, int amount) const { return listed(point, amount, -1); }
 
     /// A block of that length can stand with its foot on the point.
-    bool fits(Point point, int length) const { return std::ssize(up(point, length - 1)) == length - 1; }
+    bool fits(Point point, int length) const {
+        int above = 0;
+        visit(point, length - 1, 1, [&](Point) { ++above; });
+        return above == length - 1;
+    }
 
     struct Block {
         Point foot;
         int length;
     };
 
-    /// Where a block of `length` must not head from its foot, whose `neighbours` are given: those on which it would
-    /// stick out of the grid, and for each of the `others`, its foot, its cells above, and as many cells below as
-    /// the moving block is longer than one, so that none of the moving block's cells lands on it.
-    template <class Neighbours>
-    std::vector<Point> blocked(int length, const Neighbours& neighbours, std::span<const Block> others) const {
-        std::vector<Point> taken;
+    /// Adds to `taken` where a block of `length` must not head from its foot, whose `neighbours` are given: those on
+    /// which it would stick out of the grid, and for each of the `others`, its foot, its cells above, and as many cells
+    /// below as the moving block is longer than one, so that none of the moving block's cells lands on it.
+    template <class Neighbours, class Taken>
+    void blocked(int length, const Neighbours& neighbours, std::span<const Block> others, Taken& taken) const {
         for (const Point next : neighbours)
             if (!fits(next, length)) taken.push_back(next);
         for (const Block& other : others) {
             taken.push_back(other.foot);
-            for (const Point cell : up(other.foot, other.length - 1)) taken.push_back(cell);
-            for (const Point cell : down(other.foot, length - 1)) taken.push_back(cell);
+            visit(other.foot, other.length - 1, 1, [&](Point cell) { taken.push_back(cell); });
+            visit(other.foot, length - 1, -1, [&](Point cell) { taken.push_back(cell); });
         }
-        return taken;
     }
 
 private:
-    std::vector<Point> along(Point point, int amount, int way) const {
+    std::vector<Point> listed(Point point, int amount, int way) const {
         std::vector<Point> cells;
-        if (amount <= 0 || point == Point{}) return cells;
+        visit(point, amount, way, [&](Point cell) { cells.push_back(cell); });
+        return cells;
+    }
+
+    template <class Each>
+    void visit(Point point, int amount, int way, Each each) const {
+        if (amount <= 0 || point == Point{}) return;
         for (const std::vector<Point>& column : columns) {
             for (int at = 0; at < std::ssize(column); ++at) {
                 if (column[at] != point) continue;
                 for (int step = 1; step <= amount; ++step) {
                     const int cell = at + way * step;
                     if (cell < 0 || cell >= std::ssize(column)) break;
-                    if (column[cell] != Point{}) cells.push_back(column[cell]);
+                    if (column[cell] != Point{}) each(column[cell]);
                 }
             }
         }
-        return cells;
     }
 };
 
