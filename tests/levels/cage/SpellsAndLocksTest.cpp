@@ -88,6 +88,15 @@ TEST_F(Spells, IceOnTheWayHearsNoSpellAndASpentTargetTakesNoWand) {
     EXPECT_FALSE(Bench::piece0->usable);
     EXPECT_FALSE(tries("piece0", Freeze));
     EXPECT_TRUE(isAtEnd(Bench::mark0));
+
+    // Ice that a Freeze forms once, from melted: Fire is never asked for.
+    ice({.forward = None, .once = true});
+    Bench::mark0->current = 1;
+    EXPECT_FALSE(tries("piece0", Fire));
+    EXPECT_TRUE(tries("piece0", Freeze));
+    wait(1);
+    EXPECT_TRUE(isAtStart(Bench::mark0));
+    EXPECT_FALSE(tries("piece0", Fire));
 }
 
 TEST_F(Spells, APressThatReturnsTakesForceAgainAndAgain) {

@@ -20,8 +20,8 @@ SpellToggle::Cast SpellToggle::process() const {
     }
     if (!setup.target->usable) return Cast::None;
     const bool forward = atStart();
-    if (!forward && !(atEnd() && setup.back != GestureType::None)) return Cast::None;
-    if (!castSpell(setup.wand, setup.target, forward ? setup.forward : setup.back)) return Cast::None;
+    const GestureType spell = forward ? setup.forward : atEnd() ? setup.back : GestureType::None;
+    if (spell == GestureType::None || !castSpell(setup.wand, setup.target, spell)) return Cast::None;
     send(forward);
     return forward ? Cast::Forward : Cast::Back;
 }
@@ -29,7 +29,7 @@ SpellToggle::Cast SpellToggle::process() const {
 void SpellToggle::send(bool forward) const {
     LevelBase::play(setup.part, {.speed = setup.speed, .target = forward ? -1 : 0});
     if (setup.effect) {
-        LevelBase::setVisible(setup.effect, forward);
+        if (setup.showsEffect) LevelBase::setVisible(setup.effect, forward);
         if (forward) {
             if (auto* particles = setup.effect->gameObject->getInChildren<ParticleSystem>()) particles->play();
         }

@@ -14,11 +14,13 @@ public:
         Ref<Element> target;  ///< Where the wand is let go.
         /// At its start (ice) it takes `forward`; at its end (melted) `back`.
         Ref<Element> part;
+        /// None for a part that only goes back (ice that a Freeze forms, once), or only forward.
         GestureType forward = GestureType::Fire;
-        /// None for a part that only goes forward.
         GestureType back = GestureType::Freeze;
-        /// Shown, and its particles played, while the part is sent forward; hidden when it is sent back.
+        /// Its particles play when the part is sent forward.
         Ref<Element> effect = {};
+        /// The effect is also shown when the part is sent forward, and hidden when it is sent back.
+        bool showsEffect = true;
         /// Hidden once the first spell has worked.
         Ref<Element> hint = {};
         float speed = 1;
