@@ -1,5 +1,7 @@
-// The seventeenth cage's weights: hooks pulled by weights whose ice the spells melt and form again.
+// The seventeenth cage's weights, hooks pulled by weights whose ice the spells melt and form again, and its symbols
+// that turn from numbers into letters.
 #include "levels/cage/CageBench.h"
+#include "levels/cage/level17/ShowerSymbols.h"
 #include "levels/cage/level17/Weights.h"
 
 namespace hx {
@@ -83,6 +85,39 @@ TEST_F(FrontWeights, AreSolvedWithTheFirstInIceAndTheSecondFree) {
     EXPECT_TRUE(cast("piece1", GestureType::Fire));
     EXPECT_TRUE(solvedFlag);
     EXPECT_TRUE(Bench::light1->visible && !Bench::light0->visible) << "the fire burns under the melted weight";
+}
+
+TEST(ShowerSymbol, TurnsPartByPartIntoItsLetterAsTheSliderComesNear) {
+    struct Case {
+        const char* what;
+        float distance, scale;
+        int letterParts;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"far from the end: the whole number", 0.05f, 1, 0},
+             {"at the first threshold itself, still the number", 0.023f, 1, 0},
+             {"just inside the first", 0.0229f, 1, 1},
+             {"half way", 0.013f, 1, 4},
+             {"nearer than the last: the whole letter", 0.003f, 1, 8},
+             {"in AR the thresholds are a quarter", 0.01f, 0.25f, 0},
+             {"and the letter comes at a quarter of the distance", 0.0008f, 0.25f, 8},
+         }) {
+        EXPECT_EQ(ShowerSymbol::letterParts(each.distance, each.scale), each.letterParts) << each.what;
+    }
+    EXPECT_NEAR(ShowerSymbol::threshold(1), 0.020214286f, 1e-6f);
+    EXPECT_NEAR(ShowerSymbol::threshold(7), 0.0035f, 1e-6f);
+
+    std::array<Element, 16> parts;
+    ElementList letters, numbers;
+    for (int i = 0; i < 8; ++i) {
+        letters.emplace_back(&parts[i]);
+        numbers.emplace_back(&parts[8 + i]);
+    }
+    ShowerSymbol::show(letters, numbers, 0.015f);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(letters[i]->visible, i < 3) << i;
+        EXPECT_NE(numbers[i]->visible, letters[i]->visible) << i;
+    }
 }
 
 }  // namespace
