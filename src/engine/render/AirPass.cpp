@@ -1,5 +1,8 @@
 #include "engine/render/AirPass.h"
 
+#include <utility>
+
+#include "engine/platform/Platform.h"
 #include "engine/scene/LightBeam.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
@@ -119,9 +122,20 @@ void AirPass::drawParticles(const RenderFrame& frame) {
         const auto pictureWidth = static_cast<float>(std::max(pictureSize.x, pictureSize.y));
         const bool enlarged = pictureWidth > 0 && narrowest >= enlargedPictures * pictureWidth;
         gl::bind(gl::Unit::picture, picture);
-        if (enlarged) glBindSampler(static_cast<GLuint>(gl::Unit::picture), enlarging_);
         spriteShader_.use({});
         spriteStream_.write(spriteVertices_, indices_);
+        if (Platform::graphics.software && !std::exchange(warmed_, true)) {
+            // In software the device compiles a program of its own for each way of reading a picture, at the first
+            // draw that reads it so. The first sprites are drawn both ways here, out of sight, so that sprites that
+            // come later the other way compile nothing in the middle of play.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 0, 0);
+            glBindSampler(static_cast<GLuint>(gl::Unit::picture), enlarged ? 0 : enlarging_);
+            gl::drawTriangles(0, indices_.size());
+            glBindSampler(static_cast<GLuint>(gl::Unit::picture), 0);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (enlarged) glBindSampler(static_cast<GLuint>(gl::Unit::picture), enlarging_);
         gl::drawTriangles(0, indices_.size());
         if (enlarged) glBindSampler(static_cast<GLuint>(gl::Unit::picture), 0);
     }

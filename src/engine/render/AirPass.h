@@ -39,6 +39,8 @@ private:
     gl::Stream beamStream_, spriteStream_;
     /// Reads the first level without working out which to read, for sprites larger on the screen than their picture.
     gl::Sampler enlarging_;
+    /// Sprites have been drawn with both ways of reading their picture (see `drawParticles`).
+    bool warmed_ = false;
     std::vector<BeamVertex> beamVertices_;
     std::vector<SpriteVertex> spriteVertices_;
     std::vector<Sprite> sprites_;

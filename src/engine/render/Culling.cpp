@@ -1,7 +1,20 @@
 #include "engine/render/Culling.h"
 
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+
 namespace hx {
 namespace {
+
+/// Every mesh under the world, whether its object runs or not.
+MeshTotals wholeScene() {
+    MeshTotals totals;
+    Scenes::world().visit([&](const SceneObject& object) {
+        if (const MeshRenderer* renderer = object.get<MeshRenderer>(); renderer && renderer->mesh)
+            totals.add(*renderer->mesh);
+    });
+    return totals;
+}
 
 constexpr uint32_t beforeNearPlane = 1 << 4, beyondFarPlane = 1 << 5;
 /// The cover is built in this many bands of rows, taken by the workers as they come free. Each band looks at every
@@ -55,6 +68,24 @@ void TriangleCuller::begin(const View& view, Workers* workers) {
     projections_.clear();
     picks_.clear();
     if (view.drop == Drop::Hidden && !view.keepsCover) cover_.reset(view.size, view.lift);
+}
+
+MeshTotals roomForMeshes() {
+    static int judgedLoad = -1;
+    static MeshTotals scene;
+    if (const int load = Scenes::loadCount(); load != judgedLoad) {
+        judgedLoad = load;
+        scene = wholeScene();
+    }
+    MeshTotals running;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (renderer->mesh) running.add(*renderer->mesh);
+    }
+    return {.meshes = std::max(running.meshes, scene.meshes),
+            .sections = std::max(running.sections, scene.sections),
+            .vertices = std::max(running.vertices, scene.vertices),
+            .triangles = std::max(running.triangles, scene.triangles),
+            .mostVertices = std::max(running.mostVertices, scene.mostVertices)};
 }
 
 void TriangleCuller::reserve(const MeshTotals& totals) {

@@ -24,6 +24,10 @@ struct MeshTotals {
     }
 };
 
+/// The room that a frame's meshes may need: those that run now, or, where it is more, every mesh of the loaded scene,
+/// shown or hidden, so that a part that shows later takes no room in the middle of play.
+MeshTotals roomForMeshes();
+
 /// False when the box lies wholly outside the view that `projection` takes it into.
 bool mayBeSeen(const Bounds& bounds, const Mat4& projection);
 

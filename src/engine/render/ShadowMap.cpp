@@ -128,10 +128,7 @@ GLuint ShadowMap::drawMoving() {
 
 void ShadowMap::findCasters(const Mat4& viewProjection) {
     found_.clear();
-    totals_ = {};
-    for (const MeshRenderer* renderer : MeshRenderer::all()) {
-        if (renderer->mesh) totals_.add(*renderer->mesh);
-    }
+    totals_ = roomForMeshes();
     for (std::vector<Caster>* casters : {&casters_, &found_, &inStill_, &inWhole_}) casters->reserve(totals_.meshes);
     size_t next = 0;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {

@@ -127,10 +127,7 @@ bool SurfacePass::cull(const RenderFrame& frame, const TriangleCuller::View& vie
         relaysEverywhere_ = fewTinyTriangles();
     }
     // Room for all that could come into view, which costs a few megabytes in the largest scenes.
-    MeshTotals totals;
-    for (const MeshRenderer* renderer : MeshRenderer::all()) {
-        if (renderer->mesh) totals.add(*renderer->mesh);
-    }
+    const MeshTotals totals = roomForMeshes();
     culler_.reserve(totals);
     // What the vectors hold is not wanted again: copied into larger room, it would make resident again the pages that
     // they gave back.
