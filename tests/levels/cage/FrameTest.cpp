@@ -25,6 +25,49 @@ TEST_F(CageFrame, AGemLockFreesItsGemOnlyPastTheLimit) {
     EXPECT_TRUE(Bench::piece0->usable);
 }
 
+TEST_F(CageFrame, AGemLockMayFreeItsGemShortOfOrBeyondTheLimit) {
+    struct LeverLock : GemLock {
+        void process() const { processLever(); }
+    };
+    const struct {
+        const char* what;
+        float freesFrom, limit;
+        float slidTo;
+        bool free;
+        bool finished;
+    } cases[]{
+        {"short of where it frees", 0.4f, 0.5f, 0.3f, false, false},
+        {"free before the lever finishes", 0.4f, 0.5f, 0.45f, true, false},
+        {"past the limit, it finishes and frees", 0.4f, 0.5f, 0.6f, true, true},
+        {"past the limit, it frees on its way to the end", 0.6f, 0.4f, 0.5f, true, true},
+    };
+    for (const auto& c : cases) {
+        run([&c] {
+            Bench::piece0->usable = false;
+            return LeverLock{
+                {.control = Bench::lever, .gem = Bench::piece0, .limit = c.limit, .freesFrom = c.freesFrom}};
+        });
+        player->slide("lever", c.slidTo);
+        wait(1.5f);
+        EXPECT_EQ(Bench::piece0->usable, c.free) << c.what;
+        EXPECT_EQ(isAtEnd(Bench::lever), c.finished) << c.what;
+    }
+
+    // A gem taken before its lever finishes is not offered again when it does.
+    run([] {
+        Bench::piece0->usable = false;
+        return LeverLock{{.control = Bench::lever, .gem = Bench::piece0, .freesFrom = 0.4f}};
+    });
+    player->slide("lever", 0.45f);
+    wait(0.5f);
+    ASSERT_TRUE(Bench::piece0->usable);
+    Bench::piece0->usable = false;
+    player->slide("lever", 0.7f);
+    wait(1.5f);
+    EXPECT_TRUE(isAtEnd(Bench::lever));
+    EXPECT_FALSE(Bench::piece0->usable);
+}
+
 TEST_F(CageFrame, ASecretNicheOpensToItsSpellAndIsEmptyEverAfter) {
     constexpr auto type = SecretIngredient::MermaidScales;
     const auto niche = [] {

@@ -13,18 +13,24 @@ struct GemLock {
     Ref<Element> gem;
     Ref<Element> door = {};  ///< Follows the control, when that is not the door itself; a button opens it.
     float limit = 0.5f;
+    /// How far the control frees the gem, before or after it finishes by itself; by default once it finishes.
+    float freesFrom = -1;
     /// For ice: where the wand is let go, the spell's hint, and the fire that melts it.
     Ref<Element> wand = {};
     Ref<Element> spellArea = {};
     Ref<Element> hint = {};
     Ref<Element> effect = {};
 
-    /// For a control that the level has dragged in its own way. True in the event that frees the gem.
+    /// For a control that the level has dragged in its own way. True in the event in which the control finishes; the
+    /// gem is freed once, so that one taken early is not offered again when the control finishes.
     bool process() const {
         if (door) door->current = control->current;
-        if (!LevelBase::animateToEnd(control, limit)) return false;
-        gem->usable = true;
-        return true;
+        const bool finished = LevelBase::animateToEnd(control, limit);
+        if (!freed && (freesFrom < 0 ? finished : control->current >= freesFrom)) {
+            gem->usable = true;
+            freed = true;
+        }
+        return finished;
     }
 
     bool processLever() const {
@@ -83,6 +89,8 @@ struct GemLock {
         gem->usable = true;
         return true;
     }
+
+    mutable bool freed = false;
 };
 
 }  // namespace hx
