@@ -2,6 +2,7 @@
 #include "levels/cage/level22/StepPanel.h"
 
 #include "engine/core/Time.h"
+#include "levels/cage/frame/CageSteps.h"
 
 namespace hx {
 
@@ -9,10 +10,6 @@ namespace {
 
 constexpr float resetDelay = 1;
 constexpr float glowSpeed = 4;
-
-void playAll(const ElementList& elements, PlayOptions options) {
-    for (Element* element : elements) LevelBase::play(element, options);
-}
 
 }  // namespace
 

@@ -1,15 +1,13 @@
 // The modes, marks and hints of cage 22's X/O boards.
 #include "levels/cage/level22/XOBoard.h"
 
+#include "levels/cage/frame/CageSteps.h"
+
 namespace hx {
 
 namespace {
 
 constexpr float glowSpeed = 4;
-
-void playAll(const ElementList& elements, PlayOptions options) {
-    for (Element* element : elements) LevelBase::play(element, options);
-}
 
 }  // namespace
 
