@@ -87,6 +87,82 @@ TEST_F(FrontWeights, AreSolvedWithTheFirstInIceAndTheSecondFree) {
     EXPECT_TRUE(Bench::light1->visible && !Bench::light0->visible) << "the fire burns under the melted weight";
 }
 
+class NumberWeights : public FrontWeights {
+protected:
+    /// Hooks mark0 to mark2, resting at stops 1, 2 and 0 and wanted at 1, 3 and 1, with their ice on mark3 to mark5;
+    /// piece0 to piece2 take the weights, itemCube1 (weight 1) and itemCube2 (weight 2).
+    RopeWeights& hooks() {
+        return run([] {
+                   struct Puzzle {
+                       RopeWeights weights;
+                       bool* solved;
+                       bool dealt = false;
+                       void process() {
+                           if (!std::exchange(dealt, true)) {
+                               LevelBase::takeItem(nullptr, Bench::itemCube1);
+                               LevelBase::takeItem(nullptr, Bench::itemCube2);
+                           }
+                           *solved = weights.process();
+                       }
+                   };
+                   const std::array rests{1, 2, 0};
+                   for (int hook = 0; hook < 3; ++hook) {
+                       LevelBase::setHotspots(Bench::markList[hook], 4);
+                       LevelBase::setToHotspot(Bench::markList[hook], rests[hook]);
+                       Bench::markList[3 + hook]->current = 1;
+                       for (int piece = 3; piece < 9; ++piece)
+                           LevelBase::setVisible(Bench::pieceList[piece], false, false);
+                   }
+                   return Puzzle{RopeWeights({.wand = Bench::itemWand,
+                                              .items = {Bench::itemCube1, Bench::itemCube2},
+                                              .hooks = some(Bench::markList, {0, 1, 2}),
+                                              .areas = some(Bench::pieceList, {0, 1, 2}),
+                                              .ices = some(Bench::markList, {3, 4, 5}),
+                                              .fires = some(Bench::lightList, {0, 1, 2}),
+                                              .hints = some(Bench::lightList, {3, 4, 5}),
+                                              .hangs = {some(Bench::pieceList, {3, 4}), some(Bench::pieceList, {5, 6}),
+                                                        some(Bench::pieceList, {7, 8})},
+                                              .rests = {1, 2, 0},
+                                              .goals = {1, 3, 1}}),
+                                 &solvedFlag};
+               })
+            .weights;
+    }
+
+    static int stopOf(int hook) { return LevelBase::getHotspot(Bench::markList[hook]); }
+};
+
+TEST_F(NumberWeights, HangTakeNoSecondWeightAndComeBackOnlyWithoutIce) {
+    RopeWeights& weights = hooks();
+    wait(0.5f);
+    player->useItem("itemCube2", "piece1");
+    wait(1);
+    EXPECT_EQ(stopOf(1), 3) << "weight 2 pulls the hook from its rest at 2";
+    player->useItem("itemCube1", "piece1");
+    EXPECT_EQ(weights.weightOn(1), 2) << "the hook holds one weight";
+    EXPECT_TRUE(hasItem(Bench::itemCube1));
+    EXPECT_FALSE(solvedFlag) << "the third hook is not at its goal";
+
+    player->useItem("itemCube1", "piece2");
+    wait(1);
+    EXPECT_EQ(stopOf(2), 0) << "the lightest leaves the hook at rest";
+    EXPECT_TRUE(cast("piece2", GestureType::Freeze));
+    EXPECT_EQ(stopOf(2), 1) << "frozen, one stop heavier";
+    EXPECT_TRUE(solvedFlag);
+
+    player->tap("piece2");
+    wait(1);
+    EXPECT_EQ(weights.weightOn(2), 1) << "ice holds the weight";
+    EXPECT_TRUE(cast("piece2", GestureType::Fire));
+    EXPECT_EQ(stopOf(2), 0) << "melted, never above the rest";
+    EXPECT_FALSE(solvedFlag);
+    player->tap("piece2");
+    wait(1);
+    EXPECT_EQ(weights.weightOn(2), 0);
+    EXPECT_TRUE(hasItem(Bench::itemCube1));
+    EXPECT_FALSE(Bench::piece7->visible);
+}
+
 TEST(ShowerSymbol, TurnsPartByPartIntoItsLetterAsTheSliderComesNear) {
     struct Case {
         const char* what;

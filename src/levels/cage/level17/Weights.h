@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "levels/cage/frame/SpellToggle.h"
 
@@ -42,6 +43,42 @@ public:
 private:
     Setup setup;
     std::array<SpellToggle, 2> weights;
+};
+
+/// Numbered weights hung on rope hooks, one on each, that pull them as `hookStop` says; Freeze on a hanging weight
+/// makes it heavier and Fire lighter, as often as the player likes. A tap on the hook takes its weight back while no
+/// ice holds it. Solved while every hook rests at its goal.
+class RopeWeights {
+public:
+    struct Setup {
+        Ref<Element> wand;
+        ElementList items;  ///< The weights in the inventory, lightest first.
+        ElementList hooks;  ///< With four stops, from the scene.
+        ElementList areas;  ///< Where a weight is hung, taken back and cast at.
+        ElementList ices;   ///< Melted at their end, as the hooks start.
+        ElementList fires;
+        ElementList hints;               ///< Shown while a weight hangs.
+        std::vector<ElementList> hangs;  ///< For each hook, its weights as they hang there.
+        std::vector<int> rests;          ///< The stop of each hook without a weight.
+        std::vector<int> goals;
+    };
+
+    explicit RopeWeights(Setup setup);
+
+    /// On every event. True while every hook rests at its goal.
+    bool process();
+    /// The weight on a hook, 1 to 3, or 0.
+    int weightOn(int hook) const { return weights.at(hook); }
+
+private:
+    void takeBack(int hook);
+    void hang(int hook);
+    void castAt(int hook);
+    void pull(int hook, int stop) const;
+
+    Setup setup;
+    std::vector<SpellToggle> spells;
+    std::vector<int> weights;
 };
 
 }  // namespace hx
