@@ -1,6 +1,7 @@
 // The seventeenth cage's weights, hooks pulled by weights whose ice the spells melt and form again, and its symbols
 // that turn from numbers into letters.
 #include "levels/cage/CageBench.h"
+#include "levels/cage/level17/DragonLights.h"
 #include "levels/cage/level17/ShowerSymbols.h"
 #include "levels/cage/level17/Weights.h"
 
@@ -161,6 +162,31 @@ TEST_F(NumberWeights, HangTakeNoSecondWeightAndComeBackOnlyWithoutIce) {
     EXPECT_EQ(weights.weightOn(2), 0);
     EXPECT_TRUE(hasItem(Bench::itemCube1));
     EXPECT_FALSE(Bench::piece7->visible);
+}
+
+TEST_F(CageBench, DragonLightsGlowInTheirOrderOneAfterAnother) {
+    DragonLights& lights = run([] { return DragonLights(some(Bench::markList, {0, 1, 2, 3}), {0, 3, 2, 1, 3}); });
+    std::vector<int> glowed;
+    wait(0.5f);
+    EXPECT_FALSE(lights.showing());
+    lights.show();
+    for (int frame = 0; frame < 240; ++frame) {
+        for (int light = 0; light < 4; ++light) {
+            const bool bright = Bench::markList[light]->current > 0.9f;
+            if (bright && (glowed.empty() || glowed.back() != light)) glowed.push_back(light);
+        }
+        wait(1 / 60.0f);
+    }
+    EXPECT_EQ(glowed, (std::vector{0, 3, 2, 1, 3})) << "the fourth dragon glows twice, with another between";
+    EXPECT_FALSE(lights.showing()) << "the sequence runs once";
+    for (int light = 0; light < 4; ++light) EXPECT_TRUE(isAtStart(Bench::markList[light])) << light;
+
+    lights.show();
+    wait(0.2f);
+    lights.stop();
+    wait(1);
+    EXPECT_FALSE(lights.showing());
+    for (int light = 0; light < 4; ++light) EXPECT_TRUE(isAtStart(Bench::markList[light])) << "stopped " << light;
 }
 
 TEST(ShowerSymbol, TurnsPartByPartIntoItsLetterAsTheSliderComesNear) {
