@@ -4,12 +4,62 @@ namespace {
 
 using hx::play::Part;
 using hx::play::Player;
+using hx::play::Vec2;
 
-void pushArrows(Player& player, std::string_view family, std::initializer_list<int> numbers) {
-    for (const int number : numbers) {
-        player.tap(fmt::format("{}{:02}", family, number));
-        player.wait(0.15f);
-        if (number == *numbers.begin()) player.look("arrows");
+/// The screen's way of an arrow that a key shows, or nothing for the goal.
+Vec2 screenWay(std::string_view way) {
+    if (way == "U") return {0, 1};
+    if (way == "D") return {0, -1};
+    if (way == "R") return {1, 0};
+    if (way == "L") return {-1, 0};
+    return {0, 0};
+}
+
+/// A grid of arrow keys: a lit key, once pushed, lights every key that its arrow points at, and a dark one starts the
+/// grid over; the goal key bears a star. Reads the arrows, plans the fewest pushes from the lit key to the star, and
+/// pushes them, watching each key light before it pushes it.
+void pushArrows(Player& player, std::string_view family, std::string_view lights, int count) {
+    struct Key {
+        std::string name, light;
+        Vec2 pixel, way;
+        bool goal = false;
+    };
+    std::vector<Key> keys;
+    for (int n = 1; n <= count; ++n) {
+        Key key{fmt::format("{}{:02}", family, n), fmt::format("{}{:02}", lights, n)};
+        const auto ways = player.drawn(key.name, "way");
+        if (ways.size() != 1) player.fail(fmt::format("no arrow seen on {}", key.name));
+        key.pixel = player.see(key.name).pixel;
+        key.way = screenWay(ways[0].value);
+        key.goal = ways[0].value == "goal";
+        keys.push_back(std::move(key));
+    }
+    const auto lit = [&](size_t k) { return player.see(keys[k].light).pose > 0.5f; };
+    std::vector<int> from(keys.size(), -2);
+    std::vector<size_t> queue;
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (lit(k)) {
+            from[k] = -1;
+            queue.push_back(k);
+        }
+    std::optional<size_t> goal;
+    for (size_t at = 0; at < queue.size() && !goal; ++at) {
+        const Key& key = keys[queue[at]];
+        if (key.goal) goal = queue[at];
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const Vec2 toward = keys[k].pixel - key.pixel;
+            if (from[k] != -2 || glm::length(toward) < 1 || glm::dot(glm::normalize(toward), key.way) < 0.99f) continue;
+            from[k] = static_cast<int>(queue[at]);
+            queue.push_back(k);
+        }
+    }
+    if (!goal) player.fail("no way along the arrows to the star");
+    std::vector<size_t> path;
+    for (int k = static_cast<int>(*goal); k >= 0; k = from[k]) path.insert(path.begin(), k);
+    for (const size_t k : path) {
+        player.waitUntil(keys[k].light, [&] { return lit(k); });
+        player.tap(keys[k].name);
+        if (k == path.front()) player.look("arrows");
     }
 }
 
@@ -41,7 +91,7 @@ void sortSliders(Player& player) {
 
 void takeSunKey(Player& player) {
     player.zoomTo("p1Zoom");
-    pushArrows(player, "prog2_", {1, 9, 12, 8});
+    player.tapEach({"prog2_01", "prog2_09", "prog2_12", "prog2_08"});
     player.watch("boxTop1");
     player.look("coupled-sliders");
     player.slide("box1Slider1", 1);
@@ -157,9 +207,8 @@ HX_SOLUTION(Level1) {
         copyLeverShow(player);
     });
     player.puzzle(5, [&] {
-        // Written out: the arrow programme that the box shows is not yet read.
         player.zoomTo("p2Zoom");
-        pushArrows(player, "prog1_", {1, 3, 15, 14, 16, 8, 6, 10});
+        pushArrows(player, "prog1_", "progHint_", 16);
         player.watch("boxBot2");
     });
     player.puzzle(6, [&] {
@@ -173,7 +222,8 @@ HX_SOLUTION(Level1) {
     player.puzzle(8, [&] {
         // Written out: the arrow programme that the box shows is not yet read.
         player.zoomTo("p3Zoom");
-        pushArrows(player, "prog3_", {1, 21, 24, 9, 8, 10, 5, 15, 13});
+        player.tapEach({"prog3_01", "prog3_21", "prog3_24", "prog3_09", "prog3_08", "prog3_10", "prog3_05", "prog3_15",
+                        "prog3_13"});
         player.learnSpell();
     });
     player.puzzle(9, [&] {
