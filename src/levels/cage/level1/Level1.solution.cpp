@@ -220,10 +220,8 @@ HX_SOLUTION(Level1) {
         setFourSliders(player);
     });
     player.puzzle(8, [&] {
-        // Written out: the arrow programme that the box shows is not yet read.
         player.zoomTo("p3Zoom");
-        player.tapEach({"prog3_01", "prog3_21", "prog3_24", "prog3_09", "prog3_08", "prog3_10", "prog3_05", "prog3_15",
-                        "prog3_13"});
+        pushArrows(player, "prog3_", "progHint3_", 25);
         player.learnSpell();
     });
     player.puzzle(9, [&] {
