@@ -2,6 +2,7 @@
 
 namespace {
 
+using hx::play::Drawn;
 using hx::play::Part;
 using hx::play::Player;
 using hx::play::Vec2;
@@ -91,11 +92,18 @@ void sortSliders(Player& player) {
 
 void takeSunKey(Player& player) {
     player.zoomTo("p1Zoom");
-    player.tapEach({"prog2_01", "prog2_09", "prog2_12", "prog2_08"});
+    pushArrows(player, "prog2_", "progHint2_", 16);
     player.watch("boxTop1");
     player.look("coupled-sliders");
-    player.slide("box1Slider1", 1);
-    player.slide("box1Slider2", 0);
+    // Each grip goes to the star of the slot that it runs in, the upper first, as it drags the lower along.
+    const auto marks = player.drawn("boxTop1", "mark");
+    if (marks.empty()) player.fail("no star seen beside the grips");
+    for (const char* slider : {"box1Slider1", "box1Slider2"}) {
+        const float height = player.see(slider).pixel.y;
+        const Drawn& mark =
+            *std::ranges::min_element(marks, {}, [&](const Drawn& each) { return std::abs(each.pixel.y - height); });
+        player.slide(slider, mark.number());
+    }
     player.watch("box1Door1");
     player.take("key1");
 }
@@ -194,10 +202,7 @@ HX_SOLUTION(Level1) {
         // Written out: the sliders' ways through the network to their ends are not yet planned from the tracks.
         sortSliders(player);
     });
-    player.puzzle(2, [&] {
-        // Written out: the arrow programme that the box shows is not yet read.
-        takeSunKey(player);
-    });
+    player.puzzle(2, [&] { takeSunKey(player); });
     player.puzzle(3, [&] {
         // Written out: the order of the numbered levers is not yet read.
         pullLevers(player);
