@@ -1,6 +1,7 @@
 #include "framework/PlayerSave.h"
 #include "levels/cage/CageBench.h"
 #include "levels/cage/frame/GemLock.h"
+#include "levels/cage/frame/NewSpellNotice.h"
 #include "levels/cage/frame/SecretNiche.h"
 
 namespace hx {
@@ -102,6 +103,19 @@ TEST_F(CageFrame, ASecretNicheOpensToItsSpellAndIsEmptyEverAfter) {
     prepare = [&] { *collected() = 1; };
     run(niche);
     EXPECT_FALSE(Bench::piece8->visible);
+}
+
+TEST_F(CageFrame, ANewSpellThatWaitsForABoxIsTaughtOnlyOnceTheBoxHasOpened) {
+    run([] {
+        registerZoomArea(Bench::nicheZoom, Bench::camNiche);
+        return NewSpellNotice(Bench::camNiche, GestureType::Force, Bench::piece0, Bench::lever);
+    });
+    player->zoomTo("nicheZoom");
+    wait(2);
+    EXPECT_THROW(player->learnSpell(), PlayFailure) << "the box is shut";
+    play(Bench::lever);
+    wait(2);
+    player->learnSpell();
 }
 
 }  // namespace

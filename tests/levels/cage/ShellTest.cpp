@@ -23,7 +23,9 @@ protected:
         onEvent = [=, this] {
             shell.beginEvent();
             if (steps) steps();
-            for (const int gem : {1, 2, 3}) shell.takeGem(gem, gem == 3 ? 0.3f : 1);
+            for (const int i : {0, 1, 2}) {
+                shell.takeGem(i + 1, options.gemLaunch[i], options.gemLaunchRight[i], options.gemLaunchUp[i]);
+            }
             shell.processSecretNote();
             shell.endEvent();
         };
@@ -36,7 +38,7 @@ protected:
 };
 
 TEST_F(BareCage, LockedGemsWaitAndTheOthersFlyFromTheirAreas) {
-    run({.lockedGems = {true, false, false}});
+    run({.lockedGems = {true, false, false}, .gemLaunch = {1, 1, 0.3f}});
     tap(Cage::gem1Zoom1);
     EXPECT_FALSE(Cage::gem1->flyTarget);
     tap(Cage::gem1Zoom2);
@@ -51,6 +53,19 @@ TEST_F(BareCage, LockedGemsWaitAndTheOthersFlyFromTheirAreas) {
     tap(Cage::gem1Zoom1);
     player->waitUntil("the note", [] { return Cage::noteSecret->usable; });
     EXPECT_NEAR(Cage::noteDoor->current, 0.5f, 0.02f);
+}
+
+TEST_F(BareCage, AGemSetsOffAlongItsAxesAndUpwardsAsTheOptionsSay) {
+    run({.lockedGems = {false, false, false},
+         .gemLaunch = {0, 1, 1},
+         .gemLaunchRight = {0, 1, 0},
+         .gemLaunchUp = {1, 0, 0}});
+    const SceneObject& second = *Cage::gem2->gameObject;
+    const Vec3 sideways = second.forward() + second.right();
+    tap(Cage::gem1Zoom1);
+    tap(Cage::gem1Zoom2);
+    EXPECT_LT(distance(Cage::gem1->flyVelocity, axis::up), 0.001f) << "straight up";
+    EXPECT_LT(distance(Cage::gem2->flyVelocity, sideways), 0.001f) << "forward and to its right";
 }
 
 TEST_F(BareCage, ANoteIsLockedOrGoneAsTheOptionsSay) {
