@@ -99,26 +99,17 @@ std::vector<Stage> Level21::table() {
         {.name = "eyePart2", .run = [this] { return pinball2.rewardTaken; }, .hint = 8},
         {.name = "eyes", .run = [this] { return didEyesPlacedSolved; }, .hint = 9},
         {.name = "gem1"},
-        {.name = "gem2Lock",
-         .each =
-             [this] {
-                 rotateAbove(gem2Rotator, {.speed = -1});
-                 gem2Lock.process();
-             }},
+        {.name = "gem2Lock", .each = [this] { gem2Lock.processAbove(); }},
         {.name = "gem2",
          .each =
              [] {
                  const SceneObject& gem = *LevelBase21::gem2->gameObject;
                  cage.takeGem(2, gem.forward() + gem.right());
              }},
-        {.name = "gem3Lock", .each = [this] { processGem3(); }},
+        {.name = "gem3Lock", .each = [this] { gem3Lock.processButton(); }},
         {.name = "gem3"},
         {.name = "secretNote"},
-        {.name = "forceNotice",
-         .each =
-             [this] {
-                 if (isAtEnd(eyeBox)) forceNotice.process();
-             }},
+        {.name = "forceNotice", .each = [this] { forceNotice.process(); }},
     };
 }
 
@@ -343,13 +334,6 @@ bool Level21::processFourBox() {
     }
     if (!crossPickup->usable && isAtEnd(fourBoxDoorsBack_1, 0.5f)) crossPickup->usable = true;
     return checkTakeItem(crossPickup, itemCross);
-}
-
-void Level21::processGem3() {
-    if (pressed(buttonGem3)) play(buttonGem3);
-    if (!hasEnded(buttonGem3)) return;
-    play(gem3Door);
-    gem3->usable = true;
 }
 
 HX_LEVEL(Level21)

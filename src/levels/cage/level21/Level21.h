@@ -46,7 +46,6 @@ private:
     void processEyeOpening();
     void processForging();
     bool processFourBox();
-    void processGem3();
 
     /// The first square that the finger lets go over the socket, which it spends.
     bool squarePlacedOn(Element* socket, Element* placed);
@@ -71,7 +70,8 @@ private:
         {.selector = {.buttons = hintSqrButton_List, .followers = hintSqrButtonGlow_List, .letsOut = false}}};
     TogglePattern fields;
     GemLock gem2Lock{.control = gem2Rotator, .gem = gem2, .door = gem2door, .limit = 0.4f};
-    NewSpellNotice forceNotice{camEye, GestureType::Force, castForceZoom};
+    GemLock gem3Lock{.control = buttonGem3, .gem = gem3, .door = gem3Door};
+    NewSpellNotice forceNotice{camEye, GestureType::Force, castForceZoom, eyeBox};
 };
 
 }  // namespace hx
