@@ -108,10 +108,32 @@ void takeSunKey(Player& player) {
     player.take("key1");
 }
 
+/// The value of a numeral from I to X, or 0 for anything else.
+int romanValue(std::string_view numeral) {
+    static constexpr std::array<std::string_view, 10> numerals{"I",  "II",  "III",  "IV", "V",
+                                                               "VI", "VII", "VIII", "IX", "X"};
+    const auto found = std::ranges::find(numerals, numeral);
+    return found == numerals.end() ? 0 : static_cast<int>(found - numerals.begin()) + 1;
+}
+
+constexpr std::array<std::string_view, 4> romanLevers{"romanLevers_01", "romanLevers_02", "romanLevers_03",
+                                                      "romanLevers_04"};
+
+/// The numeral that a lever bears.
+std::string numeralOn(Player& player, std::string_view lever) {
+    const auto symbols = player.drawn(lever, "symbol");
+    if (symbols.size() != 1 || !romanValue(symbols[0].value)) player.fail(fmt::format("no numeral seen on {}", lever));
+    return symbols[0].value;
+}
+
 void pullLevers(Player& player) {
     player.zoomTo("p2Zoom");
-    for (const char* lever : {"romanLevers_01", "romanLevers_04", "romanLevers_02", "romanLevers_03"})
-        player.slide(lever, 1);
+    // Each lever is pulled down in the order of the numeral that it bears.
+    std::vector<std::string_view> levers(romanLevers.begin(), romanLevers.end());
+    const auto rank = [&](std::string_view lever) { return romanValue(numeralOn(player, lever)); };
+    std::ranges::sort(levers, {}, rank);
+    if (std::ranges::adjacent_find(levers, {}, rank) != levers.end()) player.fail("two levers bear one numeral");
+    for (const std::string_view lever : levers) player.slide(lever, 1);
     player.watch("key1Door_01");
 }
 
@@ -203,10 +225,7 @@ HX_SOLUTION(Level1) {
         sortSliders(player);
     });
     player.puzzle(2, [&] { takeSunKey(player); });
-    player.puzzle(3, [&] {
-        // Written out: the order of the numbered levers is not yet read.
-        pullLevers(player);
-    });
+    player.puzzle(3, [&] { pullLevers(player); });
     player.puzzle(4, [&] {
         // Written out: the levers' show is watched, but not yet matched to the buttons that answer it.
         copyLeverShow(player);
