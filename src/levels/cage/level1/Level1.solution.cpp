@@ -140,11 +140,21 @@ void pullLevers(Player& player) {
 void copyLeverShow(Player& player) {
     player.zoomTo("p2Zoom");
     player.useItem("itemKey1", "key1Place");
-    for (const char* lever : {"romanLevers_04", "romanLevers_02", "romanLevers_01", "romanLevers_03"}) {
-        player.watch(lever);
-        player.look("lever-show");
-    }
-    player.tapEach({"rmnButton_02", "rmnButton_03", "rmnButton_01", "rmnButton_04"});
+    // The levers go down one after another and rise together: a round is watched from the rise, noting the numeral of
+    // each lever as it comes down, and the buttons that bear those numerals are pressed in that order.
+    const auto down = [&](std::string_view lever) { return player.see(lever).pose > 0.9f; };
+    player.waitUntil("the levers to stand up", [&] {
+        return std::ranges::none_of(romanLevers, [&](std::string_view lever) { return player.see(lever).pose > 0.1f; });
+    });
+    std::vector<std::string_view> shown;
+    player.waitUntil("the levers' show", [&] {
+        for (const std::string_view lever : romanLevers)
+            if (down(lever) && std::ranges::find(shown, lever) == shown.end()) shown.push_back(lever);
+        return shown.size() == romanLevers.size();
+    });
+    player.look("lever-show");
+    constexpr std::array<std::string_view, 4> buttons{"rmnButton_01", "rmnButton_02", "rmnButton_03", "rmnButton_04"};
+    for (const std::string_view lever : shown) player.tap(player.bearerOf(buttons, numeralOn(player, lever)));
     player.watch("rotateBox2Btn");
     player.look("turn-button");
     player.tap("rotateBox2Btn");
@@ -226,10 +236,7 @@ HX_SOLUTION(Level1) {
     });
     player.puzzle(2, [&] { takeSunKey(player); });
     player.puzzle(3, [&] { pullLevers(player); });
-    player.puzzle(4, [&] {
-        // Written out: the levers' show is watched, but not yet matched to the buttons that answer it.
-        copyLeverShow(player);
-    });
+    player.puzzle(4, [&] { copyLeverShow(player); });
     player.puzzle(5, [&] {
         player.zoomTo("p2Zoom");
         pushArrows(player, "prog1_", "progHint_", 16);
