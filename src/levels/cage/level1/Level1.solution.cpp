@@ -186,10 +186,35 @@ void setFourSliders(Player& player) {
     player.waitForCamera();
     player.slide("hintSlider", 1);
     player.look("four-sliders");
-    player.slide("rotatorsBox_01", 0);
-    player.slide("rotatorsBox_02", 1);
-    player.slide("rotatorsBox_03", 0);
-    player.slide("rotatorsBox_04", 0);
+    // The plaque gives, from left to right, the sign at which each slider is to stand; the plate bears the signs beside
+    // the sliders' stops. A slider is first run to an end, to see which way it goes along them.
+    const auto wanted = player.drawnLeftToRight("boxTop3", "symbol");
+    const auto signs = player.drawn("rotateBox3", "symbol");
+    std::vector<std::string> sliders{"rotatorsBox_01", "rotatorsBox_02", "rotatorsBox_03", "rotatorsBox_04"};
+    std::ranges::sort(sliders, {}, [&](const std::string& slider) { return player.see(slider).pixel.x; });
+    if (wanted.size() != sliders.size()) player.fail("the plaque shows a sign for each slider");
+    for (size_t k = 0; k < sliders.size(); ++k) {
+        const Vec2 pixel = player.see(sliders[k]).pixel;
+        // The signs of the two columns either side of it, row by row, which must agree.
+        std::vector<Drawn> beside = signs;
+        std::ranges::sort(beside, {}, [&](const Drawn& each) { return std::abs(each.pixel.x - pixel.x); });
+        if (beside.size() < 6) player.fail("the plate bears no signs beside a slider");
+        beside.resize(6);
+        std::ranges::sort(beside, {}, [](const Drawn& each) { return each.pixel.y; });
+        const Drawn* sign = nullptr;
+        for (size_t row = 0; row < beside.size(); row += 2) {
+            if (beside[row].value != beside[row + 1].value) player.fail("the signs either side of a slider differ");
+            if (beside[row].value == wanted[k].value) sign = &beside[row];
+        }
+        if (!sign) player.fail("the plate bears no sign that the plaque shows");
+        const float pose = player.see(sliders[k]).pose;
+        const float end = pose >= 0.5f ? 0.f : 1.f;
+        player.slide(sliders[k], end);
+        const float atEnd = player.see(sliders[k]).pixel.y;
+        const float perPose = (pixel.y - atEnd) / (pose - end);
+        const float value = std::clamp(end + (sign->pixel.y - atEnd) / perPose, 0.f, 1.f);
+        if (std::abs(value - end) > 0.1f) player.slide(sliders[k], value);
+    }
     player.watch("boxTop3");
 }
 
@@ -246,10 +271,7 @@ HX_SOLUTION(Level1) {
         // Written out: the turntable's sliders are not yet planned from the board.
         fillTurntable(player);
     });
-    player.puzzle(7, [&] {
-        // Written out: the stops that the hint slider reveals are not yet read.
-        setFourSliders(player);
-    });
+    player.puzzle(7, [&] { setFourSliders(player); });
     player.puzzle(8, [&] {
         player.zoomTo("p3Zoom");
         pushArrows(player, "prog3_", "progHint3_", 25);
