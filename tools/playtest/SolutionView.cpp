@@ -377,15 +377,25 @@ void Player::assemble(std::span<const std::string_view> tiles) {
         return *std::ranges::min_element(tiles, {},
                                          [&](std::string_view tile) { return distance(see(tile).pixel, place); });
     };
+    // Every piece and place is read before the first swap: the last swap may finish the picture, and the view then
+    // leaves it.
+    std::vector<std::string_view> bearers;
     for (size_t piece = 0; piece < places.size(); ++piece) {
         const auto bearer = std::ranges::find_if(tiles, [&](std::string_view tile) {
             const std::vector<Drawn> pieces = drawn(tile, "piece");
             return !pieces.empty() && pieces.front().number() == static_cast<float>(piece);
         });
         if (bearer == tiles.end()) throw PlayFailure(fmt::format("no tile shows piece {}", piece));
-        const std::string_view there = tileAt(places[piece]);
-        if (*bearer == there) continue;
-        swap(*bearer, there);
+        bearers.push_back(*bearer);
+    }
+    std::vector<std::string_view> standing;
+    for (const Vec2& place : places) standing.push_back(tileAt(place));
+    for (size_t piece = 0; piece < places.size(); ++piece) {
+        const std::string_view there = standing[piece];
+        if (bearers[piece] == there) continue;
+        swap(bearers[piece], there);
+        *std::ranges::find(standing, bearers[piece]) = there;
+        standing[piece] = bearers[piece];
         waitUntilStill(there);
     }
 }
