@@ -66,10 +66,9 @@ void pushArrows(Player& player, std::string_view family, std::string_view lights
 
 void solveJigsaw(Player& player) {
     player.zoomTo("jigsawZoom");
-    for (const auto& [first, second] : {std::pair{"jig1", "jig4"}, {"jig2", "jig3"}, {"jig3", "jig4"}}) {
-        player.swap(first, second);
-        player.wait(1);
-    }
+    // Each tile shows a piece of the songbird, and goes where that piece lies in the picture.
+    constexpr std::array<std::string_view, 4> tiles{"jig1", "jig2", "jig3", "jig4"};
+    player.assemble(tiles);
     player.watch("hidButton4");
     player.watch("empBut1");
 }
@@ -251,10 +250,7 @@ void takeGems(Player& player) {
 }  // namespace
 
 HX_SOLUTION(Level1) {
-    player.puzzle(0, [&] {
-        // Written out: the jigsaw's pieces bear no clue of their places to read yet.
-        solveJigsaw(player);
-    });
+    player.puzzle(0, [&] { solveJigsaw(player); });
     player.puzzle(1, [&] {
         // Written out: the sliders' ways through the network to their ends are not yet planned from the tracks.
         sortSliders(player);
