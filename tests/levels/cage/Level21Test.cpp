@@ -82,6 +82,28 @@ TEST_F(TwentyFirstCage, TheCoinsStartOffTheirCounts) {
     EXPECT_FALSE(eye1Part->usable);
 }
 
+// Force cast before the cross is in strikes and forms nothing, and the spell can be cast again; with the cross under
+// the smasher it forms the spring.
+TEST_F(TwentyFirstCage, TheSmasherFormsASpringOnlyFromTheCross) {
+    playUpTo(7);
+    player->zoomTo("eyeZoom");
+    player->castSpell("castForceZoom", GestureType::Force);
+    player->waitUntil("the smasher comes back up", [] { return isAtStart(smasher) && !smasher->animating; });
+    EXPECT_FALSE(springMade->visible);
+    EXPECT_EQ(castForceHint->current, 1);
+    EXPECT_TRUE(castForceZoom->usable);
+
+    player->useItem("itemCross", "placeCrossClick");
+    player->waitUntil("the cross lies under the smasher", [] { return isAtEnd(crossPlace); });
+    player->castSpell("castForceZoom", GestureType::Force);
+    player->waitUntil("the spring stands",
+                      [] { return springMade->visible && isAtStart(smasher) && !smasher->animating; });
+    player->wait(0.5f);
+    EXPECT_FALSE(crossPlaced->visible);
+    EXPECT_FALSE(castForceZoom->usable);
+    EXPECT_NEAR(springMade->gameObject->localScale().z, 1, 1e-3f);
+}
+
 TEST_F(TwentyFirstCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
     playTwiceOnOneSave({}, [] { EXPECT_EQ(std::ranges::count(PlayerSave::current->gemsCollected, 1), 3); });
 }
