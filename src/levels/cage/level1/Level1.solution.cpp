@@ -1,5 +1,9 @@
 #include "playtest/Solution.h"
 
+#include <deque>
+#include <limits>
+#include <map>
+
 namespace {
 
 using hx::play::Drawn;
@@ -73,18 +77,83 @@ void solveJigsaw(Player& player) {
     player.watch("empBut1");
 }
 
+/// The point nearest to the pixel.
+size_t nearest(const std::vector<Vec2>& points, Vec2 pixel) {
+    return static_cast<size_t>(
+        std::ranges::min_element(points, {}, [&](Vec2 point) { return glm::distance(point, pixel); }) - points.begin());
+}
+
+/// The fewest steps, each a slider and the free neighbouring point it goes to, that bring sliders that cannot pass
+/// one another from their points to their goals along the rails.
+std::vector<std::pair<size_t, size_t>> planSteps(Player& player, const std::vector<size_t>& start,
+                                                 const std::vector<size_t>& goal,
+                                                 const std::vector<std::vector<size_t>>& rails) {
+    std::map<std::vector<size_t>, std::pair<std::vector<size_t>, std::pair<size_t, size_t>>> came{{start, {}}};
+    std::deque<std::vector<size_t>> open{start};
+    for (; !open.empty() && !came.contains(goal); open.pop_front()) {
+        const std::vector<size_t> at = open.front();
+        for (size_t slider = 0; slider < at.size(); ++slider)
+            for (const size_t next : rails[at[slider]]) {
+                if (std::ranges::find(at, next) != at.end()) continue;
+                std::vector<size_t> moved = at;
+                moved[slider] = next;
+                if (came.try_emplace(moved, at, std::pair{slider, next}).second) open.push_back(moved);
+            }
+    }
+    if (!came.contains(goal)) player.fail("the sliders cannot reach the signs");
+    std::vector<std::pair<size_t, size_t>> steps;
+    for (std::vector<size_t> at = goal; at != start; at = came.at(at).first) steps.push_back(came.at(at).second);
+    std::ranges::reverse(steps);
+    return steps;
+}
+
 void sortSliders(Player& player) {
-    const auto lead = [&](int slider, std::initializer_list<int> points) {
-        player.lead({"sliderp2_", slider}, "empSlids2_", points);
-    };
     player.zoomTo("boxBot1Zoom");
     player.tap("button1");
     player.watch("boxBot1");
     player.look("three-sliders");
-    lead(1, {2, 1});
-    lead(3, {6, 4, 2, 3});
-    lead(2, {4, 6, 7});
-    lead(1, {2, 4, 5});
+    // Each slider goes to the point beside which its sign is drawn, along the rails that join the points.
+    std::vector<Vec2> points;
+    for (int point = 1; point <= 8; ++point) points.push_back(player.see(fmt::format("empSlids2_{}", point)).pixel);
+    std::vector<std::vector<size_t>> rails(points.size());
+    for (const Drawn& rail : player.drawn("boxBot1", "track")) {
+        std::optional<std::pair<size_t, size_t>> ends;
+        float shortest = std::numeric_limits<float>::infinity();
+        for (size_t a = 0; a < points.size(); ++a)
+            for (size_t b = a + 1; b < points.size(); ++b) {
+                const float gap = glm::distance(points[a], points[b]);
+                if (gap < shortest && glm::distance((points[a] + points[b]) / 2.0f, rail.pixel) < gap / 8) {
+                    shortest = gap;
+                    ends = {a, b};
+                }
+            }
+        if (!ends) player.fail("a rail joins no two points");
+        rails[ends->first].push_back(ends->second);
+        rails[ends->second].push_back(ends->first);
+    }
+    std::vector<Drawn> signs;
+    for (const Drawn& each : player.drawn("boxBot1", "symbol"))
+        if (each.on == "boxBot1") signs.push_back(each);
+    std::vector<std::string> sliders;
+    std::vector<size_t> start, goal;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string slider = fmt::format("sliderp2_{}", n);
+        const auto sign = player.drawn(slider, "symbol");
+        if (sign.size() != 1) player.fail(fmt::format("no sign seen on {}", slider));
+        const auto home = std::ranges::find(signs, sign[0].value, &Drawn::value);
+        if (home == signs.end()) player.fail(fmt::format("no place bears the sign of {}", slider));
+        sliders.push_back(slider);
+        start.push_back(nearest(points, player.see(slider).pixel));
+        goal.push_back(nearest(points, home->pixel));
+    }
+    const auto steps = planSteps(player, start, goal, rails);
+    for (size_t k = 0; k < steps.size();) {
+        const size_t slider = steps[k].first;
+        std::vector<Part> way;
+        for (; k < steps.size() && steps[k].first == slider; ++k)
+            way.emplace_back(fmt::format("empSlids2_{}", steps[k].second + 1));
+        player.lead(sliders[slider], way);
+    }
     player.watch("key2Door1");
     player.take("key3");
 }
@@ -251,10 +320,7 @@ void takeGems(Player& player) {
 
 HX_SOLUTION(Level1) {
     player.puzzle(0, [&] { solveJigsaw(player); });
-    player.puzzle(1, [&] {
-        // Written out: the sliders' ways through the network to their ends are not yet planned from the tracks.
-        sortSliders(player);
-    });
+    player.puzzle(1, [&] { sortSliders(player); });
     player.puzzle(2, [&] { takeSunKey(player); });
     player.puzzle(3, [&] { pullLevers(player); });
     player.puzzle(4, [&] { copyLeverShow(player); });
