@@ -1,6 +1,7 @@
 #include "playtest/Solution.h"
 
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -83,28 +84,73 @@ size_t nearest(const std::vector<Vec2>& points, Vec2 pixel) {
         std::ranges::min_element(points, {}, [&](Vec2 point) { return glm::distance(point, pixel); }) - points.begin());
 }
 
-/// The fewest steps, each a slider and the free neighbouring point it goes to, that bring sliders that cannot pass
-/// one another from their points to their goals along the rails.
-std::vector<std::pair<size_t, size_t>> planSteps(Player& player, const std::vector<size_t>& start,
-                                                 const std::vector<size_t>& goal,
-                                                 const std::vector<std::vector<size_t>>& rails) {
-    std::map<std::vector<size_t>, std::pair<std::vector<size_t>, std::pair<size_t, size_t>>> came{{start, {}}};
-    std::deque<std::vector<size_t>> open{start};
-    for (; !open.empty() && !came.contains(goal); open.pop_front()) {
-        const std::vector<size_t> at = open.front();
-        for (size_t slider = 0; slider < at.size(); ++slider)
-            for (const size_t next : rails[at[slider]]) {
-                if (std::ranges::find(at, next) != at.end()) continue;
-                std::vector<size_t> moved = at;
-                moved[slider] = next;
-                if (came.try_emplace(moved, at, std::pair{slider, next}).second) open.push_back(moved);
-            }
+using Places = std::vector<size_t>;
+/// A move: what moves (a slider, or the turntable as the last of the places), and where to.
+using Step = std::pair<size_t, size_t>;
+
+/// The fewest steps from the start to places that satisfy the goal.
+std::vector<Step> planSteps(Player& player, const Places& start, const std::function<bool(const Places&)>& isGoal,
+                            const std::function<std::vector<Step>(const Places&)>& stepsFrom) {
+    std::map<Places, std::pair<Places, Step>> came{{start, {}}};
+    std::deque<Places> open{start};
+    std::optional<Places> end;
+    for (; !open.empty() && !end; open.pop_front()) {
+        const Places at = open.front();
+        if (isGoal(at)) end = at;
+        for (const Step& step : stepsFrom(at)) {
+            Places moved = at;
+            moved[step.first] = step.second;
+            if (came.try_emplace(moved, at, step).second) open.push_back(moved);
+        }
     }
-    if (!came.contains(goal)) player.fail("the sliders cannot reach the signs");
-    std::vector<std::pair<size_t, size_t>> steps;
-    for (std::vector<size_t> at = goal; at != start; at = came.at(at).first) steps.push_back(came.at(at).second);
+    if (!end) player.fail("the sliders cannot reach their places");
+    std::vector<Step> steps;
+    for (Places at = *end; at != start; at = came.at(at).first) steps.push_back(came.at(at).second);
     std::ranges::reverse(steps);
     return steps;
+}
+
+/// The steps of each slider along the rails to a free neighbouring point.
+std::vector<Step> sliderSteps(const Places& at, size_t sliders, const std::vector<std::vector<size_t>>& rails) {
+    std::vector<Step> steps;
+    for (size_t slider = 0; slider < sliders; ++slider)
+        for (const size_t next : rails[at[slider]])
+            if (std::find(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(sliders), next) ==
+                at.begin() + static_cast<std::ptrdiff_t>(sliders))
+                steps.emplace_back(slider, next);
+    return steps;
+}
+
+/// The two points that a rail joins: those whose middle it lies on, nearest together.
+std::pair<size_t, size_t> railEnds(Player& player, const std::vector<Vec2>& points, Vec2 rail) {
+    std::optional<std::pair<size_t, size_t>> ends;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (size_t a = 0; a < points.size(); ++a)
+        for (size_t b = a + 1; b < points.size(); ++b) {
+            const float gap = glm::distance(points[a], points[b]);
+            if (gap < shortest && glm::distance((points[a] + points[b]) / 2.0f, rail) < gap / 8) {
+                shortest = gap;
+                ends = {a, b};
+            }
+        }
+    if (!ends) player.fail("a rail joins no two points");
+    return *ends;
+}
+
+/// Leads the sliders through the planned steps, those of one slider in a row at once; `turn` makes the other steps.
+void leadSteps(Player& player, const std::vector<std::string>& sliders, std::string_view points,
+               const std::vector<Step>& steps, const std::function<void(size_t)>& turn = {}) {
+    for (size_t k = 0; k < steps.size();) {
+        const size_t slider = steps[k].first;
+        if (slider >= sliders.size()) {
+            turn(steps[k++].second);
+            continue;
+        }
+        std::vector<Part> way;
+        for (; k < steps.size() && steps[k].first == slider; ++k)
+            way.emplace_back(fmt::format("{}{}", points, steps[k].second + 1));
+        player.lead(sliders[slider], way);
+    }
 }
 
 void sortSliders(Player& player) {
@@ -117,25 +163,15 @@ void sortSliders(Player& player) {
     for (int point = 1; point <= 8; ++point) points.push_back(player.see(fmt::format("empSlids2_{}", point)).pixel);
     std::vector<std::vector<size_t>> rails(points.size());
     for (const Drawn& rail : player.drawn("boxBot1", "track")) {
-        std::optional<std::pair<size_t, size_t>> ends;
-        float shortest = std::numeric_limits<float>::infinity();
-        for (size_t a = 0; a < points.size(); ++a)
-            for (size_t b = a + 1; b < points.size(); ++b) {
-                const float gap = glm::distance(points[a], points[b]);
-                if (gap < shortest && glm::distance((points[a] + points[b]) / 2.0f, rail.pixel) < gap / 8) {
-                    shortest = gap;
-                    ends = {a, b};
-                }
-            }
-        if (!ends) player.fail("a rail joins no two points");
-        rails[ends->first].push_back(ends->second);
-        rails[ends->second].push_back(ends->first);
+        const auto [a, b] = railEnds(player, points, rail.pixel);
+        rails[a].push_back(b);
+        rails[b].push_back(a);
     }
     std::vector<Drawn> signs;
     for (const Drawn& each : player.drawn("boxBot1", "symbol"))
         if (each.on == "boxBot1") signs.push_back(each);
     std::vector<std::string> sliders;
-    std::vector<size_t> start, goal;
+    Places start, goal;
     for (int n = 1; n <= 3; ++n) {
         const std::string slider = fmt::format("sliderp2_{}", n);
         const auto sign = player.drawn(slider, "symbol");
@@ -146,14 +182,10 @@ void sortSliders(Player& player) {
         start.push_back(nearest(points, player.see(slider).pixel));
         goal.push_back(nearest(points, home->pixel));
     }
-    const auto steps = planSteps(player, start, goal, rails);
-    for (size_t k = 0; k < steps.size();) {
-        const size_t slider = steps[k].first;
-        std::vector<Part> way;
-        for (; k < steps.size() && steps[k].first == slider; ++k)
-            way.emplace_back(fmt::format("empSlids2_{}", steps[k].second + 1));
-        player.lead(sliders[slider], way);
-    }
+    const auto steps = planSteps(
+        player, start, [&](const Places& at) { return at == goal; },
+        [&](const Places& at) { return sliderSteps(at, sliders.size(), rails); });
+    leadSteps(player, sliders, "empSlids2_", steps);
     player.watch("key2Door1");
     player.take("key3");
 }
@@ -230,16 +262,86 @@ void copyLeverShow(Player& player) {
 }
 
 void fillTurntable(Player& player) {
-    const auto lead = [&](int slider, std::initializer_list<int> points) {
-        player.lead({"bb2_slider", slider}, "empSlid", points);
-    };
     player.zoomTo("boxBot2Zoom");
-    lead(1, {2, 3});
-    lead(4, {8, 7, 6});
-    player.turnTo("rotatorBox2", 0.25f);
-    lead(3, {10});
-    player.turnTo("rotatorBox2", 0.5f);
-    lead(2, {5, 7});
+    // The turntable stops facing each arm. Turned once round, it shows which points it carries and how its rails
+    // meet the arms at each stop; the sliders are then planned onto its stars, turning it between their moves.
+    std::vector<std::string> names;
+    for (int point = 1; point <= 12; ++point) names.push_back(fmt::format("empSlid{}", point));
+    const auto arms =
+        static_cast<size_t>(std::ranges::count(player.drawn("boxBot2", "track"), std::string("boxBot2"), &Drawn::on));
+    if (arms < 2) player.fail("no arms seen beside the turntable");
+    const auto turn = [&](size_t stop) {
+        player.turnTo("rotatorBox2", static_cast<float>(stop) / static_cast<float>(arms));
+    };
+    struct Seen {
+        std::vector<Vec2> points, tracks, ports;
+    };
+    std::vector<Seen> stops;
+    for (size_t stop = 0; stop < arms; ++stop) {
+        if (stop > 0) turn(stop);
+        Seen& seen = stops.emplace_back();
+        for (const std::string& name : names) seen.points.push_back(player.see(name).pixel);
+        for (const Drawn& rail : player.drawn("boxBot2", "track")) seen.tracks.push_back(rail.pixel);
+        for (const Drawn& port : player.drawn("rotatorBox2", "port")) seen.ports.push_back(port.pixel);
+    }
+    // Those that the turntable carries move as it turns; the arms' stay.
+    std::vector<size_t> all(names.size()), off;
+    for (size_t point = 0; point < all.size(); ++point) {
+        all[point] = point;
+        if (glm::distance(stops[0].points[point], stops[1].points[point]) < 1) off.push_back(point);
+    }
+    std::vector<std::vector<std::vector<size_t>>> rails;
+    for (const Seen& seen : stops) {
+        std::vector<std::vector<size_t>> joins(names.size());
+        const auto join = [&](size_t a, size_t b) {
+            joins[a].push_back(b);
+            joins[b].push_back(a);
+        };
+        const auto nearestOf = [&](const std::vector<size_t>& among, Vec2 pixel) {
+            return *std::ranges::min_element(among, {},
+                                             [&](size_t point) { return glm::distance(seen.points[point], pixel); });
+        };
+        for (const Vec2& rail : seen.tracks) {
+            const auto [a, b] = railEnds(player, seen.points, rail);
+            join(a, b);
+        }
+        // A rail that runs out to the turntable's edge meets the arm that its end faces.
+        for (const Vec2& port : seen.ports) {
+            const size_t inner = nearestOf(all, port);
+            join(inner, nearestOf(off, seen.points[inner] + 2.0f * (port - seen.points[inner])));
+        }
+        rails.push_back(std::move(joins));
+    }
+    const Seen& now = stops.back();
+    const auto nearestNow = [&](const std::vector<size_t>& among, Vec2 pixel) {
+        return *std::ranges::min_element(among, {},
+                                         [&](size_t point) { return glm::distance(now.points[point], pixel); });
+    };
+    Places stars;
+    for (const Drawn& star : player.drawn("rotatorBox2", "star")) stars.push_back(nearestNow(all, star.pixel));
+    std::ranges::sort(stars);
+    std::vector<std::string> sliders;
+    Places start;
+    for (int n = 1; n <= 4; ++n) {
+        sliders.push_back(fmt::format("bb2_slider{}", n));
+        start.push_back(nearestNow(all, player.see(sliders.back()).pixel));
+    }
+    if (stars.size() != sliders.size()) player.fail("the turntable shows a star for each slider");
+    start.push_back(arms - 1);
+    const auto steps = planSteps(
+        player, start,
+        [&](const Places& at) {
+            Places placed(at.begin(), at.end() - 1);
+            std::ranges::sort(placed);
+            return placed == stars;
+        },
+        [&](const Places& at) {
+            std::vector<Step> steps = sliderSteps(at, sliders.size(), rails[at.back()]);
+            for (size_t stop = 0; stop < arms; ++stop)
+                if (stop != at.back()) steps.emplace_back(sliders.size(), stop);
+            return steps;
+        });
+    leadSteps(player, sliders, "empSlid", steps, turn);
     player.watch("boxB2_1");
     player.take("key2");
 }
@@ -329,10 +431,7 @@ HX_SOLUTION(Level1) {
         pushArrows(player, "prog1_", "progHint_", 16);
         player.watch("boxBot2");
     });
-    player.puzzle(6, [&] {
-        // Written out: the turntable's sliders are not yet planned from the board.
-        fillTurntable(player);
-    });
+    player.puzzle(6, [&] { fillTurntable(player); });
     player.puzzle(7, [&] { setFourSliders(player); });
     player.puzzle(8, [&] {
         player.zoomTo("p3Zoom");
