@@ -233,8 +233,14 @@ void takeGems(Player& player) {
 }  // namespace
 
 HX_SOLUTION(Level21) {
-    player.puzzle(0, [&] { takeDragonCoin(player); });
-    player.puzzle(1, [&] { takeSquares(player); });
+    player.puzzle(0, [&] {
+        // Written out: the pull to the foot of the slot, which the board's sign shows, is not read from the sign.
+        takeDragonCoin(player);
+    });
+    player.puzzle(1, [&] {
+        // Written out: the levers' way, which their arrows show, is not read from the arrows.
+        takeSquares(player);
+    });
     player.puzzle(2, [&] { openBox(player, "buttonsZoom", "itemSquare_1", "placeSquareButtons", "buttonBox"); });
     player.puzzle(3, [&] { fillCoinGroups(player); });
     player.puzzle(4, [&] { openBox(player, "fourBoxZoom", "itemSquare_2", "placeSquareFour", "empFourBox"); });
@@ -244,7 +250,10 @@ HX_SOLUTION(Level21) {
         player.learnSpell();
     });
     player.puzzle(7, [&] { forgeSpring(player); });
-    player.puzzle(8, [&] { takeSecondEyePart(player); });
+    player.puzzle(8, [&] {
+        // Written out: the pull to the foot of the slot, which the board's sign shows, is not read from the sign.
+        takeSecondEyePart(player);
+    });
     player.puzzle(9, [&] { completeEye(player); });
     player.take("Key");
     takeGems(player);
