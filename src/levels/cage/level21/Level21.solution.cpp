@@ -20,17 +20,21 @@ float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-/// The board says to pull the lever to the foot of its slot: the ball then flies to the button at the top, which sends
-/// the reward out of the board.
-void launchBall(Player& player, const std::string& lever, const std::string& mover) {
-    player.slide(lever, 1.0f);
+/// Pulls the lever harder each time, and watches the ball fly and come back to rest, until it reaches the button at
+/// the top, which sends the reward out of the board.
+void launchBall(Player& player, const std::string& lever, const std::string& ball, const std::string& mover) {
+    for (float pull = 0.5f; pull <= 1 && player.see(mover).pose == 0; pull += 0.25f) {
+        player.slide(lever, pull);
+        player.wait(0.5f);
+        player.waitUntilStill(ball);
+    }
     player.waitUntil("the button at the top sends its reward out", [&] { return player.see(mover).pose > 0.9f; });
 }
 
 void takeDragonCoin(Player& player) {
     player.zoomTo("spring1Zoom");
     player.look("first-pinball");
-    launchBall(player, "leverSpring1", "spring1Mover");
+    launchBall(player, "leverSpring1", "ball1", "spring1Mover");
     player.take("coinPickupMain");
 }
 
@@ -208,7 +212,7 @@ void takeSecondEyePart(Player& player) {
     player.useItem("itemSpring", "spring2Place");
     player.wait(1);
     player.look("second-pinball");
-    launchBall(player, "leverSpring2", "spring2Mover");
+    launchBall(player, "leverSpring2", "ball2", "spring2Mover");
     player.take("eye2Part");
 }
 
@@ -233,10 +237,7 @@ void takeGems(Player& player) {
 }  // namespace
 
 HX_SOLUTION(Level21) {
-    player.puzzle(0, [&] {
-        // Written out: the pull to the foot of the slot, which the board's sign shows, is not read from the sign.
-        takeDragonCoin(player);
-    });
+    player.puzzle(0, [&] { takeDragonCoin(player); });
     player.puzzle(1, [&] {
         // Written out: the levers' way, which their arrows show, is not read from the arrows.
         takeSquares(player);
@@ -250,10 +251,7 @@ HX_SOLUTION(Level21) {
         player.learnSpell();
     });
     player.puzzle(7, [&] { forgeSpring(player); });
-    player.puzzle(8, [&] {
-        // Written out: the pull to the foot of the slot, which the board's sign shows, is not read from the sign.
-        takeSecondEyePart(player);
-    });
+    player.puzzle(8, [&] { takeSecondEyePart(player); });
     player.puzzle(9, [&] { completeEye(player); });
     player.take("Key");
     takeGems(player);
