@@ -55,73 +55,160 @@ void pressTiles(Player& player) {
     player.take("cylinderPiece");
 }
 
-/// Whether the sphere is lit: it brightens, or shines fully.
-bool isLit(Player& player, const std::string& sphere) {
-    const float before = player.see(sphere).pose;
-    player.wait(0.3f);
-    const float after = player.see(sphere).pose;
-    return after > before || after > 0.99f;
-}
-
 /// Turns a mirror to a stop, unless it stands there.
 void turnToStop(Player& player, const std::string& mirror, int stop) {
     const float away = std::abs(player.see(mirror).pose - stop / 4.0f);
     if (std::min(away, 1 - away) > 0.02f) player.turnTo(mirror, stop / 4.0f);
 }
 
-/// A board of mirrors, worked by trying: each mirror's sphere lights where the beam reaches it, and the target's once
-/// it has come all the way, which ends the trying.
-struct Board {
-    Player& player;
-    const std::vector<std::string>& mirrors;
-    const std::vector<std::string>& spheres;
+int stopOf(Player& player, const std::string& mirror) {
+    return static_cast<int>(std::lround(player.see(mirror).pose * 4)) % 4;
+}
 
-    bool arrived() const { return player.see(spheres.back()).pose > 0.05f; }
-
-    /// The stops of a mirror at which its sphere lights; none once the beam has arrived.
-    std::vector<int> stopsLighting(size_t mirror) const {
-        std::vector<int> stops;
-        for (int stop = 0; stop < 4 && !arrived(); ++stop) {
-            turnToStop(player, mirrors[mirror], stop);
-            if (isLit(player, spheres[mirror])) stops.push_back(stop);
+/// A board of turnable mirrors, worked by trying and watching the spheres: the beam lights the sphere of each mirror
+/// that it reaches, and the target's once it has come all the way. Nothing tells the order of the mirrors but the
+/// spheres that light; a mirror is known by the sphere that it bears, the one drawn over it.
+class Board {
+public:
+    Board(Player& player, std::string_view mirrorFamily, int mirrorCount, std::string_view sphereFamily,
+          int sphereCount)
+        : player(player) {
+        for (int n = 1; n <= mirrorCount; ++n) mirrors.push_back(fmt::format("{}{}", mirrorFamily, n));
+        for (int n = 0; n < sphereCount; ++n) spheres.push_back(fmt::format("{}{}", sphereFamily, n));
+        for (const std::string& mirror : mirrors) {
+            const Vec2 at = player.see(mirror).pixel;
+            const auto nearest = std::ranges::min_element(
+                spheres, {}, [&](const std::string& sphere) { return glm::distance(player.see(sphere).pixel, at); });
+            if (std::ranges::find(borne, *nearest) != borne.end()) player.fail("two mirrors bear one sphere");
+            borne.push_back(*nearest);
         }
-        return stops;
+        // Of the spheres on the fixed posts, the source's shines from the start and the target's is dark.
+        const std::vector<std::string> lit = litSpheres();
+        std::vector<std::string> dark;
+        for (const std::string& sphere : spheres) {
+            const bool onPost = std::ranges::find(borne, sphere) == borne.end();
+            if (onPost && std::ranges::find(lit, sphere) == lit.end()) dark.push_back(sphere);
+        }
+        if (dark.size() != 1) player.fail("the board shows no single dark target");
+        target = dark.front();
     }
 
-    // A mirror that takes the beam in two of its stops sends it on in one of them only: of those, the one at which
-    // the next mirror's sphere can be made to light, by turning that one round, is the right one; the last sends it
-    // to the target.
-    void aim() const {
-        std::vector<int> takes = stopsLighting(0);
-        for (size_t k = 0; k < mirrors.size() && !arrived(); ++k) {
-            const bool last = k + 1 == mirrors.size();
-            bool found = false;
-            for (const int stop : takes) {
-                turnToStop(player, mirrors[k], stop);
-                if (last || arrived()) {
-                    found = isLit(player, spheres.back());
-                } else {
-                    const std::vector<int> next = stopsLighting(k + 1);
-                    found = !next.empty() || arrived();
-                    if (!next.empty()) takes = next;
-                }
-                if (found) break;
+    // The mirror at the lit end of the beam is turned through its stops until a sphere further on lights; where none
+    // does, the next mirror cannot take the beam where it stands, and the mirrors not yet reached are turned round
+    // one by one, the nearest first, while the end mirror stands at each stop that lights its own sphere.
+    void aim() {
+        std::vector<std::string> lit = litSpheres();
+        while (!arrived(lit)) {
+            const std::vector<size_t> fresh = newlyLit(lit);
+            if (!fresh.empty()) {
+                end = endOf(fresh, lit);
+                for (const size_t mirror : fresh) reached.push_back(mirror);
+                continue;
             }
-            if (!found) player.fail(fmt::format("no stop of {} sends the beam on", mirrors[k]));
+            if (end && turnEndRound(lit)) continue;
+            if (!tryUnreached(lit)) player.fail("no mirror takes the beam on");
         }
     }
-};
 
-// Written out: the grooves on each board show which mirror the beam comes to after which; the stops are found by
-// trying.
-const std::vector<std::string> firstMirrors{"mirrorControl_1", "mirrorControl_2", "mirrorControl_4", "mirrorControl_3"};
-const std::vector<std::string> firstSpheres{"mirrowSpehreOne_1", "mirrowSpehreOne_2", "mirrowSpehreOne_4",
-                                            "mirrowSpehreOne_3", "mirrowSpehreOne_5"};
-const std::vector<std::string> secondMirrors{"mirrorControlTwo_1", "mirrorControlTwo_2", "mirrorControlTwo_6",
-                                             "mirrorControlTwo_7", "mirrorControlTwo_5", "mirrorControlTwo_4"};
-const std::vector<std::string> secondSpheres{"mirrowSpehreTwo_1", "mirrowSpehreTwo_2", "mirrowSpehreTwo_6",
-                                             "mirrowSpehreTwo_7", "mirrowSpehreTwo_5", "mirrowSpehreTwo_4",
-                                             "mirrowSpehreTwo_8"};
+private:
+    /// The spheres that shine or brighten, over a moment.
+    std::vector<std::string> litSpheres() {
+        std::vector<float> before;
+        for (const std::string& sphere : spheres) before.push_back(player.see(sphere).pose);
+        player.wait(0.3f);
+        std::vector<std::string> lit;
+        for (size_t k = 0; k < spheres.size(); ++k) {
+            const float after = player.see(spheres[k]).pose;
+            if (after > before[k] || after > 0.99f) lit.push_back(spheres[k]);
+        }
+        return lit;
+    }
+
+    /// The target glows at all: once the beam reaches it the box moves on, and the board's glows stand still.
+    bool arrived(const std::vector<std::string>& lit) const {
+        return std::ranges::find(lit, target) != lit.end() || player.see(target).pose > 0.05f;
+    }
+
+    bool isLit(const std::vector<std::string>& lit, size_t mirror) const {
+        return std::ranges::find(lit, borne[mirror]) != lit.end();
+    }
+
+    bool isReached(size_t mirror) const { return std::ranges::find(reached, mirror) != reached.end(); }
+
+    std::vector<size_t> newlyLit(const std::vector<std::string>& lit) const {
+        std::vector<size_t> fresh;
+        for (size_t k = 0; k < mirrors.size(); ++k)
+            if (isLit(lit, k) && !isReached(k)) fresh.push_back(k);
+        return fresh;
+    }
+
+    void turn(size_t mirror, int stop, std::vector<std::string>& lit) {
+        if (stopOf(player, mirrors[mirror]) == stop) return;
+        turnToStop(player, mirrors[mirror], stop);
+        lit = litSpheres();
+    }
+
+    // Of several mirrors lit at once, the end is the one whose turning darkens none of the others; one that darkens
+    // them is turned back.
+    size_t endOf(const std::vector<size_t>& fresh, std::vector<std::string>& lit) {
+        if (fresh.size() == 1) return fresh.front();
+        for (const size_t mirror : fresh) {
+            const int stop = stopOf(player, mirrors[mirror]);
+            turn(mirror, (stop + 1) % 4, lit);
+            const bool darkens =
+                std::ranges::any_of(fresh, [&](size_t other) { return other != mirror && !isLit(lit, other); });
+            if (!darkens) return mirror;
+            turn(mirror, stop, lit);
+        }
+        player.fail("no end to the lit mirrors");
+    }
+
+    /// Turns the end mirror through its other stops until a sphere further on lights; notes where its own lights.
+    bool turnEndRound(std::vector<std::string>& lit) {
+        const size_t mirror = *end;
+        lighting.clear();
+        const int start = stopOf(player, mirrors[mirror]);
+        if (isLit(lit, mirror)) lighting.push_back(start);
+        for (int step = 1; step < 4; ++step) {
+            turn(mirror, (start + step) % 4, lit);
+            if (arrived(lit) || !newlyLit(lit).empty()) return true;
+            if (isLit(lit, mirror)) lighting.push_back((start + step) % 4);
+        }
+        return false;
+    }
+
+    // With the end mirror at each stop that lights its own sphere, the current one first, each mirror not yet
+    // reached is turned round, the nearest on the screen first, until its sphere lights.
+    bool tryUnreached(std::vector<std::string>& lit) {
+        std::vector<size_t> others;
+        for (size_t k = 0; k < mirrors.size(); ++k)
+            if (!isReached(k)) others.push_back(k);
+        if (end) {
+            const Vec2 from = player.see(mirrors[*end]).pixel;
+            std::ranges::sort(others, {}, [&](size_t k) { return glm::distance(player.see(mirrors[k]).pixel, from); });
+        }
+        std::vector<int> stops = end ? lighting : std::vector<int>{-1};
+        if (end) std::ranges::stable_sort(stops, {}, [&](int stop) { return stop != stopOf(player, mirrors[*end]); });
+        for (const int stop : stops) {
+            if (stop >= 0) turn(*end, stop, lit);
+            for (const size_t other : others) {
+                const int from = stopOf(player, mirrors[other]);
+                for (int step = 1; step < 4 && !isLit(lit, other) && !arrived(lit); ++step)
+                    turn(other, (from + step) % 4, lit);
+                if (isLit(lit, other) || arrived(lit)) return true;
+            }
+        }
+        return false;
+    }
+
+    Player& player;
+    std::vector<std::string> mirrors, spheres;
+    std::vector<std::string> borne;  ///< The sphere over each mirror.
+    std::string target;
+    std::vector<size_t> reached;  ///< The mirrors whose spheres the beam has lit, as they were found.
+    std::optional<size_t> end;
+    std::vector<int> lighting;  ///< The stops of the end mirror at which its own sphere lights.
+};
 
 // The drum sits in the seat of the second box; both its sliders pushed down turn the box round.
 void setDrum(Player& player) {
@@ -138,7 +225,7 @@ void openSecondBox(Player& player) {
     player.watch("mirrorBox2");
     player.wait(0.5f);
     player.look("second-mirrors");
-    Board{player, secondMirrors, secondSpheres}.aim();
+    Board(player, "mirrorControlTwo_", 7, "mirrowSpehreTwo_", 9).aim();
     player.look("second-beam");
     player.watch("mirrorBox2");
     player.watch("cylinderPiecePlaced");
@@ -148,7 +235,7 @@ void openSecondBox(Player& player) {
 void openFirstBox(Player& player) {
     player.zoomTo("mirrorBox1Zoom");
     player.look("first-mirrors");
-    Board{player, firstMirrors, firstSpheres}.aim();
+    Board(player, "mirrorControl_", 4, "mirrowSpehreOne_", 6).aim();
     player.look("first-beam");
     player.watch("mirrorBox1");
     player.look("lever");
