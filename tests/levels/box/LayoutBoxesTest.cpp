@@ -51,7 +51,21 @@ TEST(LayoutBoxes, StandAsDrawnAndZoomOnlyWhereTheyRegisteredASide) {
         Playthrough game({"SceneList"}, {}, [] { PlayerSave::current->jigsawCollected.fill(1); });
         Player player(game);
         const auto before = campaignFields();
-        player.press(std::string(layout.scene) + "Button");
+        // The list of scenes is longer than the screen: it is drawn up until the box's button shows.
+        const std::string button = std::string(layout.scene) + "Button";
+        const auto onScreen = [](const std::string& name) {
+            SceneObject* widget = sight::findShown(name);
+            return widget && sight::pixelOn(*widget);
+        };
+        for (int drags = 0; drags < 8 && !onScreen(button); ++drags) {
+            SceneObject* first = sight::findShown(onScreen("Level31Button") ? "Level31Button" : "Level36Button");
+            ASSERT_NE(first, nullptr);
+            const std::optional<Vec2> at = sight::pixelOn(*first);
+            ASSERT_TRUE(at);
+            player.dragWidget(first->name, *at + Vec2(0, 300));
+            player.wait(0.5f);
+        }
+        player.press(button);
         player.waitUntil(
             "the box", [&] { return Scenes::activeName() == layout.scene; }, 5);
         player.waitFrame();
