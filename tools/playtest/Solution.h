@@ -308,6 +308,9 @@ public:
     void lead(Part slider, std::string_view family, std::initializer_list<int> numbers);
     /// Goes round the cage to the gem if need be, taps it and waits until it has landed. Skips one that is gone.
     void takeGem(Part gem);
+    /// A gem behind a door: the close-up of `view`, a look at the gem, its door opened by `open`, and once `opening`
+    /// has come to rest, the gem taken.
+    void takeGem(Part view, Part gem, Part opening, const std::function<void()>& open);
     /// Takes the secret note, if it is still there, and closes it again.
     void readNote();
     /// Turns the key in the door and watches the ending.

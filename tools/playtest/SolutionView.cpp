@@ -533,6 +533,14 @@ void Player::takeGem(Part gem) {
     player_.takeGem(gem.name());
 }
 
+void Player::takeGem(Part view, Part gem, Part opening, const std::function<void()>& open) {
+    zoomTo(view);
+    look(gem.name());
+    open();
+    watch(opening);
+    takeGem(gem);
+}
+
 void Player::readNote() {
     player_.readNote();
 }

@@ -402,11 +402,7 @@ void takeCageKey(Player& player) {
 void takeGems(Player& player) {
     player.takeGem("gem1");
 
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.turnTo("secretRotator", 1);
-    player.watch("diamondDoor2");
-    player.takeGem("gem2");
+    player.takeGem("gem2Zoom", "gem2", "diamondDoor2", [&] { player.turnTo("secretRotator", 1); });
 
     player.zoomTo("gem3Zoom");
     player.look("gem3");

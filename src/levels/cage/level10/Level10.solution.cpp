@@ -327,17 +327,8 @@ void takeGems(Player& player) {
     player.zoomTo("camKeyDownZoom");
     player.takeGem("gem1");
 
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.slide("leverGem2", 1);
-    player.watch("leverGem2");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.roll("gemDoor_3", 1, {0, 1});
-    player.watch("gemDoor_3");
-    player.takeGem("gem3");
+    player.takeGem("gem2Zoom", "gem2", "leverGem2", [&] { player.slide("leverGem2", 1); });
+    player.takeGem("gem3Zoom", "gem3", "gemDoor_3", [&] { player.roll("gemDoor_3", 1, {0, 1}); });
 }
 
 }  // namespace

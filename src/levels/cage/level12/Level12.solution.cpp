@@ -193,17 +193,8 @@ void takeKey(Player& player) {
 void takeGems(Player& player) {
     player.takeGem("gem1");
 
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.roll("gem2Door", 1, {0, -1});
-    player.watch("gem2Door");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.slide("gem3Slider", 1);
-    player.watch("gem3Slider");
-    player.takeGem("gem3");
+    player.takeGem("gem2Zoom", "gem2", "gem2Door", [&] { player.roll("gem2Door", 1, {0, -1}); });
+    player.takeGem("gem3Zoom", "gem3", "gem3Slider", [&] { player.slide("gem3Slider", 1); });
 }
 
 }  // namespace

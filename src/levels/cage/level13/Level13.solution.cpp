@@ -324,17 +324,8 @@ void takeGems(Player& player) {
     player.zoomTo("hintZoom");
     player.takeGem("gem1");
 
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.roll("gem2Door", 1, {0, -1});
-    player.watch("gem2Door");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.roll("gem3Door", 1, {1, 0});
-    player.watch("gem3Door");
-    player.takeGem("gem3");
+    player.takeGem("gem2Zoom", "gem2", "gem2Door", [&] { player.roll("gem2Door", 1, {0, -1}); });
+    player.takeGem("gem3Zoom", "gem3", "gem3Door", [&] { player.roll("gem3Door", 1, {1, 0}); });
 }
 
 // The road on the hidden door is drawn from its corner 1 on to its end.

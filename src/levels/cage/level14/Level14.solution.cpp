@@ -132,23 +132,9 @@ void openDrawer(Player& player) {
 }
 
 void takeGems(Player& player) {
-    player.zoomTo("gem1Zoom");
-    player.look("gem1");
-    player.slide("doorGem1", 0.7f);
-    player.watch("doorGem1");
-    player.takeGem("gem1");
-
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.slide("gem2Slider", 0.7f);
-    player.watch("gem2Slider");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.turnTo("gem3Rotator", 0.6f);
-    player.watch("gem3Rotator");
-    player.takeGem("gem3");
+    player.takeGem("gem1Zoom", "gem1", "doorGem1", [&] { player.slide("doorGem1", 0.7f); });
+    player.takeGem("gem2Zoom", "gem2", "gem2Slider", [&] { player.slide("gem2Slider", 0.7f); });
+    player.takeGem("gem3Zoom", "gem3", "gem3Rotator", [&] { player.turnTo("gem3Rotator", 0.6f); });
 }
 
 }  // namespace

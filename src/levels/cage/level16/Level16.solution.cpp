@@ -340,17 +340,8 @@ void takeGems(Player& player) {
     player.zoomTo("gem1Zoom");
     player.takeGem("gem1");
 
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.roll("gem2Door", 1, {0, -1});
-    player.watch("gem2Door");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.tap("gemButton2");
-    player.watch("gem3Door");
-    player.takeGem("gem3");
+    player.takeGem("gem2Zoom", "gem2", "gem2Door", [&] { player.roll("gem2Door", 1, {0, -1}); });
+    player.takeGem("gem3Zoom", "gem3", "gem3Door", [&] { player.tap("gemButton2"); });
 }
 
 }  // namespace

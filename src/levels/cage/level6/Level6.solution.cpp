@@ -56,17 +56,8 @@ void takeKey(Player& player) {
 void takeGems(Player& player) {
     player.takeGem("gem1");
 
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.slide("leverGem2", 1);
-    player.watch("leverGem2");
-    player.takeGem("gem2");
-
-    player.zoomTo("gem3Zoom");
-    player.look("gem3");
-    player.roll("gem3Door", 1, {0, -1});
-    player.watch("gem3Door");
-    player.takeGem("gem3");
+    player.takeGem("gem2Zoom", "gem2", "leverGem2", [&] { player.slide("leverGem2", 1); });
+    player.takeGem("gem3Zoom", "gem3", "gem3Door", [&] { player.roll("gem3Door", 1, {0, -1}); });
 }
 
 // The crown on the hidden door is drawn from its corner 1 round the numbers and back.

@@ -225,11 +225,7 @@ void takeGems(Player& player) {
     player.zoomTo("box1Zoom");
     player.takeGem("gem1");
 
-    player.zoomTo("gem2Zoom");
-    player.look("gem2");
-    player.roll("gem2Door", 1, {0, -1});
-    player.watch("gem2Door");
-    player.takeGem("gem2");
+    player.takeGem("gem2Zoom", "gem2", "gem2Door", [&] { player.roll("gem2Door", 1, {0, -1}); });
 
     player.zoomTo("gem3Zoom");
     player.look("gem3");
