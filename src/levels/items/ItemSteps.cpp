@@ -2,12 +2,12 @@
 
 namespace hx {
 
-void revealBehind(const Element* door, Element* part) {
-    if (LevelBase::isAtEnd(door, 0.5f)) part->usable = true;
+void revealBehind(const Element* door, Element* part, float fromEnd) {
+    if (LevelBase::isAtEnd(door, fromEnd)) part->usable = true;
 }
 
-bool takeBehind(const Element* door, Element* pickup, Element* item) {
-    revealBehind(door, pickup);
+bool takeBehind(const Element* door, Element* pickup, Element* item, float fromEnd) {
+    revealBehind(door, pickup, fromEnd);
     return LevelBase::checkTakeItem(pickup, item);
 }
 

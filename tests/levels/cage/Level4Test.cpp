@@ -99,7 +99,7 @@ TEST_F(FourthCage, TheDoorsBoxStartsWithBothDoorsHeldAndNeedsManyMoves) {
 }
 
 TEST_F(FourthCage, TheMoversStartSeveralStepsFromTheirStars) {
-    const PointMap grid = Level4::moverGrid();
+    const PointMap grid = networkOf(moverTracks);
     const auto numberOf = [&](const Element* point) {
         return static_cast<int>(std::ranges::find(empP2Movers_List, point) - empP2Movers_List.begin()) + 1;
     };

@@ -51,6 +51,16 @@ void playAll(const ElementList& parts, const PlayOptions& options) {
     for (Element* part : parts) LevelBase::play(part, options);
 }
 
+bool dragToEnd(Element* part, float limit) {
+    LevelBase::dragLinear(part);
+    return LevelBase::animateToEnd(part, limit);
+}
+
+bool turnToEnd(Element* part, float limit) {
+    LevelBase::rotateAbove(part, {.speed = -1});
+    return LevelBase::animateToEnd(part, limit);
+}
+
 bool castSpell(const Element* wand, Element* target, GestureType spell) {
     LevelBase::updateWandTarget(wand, target);
     if (!LevelBase::checkSpell(target, spell)) return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "framework/LevelBase.h"
 #include "levels/items/ItemSteps.h"
@@ -26,6 +28,18 @@ Element* zoomCameraOf(const Element* area);
 void setAreas(const ElementList& parts, const ElementList& areas);
 void setUsable(const ElementList& parts, bool usable);
 void playAll(const ElementList& parts, const PlayOptions& options = {});
+
+/// A lever or slider pulled along its clip, which runs on to its end by itself once it is let go beyond `limit`. True
+/// in the event in which it sets off there.
+bool dragToEnd(Element* part, float limit);
+/// The same for a knob circled from above.
+bool turnToEnd(Element* part, float limit);
+
+/// The entries of one of the scene's tables, as a set-up takes them.
+template <class T, size_t N>
+std::vector<T> listOf(const std::array<T, N>& values) {
+    return {values.begin(), values.end()};
+}
 
 /// Lets the wand be used on the target. True once, when the spell has been drawn; the spell screen then closes.
 bool castSpell(const Element* wand, Element* target, GestureType spell);

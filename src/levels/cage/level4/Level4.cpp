@@ -8,11 +8,6 @@ namespace {
 
 using Puzzles::SquareRotatorPuzzle;
 
-template <size_t N>
-std::vector<int> listOf(const std::array<int, N>& values) {
-    return {values.begin(), values.end()};
-}
-
 /// The star's points are numbered from 1 in the scene.
 std::vector<int> ranksFromOne(std::span<const int> numbers) {
     std::vector<int> ranks;
@@ -21,22 +16,6 @@ std::vector<int> ranksFromOne(std::span<const int> numbers) {
 }
 
 }  // namespace
-
-PointMap Level4::moverGrid() {
-    const auto point = [](int number) -> Element* { return empP2Movers_List[number - 1]; };
-    PointMap grid;
-    constexpr auto rows = moverRows;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            ElementList& links = grid[point(rows[r][c])];
-            if (r > 0) links.push_back(point(rows[r - 1][c]));
-            if (c > 0) links.push_back(point(rows[r][c - 1]));
-            if (c + 1 < rows[r].size()) links.push_back(point(rows[r][c + 1]));
-            if (r + 1 < rows.size()) links.push_back(point(rows[r + 1][c]));
-        }
-    }
-    return grid;
-}
 
 Level4::Level4()
     : stages(table(), cageRows()),

@@ -26,17 +26,10 @@ public:
     static PointMap doorsNetworkAt(int turntable1, int turntable2);
     /// The points that hold each door shut.
     static constexpr std::array<std::array<int, 2>, 2> doorLocks{{{1, 3}, {7, 9}}};
-    /// The movers' grid, each point linked to those beside it in its row and its column.
-    static PointMap moverGrid();
 
     CageStages stages;
 
 private:
-    struct FittedKnob {
-        Ref<Element> hole;
-        Ref<Element> knob;
-    };
-
     std::vector<Stage> table();
 
     // Level4Boxes.cpp
@@ -55,13 +48,12 @@ private:
     std::array<RotatorDoor, 2> doorStates{RotatorDoor::Closed, RotatorDoor::Closed};
 
     Puzzles::SquareRotatorPuzzle squareRotator1, squareRotator2, squareRotator3;
-    std::array<FittedKnob, 2> knobHoles{{{p1Rotator2Put, p1Rotator2Placed}, {p1Rotator3Put, p1Rotator3Placed}}};
     bool frontPairOpen = false;
 
     CodeEntry starOrderEntry;
     CodeEntry frontEntry;
 
-    PointMap moverNetwork = moverGrid();
+    PointMap moverNetwork = networkOf(moverTracks);
     NetworkSliders movers{p4Mover_List};
 
     GemLock gem2Lock{.control = gem2Door, .gem = gem2};

@@ -69,16 +69,17 @@ bool Level4::processRing(Puzzles::SquareRotatorPuzzle& ring, Element* box) {
 // Either knob fits either hole. The first knob that is turned to its end opens the front doors and stays there; the
 // other then opens the back doors.
 bool Level4::processKnobs() {
-    for (const FittedKnob& fitted : knobHoles) {
+    for (int hole = 0; hole < 2; ++hole) {
+        Element* knob = fittedKnobs[hole];
         for (Element* item : itemRotList) {
-            if (!placeItem(item, fitted.hole, fitted.knob)) continue;
-            play(fitted.knob);
+            if (!placeItem(item, knobHoles[hole], knob)) continue;
+            play(knob);
             break;
         }
-        if (hasEnded(fitted.knob) && fitted.knob->animationClip == 0) {
-            setClip(fitted.knob, 1);
-            fitted.knob->current = 0;
-            fitted.knob->usable = true;
+        if (hasEnded(knob) && knob->animationClip == 0) {
+            setClip(knob, 1);
+            knob->current = 0;
+            knob->usable = true;
         }
     }
     const float before = p1Rotator2Placed->current + p1Rotator3Placed->current;
@@ -137,8 +138,7 @@ bool Level4::processStar() {
         starRotator->usable = false;
     }
     if (hasEnded(p2Door_1)) p2Lever->usable = true;
-    dragLinear(p2Lever);
-    animateToEnd(p2Lever, 0.5f);
+    dragToEnd(p2Lever, 0.5f);
     return hasEnded(p2Lever);
 }
 
@@ -214,10 +214,7 @@ bool Level4::processKeyBits() {
         }
     }
     if (hasEnded(key3Placed_1) && getHotspot(key3Placed_1) == 1) setUsable(key3Placed_List, true);
-    for (Element* bit : key3Placed_List) {
-        dragLinear(bit);
-        animateToEnd(bit, 0.5f);
-    }
+    for (Element* bit : key3Placed_List) dragToEnd(bit, 0.5f);
     return std::ranges::all_of(key3Placed_List, [](const Element* bit) { return bit->visible && bit->current >= 1; });
 }
 
