@@ -43,7 +43,8 @@ std::vector<Stage> Level8::table() {
          .hint = 4,
          .hintTest = [] { return !isAtStart(keyDoor); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processWheel(-gem2Door->gameObject->right()); }},
-        {.name = "gem3Lock", .run = [this] { return processGem3Rotator(); }},
+        // Upright, as the stand's drums.
+        {.name = "gem3Lock", .run = [this] { return gem3Lock.processHalfTurn({.radius = 0.1f}); }},
     };
 }
 
@@ -67,16 +68,12 @@ bool Level8::showsCode(int first, std::span<const int> code) const {
 // The knobs answer to the slider and their dials whether or not they have been called up; the door opens only when
 // both point at a moon's place and the slider is home.
 bool Level8::processCubeBox() {
-    for (const auto& [area, knob, hint] :
-         {std::tuple{rotReveal_1, rotBox1_1, revealHint1}, std::tuple{rotReveal_2, rotBox1_2, revealHint2}}) {
-        updateWandTarget(itemWand, area);
-    }
-    for (const auto& [area, knob, hint] :
-         {std::tuple{rotReveal_1, rotBox1_1, revealHint1}, std::tuple{rotReveal_2, rotBox1_2, revealHint2}}) {
-        if (!checkSpell(area, GestureType::Reveal)) continue;
-        play(knob, {.target = 0});
-        setVisible(hint, false);
-        area->usable = false;
+    for (Element* area : rotReveal_List) updateWandTarget(itemWand, area);
+    for (int knob = 0; knob < 2; ++knob) {
+        if (!checkSpell(rotReveal_List[knob], GestureType::Reveal)) continue;
+        play(rotBox1_List[knob], {.target = 0});
+        setVisible(revealHints[knob], false);
+        rotReveal_List[knob]->usable = false;
         clearWandTarget();
     }
     if (isAtStart(doorBox1)) {
@@ -85,16 +82,14 @@ bool Level8::processCubeBox() {
         rotateAbove(empRotBox1_2, {.speed = -1});
         if (restsAtAny(empRotBox1_1, knobStops) && restsAtAny(empRotBox1_2, knobStops) && restsAt(sliderBox1, 1)) {
             play(doorBox1);
-            for (const auto& [dial, moon, stop] :
-                 {std::tuple{empRotBox1_1, moon1, knobMoons[0]}, std::tuple{empRotBox1_2, moon2, knobMoons[1]}}) {
-                if (!restsAt(dial, stop)) continue;
-                setVisible(dial, false);
-                setVisible(moon, true);
+            for (int knob = 0; knob < 2; ++knob) {
+                if (!restsAt(empRotBox1_List[knob], knobMoons[knob])) continue;
+                setVisible(empRotBox1_List[knob], false);
+                setVisible(moons[knob], true);
             }
         }
     }
-    if (!box1Pickup->usable && isAtEnd(doorBox1, 0.75f)) box1Pickup->usable = true;
-    return checkTakeItem(box1Pickup, itemCube1);
+    return takeBehind(doorBox1, box1Pickup, itemCube1, 0.75f);
 }
 
 bool Level8::processOwlSliders() {
@@ -115,8 +110,7 @@ bool Level8::processOwlDials() {
         setUsable(fourRot_List, false);
         play(fourRotDoor);
     }
-    if (!box2Pickup->usable && isAtEnd(fourRotDoor, 0.75f)) box2Pickup->usable = true;
-    return checkTakeItem(box2Pickup, itemCube2);
+    return takeBehind(fourRotDoor, box2Pickup, itemCube2, 0.75f);
 }
 
 // Each holder, and the cube on it, follows its knob.
@@ -154,16 +148,7 @@ bool Level8::processKeyDoor() {
         play(keyDoor, {.delay = 0.5f});
         Game::switchZoomCamera(camKeyBox);
     }
-    if (!Key->usable && isAtEnd(keyDoor, 0.5f)) Key->usable = true;
-    return checkTakeItem(Key, itemKey);
-}
-
-bool Level8::processGem3Rotator() {
-    rotateFacing(gem3Rotator, gem3Rotator->gameObject->forward(), {.radius = 0.1f});  // upright, as the stand's drums
-    if (!restsAt(gem3Rotator, 1) || !gem3Rotator->usable) return false;
-    gem3Rotator->usable = false;
-    gem3->usable = true;
-    return true;
+    return takeBehind(keyDoor, Key, itemKey);
 }
 
 HX_LEVEL(Level8)

@@ -36,7 +36,6 @@ private:
     void processStand();
     bool processThirdBox();
     bool processKeyDoor();
-    bool processGem3Rotator();
 
     PlaceSlots stand{{.slots = boxes3Slot_List,
                       .items = itemCubeList,
@@ -46,6 +45,7 @@ private:
     PointMap hootNetwork = networkOf(owlTracks);
     NetworkSliders owls{owlSlider_List, {.normal = NetworkSliderOptions::Normal::Left}};
     GemLock gem2Lock{.control = gem2Door, .gem = gem2, .limit = 0.4f};
+    GemLock gem3Lock{.control = gem3Rotator, .gem = gem3};
 };
 
 }  // namespace hx
