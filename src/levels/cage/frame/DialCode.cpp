@@ -11,6 +11,7 @@ DialCode::DialCode(Setup given) : setup(std::move(given)) {
     if (!setup.areas.empty()) setAreas(setup.dials, setup.areas);
     for (Element* dial : setup.dials)
         LevelBase::setHotspots(dial, setup.stops, {.circular = setup.circular, .snapSpeed = 1});
+    for (size_t i = 0; i < setup.starts.size(); ++i) LevelBase::setToHotspot(setup.dials.at(i), setup.starts[i]);
 }
 
 void DialCode::turn() const {

@@ -28,9 +28,11 @@ public:
         /// Each dial must rest on its stop, neither held nor moving; else its nearest stop counts as soon as it is let
         /// go.
         bool resting = true;
+        /// The stop on which each dial starts; without them the dials start where the scene puts them.
+        std::vector<int> starts = {};
     };
 
-    /// Gives the dials their areas and their stops, to which they snap when let go.
+    /// Gives the dials their areas, their stops, to which they snap when let go, and their starts.
     explicit DialCode(Setup setup);
 
     /// The dials follow the finger.

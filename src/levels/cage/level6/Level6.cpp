@@ -8,22 +8,10 @@
 #include "engine/scene/SceneObject.h"
 
 namespace hx {
-namespace {
-
-/// Runs a slider that is let go beyond `limit` to its end, where it stays.
-void processSlider(Element* slider, float limit) {
-    LevelBase::dragLinear(slider);
-    LevelBase::animateToEnd(slider, limit);
-}
-
-void playBack(Element* part) {
-    LevelBase::play(part, {.speed = 1, .target = 0});
-}
-
-}  // namespace
-
-Level6::Level6() : stages(table(), cageRows()) {
-    for (Light* light : Light::all()) lights.emplace_back(light, light->intensity);
+std::vector<std::pair<Light*, float>> Level6::litLights() {
+    std::vector<std::pair<Light*, float>> lit;
+    for (Light* light : Light::all()) lit.emplace_back(light, light->intensity);
+    return lit;
 }
 
 // The way goes from the coin box to the niche and on to the owl; the gems and the secret lie beside it.
@@ -54,15 +42,14 @@ std::vector<Stage> Level6::table() {
 }
 
 bool Level6::processCoinBox() {
-    processSlider(coinBoxSlider1, coinSliderHome);
-    processSlider(coinBoxSlider2, coinSliderHome);
+    dragToEnd(coinBoxSlider1, coinSliderHome);
+    dragToEnd(coinBoxSlider2, coinSliderHome);
     const bool arrived = hasEnded(coinBoxSlider1) || hasEnded(coinBoxSlider2);
     if (arrived && isAtEnd(coinBoxSlider1) && isAtEnd(coinBoxSlider2)) {
         setUsable({coinBoxSlider1, coinBoxSlider2}, false);
         play(boxCoinDoor);
     }
-    if (!pickupItem1->usable && isAtEnd(boxCoinDoor, 0.6f)) pickupItem1->usable = true;
-    return checkTakeItem(pickupItem1, itemRound);
+    return takeBehind(boxCoinDoor, pickupItem1, itemRound, 0.6f);
 }
 
 // The seal waits for its spell until the moon is in its socket, which in a fair game the seal itself keeps from the
@@ -117,25 +104,21 @@ bool Level6::processHeadTurn() {
 
 // Everything goes back in, the crest opens over a button, and the button turns the box round.
 bool Level6::processHeadReturn() {
-    if (hasEnded(empOwlHead)) {
-        for (Element* part : {sliderPull_1, sliderPull_2, sliderPull_3, sliderPull_4, out2, out1}) playBack(part);
-    }
-    if (hasEnded(out1)) {
-        playBack(owlHeadBDoor_1);
-        playBack(owlHeadBDoor_2);
-    }
+    if (hasEnded(empOwlHead))
+        playAll({sliderPull_1, sliderPull_2, sliderPull_3, sliderPull_4, out2, out1}, {.target = 0});
+    if (hasEnded(out1)) playAll({owlHeadBDoor_1, owlHeadBDoor_2}, {.target = 0});
     if (hasEnded(owlHeadBDoor_1) && isAtStart(owlHeadBDoor_1)) play(head1, {.clip = 1});
     if (hasEnded(head1)) playAll({owlHeadTDoor_1, owlHeadTDoor_2});
     if (hasEnded(owlHeadTDoor_1) && isAtEnd(owlHeadTDoor_1)) play(owlHeadButton);
     if (hasEnded(owlHeadButton)) owlHeadButton->usable = true;
-    if (pressed(owlHeadButton)) playBack(owlHeadButton);
+    if (pressed(owlHeadButton)) play(owlHeadButton, {.target = 0});
     return hasEnded(owlHeadButton) && isAtStart(owlHeadButton);
 }
 
 bool Level6::processOwlSliders() {
     if (hasEnded(owlBox)) setUsable({owlSlider1, owlSlider2}, true);
-    processSlider(owlSlider1, owlSliderFree);
-    processSlider(owlSlider2, owlSliderFree);
+    dragToEnd(owlSlider1, owlSliderFree);
+    dragToEnd(owlSlider2, owlSliderFree);
     const auto isFree = [](const Element* slider) { return isAtEnd(slider, 1 - owlSliderFree); };
     if (!Key->usable && isFree(owlSlider1) && isFree(owlSlider2)) Key->usable = true;
     return checkTakeItem(Key, itemKey);

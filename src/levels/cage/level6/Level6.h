@@ -17,9 +17,7 @@ class Light;
 /// door answers to the King's sign, and the lights go down while the player looks at it.
 class Level6 : public CageLevel<Level6, LevelBase6> {
 public:
-    Level6();
-
-    CageStages stages;
+    CageStages stages{table(), cageRows()};
     /// The secret's close-up ranks after the whole cage.
     std::vector<ZoomPair> viewsAfterWholeCage{{hiddenItemZoom, camSecret}};
 
@@ -37,6 +35,7 @@ private:
     bool processOwlSliders();
     /// The lights go down to a third in the secret's close-up, and come back outside it.
     void processLights();
+    static std::vector<std::pair<Light*, float>> litLights();
 
     GemLock gem2Lock{.control = leverGem2, .gem = gem2};
     GemLock gem3Lock{.control = gem3Door, .gem = gem3, .limit = 0.3f};
@@ -49,7 +48,7 @@ private:
                         .ingredient = Dragon_Tooth,
                         .type = SecretIngredient::DragonTooth}};
     /// Every light that shone when the cage was set up, with its strength then.
-    std::vector<std::pair<Light*, float>> lights;
+    std::vector<std::pair<Light*, float>> lights = litLights();
 };
 
 }  // namespace hx

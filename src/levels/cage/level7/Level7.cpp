@@ -45,15 +45,7 @@ bool offTheSeam(Element* knob) {
     return std::ranges::any_of(std::array{1, 2, 4, 5}, [&](int stop) { return LevelBase::isAtHotspot(knob, stop); });
 }
 
-void releaseAndPlay(Element* part, float limit, Element* follower) {
-    if (LevelBase::animateToEnd(part, limit)) LevelBase::play(follower);
-}
-
 }  // namespace
-
-Level7::Level7() : stages(table(), cageRows()) {
-    for (size_t i = 0; i < rotators_List.size(); ++i) setToHotspot(rotators_List[i], discStarts[i]);
-}
 
 // The way goes from the coin box to the second box, the spell, the discs and the handle; the third gem lies on the coin
 // box's back and is taken in the rotators' stage, the other two beside the way.
@@ -131,11 +123,9 @@ bool Level7::processRing() {
     turnKnob(roundSlider_2, roundSlider_1);
     if (!isAtStart(coinDoors_1) || !isAtStart(coinDoors_2) || !offTheSeam(roundSlider_1) || !offTheSeam(roundSlider_2))
         return false;
-    play(coinDoors_1, {.target = 1});
-    play(coinDoors_2, {.target = 1});
+    playAll(coinDoors_List, {.target = 1});
     setUsable(roundSlider_List, false);
-    setVisible(roundSliderClick_1, false);
-    setVisible(roundSliderClick_2, false);
+    for (Element* click : roundSliderClick_List) setVisible(click, false);
     const auto onFirstHalf = [](Element* knob) { return getHotspot(knob) == 1 || getHotspot(knob) == 2; };
     roundSlider_1->gameObject->setParent((onFirstHalf(roundSlider_1) ? coinDoors_2 : coinDoors_1)->gameObject);
     roundSlider_2->gameObject->setParent((onFirstHalf(roundSlider_2) ? coinDoors_1 : coinDoors_2)->gameObject);
@@ -158,12 +148,10 @@ bool Level7::processCoinDoors() {
 }
 
 bool Level7::processSecretGem() {
-    rotateAbove(secretGemRot_1, {.speed = -1});
-    rotateAbove(secretGemRot_2, {.speed = -1});
-    releaseAndPlay(secretGemRot_1, 0.5f, secretGemDoor_1);
-    releaseAndPlay(secretGemRot_2, 0.5f, secretGemDoor_2);
-    secretGemDoor_1->current = secretGemRot_1->current;
-    secretGemDoor_2->current = secretGemRot_2->current;
+    for (int k = 0; k < 2; ++k) {
+        if (turnToEnd(secretGemRot_List[k], 0.5f)) play(secretGemDoor_List[k]);
+        secretGemDoor_List[k]->current = secretGemRot_List[k]->current;
+    }
     if (!gem3->usable && isAtEnd(secretGemDoor_1, 0.5f) && isAtEnd(secretGemDoor_2, 0.5f)) gem3->usable = true;
     // The rotators stay live until the gem has been taken.
     const bool taken = pressed(gem3);
@@ -199,8 +187,7 @@ bool Level7::processBoxPuzzle2() {
     rotateAbove(bigRotator, {.speed = -1});
     doorsPuzzle2_1->current = doorsPuzzle2_2->current = bigRotator->current;
     if (animateToEnd(bigRotator, 0.5f)) playAll(doorsPuzzle2_List);
-    if (!rotatorPickup->usable && isAtEnd(doorsPuzzle2_1, 0.5f)) rotatorPickup->usable = true;
-    return checkTakeItem(rotatorPickup, itemRotator);
+    return takeBehind(doorsPuzzle2_1, rotatorPickup, itemRotator);
 }
 
 bool Level7::processReveal() {

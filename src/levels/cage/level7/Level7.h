@@ -15,9 +15,7 @@ namespace hx {
 /// four discs, which open the slot for the handle, and the handle turns the key door open.
 class Level7 : public CageLevel<Level7, LevelBase7> {
 public:
-    Level7();
-
-    CageStages stages;
+    CageStages stages{table(), cageRows()};
 
 private:
     std::vector<Stage> table();
@@ -32,7 +30,8 @@ private:
     bool processHandle();
 
     GemLock gem2Lock{.control = leverGem2, .gem = gem2};
-    DialCode discs{{.dials = rotators_List, .code = {discCode.begin(), discCode.end()}, .areas = rotatorsZoom_List}};
+    DialCode discs{
+        {.dials = rotators_List, .code = listOf(discCode), .areas = rotatorsZoom_List, .starts = listOf(discStarts)}};
     InsertAndTurn handle{{.item = itemRotator,
                           .place = placeRotator,
                           .placed = rotatorPlaced,
