@@ -173,6 +173,8 @@ void enterPattern(Player& player, const std::vector<Card>& cards, std::string_vi
     const auto cells = player.cellsOnBoard(places);
     for (size_t k = 0; k < cells.size(); ++k) {
         if (card->pressed[cells[k]]) player.tap(Parts::buttons_List[k]);
+        // Part of the way in, the buttons pushed in shine and those left out do not.
+        if (k == 4) player.look("buttons-half");
     }
     player.waitUntil("the buttons to spring out", [&] {
         return std::ranges::all_of(Parts::buttons_List, [&](std::string_view b) { return player.see(b).pose < 0.02f; });
