@@ -43,19 +43,7 @@ squareGridMover Level5::gridOf(int grid) {
 }
 
 Level5::Level5() : stages(table(), cageRows()) {
-    for (int i = 0; i < 3; ++i) {
-        sockets[i] = {.item = itemGemList[i],
-                      .place = placeDiamondZoomList[i],
-                      .socket = empDiamondList[i],
-                      .diamond = diamondPlacedList[i],
-                      .glow = diamondPlacedGlowList[i],
-                      .spellMark = glowyList[i],
-                      .castArea = castSpellList[i],
-                      .fire = empFireList[i],
-                      .ray = HeatRayList[i],
-                      .burn = burnList[i]};
-        HeatRayList[i]->gameObject->setLocalScale(Vec3(0));
-    }
+    for (Element* ray : HeatRayList) ray->gameObject->setLocalScale(Vec3(0));
     grid1.enable();
     grid3.enable();
 }
@@ -142,9 +130,8 @@ bool Level5::processKeyRing() {
 bool Level5::processStarSocket() const {
     if (placeItem(itemStar, placedStarZoom, placedStar)) play(placedStar);
     if (hasEnded(placedStar)) rotatePlacedStar->usable = true;
-    rotateAbove(rotatePlacedStar, {.speed = -1});
+    turnToEnd(rotatePlacedStar, 0.5f);
     for (Element* bolt : starPlaceRotators_List) bolt->current = rotatePlacedStar->current;
-    animateToEnd(rotatePlacedStar, 0.5f);
     if (hasEnded(rotatePlacedStar)) play(starPlaceDoor);
     bool taken = false;
     for (const auto& [pickup, item] :
@@ -155,42 +142,44 @@ bool Level5::processStarSocket() const {
     return taken && allHidden({gem4Pickup, gem5Pickup, gem6Pickup});
 }
 
-void DiamondSocket::process() const {
-    using LB = LevelBase;
-    if (placeItem(item, place, diamond)) {
-        LB::setVisible(glow, true);
-        LB::setVisible(spellMark, true);
-        LB::play(socket);
+void Level5::processSocket(int socket) const {
+    Element* glow = diamondPlacedGlowList[socket];
+    Element* castArea = castSpellList[socket];
+    Element* ray = HeatRayList[socket];
+    Element* burn = burnList[socket];
+    if (placeItem(itemGemList[socket], placeDiamondZoomList[socket], diamondPlacedList[socket])) {
+        setVisible(glow, true);
+        setVisible(glowyList[socket], true);
+        play(empDiamondList[socket]);
         castArea->usable = true;
     }
-    if (LB::hasEnded(socket)) castArea->usable = true;
-    if (castArea->usable && castSpell(LevelBase5::itemWand, castArea, GestureType::Fire)) {
-        LB::play(glow);
-        LB::setVisible(spellMark, false);
-        LB::setVisible(fire, true);
+    if (hasEnded(empDiamondList[socket])) castArea->usable = true;
+    if (castArea->usable && castSpell(itemWand, castArea, GestureType::Fire)) {
+        play(glow);
+        setVisible(glowyList[socket], false);
+        setVisible(empFireList[socket], true);
     }
     SceneObject& beam = *ray->gameObject;
-    if (LB::hasEnded(glow) && LB::isAtEnd(glow)) {
-        LB::setVisible(ray, true);
+    if (hasEnded(glow) && isAtEnd(glow)) {
+        setVisible(ray, true);
         beam.setLocalScale(Vec3(0));
     }
     if (ray->visible) beam.setLocalScale(moveTowards(beam.localScale(), Vec3(1), rayGrowth * Time::deltaTime));
-    if (!burn->animating && !LB::isAtEnd(burn) && ray->visible && beam.localScale() == Vec3(1)) LB::play(burn);
-    if (LB::hasEnded(burn)) {
-        LB::setVisible(ray, false);
-        LB::play(glow, {.target = 0});
+    if (!burn->animating && !isAtEnd(burn) && ray->visible && beam.localScale() == Vec3(1)) play(burn);
+    if (hasEnded(burn)) {
+        setVisible(ray, false);
+        play(glow, {.target = 0});
     }
 }
 
 bool Level5::processDiamonds() const {
-    for (const DiamondSocket& socket : sockets) socket.process();
+    for (int socket = 0; socket < 3; ++socket) processSocket(socket);
     return std::ranges::all_of(burnList, [](const Element* burn) { return isAtEnd(burn); });
 }
 
 // The lever opens the door when it has gone all the way; the gem can be had once the door is well open.
 bool Level5::processGem3Lever() const {
-    dragLinear(gem3Lever);
-    animateToEnd(gem3Lever, 0.4f);
+    dragToEnd(gem3Lever, 0.4f);
     if (hasEnded(gem3Lever)) play(gem3Door);
     if (!isAtEnd(gem3Door, 0.4f)) return false;
     gem3->usable = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "LevelBase5.h"
 #include "levels/cage/frame/CageLevel.h"
 #include "levels/cage/frame/CodeEntry.h"
@@ -10,23 +8,6 @@
 #include "levels/cage/puzzles/SquareGridMover.h"
 
 namespace hx {
-
-/// A socket on the cabinet that takes one diamond. The Fire spell lights it, and its heat ray burns away the cover of
-/// the board above it, which shows one wheel of the lock.
-struct DiamondSocket {
-    Ref<Element> item;
-    Ref<Element> place;
-    Ref<Element> socket;
-    Ref<Element> diamond;
-    Ref<Element> glow;
-    Ref<Element> spellMark;
-    Ref<Element> castArea;
-    Ref<Element> fire;
-    Ref<Element> ray;
-    Ref<Element> burn;
-
-    void process() const;
-};
 
 /// The fifth cage. Three boxes turn when the boards on their faces are walked over: the first gives the star, which
 /// opens the third; its three diamonds, lit in their sockets by the Fire spell, burn the covers off the code of the
@@ -48,6 +29,9 @@ private:
     bool processStarDial() const;
     bool processKeyRing();
     bool processStarSocket() const;
+    /// Socket `socket` takes one diamond. The Fire spell lights it, and its heat ray burns away the cover of the board
+    /// above it, which shows one wheel of the lock.
+    void processSocket(int socket) const;
     bool processDiamonds() const;
     bool processGem3Lever() const;
 
@@ -62,7 +46,6 @@ private:
                    .speed = -1,
                    .resting = false}};
     CodeEntry keyRing{{.code = {ringCode.begin(), ringCode.end()}}};
-    std::array<DiamondSocket, 3> sockets;
     GemLock gem2Lock{.control = gem2Slider, .gem = gem2};
 };
 
