@@ -29,12 +29,13 @@ bool processBolt(Element* bolt, Element* rotor, const ElementList& track) {
 }  // namespace
 
 Level1::Level1()
-    : stages(table(), cageRows()),
-      arrowsPuzzle1(arrowGrid(prog2_List, progHint2_List, arrows1, {3, 2})),
+    : arrowsPuzzle1(arrowGrid(prog2_List, progHint2_List, arrows1, {3, 2})),
       arrowsPuzzle2(arrowGrid(prog1_List, progHint_List, arrows2, {1, 1})),
       arrowsPuzzle3(arrowGrid(prog3_List, progHint3_List, arrows3, {2, 2})) {
-    setUpUpperBoxes();
-    setUpLowerBoxes();
+    arrowsPuzzle1.enable();
+    for (int stop = 0; stop < std::ssize(boxBot1PointsMap); ++stop)
+        boxBot1PointsMap[stop] = turntable.networkAt(std::array{0, stop});
+    swapPuzzle1.enable();
 }
 
 // The upper boxes, then the lower ones, then the gems. The hints follow the player's way, which goes from box to box.

@@ -19,9 +19,9 @@ public:
 
     // The networks are numbered across the boxes: those called 1 lie in `boxBot2`, and those called 2 in `boxBot1`.
     std::array<PointMap, 4> boxBot1PointsMap;  ///< One for each stop of the turntable.
-    PointMap boxBot2PointsMap;
+    PointMap boxBot2PointsMap = networkOf(boxBot2Tracks);
 
-    CageStages stages;
+    CageStages stages{table(), cageRows()};
 
 private:
     std::vector<Stage> table();
@@ -29,7 +29,6 @@ private:
     // The steps of the stages. Those that answer tell whether their stage is done.
 
     // Level1UpperBoxes.cpp
-    void setUpUpperBoxes();
     void processCoupledSliders();
     bool processRomanLevers();
     bool processFirstKey();
@@ -40,7 +39,6 @@ private:
     bool processRotatorsBox();
 
     // Level1LowerBoxes.cpp
-    void setUpLowerBoxes();
     bool processJigsaw();
     bool processBoxBot1();
     void processBoxBot1Sliders();
@@ -73,7 +71,8 @@ private:
                           .circular = false,
                           .turn = DialCode::Turn::Linear,
                           .vibrateLength = 0.01f,
-                          .resting = false}};
+                          .resting = false,
+                          .starts = {1, 1, 1, 1}}};
     InsertAndTurn thirdKey{{.item = itemKey3,
                             .place = key3Place,
                             .placed = key3Placed,

@@ -3,13 +3,6 @@
 
 namespace hx {
 
-void Level1::setUpLowerBoxes() {
-    boxBot2PointsMap = networkOf(boxBot2Tracks);
-    for (int stop = 0; stop < std::ssize(boxBot1PointsMap); ++stop)
-        boxBot1PointsMap[stop] = turntable.networkAt(std::array{0, stop});
-    swapPuzzle1.enable();
-}
-
 bool Level1::processJigsaw() {
     swapPuzzle1.process();
     if (swapPuzzle1.solved) {

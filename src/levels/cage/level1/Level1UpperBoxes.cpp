@@ -9,11 +9,6 @@ constexpr DragLinearOptions ticking{.vibrateLength = 0.01f};
 
 }  // namespace
 
-void Level1::setUpUpperBoxes() {
-    for (Element* slider : rotatorsBox_List) setToHotspot(slider, 1);
-    arrowsPuzzle1.enable();
-}
-
 // The first slider carries the second along, which can then be pushed back alone.
 void Level1::processCoupledSliders() {
     dragLinear(box1Slider2, ticking);
@@ -30,10 +25,7 @@ void Level1::processCoupledSliders() {
 }
 
 bool Level1::processRomanLevers() {
-    for (Element* lever : romanLevers_List) {
-        dragLinear(lever);
-        animateToEnd(lever, 0.5f);
-    }
+    for (Element* lever : romanLevers_List) dragToEnd(lever, 0.5f);
     if (currentEventType != InteractionEvent::Update) return false;
 
     const Order order = restingOrder(romanLevers_List, romanLeverPullOrder);
@@ -108,17 +100,15 @@ void Level1::processSecondKey() {
     if (hasEnded(key2Placed)) playAll(key3Hiders_List);
     if (isAtEnd(key3Hiders_01, 0.7f) && !isAtEnd(rotatorLastBox, 0.5f)) rotatorLastBox->usable = true;
 
-    rotateAbove(rotatorLastBox, {.speed = -1});
+    if (turnToEnd(rotatorLastBox, 0.5f)) playAll({leftClick, rightClick});
     leftClick->current = rightClick->current = rotatorLastBox->current;
-    if (animateToEnd(rotatorLastBox, 0.5f)) playAll({leftClick, rightClick});
     if (hasEnded(rotatorLastBox)) play(rotateBox3);
     if (hasEnded(rotateBox3)) changeView({.from = p3Zoom, .to = leversZoom});
 }
 
 bool Level1::processRotatorsBox() {
     if (isAtEnd(rotateBox3, 0.5f)) setUsable(rotatorsBox_List, true);
-    dragLinear(hintSlider);
-    animateToEnd(hintSlider, 0.9f);
+    dragToEnd(hintSlider, 0.9f);
     rotatorsBox.turn();
     return currentEventType == InteractionEvent::Update && rotatorsBox.atCode();
 }
