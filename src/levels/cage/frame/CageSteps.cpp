@@ -51,6 +51,10 @@ void playAll(const ElementList& parts, const PlayOptions& options) {
     for (Element* part : parts) LevelBase::play(part, options);
 }
 
+bool allAtEnd(const ElementList& parts) {
+    return std::ranges::all_of(parts, [](const Element* part) { return LevelBase::isAtEnd(part); });
+}
+
 bool dragToEnd(Element* part, float limit) {
     LevelBase::dragLinear(part);
     return LevelBase::animateToEnd(part, limit);

@@ -28,6 +28,8 @@ Element* zoomCameraOf(const Element* area);
 void setAreas(const ElementList& parts, const ElementList& areas);
 void setUsable(const ElementList& parts, bool usable);
 void playAll(const ElementList& parts, const PlayOptions& options = {});
+/// Every part rests at the end of its clip.
+bool allAtEnd(const ElementList& parts);
 
 /// A lever or slider pulled along its clip, which runs on to its end by itself once it is let go beyond `limit`. True
 /// in the event in which it sets off there.

@@ -11,16 +11,11 @@ using Puzzles::MathSwapPuzzleConstraint;
 
 constexpr Puzzles::SwapMotion tileMotion{.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f};
 
-/// Places are numbered from 1, as the scene names them.
-MathSwapPuzzleConstraint sumOf(const ElementList& places, std::initializer_list<int> numbers, int value) {
-    ElementList members;
-    for (const int number : numbers) members.push_back(places.at(number - 1));
-    return {.elements = members, .value = value};
-}
-
-template <size_t N>
-std::vector<int> listOf(const std::array<int, N>& values) {
-    return {values.begin(), values.end()};
+/// Each group of places adds up to its total.
+std::vector<MathSwapPuzzleConstraint> sumsOf(const std::vector<ElementList>& groups, std::span<const int> totals) {
+    std::vector<MathSwapPuzzleConstraint> sums;
+    for (size_t k = 0; k < groups.size(); ++k) sums.push_back({.elements = groups[k], .value = totals[k]});
+    return sums;
 }
 
 }  // namespace
@@ -47,16 +42,13 @@ Level2::Level2()
                    .swapValues = listOf(sums1Values),
                    .places = equateP1Zoom_List,
                    .initialPositions = listOf(sums1Start),
-                   .constraints = {sumOf(equateP1Zoom_List, {1, 2}, 1), sumOf(equateP1Zoom_List, {3, 4, 5}, 5),
-                                   sumOf(equateP1Zoom_List, {6, 7}, 3)},
+                   .constraints = sumsOf(sums1, sums1Totals),
                    .motion = tileMotion}),
       swapPuzzle2({.swapElements = equateP2_List,
                    .swapValues = listOf(sums2Values),
                    .places = equateP2Zoom_List,
                    .initialPositions = listOf(sums2Start),
-                   .constraints = {sumOf(equateP2Zoom_List, {8, 7}, 1), sumOf(equateP2Zoom_List, {2, 3, 6}, 3),
-                                   sumOf(equateP2Zoom_List, {5, 4, 1}, 6), sumOf(equateP2Zoom_List, {2, 5}, 2),
-                                   sumOf(equateP2Zoom_List, {8, 3, 4}, 5), sumOf(equateP2Zoom_List, {7, 6, 1}, 3)},
+                   .constraints = sumsOf(sums2, sums2Totals),
                    .motion = tileMotion}) {
     setUpTubes();
 }
@@ -111,20 +103,17 @@ bool Level2::processHintDoor() const {
         setVisible(MWScrewsZoom_01, false);
     }
     if (isAtStart(magicHint1)) setVisible(magicHint1, false);
-    if (!std::ranges::all_of(screw_List, [](const Element* screw) { return isAtEnd(screw); })) return false;
+    if (!allAtEnd(screw_List)) return false;
     play(hintLeversDoor);
     return true;
 }
 
 // The rotator keys draw the bolts of the doors: the first those at the top, the second those at the foot.
 void Level2::processFourLeverBox() const {
-    for (Element* key : rotatorKey1_List) rotateAbove(key, {.speed = -1});
-    for (Element* key : rotatorKey1_List) animateToEnd(key, 0.5f);
+    for (Element* key : rotatorKey1_List) turnToEnd(key, 0.5f);
     leverLock_01->current = leverLock_02->current = rotatorKey1_1->current;
     leverLock_03->current = leverLock_04->current = rotatorKey1_2->current;
-    if (isAtStart(leverBoxDoors_01) &&
-        std::ranges::all_of(rotatorKey1_List, [](const Element* key) { return isAtEnd(key); }))
-        playAll(leverBoxDoors_List);
+    if (isAtStart(leverBoxDoors_01) && allAtEnd(rotatorKey1_List)) playAll(leverBoxDoors_List);
 }
 
 bool Level2::processKeyPlace3() {
@@ -147,9 +136,7 @@ void Level2::processGem2Door() const {
 
 bool Level2::processGem3Lock() const {
     for (Element* bolt : gem3Slider_List) dragLinear(bolt);
-    if (!isAtStart(gem3Door) ||
-        !std::ranges::all_of(gem3Slider_List, [](const Element* bolt) { return isAtEnd(bolt); }))
-        return false;
+    if (!isAtStart(gem3Door) || !allAtEnd(gem3Slider_List)) return false;
     play(gem3Door);
     return true;
 }

@@ -94,7 +94,8 @@ private:
                        .stops = 4,
                        .turn = DialCode::Turn::Facing,
                        .radius = 0.1f,
-                       .resting = false}};
+                       .resting = false,
+                       .starts = listOf(rotatorLabFootStart)}};
     CodeEntry simonOrder{{.code = {0, 1, 2, 3, 4}}};
 
     DialCode mainLevers{{.dials = leverKey_List,

@@ -46,9 +46,6 @@ void Level2::setUpTubes() {
     Element* start = getClosestElement(slider, empPathSlider_List);
     slider->gameObject->setParent(start->gameObject, Keep::WorldPose);
     tube2PointsMap = tube2.network();
-
-    for (size_t i = 0; i < rotatorLabCube_List.size(); ++i)
-        setToHotspot(rotatorLabCube_List[i], rotatorLabFootStart[i]);
 }
 
 // The levers ride on the rotator, which turns them to the front one by one.
@@ -83,7 +80,7 @@ bool Level2::processTube4() {
         if (simonOrder.enter(static_cast<int>(i)) == CodeEntry::Verdict::Wrong)
             playAll(simonButton_List, {.target = 0});
     }
-    return std::ranges::all_of(simonButton_List, [](const Element* button) { return isAtEnd(button); });
+    return allAtEnd(simonButton_List);
 }
 
 }  // namespace hx
