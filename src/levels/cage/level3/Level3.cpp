@@ -29,17 +29,18 @@ constexpr float knobHoming = 0.25f;  // World units a second, in AR mode as well
 }  // namespace
 
 void ArrowBox::process(bool holdsStill) const {
+    const PointMap network = plusOf(points);
     LevelBase::dragAlongPointNetwork(knob, network, knob->gameObject->right(), {.maxSpeed = 1, .snapSpeed = 0});
     if (LevelBase::currentEventType == InteractionEvent::Update && !knob->focused) {
-        LevelBase::setPosition(knob, moveTowards(LevelBase::getPosition(knob), LevelBase::getPosition(centre),
+        LevelBase::setPosition(knob, moveTowards(LevelBase::getPosition(knob), LevelBase::getPosition(points[2]),
                                                  knobHoming * Time::deltaTime));
     }
     const Element* nearest = LevelBase::getClosestElement(knob, network.keys());
     if (!holdsStill) {
-        if (nearest == ways[0]) grid->moveRight();
-        if (nearest == ways[1]) grid->moveLeft();
-        if (nearest == ways[2]) grid->moveUp();
-        if (nearest == ways[3]) grid->moveDown();
+        if (nearest == points[3]) grid->moveRight();
+        if (nearest == points[0]) grid->moveLeft();
+        if (nearest == points[1]) grid->moveUp();
+        if (nearest == points[4]) grid->moveDown();
     }
     grid->process();
 }
@@ -59,8 +60,7 @@ std::vector<std::vector<ColorSquareColor>> Level3::ringSolution() {
 }
 
 Level3::Level3()
-    : stages(table(), cageRows()),
-      arrowBoxPuzzle1({.window = Box1WindowEmpty,
+    : arrowBoxPuzzle1({.window = Box1WindowEmpty,
                        .arrows = gridOf(GridPart_List),
                        .arrowSpacing = 0.053f,
                        .start = cellOf(arrowStart1),
@@ -83,18 +83,7 @@ Level3::Level3()
                .initialPositions = {mapStart.begin(), mapStart.end()},
                .solutions = {{mapSolution.begin(), mapSolution.end()}},
                .motion = {.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f},
-               .disableOnSolved = true}),
-      box1{.knob = joystick2,
-           .network = plusOf(empJoystick2_List),
-           .centre = empJoystick2_03,
-           .ways = {empJoystick2_04, empJoystick2_01, empJoystick2_02, empJoystick2_05},
-           .grid = &arrowBoxPuzzle1},
-      box2{.knob = joystick1,
-           .network = plusOf(empJoystick_List),
-           .centre = empJoystick_03,
-           .ways = {empJoystick_04, empJoystick_01, empJoystick_02, empJoystick_05},
-           .grid = &arrowBoxPuzzle2} {
-    for (Element* wheel : wheels.setup.dials) setToHotspot(wheel, wheelStartStop);
+               .disableOnSolved = true}) {
     rotatingColorPuzzle.enable();
     arrowBoxPuzzle1.enable();
     arrowBoxPuzzle2.enable();

@@ -14,10 +14,8 @@ namespace hx {
 /// An arrow box: a joystick steps a window over a grid of tiles that wraps round at its edges.
 struct ArrowBox {
     Ref<Element> knob;
-    PointMap network;
-    Ref<Element> centre;
-    /// The points for a step right, left, up and down.
-    std::array<Ref<Element>, 4> ways;
+    /// The joystick's points as the scene numbers them: left, up, the middle, right and down.
+    ElementList points;
     Puzzles::ArrowBoxPuzzle* grid;
 
     /// Drags the knob, lets it drift home, and steps the grid while it stands nearest an end. No step is taken while
@@ -42,7 +40,7 @@ public:
     static std::vector<Puzzles::ColorSquareColor> squareColors();
     static std::vector<std::vector<Puzzles::ColorSquareColor>> ringSolution();
 
-    CageStages stages;
+    CageStages stages{table(), cageRows()};
 
     Puzzles::ArrowBoxPuzzle arrowBoxPuzzle1, arrowBoxPuzzle2;
     Puzzles::RotatingColorPuzzle rotatingColorPuzzle;
@@ -59,14 +57,16 @@ private:
     bool processLeverPlace() const;
     bool processKey() const;
 
-    ArrowBox box1, box2;
+    ArrowBox box1{joystick2, empJoystick2_List, &arrowBoxPuzzle1};
+    ArrowBox box2{joystick1, empJoystick_List, &arrowBoxPuzzle2};
     CodeEntry shapeOrder{{.code = {shapeButtonSolution.begin(), shapeButtonSolution.end()}, .judgedWhole = true}};
     DialCode wheels{{.dials = {rotationTop, rotationBot},
                      .code = {wheelKeyStop, wheelKeyStop},
                      .areas = {rotationTopArea, rotationBotArea},
                      .stops = 8,
                      .radius = 0.1f,
-                     .resting = false}};
+                     .resting = false,
+                     .starts = {wheelStartStop, wheelStartStop}}};
     GemLock gem2Lock{.control = gem2Door, .gem = gem2};
     GemLock gem3Lock{.control = gem3Foot, .gem = gem3, .door = gem3Door, .limit = 0.75f};
 };
