@@ -45,6 +45,13 @@ void CageShell::beginEvent() const {
     LevelBase::processCageBaseRotationNew(rotatorCage, baseRotationCollider);
 }
 
+bool CageShell::castOpens(Element* target, GestureType spell, const ElementList& opens) const {
+    if (!castSpell(itemWand, target, spell)) return false;
+    playAll(opens);
+    LevelBase::setVisible(target, false);
+    return true;
+}
+
 void CageShell::endEvent() const {
     LevelBase::processCageDoorKeyNew(keySolved, itemKey, doors, keyHole, finale);
     if (LevelBase::hasEnded(keySolved)) stageFinale();

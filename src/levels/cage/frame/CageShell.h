@@ -50,6 +50,9 @@ public:
     void takeGem(int number, Vec3 launchVelocity) const;
     /// Opens the note's doors when all gems are home, and shows the note when it is tapped.
     void processSecretNote();
+    /// Lets the wand be used on a target that the spell spends. True in the event in which the spell has been drawn;
+    /// the target is then hidden, and `opens` play.
+    bool castOpens(Element* target, GestureType spell, const ElementList& opens = {}) const;
 
 private:
     void stageFinale() const;

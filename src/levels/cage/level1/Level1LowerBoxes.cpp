@@ -53,11 +53,8 @@ bool Level1::processBoxBot2() {
 bool Level1::processMagicDoors() {
     constexpr float hintFadeSpeed = 5;
     if (hasEnded(boxBot3) && isAtEnd(boxBot3)) play(magicHint, {.speed = hintFadeSpeed});
-    if (castSpell(itemWand, castReveal, GestureType::Unlock)) {
-        playAll(key3MagicDoorList);
+    if (cage.castOpens(castReveal, GestureType::Unlock, key3MagicDoorList))
         play(magicHint, {.speed = hintFadeSpeed, .target = 0});
-        setVisible(castReveal, false);
-    }
     return isAtEnd(key3MagicDoor1, 0.5f);
 }
 

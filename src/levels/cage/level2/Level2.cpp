@@ -97,11 +97,7 @@ std::vector<Stage> Level2::table() {
 
 // While the door is shut: the screws yield to the spell, and the door opens once both are out.
 bool Level2::processHintDoor() const {
-    if (castSpell(itemWand, MWScrewsZoom_01, GestureType::Unlock)) {
-        playAll(screw_List);
-        play(magicHint1, {.speed = 5, .target = 0});
-        setVisible(MWScrewsZoom_01, false);
-    }
+    if (cage.castOpens(MWScrewsZoom_01, GestureType::Unlock, screw_List)) play(magicHint1, {.speed = 5, .target = 0});
     if (isAtStart(magicHint1)) setVisible(magicHint1, false);
     if (!allAtEnd(screw_List)) return false;
     play(hintLeversDoor);

@@ -178,9 +178,8 @@ bool Level3::processMap() {
         setVisible(mapReveal, true);
         play(magicHint, {.speed = 5});
     }
-    if (!castSpell(itemWand, mapReveal, GestureType::Reveal)) return false;
+    if (!cage.castOpens(mapReveal, GestureType::Reveal)) return false;
     play(magicHint, {.speed = 5, .target = 0});
-    setVisible(mapReveal, false);
     mapReveal->usable = false;
     for (Element* mark : {hint.get(), hint2.get(), hint3.get(), hint4.get()}) setVisible(mark, true);
     playAll(shapeButtons, {.target = 0});

@@ -191,10 +191,7 @@ bool Level4::processFrontCode() {
 
 // The movers go onto the three starred points; Reveal lights the stars.
 bool Level4::processMovers() {
-    if (castSpell(itemWand, wandCastP3, GestureType::Reveal)) {
-        play(hintWand);
-        setVisible(wandCastP3, false);
-    }
+    cage.castOpens(wandCastP3, GestureType::Reveal, {hintWand});
     movers.process(moverNetwork);
     ElementList occupied;
     for (const Element* mover : p4Mover_List) occupied.emplace_back(getClosestElement(mover, moverNetwork.keys()));
@@ -219,9 +216,8 @@ bool Level4::processKeyBits() {
 }
 
 bool Level4::processKeyDoor() {
-    if (castSpell(itemWand, keyWand, GestureType::Unlock)) {
+    if (cage.castOpens(keyWand, GestureType::Unlock)) {
         play(keyDoor, {.target = 1});
-        setVisible(keyWand, false);
         keyDoor->usable = true;
     }
     rotateFacing(keyDoor, keyDoor->gameObject->forward(), {.radius = 0.075f});
