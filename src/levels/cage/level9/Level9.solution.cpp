@@ -141,6 +141,7 @@ void openColumn(Player& player, Cubes& held) {
     player.look("first-groove");
     player.lead("slider3", {"empPath1_8"});
     player.watch("swapperPlate_1");
+    for (const std::string_view plate : names::swapperPlate_List) player.waitUntilStill(plate);
     player.look("plates-turned");
 
     std::vector<int> tops;
@@ -226,10 +227,14 @@ std::string frontSign(Player& player, std::span<const std::string_view> cups) {
 /// sign looks out, and the cup is the one of that ring, counted from the top among the face's cups.
 void fillCups(Player& player, Cubes& held, std::string_view drum, std::span<const std::string_view> cups,
               const std::vector<Cup>& wanted) {
+    bool rolled = false;
     for (const Cup& cup : wanted) {
         for (int quarter = 0; frontSign(player, cups) != cup.sign; ++quarter) {
             if (quarter == 4) player.fail(fmt::format("no face of the drum bears {}", cup.sign));
             player.roll(drum, std::fmod(player.see(drum).pose + 0.25f, 1.0f), {1, 0});
+            // Another face has come round, its cups printed with its own sign.
+            if (!rolled) player.look(fmt::format("{}-rolled", drum));
+            rolled = true;
         }
         std::vector<std::pair<float, std::string_view>> face;
         for (const std::string_view each : cups) {
