@@ -37,8 +37,7 @@ bool LockBox::processBack() const {
 }
 
 Level2::Level2()
-    : stages(table(), cageRows()),
-      swapPuzzle1({.swapElements = equateP1_List,
+    : swapPuzzle1({.swapElements = equateP1_List,
                    .swapValues = listOf(sums1Values),
                    .places = equateP1Zoom_List,
                    .initialPositions = listOf(sums1Start),

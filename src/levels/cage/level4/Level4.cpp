@@ -18,8 +18,7 @@ std::vector<int> ranksFromOne(std::span<const int> numbers) {
 }  // namespace
 
 Level4::Level4()
-    : stages(table(), cageRows()),
-      squareRotator1({.rotator = p1Rotator,
+    : squareRotator1({.rotator = p1Rotator,
                       .places = empPuzzle1_List,
                       .squares = p1Mover_List,
                       .buttons = {buttonP1},

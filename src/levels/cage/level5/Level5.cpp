@@ -42,7 +42,7 @@ squareGridMover Level5::gridOf(int grid) {
                             .buttonSpeedMulti = 1.5f});
 }
 
-Level5::Level5() : stages(table(), cageRows()) {
+Level5::Level5() {
     for (Element* ray : HeatRayList) ray->gameObject->setLocalScale(Vec3(0));
     grid1.enable();
     grid3.enable();

@@ -16,7 +16,7 @@ bool restsAtAny(const Element* part, std::span<const int> stops) {
 
 }  // namespace
 
-Level8::Level8() : stages(table(), cageRows()) {
+Level8::Level8() {
     for (int owl = 0; owl < std::ssize(owlSlider_List); ++owl) {
         Element* nest = empOwlSlider_List[owlStarts[owl] - 1];
         owlSlider_List[owl]->gameObject->setPosition(nest->gameObject->position());
