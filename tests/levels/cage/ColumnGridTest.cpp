@@ -1,10 +1,14 @@
 // The nineteenth cage's grids of sliding blocks: what a block may not enter, and starts from which each grid is solved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
+#include "LevelBase19.h"
 #include "levels/cage/level19/ColumnGrid.h"
 
 namespace hx {
@@ -52,37 +56,48 @@ struct NumberedGrid {
     }
 };
 
+/// A grid of the cage's tables: its links, its columns from the bottom up, and the lengths of its blocks.
+template <size_t L, size_t C, size_t H>
+NumberedGrid gridOf(const std::array<std::array<int, 2>, L>& links, const std::array<std::array<int, H>, C>& columns,
+                    std::vector<int> lengths) {
+    NumberedGrid grid{.lengths = std::move(lengths)};
+    for (const auto& [one, other] : links) {
+        grid.links[one].push_back(other);
+        grid.links[other].push_back(one);
+    }
+    for (const auto& column : columns) grid.grid.columns.emplace_back(column.begin(), column.end());
+    return grid;
+}
+
 /// The grid in the first small box: a block of one cell and one of two, on seven points in two columns, with a pocket
 /// (4) off the second column. Its blocks reach their goals with the short one on 3 and the long one on 5.
 NumberedGrid firstGrid() {
-    return {.links = {{1, {2}}, {2, {1, 3, 5}}, {3, {2, 4, 6}}, {4, {3}}, {5, {2, 6}}, {6, {3, 5, 7}}, {7, {6}}},
-            .grid = {{{0, 5, 2, 1}, {7, 6, 3, 0}}},
-            .lengths = {1, 2}};
+    return gridOf(LevelBase19::gridALinks, LevelBase19::gridAColumns, {1, 2});
 }
 
 /// The grid on the second box's door: a block of two cells, moved first, and one of three, on thirteen points in
 /// three columns. The goals: the short block on 6, the long one on 10, filling the third column.
 NumberedGrid secondGrid() {
-    return {.links = {{1, {2}},
-                      {2, {1, 3, 5}},
-                      {3, {2, 4, 6}},
-                      {4, {3, 7}},
-                      {5, {2, 6, 8}},
-                      {6, {3, 5, 7, 9}},
-                      {7, {4, 6, 10}},
-                      {8, {5, 9, 11}},
-                      {9, {6, 8, 10, 12}},
-                      {10, {7, 9}},
-                      {11, {8, 12}},
-                      {12, {9, 11, 13}},
-                      {13, {12}}},
-            .grid = {{{0, 11, 8, 5, 2, 1}, {13, 12, 9, 6, 3}, {0, 0, 10, 7, 4}}},
-            .lengths = {2, 3}};
+    return gridOf(LevelBase19::gridBLinks, LevelBase19::gridBColumns, {2, 3});
+}
+
+std::vector<int> listOf(const std::array<int, 2>& feet) {
+    return {feet.begin(), feet.end()};
 }
 
 // Where the scene sets the blocks down, and where they must go.
-const std::vector<int> firstStart{5, 6}, firstGoal{3, 5};
-const std::vector<int> secondStart{7, 5}, secondGoal{6, 10};
+const std::vector<int> firstStart = listOf(LevelBase19::gridAStarts), firstGoal = listOf(LevelBase19::gridAGoals);
+const std::vector<int> secondStart = listOf(LevelBase19::gridBStarts), secondGoal = listOf(LevelBase19::gridBGoals);
+
+/// The cells that the blocks cover.
+std::set<int> coveredBy(const NumberedGrid& grid, const std::vector<int>& feet) {
+    std::set<int> covered;
+    for (size_t block = 0; block < feet.size(); ++block) {
+        covered.insert(feet[block]);
+        for (const int cell : grid.grid.up(feet[block], grid.lengths[block] - 1)) covered.insert(cell);
+    }
+    return covered;
+}
 
 std::set<int> blockedOf(const NumberedGrid& grid, int moving, const std::vector<int>& feet) {
     const int other = 1 - moving;
@@ -142,14 +157,11 @@ TEST(ColumnGrid, NoMoveEverLeavesTheGridOrOverlaps) {
         while (!open.empty()) {
             const std::vector<int> feet = open.front();
             open.pop_front();
-            std::set<int> covered;
             for (size_t block = 0; block < feet.size(); ++block) {
                 ASSERT_TRUE(grid.grid.fits(feet[block], grid.lengths[block]))
                     << "block " << block << " on " << feet[block];
-                covered.insert(feet[block]);
-                for (const int cell : grid.grid.up(feet[block], grid.lengths[block] - 1)) covered.insert(cell);
             }
-            ASSERT_EQ(std::ssize(covered), grid.lengths[0] + grid.lengths[1]) << "the blocks overlap";
+            ASSERT_EQ(std::ssize(coveredBy(grid, feet)), grid.lengths[0] + grid.lengths[1]) << "the blocks overlap";
             longFeet.insert(feet[1]);
             for (std::vector<int>& next : grid.movesFrom(feet))
                 if (seen.insert(next).second) open.push_back(std::move(next));
@@ -161,9 +173,16 @@ TEST(ColumnGrid, NoMoveEverLeavesTheGridOrOverlaps) {
     }
 }
 
+// Neither block at the start hides an outline of the goals, which the player reads from the board.
 TEST(ColumnGrid, EachGridIsSolvedFromItsStartButNotAtOnce) {
-    EXPECT_EQ(firstGrid().fewestMoves(firstStart, firstGoal), 7);
-    EXPECT_EQ(secondGrid().fewestMoves(secondStart, secondGoal), 10);
+    EXPECT_EQ(firstGrid().fewestMoves(firstStart, firstGoal), 6);
+    EXPECT_EQ(secondGrid().fewestMoves(secondStart, secondGoal), 8);
+    for (const auto& [grid, start, goal] :
+         {std::tuple{firstGrid(), firstStart, firstGoal}, std::tuple{secondGrid(), secondStart, secondGoal}}) {
+        std::set<int> both;
+        std::ranges::set_intersection(coveredBy(grid, start), coveredBy(grid, goal), std::inserter(both, both.end()));
+        EXPECT_TRUE(both.empty()) << "a block starts on an outline";
+    }
     // The goals cannot be swapped: a block of one length does not fit the other's goal.
     EXPECT_EQ(firstGrid().fewestMoves(firstStart, {5, 3}), -1);
 }
