@@ -162,8 +162,10 @@ void Level22::uncoverDial() {
     unHide3->usable = true;
 }
 
-// The dial turns either way; let go past half way, it opens by itself, and the cube rises with it.
+// The dial turns either way, also once it has opened; let go past half way, it opens by itself, and the cube rises
+// with it.
 bool Level22::processDial() {
+    unHide3->usable = true;
     rotateAbove(unHide3, {.speed = -1});
     if (animateToEnd(unHide3, 0.5f)) play(unhide2);
     unhide2->current = unHide3->current;
