@@ -97,6 +97,25 @@ TEST(CageStages, TheUsualRowsFollowTheTableUnlessItWritesThemItself) {
     EXPECT_EQ(script.event(stages), "own z, ausual y, usual x, ") << "a row without steps places the usual one";
 }
 
+TEST(CageStages, TheSceneGivesRowsTheirOrderAndRanks) {
+    Scripted script;
+    const std::vector<SceneStage> scene{{.name = "b", .hint = 1}, {.name = "a", .after = {"b"}, .hint = 0}};
+    CageStages stages({script.stage("a"), script.stage("b")}, {}, scene);
+    EXPECT_EQ(script.event(stages), "b") << "a waits for b, as the scene says";
+    script.ending = {"b"};
+    EXPECT_EQ(script.event(stages), "b");
+    EXPECT_EQ(stages.currentPuzzle(), 0) << "a is the first rank";
+    EXPECT_EQ(script.event(stages), "a");
+
+    const auto run = [] { return true; };
+    const std::vector<SceneStage> unknown{{.name = "c", .hint = 0}};
+    EXPECT_THROW((CageStages{{{.name = "a", .run = run}}, {}, unknown}), std::invalid_argument)
+        << "the scene names a stage that the rules lack";
+    const std::vector<SceneStage> twice{{.name = "a", .hint = 0}};
+    EXPECT_THROW((CageStages{{{.name = "a", .run = run, .hint = 0}}, {}, twice}), std::invalid_argument)
+        << "the rules and the scene both rank it";
+}
+
 TEST(CageStages, RefuseABrokenTable) {
     const auto run = [] { return true; };
     const std::vector<std::pair<std::string_view, std::vector<Stage>>> broken{

@@ -107,6 +107,10 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A\nitems: [{B: A}]", ":5: no bound object is named 'B'"},
         {"- A\nlists: {L: [A, 2]}", ":5: expected the name of a bound object, or null"},
         {"- A\nlists: {L: A}", ":5: expected a list of names of bound objects, or a list of such lists"},
+        {"- A\nstages: {s: [A]}", ":5: expected a map of the stage's after"},
+        {"- A\nstages: {s: {plays: [B]}}", ":5: no bound object is named 'B'"},
+        {"- A\nstages: {s: {view: {from: A}}}", ":5: "},
+        {"- A\nstages: {s: {opens: [A]}}", ":5: unknown key 'opens'"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
@@ -313,6 +317,23 @@ children: [itemWand, itemKey, KeyPickup, lidZoom#area, camLid, doorZoom#area, bo
                                   "        registerZoomArea(doorZoom, camDoor);\n"
                                   "        registerZoomArea(boxZoom, camBox);\n"
                                   "        registerZoomArea(lidZoom, camLid);\n"));
+}
+
+TEST_F(SceneCompilerTest, GivesTheStagesOfACageWhatTheSceneSaysOfThem) {
+    const std::string header = bake::writeBinding(source
+                                                      .compile(R"(
+root: Cage_13
+stages:
+  lid: {after: [lock], plays: [Lid, Door], view: {from: lidZoom, to: doorZoom}, hint: 1}
+  lock: {usable: [Lid], camera: camLid}
+children: [Lid, Door, lidZoom#area, doorZoom#area, camLid]
+)")
+                                                      .binding);
+    EXPECT_THAT(header, HasSubstr("#include \"framework/SceneStage.h\""));
+    EXPECT_THAT(header, HasSubstr("static inline std::vector<SceneStage> sceneStages;"));
+    EXPECT_THAT(header, HasSubstr("sceneStages = {{.name = \"lid\", .after = {\"lock\"}, .plays = {Lid, Door}, "
+                                  ".viewFrom = lidZoom, .viewTo = doorZoom, .hint = 1}, "
+                                  "{.name = \"lock\", .usable = {Lid}, .camera = camLid}};\n"));
 }
 
 TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {

@@ -194,6 +194,43 @@ std::pair<std::string, std::string> listOf(const Binding::List& list, const Fiel
             fmt::format("        {} = {};\n", list.name, value)};
 }
 
+/// A stage of the rules as the scene describes it: `{.name = "box", .plays = {boxLid}, .hint = 2}`.
+std::string stageOf(const Binding::List& stage, const FieldFinder& fieldOf) {
+    const Data& value = stage.value;
+    if (!value.isMap())
+        value.fail("expected a map of the stage's after, unusable, plays, usable, camera, view and hint");
+    std::vector<std::string> fields{fmt::format(".name = {}", stringLiteral(stage.name))};
+    const auto objectOf = [&](const Data& name) {
+        if (!name.isText()) name.fail("expected the name of a bound object");
+        return fieldOf(name.as<std::string>(), name.source);
+    };
+    if (const Data& after = value["after"]; !after.isNull()) {
+        std::vector<std::string> names;
+        for (const Data& name : after.items()) {
+            if (!name.isText()) name.fail("expected the name of a stage");
+            names.push_back(stringLiteral(name.as<std::string>()));
+        }
+        fields.push_back(fmt::format(".after = {{{}}}", fmt::join(names, ", ")));
+    }
+    for (const std::string_view key : {"unusable", "plays", "usable"}) {
+        const Data& parts = value[key];
+        if (parts.isNull()) continue;
+        if (!parts.isList()) parts.fail("expected a list of names of bound objects");
+        std::vector<std::string> names;
+        for (const Data& name : parts.items()) names.push_back(objectOf(name));
+        fields.push_back(fmt::format(".{} = {{{}}}", key, fmt::join(names, ", ")));
+    }
+    if (const Data& camera = value["camera"]; !camera.isNull()) fields.push_back(".camera = " + objectOf(camera));
+    if (const Data& view = value["view"]; !view.isNull()) {
+        fields.push_back(".viewFrom = " + objectOf(view.require("from")));
+        fields.push_back(".viewTo = " + objectOf(view.require("to")));
+        view.rejectUnknownKeys();
+    }
+    if (const Data& hint = value["hint"]; !hint.isNull()) fields.push_back(fmt::format(".hint = {}", hint.as<int>()));
+    value.rejectUnknownKeys();
+    return fmt::format("{{{}}}", fmt::join(fields, ", "));
+}
+
 /// The items, given to the inventory with their pick-ups, and then the zoom areas with their cameras, in the order of
 /// the file, where a tap on areas that overlap flies to the first.
 std::string itemsAndZoomsOf(const Binding& binding, const FieldFinder& fieldOf) {
@@ -305,6 +342,14 @@ std::string writeBinding(const Binding& binding) {
         setUp += value;
     }
     setUp += itemsAndZoomsOf(binding, fieldOf);
+    std::string stageHeader;
+    if (!binding.stages.empty()) {
+        std::vector<std::string> stages;
+        for (const Binding::List& stage : binding.stages) stages.push_back(stageOf(stage, fieldOf));
+        stageHeader = "#include \"framework/SceneStage.h\"\n";
+        members += "    static inline std::vector<SceneStage> sceneStages;\n";
+        setUp += fmt::format("        sceneStages = {{{}}};\n", fmt::join(stages, ", "));
+    }
     return fmt::format(R"(// Written by the build from the level's scene file.
 #pragma once
 
@@ -313,7 +358,7 @@ std::string writeBinding(const Binding& binding) {
 
 #include "framework/ButtonGroup.h"
 #include "framework/LevelBase.h"
-
+{}
 namespace hx {{
 
 struct {} : LevelBase {{
@@ -327,7 +372,7 @@ private:
 
 }}  // namespace hx
 )",
-                       binding.className, members, setUp);
+                       stageHeader, binding.className, members, setUp);
 }
 
 }  // namespace hx::bake

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int deepestShell = 16;
 constexpr std::string_view definitionKeys[] = {"let", "finishes", "parts", "shells"};
-constexpr std::string_view sceneKeys[] = {"root",  "binding", "shell",   "with",     "tables", "lists",
+constexpr std::string_view sceneKeys[] = {"root",  "binding", "shell",   "with",     "tables", "lists", "stages",
                                           "items", "zooms",   "objects", "children", "sides",  "params"};
 
 bool isDefinitionKey(const Node& entry) {
@@ -184,6 +184,10 @@ private:
         if (const Node* lists = file.find("lists")) {
             for (const Node& list : lists->entries())
                 result.binding.lists.push_back({list.key, layers.back().at(list).evaluate()});
+        }
+        if (const Node* stages = file.find("stages")) {
+            for (const Node& stage : stages->entries())
+                result.binding.stages.push_back({stage.key, layers.back().at(stage).evaluate()});
         }
         result.binding.items = pairsOf(file.find("items"));
         result.binding.zooms = pairsOf(file.find("zooms"));

@@ -58,6 +58,8 @@ struct Binding {
     };
 
     std::vector<List> lists;
+    /// What the scene says of each named stage of the rules: its `after`, the ends and its `hint`.
+    std::vector<List> stages;
     std::vector<Pair> items;  ///< each item of the inventory, and its pick-up in the scene
     std::vector<Pair> zooms;  ///< each zoom area, and its camera where that is not named after it
 };

@@ -7,8 +7,30 @@
 #include "levels/cage/frame/CageSteps.h"
 
 namespace hx {
+namespace {
 
-CageStages::CageStages(std::vector<Stage> stages, std::vector<Stage> defaults) {
+/// Gives the row what the scene says of it.
+void describe(std::vector<Stage>& stages, const SceneStage& scene) {
+    const auto named = std::ranges::find(stages, scene.name, &Stage::name);
+    if (named == stages.end())
+        throw std::invalid_argument(fmt::format("The scene describes a stage {} that the rules lack", scene.name));
+    Stage& stage = *named;
+    if (!stage.after.empty() || !stage.unusable.empty() || !stage.plays.empty() || !stage.usable.empty() ||
+        stage.camera || stage.view.from || stage.view.to || stage.hint >= 0)
+        throw std::invalid_argument(
+            fmt::format("The stage {} is described both by the scene and by the rules", scene.name));
+    stage.after = scene.after;
+    stage.unusable = scene.unusable;
+    stage.plays = scene.plays;
+    stage.usable = scene.usable;
+    stage.camera = scene.camera;
+    stage.view = {.from = scene.viewFrom, .to = scene.viewTo};
+    stage.hint = scene.hint;
+}
+
+}  // namespace
+
+CageStages::CageStages(std::vector<Stage> stages, std::vector<Stage> defaults, std::span<const SceneStage> scene) {
     for (Stage& fallback : defaults) {
         const auto named = std::ranges::find(stages, fallback.name, &Stage::name);
         if (named == stages.end()) {
@@ -18,6 +40,7 @@ CageStages::CageStages(std::vector<Stage> stages, std::vector<Stage> defaults) {
             named->each = std::move(fallback.each);
         }
     }
+    for (const SceneStage& described : scene) describe(stages, described);
     for (Stage& stage : stages) {
         if (rowOf(stage.name) >= 0) throw std::invalid_argument(fmt::format("The stage {} comes twice", stage.name));
         if (!stage.run == !stage.each)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "framework/LevelBase.h"
+#include "framework/SceneStage.h"
 
 namespace hx {
 
@@ -44,8 +46,10 @@ class CageStages {
 public:
     /// Refuses a name that is given twice, an `after` that names no stage, a stage that waits for itself, and hints
     /// whose ranks leave a gap. `defaults` are rows that every table has: a row of the table with the same name stands
-    /// in for one, and takes its steps where it has none of its own; the others follow the table.
-    explicit CageStages(std::vector<Stage> stages, std::vector<Stage> defaults = {});
+    /// in for one, and takes its steps where it has none of its own; the others follow the table. `scene` gives rows
+    /// their `after`, their ends and their ranks; it refuses a name that no row has, and a row that has them already.
+    explicit CageStages(std::vector<Stage> stages, std::vector<Stage> defaults = {},
+                        std::span<const SceneStage> scene = {});
 
     /// One event.
     void run();

@@ -38,86 +38,57 @@ Level1::Level1()
     swapPuzzle1.enable();
 }
 
-// The upper boxes, then the lower ones, then the gems. The hints follow the player's way, which goes from box to box.
+// The upper boxes, then the lower ones, then the gems; the scene says what each stage waits for and opens.
 std::vector<Stage> Level1::table() {
     return {
-        {.name = "boxTop1Front", .run = [this] { return arrowsPuzzle1.process(); }, .plays = {boxTop1}},
+        {.name = "boxTop1Front", .run = [this] { return arrowsPuzzle1.process(); }},
         {.name = "boxTop1Back",
-         .after = {"boxTop1Front"},
          .run =
              [this] {
                  processCoupledSliders();
                  return takeBehind(box1Door1, key1, itemKey1);
-             },
-         .hint = 2},
-        {.name = "romanLevers", .run = [this] { return processRomanLevers(); }, .hint = 3},
-        {.name = "romanKey",
-         .after = {"romanLevers"},
-         .run = [this] { return processFirstKey(); },
-         .plays = empRmn_List},
+             }},
+        {.name = "romanLevers", .run = [this] { return processRomanLevers(); }},
+        {.name = "romanKey", .run = [this] { return processFirstKey(); }},
         {.name = "romanButtons",
-         .after = {"romanKey"},
          .run =
              [this] {
                  processLeverShow();
                  return processRomanButtons();
              }},
         {.name = "boxTop2Front",
-         .after = {"romanButtons"},
          .run = [this] { return processTurnButton(); },
-         .plays = {boxTop2},
-         .then = [this] { arrowsPuzzle2.enable(); },
-         .hint = 4},
-        {.name = "boxTop2Back",
-         .after = {"boxTop2Front"},
-         .run = [this] { return arrowsPuzzle2.process(); },
-         .plays = {boxBot2},
-         .usable = {bb2_slider1, bb2_slider2, bb2_slider3, bb2_slider4, rotatorBox2},
-         .camera = camBoxBot2,
-         .hint = 5},
+         .then = [this] { arrowsPuzzle2.enable(); }},
+        {.name = "boxTop2Back", .run = [this] { return arrowsPuzzle2.process(); }},
         {.name = "boxTop3Front",
          .run =
              [this] {
                  processSecondKey();
                  return processRotatorsBox();
              },
-         .unusable = rotatorsBox_List,
-         .plays = {boxTop3},
-         .view = {.from = leversZoom, .to = p3Zoom},
-         .then = [this] { arrowsPuzzle3.enable(); },
-         .hint = 7},
-        {.name = "boxTop3Back",
-         .after = {"boxTop3Front"},
-         .run = [this] { return arrowsPuzzle3.process(); },
-         .plays = {boxBot3},
-         .usable = {castReveal},
-         .camera = camBoxBot3,
-         .hint = 8},
+         .then = [this] { arrowsPuzzle3.enable(); }},
+        {.name = "boxTop3Back", .run = [this] { return arrowsPuzzle3.process(); }},
         {.name = "jigsaw",
          .run = [this] { return processJigsaw(); },
-         .hint = 0,
          .hintTest = [this] { return swapPuzzle1.solved; }},
-        {.name = "boxBot1", .after = {"jigsaw"}, .run = [this] { return processBoxBot1(); }, .hint = 1},
-        {.name = "boxBot2", .after = {"boxTop2Back"}, .run = [this] { return processBoxBot2(); }},
+        {.name = "boxBot1", .run = [this] { return processBoxBot1(); }},
+        {.name = "boxBot2", .run = [this] { return processBoxBot2(); }},
         {.name = "key2",
-         .after = {"boxBot2"},
          .run =
              [] {
                  if (hasEnded(boxBot2)) playAll(boxB2_List);
                  return takeBehind(boxB2_1, key2, itemKey2);
-             },
-         .hint = 6},
-        {.name = "boxBot3Front", .run = [this] { return processMagicDoors(); }, .usable = {key3Place}},
+             }},
+        {.name = "boxBot3Front", .run = [this] { return processMagicDoors(); }},
         {.name = "boxBot3Back",
-         .after = {"boxBot3Front"},
          .run =
              [this] {
                  if (thirdKey.process()) Key->usable = true;
                  return checkTakeItem(Key, itemKey);
              }},
-        {.name = "gem2Door", .run = [this] { return processGem2Door(); }, .usable = {gem2}},
+        {.name = "gem2Door", .run = [this] { return processGem2Door(); }},
         {.name = "gem3Doors", .run = [this] { return processGem3Doors(); }},
-        {.name = "unlockNotice", .after = {"boxTop3Back"}, .each = [this] { unlockNotice.process(); }},
+        {.name = "unlockNotice", .each = [this] { unlockNotice.process(); }},
     };
 }
 

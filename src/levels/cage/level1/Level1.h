@@ -21,7 +21,7 @@ public:
     std::array<PointMap, 4> boxBot1PointsMap;  ///< One for each stop of the turntable.
     PointMap boxBot2PointsMap = networkOf(boxBot2Tracks);
 
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
 
 private:
     std::vector<Stage> table();
