@@ -328,10 +328,12 @@ HX_SOLUTION(Level19) {
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
     player.waitForCamera();
-    // The hatch swings round its pin one way only: it is tried the one way and then the other, until it stays open.
-    for (int tries = 0; tries < 6 && player.see("gem2Door").pose < 0.99f; ++tries) {
+    // The hatch swings round its pin the way that its arrow runs, until it stays open.
+    const auto arrows = player.drawn("mainCage", "turn");
+    if (arrows.size() != 1) player.fail("the hatch shows no arrow");
+    for (int tries = 0; tries < 4 && player.see("gem2Door").pose < 0.99f; ++tries) {
         player.grab("gem2Door");
-        player.circle("gem2Door", tries % 2 ? -0.4f : 0.4f, 1.2f);
+        player.circle("gem2Door", 0.4f * arrows.front().number(), 1.2f);
         player.release();
         player.wait(1.2f);
     }
