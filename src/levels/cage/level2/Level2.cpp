@@ -52,44 +52,33 @@ Level2::Level2()
     setUpTubes();
 }
 
-// The tubes go first, then the key chain from the sum boxes down to the levers, then the gems and the secrets. The
-// hints follow the way through the cage: the tubes, whose risers tell the code of the levers, and then the keys.
+// The tubes go first, then the key chain from the sum boxes down to the levers, then the gems and the secrets; the
+// scene says what each stage waits for and opens.
 std::vector<Stage> Level2::table() {
     return {
         {.name = "tube1", .run = [this] { return processTube1(); }, .then = [this] { tube1Top.open(); }},
-        {.name = "tube1Riser", .after = {"tube1"}, .run = [this] { return tube1Top.processButton(); }, .hint = 3},
+        {.name = "tube1Riser", .run = [this] { return tube1Top.processButton(); }},
         {.name = "tube2", .run = [this] { return processTube2(); }, .then = [this] { tube2Top.open(); }},
-        {.name = "tube2Riser", .after = {"tube2"}, .run = [this] { return tube2Top.processButton(); }, .hint = 0},
+        {.name = "tube2Riser", .run = [this] { return tube2Top.processButton(); }},
         {.name = "tube3", .run = [this] { return labCubes.process(); }, .then = [this] { tube3Top.open(); }},
-        {.name = "tube3Riser", .after = {"tube3"}, .run = [this] { return tube3Top.processButton(); }, .hint = 1},
+        {.name = "tube3Riser", .run = [this] { return tube3Top.processButton(); }},
         {.name = "tube4", .run = [this] { return processTube4(); }, .then = [this] { tube4Top.open(); }},
-        {.name = "tube4Riser", .after = {"tube4"}, .run = [this] { return tube4Top.processButton(); }, .hint = 2},
+        {.name = "tube4Riser", .run = [this] { return tube4Top.processButton(); }},
         {.name = "boxPuzzle1", .run = [this] { return lockBox1.processLock(); }},
-        {.name = "boxPuzzle1Back",
-         .after = {"boxPuzzle1"},
-         .run = [this] { return lockBox1.processBack(); },
-         .hint = 5},
+        {.name = "boxPuzzle1Back", .run = [this] { return lockBox1.processBack(); }},
         {.name = "boxPuzzle2", .run = [this] { return lockBox2.processLock(); }},
-        {.name = "boxPuzzle2Back",
-         .after = {"boxPuzzle2"},
-         .run = [this] { return lockBox2.processBack(); },
-         .hint = 6},
+        {.name = "boxPuzzle2Back", .run = [this] { return lockBox2.processBack(); }},
         {.name = "keyPlace3", .run = [this] { return processKeyPlace3(); }},
         {.name = "hintDoor", .run = [this] { return processHintDoor(); }},
-        {.name = "leversMain", .run = [this] { return mainLevers.process(); }, .plays = {fourLeverBox}},
+        {.name = "leversMain", .run = [this] { return mainLevers.process(); }},
         {.name = "fourLeverBoxBack",
-         .after = {"leversMain"},
          .run =
              [this] {
                  processFourLeverBox();
                  return takeBehind(leverBoxDoors_01, keyPickup1, itemKey1);
-             },
-         .hint = 4},
+             }},
         {.name = "gem2Door", .each = [this] { processGem2Door(); }},
-        {.name = "gem3Lock",
-         .run = [this] { return processGem3Lock(); },
-         .unusable = gem3Slider_List,
-         .usable = {gem3}},
+        {.name = "gem3Lock", .run = [this] { return processGem3Lock(); }},
         {.name = "secret", .each = [this] { secret.process(); }},
     };
 }

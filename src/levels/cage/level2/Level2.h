@@ -54,7 +54,7 @@ public:
     /// The tracks as they are joined at these stops of the cubes, from the bottom.
     PointMap tube2NetworkAt(std::span<const int> stops) const { return tube2.networkAt(stopsOfRings(stops)); }
 
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
 
 private:
     std::vector<Stage> table();

@@ -90,42 +90,30 @@ Level3::Level3()
 }
 
 // The arrow boxes, the coin box and the rings come first, then the map that the rings open, the shape buttons and
-// the rotator box, and last the gems and the note. The hints go the way of the items: the coin, the map pieces, the
-// board, the order that it shows, and the key.
+// the rotator box, and last the gems and the note; the scene says what each stage waits for and opens.
 std::vector<Stage> Level3::table() {
     return {
-        {.name = "box1", .run = [this] { return processBox1(); }, .plays = {boxTop1}},
-        {.name = "box1Back",
-         .after = {"box1"},
-         .run = [] { return takeBehind(boxTop1, mapPiece1, itemMapPiece1); },
-         .hint = 1},
-        {.name = "box2", .run = [this] { return processBox2(); }, .hint = 0},
-        {.name = "coinBox", .run = [this] { return processCoinPlace(); }, .hint = 2},
+        {.name = "box1", .run = [this] { return processBox1(); }},
+        {.name = "box1Back", .run = [] { return takeBehind(boxTop1, mapPiece1, itemMapPiece1); }},
+        {.name = "box2", .run = [this] { return processBox2(); }},
+        {.name = "coinBox", .run = [this] { return processCoinPlace(); }},
         {.name = "colorRings",
          .run =
              [this] {
                  rotatingColorPuzzle.process();
                  return rotatingColorPuzzle.solved;
-             },
-         .plays = {boxTop4},
-         .hint = 3},
-        {.name = "map", .after = {"colorRings"}, .run = [this] { return processMap(); }, .hint = 4},
-        {.name = "shapeButtons", .run = [this] { return processShapeButtons(); }, .plays = {leverDoor}},
-        {.name = "lever",
-         .after = {"shapeButtons"},
-         .run = [] { return takeBehind(leverDoor, LeveritemPickup, itemLever); },
-         .hint = 5},
-        {.name = "leverPlace", .run = [this] { return processLeverPlace(); }, .plays = {rotationMid}},
+             }},
+        {.name = "map", .run = [this] { return processMap(); }},
+        {.name = "shapeButtons", .run = [this] { return processShapeButtons(); }},
+        {.name = "lever", .run = [] { return takeBehind(leverDoor, LeveritemPickup, itemLever); }},
+        {.name = "leverPlace", .run = [this] { return processLeverPlace(); }},
         {.name = "wheels",
-         .after = {"leverPlace"},
          .run =
              [this] {
                  wheels.turn();
                  return !rotationMid->animating && isAtEnd(rotationMid, 0) && wheels.atCode();
-             },
-         .unusable = {rotationTop, rotationBot, rotationTopArea, rotationBotArea},
-         .usable = {KeyPickup}},
-        {.name = "key", .after = {"wheels"}, .run = [this] { return processKey(); }, .hint = 6},
+             }},
+        {.name = "key", .run = [this] { return processKey(); }},
         {.name = "gem2Lock", .each = [this] { gem2Lock.processLever(); }},
         {.name = "gem3Lock", .each = [this] { gem3Lock.processLever(); }},
     };

@@ -40,7 +40,7 @@ public:
     static std::vector<Puzzles::ColorSquareColor> squareColors();
     static std::vector<std::vector<Puzzles::ColorSquareColor>> ringSolution();
 
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
 
     Puzzles::ArrowBoxPuzzle arrowBoxPuzzle1, arrowBoxPuzzle2;
     Puzzles::RotatingColorPuzzle rotatingColorPuzzle;
