@@ -48,37 +48,26 @@ Level4::Level4()
 }
 
 // The rows run in the order in which the boxes are worked through within an event: the ring box first, then the code
-// box, the doors box, the star box and the key box. The hints follow the chain from the doors box to the key.
+// box, the doors box, the star box and the key box. The scene says what each stage waits for and opens.
 std::vector<Stage> Level4::table() {
     return {
-        {.name = "ring1", .run = [this] { return processRing(squareRotator1, nullptr); }, .plays = {p1Box}},
-        {.name = "knobs", .after = {"ring1"}, .run = [this] { return processKnobs(); }, .hint = 1},
-        {.name = "frontCode", .run = [this] { return processFrontCode(); }, .hint = 4},
-        {.name = "movers",
-         .after = {"frontCode"},
-         .run = [this] { return processMovers(); },
-         .unusable = p4Mover_List,
-         .hint = 5},
+        {.name = "ring1", .run = [this] { return processRing(squareRotator1, nullptr); }},
+        {.name = "knobs", .run = [this] { return processKnobs(); }},
+        {.name = "frontCode", .run = [this] { return processFrontCode(); }},
+        {.name = "movers", .run = [this] { return processMovers(); }},
         {.name = "ring3",
-         .after = {"movers"},
          .run = [this] { return processRing(squareRotator3, p3Box); },
-         .camera = camPuzzle3Box,
          .then = [this] { playAll(p3BoxDoor_List, {.delay = 0.5f}); }},
-        {.name = "key3",
-         .after = {"ring3"},
-         .run = [this] { return takeBehind(p3BoxDoor_1, key3Pickup, itemKey3); },
-         .hint = 6},
+        {.name = "key3", .run = [this] { return takeBehind(p3BoxDoor_1, key3Pickup, itemKey3); }},
         {.name = "doorsBox", .each = [this] { processDoorsBox(); }},
-        {.name = "doorKnobs", .run = [] { return !rot1Pickup->visible && !rot2Pickup->visible; }, .hint = 0},
-        {.name = "star", .run = [this] { return processStar(); }, .plays = {p2Box}, .hint = 2},
+        {.name = "doorKnobs", .run = [] { return !rot1Pickup->visible && !rot2Pickup->visible; }},
+        {.name = "star", .run = [this] { return processStar(); }},
         {.name = "ring2",
-         .after = {"star"},
          .run = [this] { return processRing(squareRotator2, p2Box); },
-         .camera = camPuzzle2Box,
          .then = [this] { playAll(p2BoxDoor_List, {.delay = 0.5f}); }},
-        {.name = "key2", .after = {"ring2"}, .run = [this] { return processTopSliders(); }, .hint = 3},
-        {.name = "keyBits", .run = [this] { return processKeyBits(); }, .plays = {keyBox}, .hint = 7},
-        {.name = "keyDoor", .after = {"keyBits"}, .run = [this] { return processKeyDoor(); }, .hint = 8},
+        {.name = "key2", .run = [this] { return processTopSliders(); }},
+        {.name = "keyBits", .run = [this] { return processKeyBits(); }},
+        {.name = "keyDoor", .run = [this] { return processKeyDoor(); }},
         {.name = "gem2Door", .run = [this] { return gem2Lock.processLever(); }},
         {.name = "gem3Lock",
          .run =
@@ -86,8 +75,7 @@ std::vector<Stage> Level4::table() {
                  // It faces the player, who circles it.
                  rotateAbove(gem3Rotator, {.speed = -1});
                  return gem3Lock.process();
-             },
-         .plays = {gem3Door}},
+             }},
     };
 }
 

@@ -27,7 +27,7 @@ public:
     /// The points that hold each door shut.
     static constexpr std::array<std::array<int, 2>, 2> doorLocks{{{1, 3}, {7, 9}}};
 
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
 
 private:
     std::vector<Stage> table();

@@ -48,15 +48,13 @@ Level5::Level5() {
     grid3.enable();
 }
 
-// The boxes in their order, then the sockets, the gems and the note. The hints follow the way through the cage: the
-// first box gives the star that opens the third, whose diamonds burn the code of the lock free, which turns the second.
+// The boxes in their order, then the sockets, the gems and the note; the scene says what each stage waits for.
 std::vector<Stage> Level5::table() {
     return {
         {.name = "grid1",
          .run = [this] { return grid1.process(), grid1.solved; },
-         .then = [] { play(boxPuzzle1, {.delay = 2}); },
-         .hint = 0},
-        {.name = "starDial", .after = {"grid1"}, .run = [this] { return processStarDial(); }, .hint = 1},
+         .then = [] { play(boxPuzzle1, {.delay = 2}); }},
+        {.name = "starDial", .run = [this] { return processStarDial(); }},
         {.name = "lock",
          .run = [this] { return lock.process(); },
          .then =
@@ -64,24 +62,16 @@ std::vector<Stage> Level5::table() {
                  // The box that turns is the second, so the close-up goes to it.
                  Game::switchZoomCamera(camPuzzle2);
                  play(boxPuzzle2, {.delay = 0.5f});
-             },
-         .hint = 5},
+             }},
         {.name = "grid2",
-         .after = {"lock"},
          .run = [this] { return processGrid2(); },
-         .then = [] { play(boxPuzzle2, {.delay = 2, .target = 0}); },
-         .hint = 6},
-        {.name = "keyRing",
-         .after = {"grid2"},
-         .run = [this] { return processKeyRing(); },
-         .hint = 7,
-         .hintTest = [] { return !isAtStart(keyDoor); }},
+         .then = [] { play(boxPuzzle2, {.delay = 2, .target = 0}); }},
+        {.name = "keyRing", .run = [this] { return processKeyRing(); }, .hintTest = [] { return !isAtStart(keyDoor); }},
         {.name = "grid3",
          .run = [this] { return grid3.process(), grid3.solved; },
-         .then = [] { play(boxPuzzle3, {.delay = 2}); },
-         .hint = 2},
-        {.name = "starSocket", .after = {"grid3"}, .run = [this] { return processStarSocket(); }, .hint = 3},
-        {.name = "diamonds", .run = [this] { return processDiamonds(); }, .hint = 4},
+         .then = [] { play(boxPuzzle3, {.delay = 2}); }},
+        {.name = "starSocket", .run = [this] { return processStarSocket(); }},
+        {.name = "diamonds", .run = [this] { return processDiamonds(); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
         {.name = "gem3Lock", .run = [this] { return processGem3Lever(); }},
     };

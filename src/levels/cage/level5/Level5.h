@@ -19,7 +19,7 @@ public:
     /// The board's walls, from the table that also draws it.
     static Puzzles::Grid<bool> wallsOf(int grid);
 
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
 
 private:
     std::vector<Stage> table();

@@ -14,21 +14,18 @@ std::vector<std::pair<Light*, float>> Level6::litLights() {
     return lit;
 }
 
-// The way goes from the coin box to the niche and on to the owl; the gems and the secret lie beside it.
+// The way goes from the coin box to the niche and on to the owl; the gems and the secret lie beside it. The scene says
+// what each stage waits for and opens.
 std::vector<Stage> Level6::table() {
     return {
-        {.name = "coinBox", .run = [this] { return processCoinBox(); }, .hint = 0},
+        {.name = "coinBox", .run = [this] { return processCoinBox(); }},
         {.name = "seal", .run = [this] { return processSeal(); }},
-        {.name = "moon", .run = [this] { return processMoonPlaced(); }, .hint = 1},
-        {.name = "coins", .after = {"moon"}, .run = [this] { return processCoins(); }, .hint = 2},
-        {.name = "eyes", .run = [this] { return processEyes(); }, .plays = {head1}, .hint = 3},
-        {.name = "headTurn", .after = {"eyes"}, .run = [this] { return processHeadTurn(); }},
-        {.name = "headReturn",
-         .after = {"headTurn"},
-         .run = [this] { return processHeadReturn(); },
-         .plays = {owlBox},
-         .hint = 4},
-        {.name = "owlSliders", .after = {"headReturn"}, .run = [this] { return processOwlSliders(); }},
+        {.name = "moon", .run = [this] { return processMoonPlaced(); }},
+        {.name = "coins", .run = [this] { return processCoins(); }},
+        {.name = "eyes", .run = [this] { return processEyes(); }},
+        {.name = "headTurn", .run = [this] { return processHeadTurn(); }},
+        {.name = "headReturn", .run = [this] { return processHeadReturn(); }},
+        {.name = "owlSliders", .run = [this] { return processOwlSliders(); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
         {.name = "gem3Lock",
          .run = [this] { return gem3Lock.processWheel(-gem3Door->gameObject->right(), {.radius = 0.05f}); }},

@@ -17,7 +17,7 @@ class Light;
 /// door answers to the King's sign, and the lights go down while the player looks at it.
 class Level6 : public CageLevel<Level6, LevelBase6> {
 public:
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
     /// The secret's close-up ranks after the whole cage.
     std::vector<ZoomPair> viewsAfterWholeCage{{hiddenItemZoom, camSecret}};
 

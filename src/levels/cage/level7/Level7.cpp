@@ -48,38 +48,35 @@ bool offTheSeam(Element* knob) {
 }  // namespace
 
 // The way goes from the coin box to the second box, the spell, the discs and the handle; the third gem lies on the coin
-// box's back and is taken in the rotators' stage, the other two beside the way.
+// box's back and is taken in the rotators' stage, the other two beside the way. The scene says what each stage waits
+// for and opens.
 std::vector<Stage> Level7::table() {
     return {
         {.name = "sliders",
          .run = [this] { return processSliders(); },
-         .camera = camCoin1,
          .then =
              [] {
                  setVisible(slidersZoom, false, false);
                  setVisible(secretCoinZoom, true, false);
              }},
-        {.name = "ring", .after = {"sliders"}, .run = [this] { return processRing(); }},
-        {.name = "coin", .after = {"ring"}, .run = [this] { return processCoinDoors(); }, .hint = 0},
-        {.name = "gem3", .after = {"sliders"}, .run = [this] { return processSecretGem(); }},
-        {.name = "puzzle2", .run = [this] { return processBoxPuzzle2(); }, .hint = 1},
-        {.name = "reveal", .run = [this] { return processReveal(); }, .hint = 2},
+        {.name = "ring", .run = [this] { return processRing(); }},
+        {.name = "coin", .run = [this] { return processCoinDoors(); }},
+        {.name = "gem3", .run = [this] { return processSecretGem(); }},
+        {.name = "puzzle2", .run = [this] { return processBoxPuzzle2(); }},
+        {.name = "reveal", .run = [this] { return processReveal(); }},
         {.name = "discs",
          .run = [this] { return discs.process() && isAtStart(rotatorSlotDoor) && !rotatorSlotDoor->animating; },
-         .camera = camKey,
          .then = [] { play(rotatorSlotDoor, {.delay = 0.5f}); },
-         .hint = 3,
          .hintTest = [] { return !isAtStart(rotatorSlotDoor); }},
         // The discs stay free until the key has been taken, and then change nothing.
         {.name = "discsAfter",
-         .after = {"discs"},
          .run =
              [this] {
                  discs.turn();
                  return stages.done("key");
              }},
-        {.name = "handle", .after = {"discs"}, .run = [this] { return processHandle(); }, .usable = {Key}},
-        {.name = "key", .after = {"handle"}, .run = [] { return checkTakeItem(Key, itemKey); }, .hint = 4},
+        {.name = "handle", .run = [this] { return processHandle(); }},
+        {.name = "key", .run = [] { return checkTakeItem(Key, itemKey); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
     };
 }

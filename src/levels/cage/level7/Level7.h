@@ -15,7 +15,7 @@ namespace hx {
 /// four discs, which open the slot for the handle, and the handle turns the key door open.
 class Level7 : public CageLevel<Level7, LevelBase7> {
 public:
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
 
 private:
     std::vector<Stage> table();

@@ -26,22 +26,15 @@ Level8::Level8() {
 }
 
 // Two ways run side by side, to the first cube and to the second; the stand takes both, and gives the third and the
-// key. The gems and the note lie beside them.
+// key. The gems and the note lie beside them. The scene says what each stage waits for and opens.
 std::vector<Stage> Level8::table() {
     return {
-        {.name = "cubeBox", .run = [this] { return processCubeBox(); }, .hint = 2},
-        {.name = "owlSliders",
-         .run = [this] { return processOwlSliders(); },
-         .plays = {box2},
-         .view = {.from = sliders2Zoom, .to = box2Zoom},
-         .hint = 0},
-        {.name = "owlDials", .after = {"owlSliders"}, .run = [this] { return processOwlDials(); }, .hint = 1},
+        {.name = "cubeBox", .run = [this] { return processCubeBox(); }},
+        {.name = "owlSliders", .run = [this] { return processOwlSliders(); }},
+        {.name = "owlDials", .run = [this] { return processOwlDials(); }},
         {.name = "stand", .each = [this] { processStand(); }},
-        {.name = "thirdBox", .run = [this] { return processThirdBox(); }, .hint = 3},
-        {.name = "keyDoor",
-         .run = [this] { return processKeyDoor(); },
-         .hint = 4,
-         .hintTest = [] { return !isAtStart(keyDoor); }},
+        {.name = "thirdBox", .run = [this] { return processThirdBox(); }},
+        {.name = "keyDoor", .run = [this] { return processKeyDoor(); }, .hintTest = [] { return !isAtStart(keyDoor); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processWheel(-gem2Door->gameObject->right()); }},
         // Upright, as the stand's drums.
         {.name = "gem3Lock", .run = [this] { return gem3Lock.processHalfTurn({.radius = 0.1f}); }},

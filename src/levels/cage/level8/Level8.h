@@ -24,7 +24,7 @@ public:
     /// Whether the cubes on the stand's slots `first` onward show `code`, each knob at rest on its stop.
     bool showsCode(int first, std::span<const int> code) const;
 
-    CageStages stages{table(), cageRows()};
+    CageStages stages{table(), cageRows(), sceneStages};
 
 private:
     std::vector<Stage> table();
