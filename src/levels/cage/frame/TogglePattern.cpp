@@ -120,16 +120,26 @@ int TogglePattern::stateOf(const Element* mark) {
 }
 
 bool TogglePattern::matches(std::string_view pattern, bool inverted) const {
-    const std::string marks = compact(pattern);
+    // Read in place, past the spaces, as this runs on every event and a copy of a long pattern would allocate.
     size_t next = 0;
-    const auto agrees = [&](bool in) { return next < marks.size() && ((marks[next++] == '1') != inverted) == in; };
+    const auto skipSpaces = [&] {
+        while (next < pattern.size() && pattern[next] == ' ') ++next;
+    };
+    const auto agrees = [&](bool in) {
+        skipSpaces();
+        return next < pattern.size() && ((pattern[next++] == '1') != inverted) == in;
+    };
+    const auto atEnd = [&] {
+        skipSpaces();
+        return next == pattern.size();
+    };
     if (setup.rows.wheel) {
         for (const std::vector<bool>& row : pressedAtStop) {
             for (const bool in : row) {
                 if (!agrees(in)) return false;
             }
         }
-        return next == marks.size();
+        return atEnd();
     }
     for (const ElementList& layer : setup.layers) {
         for (const Element* mark : layer) {
@@ -137,7 +147,7 @@ bool TogglePattern::matches(std::string_view pattern, bool inverted) const {
             if (state < 0 || !agrees(state == 1)) return false;
         }
     }
-    return next == marks.size();
+    return atEnd();
 }
 
 bool TogglePattern::matches(std::string_view pattern) const {
