@@ -60,7 +60,7 @@ std::string Level22::wantedMarks(std::span<const int> crosses, std::span<const i
 }
 
 Level22::Level22()
-    : stages(table(), cageRows()),
+    : stages(table(), cageRows(), sceneStages),
       board1(firstBoard()),
       board2(secondBoard()),
       steps({.tiles = boardLastX_List,
@@ -94,8 +94,7 @@ Level22::Level22()
     for (Element* part : singleGlowers_List) goldenGlows.emplace_back(part);
 }
 
-// The chain goes from the second board to its step board, then the first board with its tiles and dial, the furnace
-// game and the forge.
+// What each stage waits for and its rank in the hints are in the scene.
 std::vector<Stage> Level22::table() {
     return {
         {.name = "board1",
@@ -103,35 +102,31 @@ std::vector<Stage> Level22::table() {
              [this] {
                  board1.process();
                  return board1.solved;
-             },
-         .hint = 2},
-        {.name = "swap", .after = {"board1"}, .run = [this] { return processSwap(); }, .then = uncoverDial},
-        {.name = "dial", .after = {"swap"}, .run = processDial, .hint = 3},
+             }},
+        {.name = "swap", .run = [this] { return processSwap(); }, .then = uncoverDial},
+        {.name = "dial", .run = processDial},
         {.name = "board2",
          .run =
              [this] {
                  board2.process();
                  return board2.solved;
-             },
-         .hint = 0},
+             }},
         {.name = "stepBoard",
-         .after = {"board2"},
          .run =
              [this] {
                  steps.process();
                  return steps.solved;
              }},
-        {.name = "ice2", .after = {"stepBoard"}, .run = [] { return processSecondCube(); }, .hint = 1},
+        {.name = "ice2", .run = processSecondCube},
         {.name = "furnaceGame",
          .run =
              [this] {
                  game.process();
                  return game.solved;
-             },
-         .hint = 4},
+             }},
         {.name = "forge", .each = [this] { theForge.process(); }},
-        {.name = "water", .run = [this] { return theForge.solved; }, .hint = 5},
-        {.name = "waterKey", .run = [] { return processWaterKey(); }},
+        {.name = "water", .run = [this] { return theForge.solved; }},
+        {.name = "waterKey", .run = processWaterKey},
         {.name = "goldGlows",
          .each =
              [this] {
