@@ -233,7 +233,10 @@ void fillCups(Player& player, Cubes& held, std::string_view drum, std::span<cons
             if (quarter == 4) player.fail(fmt::format("no face of the drum bears {}", cup.sign));
             player.roll(drum, std::fmod(player.see(drum).pose + 0.25f, 1.0f), {1, 0});
             // Another face has come round, its cups printed with its own sign.
-            if (!rolled) player.look(fmt::format("{}-rolled", drum));
+            if (!rolled) {
+                player.waitUntilStill(drum);
+                player.look(fmt::format("{}-rolled", drum));
+            }
             rolled = true;
         }
         std::vector<std::pair<float, std::string_view>> face;
