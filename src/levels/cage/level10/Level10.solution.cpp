@@ -286,6 +286,7 @@ void setLetterRings(Player& player) {
     for (const char* item : {"itemBlue", "itemRed", "itemGreen"}) {
         player.useItem(item, "placeDiamond");
         player.watch("doorHider");
+        player.look("window-open");
         // The letter is dark until the spinner turns, and is read while it glows.
         player.grab("rotatorElement");
         player.circle("rotatorElement", 1.5f, 1.5f);
