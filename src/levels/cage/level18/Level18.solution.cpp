@@ -56,27 +56,31 @@ void turnMarkTo(Player& player, const std::string& dial, Vec2 mark, Vec2 middle,
     player.wait(0.8f);
 }
 
-/// Turns the rotator a little to find the ring among these that it moves, and how far, and brings that ring's planet
-/// onto the sun's ray.
+float pipsOn(Player& player, const std::string& part) {
+    const auto pips = facingMarks(player.drawn(part, "pips"));
+    if (pips.empty()) player.fail(part + " shows no number");
+    return pips.front().number();
+}
+
+/// Brings the planet of the ring that bears the rotator's number onto the sun's ray. A small turn first shows how far,
+/// and which way, the rotator takes it.
 void alignRing(Player& player, const std::string& rotator, const std::vector<std::string>& rings) {
-    const auto planetOf = [&](const std::string& ring) { return facingMark(player, ring, "planet"); };
-    std::vector<float> before;
-    for (const auto& ring : rings) before.push_back(angleAround(player.see(ring).pixel, planetOf(ring)));
+    const auto found = std::ranges::find_if(
+        rings, [&](const std::string& each) { return pipsOn(player, each) == pipsOn(player, rotator); });
+    if (found == rings.end()) player.fail("no ring bears the number of " + rotator);
+    const std::string ring = *found;
+    const auto planet = [&] { return facingMark(player, ring, "planet"); };
+    const float before = angleAround(player.see(ring).pixel, planet());
     const float box = player.see("rotatePlanets").pose;
-    player.turnBy(rotator, 0.125f);
-    player.wait(0.8f);
+    // A turn a little past the next stop, from which the ring snaps back onto it.
+    player.turnBy(rotator, 0.15f);
+    player.wait(1);
     // The small turn may itself have solved the face, which then turns away.
     if (std::abs(player.see("rotatePlanets").pose - box) > 0.01f) return;
-    size_t moved = 0;
-    float most = 0;
-    for (size_t k = 0; k < rings.size(); ++k) {
-        const float change = wrapped(angleAround(player.see(rings[k]).pixel, planetOf(rings[k])) - before[k]);
-        if (std::abs(change) > std::abs(most)) most = change, moved = k;
-    }
-    if (std::abs(most) < 5) player.fail(rotator + " turns no ring");
-    const std::string& ring = rings[moved];
+    const float moved = wrapped(angleAround(player.see(ring).pixel, planet()) - before);
+    if (std::abs(moved) < 5) player.fail(rotator + " does not turn " + ring);
     const Vec2 goal = facingMark(player, "rotatePlanets", "goal");
-    turnMarkTo(player, rotator, planetOf(ring), player.see(ring).pixel, goal, most / 0.125f);
+    turnMarkTo(player, rotator, planet(), player.see(ring).pixel, goal, moved / 0.125f);
 }
 
 // Each rotator turns one front ring: every planet goes onto the ray, and the box turns round.
@@ -211,7 +215,7 @@ std::map<std::string, StarMap> readDrum(Player& player) {
         StarMap map;
         for (const Drawn& star : stars) map.emplace_back(star.pixel, star.value == "1");
         patterns[signs.front().value] = map;
-        if (stop == 0) player.look("drum");
+        player.look("drum");
     }
     if (patterns.size() < 3) player.fail("the drum shows fewer than three patterns");
     return patterns;
@@ -280,9 +284,10 @@ void enterCode(Player& player) {
     player.useItem("itemRound", "circePlaceZoom");
     player.watch("circlePlaced");
     std::map<int, std::string> code;
-    for (int step = 0; step <= 8; ++step) {
-        player.slide("letterSlider", static_cast<float>(step) / 8);
-        player.wait(0.3f);
+    // The frame goes from end to end in a few strokes, the glass a little wider than each.
+    for (int step = 0; step <= 3; ++step) {
+        if (step > 0) player.slide("letterSlider", std::min(0.9f, static_cast<float>(step) / 3));
+        player.wait(0.6f);
         std::vector<Drawn> shown;
         for (const auto& letter : Parts::letters_List) {
             for (const Drawn& each : player.drawn(letter, "symbol")) shown.push_back(each);
@@ -298,7 +303,7 @@ void enterCode(Player& player) {
                 code[static_cast<int>(numeral.number())] = sign->value;
             }
         }
-        if (step == 0) player.look("strip");
+        player.look("strip");
     }
     if (code.size() < 4) player.fail("the strip shows fewer than four entries of the code");
     // Stop by stop, the window shows which button lies under it.
