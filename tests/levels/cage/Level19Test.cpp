@@ -90,6 +90,36 @@ TEST_F(NineteenthCage, TheFirstBoxTurnsOnlyWithBothSlidersAtTheirStars) {
     EXPECT_TRUE(playerSlider_1->usable);
 }
 
+// The rotator pushes both doors whichever way it turns, and they open by themselves only once let go past 0.4; the
+// gear wheel behind them takes no turn before they are half open.
+TEST_F(NineteenthCage, TheRotatorPushesTheDoorsEitherWay) {
+    playUpTo(4);
+    player->zoomTo("patchZoom");
+    player->waitForCamera();
+    player->useItem("itemRotator", "rotatorElementPlace");
+    player->watch("rotatorElement");
+    EXPECT_TRUE(isClip(rotatorElement, 1));
+    player->grab("rotatorElement");
+    player->circle("rotatorElement", 0.3f, 0.4f);
+    player->circle("rotatorElement", -0.3f, 0.4f);
+    player->release();
+    player->wait(1);
+    const float pushed = secondBoxDoorR->current;
+    EXPECT_GT(pushed, 0.05f);
+    EXPECT_LE(pushed, 0.4f);
+    EXPECT_FLOAT_EQ(secondBoxDoorL->current, pushed);
+    EXPECT_FALSE(secondBoxDoorR->animating) << "short of 0.4 they stay where they are";
+    player->tap("gears_2");
+    EXPECT_TRUE(isAtStart(gears_2));
+    player->grab("rotatorElement");
+    player->circle("rotatorElement", -2, 3);
+    player->release();
+    player->watch("secondBoxDoorR");
+    EXPECT_TRUE(isAtEnd(secondBoxDoorR));
+    EXPECT_FALSE(rotatorElement->usable);
+    EXPECT_TRUE(isAtStart(secondBox));
+}
+
 // Fire first: the first three gears turn once the ice has gone, but the box waits for the placed gear.
 TEST_F(NineteenthCage, TheGearTrainWaitsForBothTheSpellAndTheGear) {
     playUpTo(6);
