@@ -56,31 +56,28 @@ void turnMarkTo(Player& player, const std::string& dial, Vec2 mark, Vec2 middle,
     player.wait(0.8f);
 }
 
-float pipsOn(Player& player, const std::string& part) {
-    const auto pips = facingMarks(player.drawn(part, "pips"));
-    if (pips.empty()) player.fail(part + " shows no number");
-    return pips.front().number();
-}
-
-/// Brings the planet of the ring that bears the rotator's number onto the sun's ray. A small turn first shows how far,
-/// and which way, the rotator takes it.
+/// Turns the rotator a little past the next stop, from which its ring snaps back onto it: the ring among these that
+/// moved is the rotator's, and how far it went tells how the rotator takes it. Then brings that ring's planet onto the
+/// sun's ray.
 void alignRing(Player& player, const std::string& rotator, const std::vector<std::string>& rings) {
-    const auto found = std::ranges::find_if(
-        rings, [&](const std::string& each) { return pipsOn(player, each) == pipsOn(player, rotator); });
-    if (found == rings.end()) player.fail("no ring bears the number of " + rotator);
-    const std::string ring = *found;
-    const auto planet = [&] { return facingMark(player, ring, "planet"); };
-    const float before = angleAround(player.see(ring).pixel, planet());
+    const auto planetOf = [&](const std::string& ring) { return facingMark(player, ring, "planet"); };
+    std::vector<float> before;
+    for (const auto& ring : rings) before.push_back(angleAround(player.see(ring).pixel, planetOf(ring)));
     const float box = player.see("rotatePlanets").pose;
-    // A turn a little past the next stop, from which the ring snaps back onto it.
     player.turnBy(rotator, 0.15f);
     player.wait(1);
     // The small turn may itself have solved the face, which then turns away.
     if (std::abs(player.see("rotatePlanets").pose - box) > 0.01f) return;
-    const float moved = wrapped(angleAround(player.see(ring).pixel, planet()) - before);
-    if (std::abs(moved) < 5) player.fail(rotator + " does not turn " + ring);
+    size_t moved = 0;
+    float most = 0;
+    for (size_t k = 0; k < rings.size(); ++k) {
+        const float change = wrapped(angleAround(player.see(rings[k]).pixel, planetOf(rings[k])) - before[k]);
+        if (std::abs(change) > std::abs(most)) most = change, moved = k;
+    }
+    if (std::abs(most) < 5) player.fail(rotator + " turns no ring");
+    const std::string& ring = rings[moved];
     const Vec2 goal = facingMark(player, "rotatePlanets", "goal");
-    turnMarkTo(player, rotator, planet(), player.see(ring).pixel, goal, moved / 0.125f);
+    turnMarkTo(player, rotator, planetOf(ring), player.see(ring).pixel, goal, most / 0.125f);
 }
 
 // Each rotator turns one front ring: every planet goes onto the ray, and the box turns round.
