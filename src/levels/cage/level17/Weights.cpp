@@ -20,7 +20,12 @@ bool FrozenWeights::process() const {
         if (weights[i].atStart() && LevelBase::isAtStart(hook)) LevelBase::play(hook, {.target = 1});
         if (weights[i].atEnd() && LevelBase::isAtEnd(hook)) LevelBase::play(hook, {.target = 0});
     }
-    return LevelBase::isAtEnd(setup.hooks[0]) && LevelBase::isAtStart(setup.hooks[1]);
+    bool atGoals = true;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        Element* hook = setup.hooks[i];
+        atGoals = atGoals && (setup.goals[i] == 1 ? LevelBase::isAtEnd(hook) : LevelBase::isAtStart(hook));
+    }
+    return atGoals;
 }
 
 RopeWeights::RopeWeights(Setup setup) : setup(std::move(setup)), weights(this->setup.hooks.size(), 0) {

@@ -24,7 +24,7 @@ constexpr int hookStop(int rest, int weight, WeightIce ice) {
 
 /// Two weights on hooks, whose ice Fire melts and Freeze forms again as often as the player likes: a weight in ice
 /// pulls its hook to its end, a free one lets it rise to its start, each once its ice has stopped changing. Solved
-/// with the first weight in ice and the second free.
+/// while each hook stands at its goal.
 class FrozenWeights {
 public:
     struct Setup {
@@ -33,6 +33,8 @@ public:
         std::array<Ref<Element>, 2> targets;  ///< Where the wand is let go.
         std::array<Ref<Element>, 2> fires;
         std::array<Ref<Element>, 2> hooks;
+        /// 1 where a hook must hang at its end, its weight in ice; 0 at its start.
+        std::array<int, 2> goals{1, 0};
     };
 
     explicit FrozenWeights(const Setup& setup);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "CageTest.h"
+
+#include "LevelBase17.h"
+#include "LevelBase17Parts.h"
+#include "levels/cage/level17/Level17.h"
+
+namespace hx {
+namespace {
+
+class SeventeenthCage : public CageTest<LevelBase17> {
+protected:
+    SeventeenthCage() : CageTest("Level17") {}
+
+    /// Pushes the buttons of a pattern in, one after another, without waiting for them.
+    void push(std::string_view pattern) {
+        for (size_t k = 0; k < pattern.size(); ++k) {
+            if (pattern[k] == '1') player->tapQuickly(LevelBase17Parts::buttonsWeight2_List[k]);
+        }
+    }
+};
+
+TEST_F(SeventeenthCage, BindsItsSceneInOrder) {
+    player->waitUntilFree();
+    EXPECT_EQ(elementCount, 303);
+    EXPECT_EQ(elements.front().get(), itemShower.get());
+    EXPECT_EQ(elements.back().get(), hiddenBase.get());
+    EXPECT_EQ(itemW1_1->itemId, 10) << "the weights take the item ids of their inventory places";
+    EXPECT_EQ(glowersRot_List[4].get(), glowersRot_5.get());
+    EXPECT_EQ(platesRotatorClick_List[8].get(), platesRotatorClick_9.get());
+    EXPECT_EQ(nPart_List.size(), 8u);
+    EXPECT_EQ(empSlider_List[3].get(), empSlider_4.get());
+}
+
+// The slider goes out along the arm of the stop where the shower rests, from the middle or back from that arm's end,
+// and along none while the shower turns or the slider lies nearest another end.
+TEST_F(SeventeenthCage, TheSliderTakesOnlyTheArmOfTheShowersStop) {
+    constexpr int middle = -1;
+    const struct {
+        const char* what;
+        int stop, nearest, arm;
+    } cases[] = {
+        {"from the middle at stop 0", 0, middle, 0},    {"from the middle at stop 3", 3, middle, 3},
+        {"back from the end of its own arm", 2, 2, 2},  {"not from the end of another arm", 1, 2, -1},
+        {"not while the shower turns", -1, middle, -1}, {"nor while it turns with the slider out", -1, 0, -1},
+    };
+    for (const auto& each : cases) EXPECT_EQ(Level17::armOf(each.stop, each.nearest), each.arm) << each.what;
+}
+
+// The combination opens the key's door before any other puzzle is done, and the key can be taken at once.
+TEST_F(SeventeenthCage, TheCombinationNeedsNoOtherPuzzle) {
+    player->waitUntilFree();
+    for (size_t k = 0; k < combinationRot_List.size(); ++k) setToHotspot(combinationRot_List[k], comboCode[k]);
+    player->wait(2);
+    EXPECT_TRUE(isAtEnd(keyDoor));
+    EXPECT_FALSE(combinationRot_1->usable) << "the dials are spent";
+    player->take("Key");
+    EXPECT_TRUE(hasItem(itemKey));
+    EXPECT_EQ(Game::currentPuzzle, 0) << "the hints still begin with the front weights";
+}
+
+// A pattern counts only once every button rests; the patterns may come in any order, each turning its own plate, and
+// a recognised one sends every button out.
+TEST_F(SeventeenthCage, ThePatternsComeInAnyOrderOnceTheButtonsRest) {
+    playUpTo(3);
+    player->zoomTo("weightsNumbersZoom");
+    player->waitForCamera();
+    push(buttonPatterns[2]);
+    EXPECT_TRUE(isAtStart(hintsNumbers_3)) << "the last button is still on its way in";
+    player->watch("hintsNumbers_3");
+    EXPECT_TRUE(isAtStart(hintsNumbers_2));
+    player->wait(1);
+    for (Element* button : buttonsWeight2_List) EXPECT_TRUE(isAtStart(button)) << button->name;
+    EXPECT_EQ(Game::currentPuzzle, 3) << "the chain still waits for the second pattern";
+    push(buttonPatterns[2]);
+    player->wait(1.5f);
+    EXPECT_TRUE(isAtStart(hintsNumbers_2)) << "a plate that has turned takes its pattern no more";
+    EXPECT_TRUE(isAtEnd(buttonsWeight2_1)) << "and leaves the buttons in";
+}
+
+TEST_F(SeventeenthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
+    playTwiceOnOneSave({}, {});
+}
+
+}  // namespace
+}  // namespace hx
