@@ -63,7 +63,7 @@ float arScale() {
 }  // namespace
 
 Level17::Level17()
-    : stages(table(), cageRows()),
+    : stages(table(), cageRows(), sceneStages),
       frontWeights(frontWeightsSetup()),
       ropeHooks(ropeHooksSetup()),
       buttonBoard(boardSetup()),
@@ -75,54 +75,41 @@ Level17::Level17()
     dragonSwap.enable();
 }
 
-// The hints follow the chain: the front weights, the rope hooks up to the triangle, three of the board's patterns,
-// the fourth with the shower's slider, the dragon rotator, and the combination that the shower's letters spell.
+// The stages in the order in which they run; the scene says what each waits for, what its end opens and its rank in
+// the hints.
 std::vector<Stage> Level17::table() {
     return {
         {.name = "frontWeights",
          .run = [this] { return frontWeights.process(); },
-         .plays = {boxWeights, doorsFront_1, doorsFront_2},
          .then =
              [] {
                  setVisible(castFront_1, false);
                  setVisible(castFront_2, false);
-             },
-         .hint = 0},
+             }},
         {.name = "freezeNotice", .each = [this] { freezeNotice.process(); }},
-        {.name = "weightPickups", .after = {"frontWeights"}, .each = [this] { processWeightPickups(); }},
-        {.name = "ropeHooks", .after = {"frontWeights"}, .each = [this] { hooksAtGoals = ropeHooks.process(); }},
+        {.name = "weightPickups", .each = [this] { processWeightPickups(); }},
+        {.name = "ropeHooks", .each = [this] { hooksAtGoals = ropeHooks.process(); }},
         {.name = "numberWeights",
-         .after = {"frontWeights"},
          .run = [this] { return hooksAtGoals; },
-         .unusable = {weightPickupOne, weightPickupTwo, weightPickupThree},
          .then = [] { play(boxWeights, {.target = 0}); }},
-        {.name = "triangle", .after = {"numberWeights"}, .run = [this] { return processTrianglePickup(); }, .hint = 1},
-        {.name = "hintDoors",
-         .run = [this] { return processTriangleLevers(); },
-         .plays = {doorHints_1, doorHints_2, doorsFront_Thingy1, doorsFront_Thingy2}},
-        {.name = "board", .after = {"hintDoors"}, .run = [this] { return processBoard(); }, .plays = {empWeights2}},
-        {.name = "pattern1", .after = {"hintDoors"}, .run = [this] { return processPattern(0); }, .hint = 2},
-        {.name = "pattern2", .after = {"hintDoors"}, .run = [this] { return processPattern(1); }, .hint = 3},
-        {.name = "pattern3", .after = {"hintDoors"}, .run = [this] { return processPattern(2); }, .hint = 4},
-        {.name = "pattern4", .after = {"hintDoors"}, .run = [this] { return processPattern(3); }},
+        {.name = "triangle", .run = [this] { return processTrianglePickup(); }},
+        {.name = "hintDoors", .run = [this] { return processTriangleLevers(); }},
+        {.name = "board", .run = [this] { return processBoard(); }},
+        {.name = "pattern1", .run = [this] { return processPattern(0); }},
+        {.name = "pattern2", .run = [this] { return processPattern(1); }},
+        {.name = "pattern3", .run = [this] { return processPattern(2); }},
+        {.name = "pattern4", .run = [this] { return processPattern(3); }},
         // Each button's glow follows its press, also once the board takes no more.
         {.name = "buttonGlows", .each = [this] { buttonBoard.follow(); }},
-        {.name = "shower", .after = {"board"}, .run = [this] { return processShowerPickup(); }, .hint = 5},
+        {.name = "shower", .run = [this] { return processShowerPickup(); }},
         {.name = "plates", .run = [this] { return processPlates(); }},
-        {.name = "dragonSequence",
-         .after = {"plates"},
-         .run = [this] { return processDragonSequence(); },
-         .plays = {empDragonRotator},
-         .hint = 6},
-        {.name = "showerPlace", .after = {"dragonSequence"}, .run = [this] { return processShowerPlace(); }},
-        {.name = "showerSlider", .after = {"showerPlace"}, .each = [this] { processShower(); }},
+        {.name = "dragonSequence", .run = [this] { return processDragonSequence(); }},
+        {.name = "showerPlace", .run = [this] { return processShowerPlace(); }},
+        {.name = "showerSlider", .each = [this] { processShower(); }},
         {.name = "combination",
          .run = [this] { return combination.process(); },
-         .unusable = combinationRot_List,
-         .camera = camKey,
-         .then = [] { play(keyDoor, {.delay = 0.5f}); },
-         .hint = 7},
-        {.name = "key", .after = {"combination"}, .run = [] { return takeBehind(keyDoor, Key, itemKey); }},
+         .then = [] { play(keyDoor, {.delay = 0.5f}); }},
+        {.name = "key", .run = [] { return takeBehind(keyDoor, Key, itemKey); }},
         {.name = "gem1"},
         {.name = "gem2Lever", .run = [this] { return gem2Lock.processLever(); }},
         {.name = "gem2"},
