@@ -42,30 +42,16 @@ Level1::Level1()
 std::vector<Stage> Level1::table() {
     return {
         {.name = "boxTop1Front", .run = [this] { return arrowsPuzzle1.process(); }},
-        {.name = "boxTop1Back",
-         .run =
-             [this] {
-                 processCoupledSliders();
-                 return takeBehind(box1Door1, key1, itemKey1);
-             }},
+        {.name = "boxTop1Back", .run = [this] { return processCoupledSliders(); }},
         {.name = "romanLevers", .run = [this] { return processRomanLevers(); }},
         {.name = "romanKey", .run = [this] { return processFirstKey(); }},
-        {.name = "romanButtons",
-         .run =
-             [this] {
-                 processLeverShow();
-                 return processRomanButtons();
-             }},
+        {.name = "romanButtons", .run = [this] { return processRomanButtons(); }},
         {.name = "boxTop2Front",
          .run = [this] { return processTurnButton(); },
          .then = [this] { arrowsPuzzle2.enable(); }},
         {.name = "boxTop2Back", .run = [this] { return arrowsPuzzle2.process(); }},
         {.name = "boxTop3Front",
-         .run =
-             [this] {
-                 processSecondKey();
-                 return processRotatorsBox();
-             },
+         .run = [this] { return processRotatorsBox(); },
          .then = [this] { arrowsPuzzle3.enable(); }},
         {.name = "boxTop3Back", .run = [this] { return arrowsPuzzle3.process(); }},
         {.name = "jigsaw",
@@ -80,12 +66,8 @@ std::vector<Stage> Level1::table() {
                  return takeBehind(boxB2_1, key2, itemKey2);
              }},
         {.name = "boxBot3Front", .run = [this] { return processMagicDoors(); }},
-        {.name = "boxBot3Back",
-         .run =
-             [this] {
-                 if (thirdKey.process()) Key->usable = true;
-                 return checkTakeItem(Key, itemKey);
-             }},
+        {.name = "thirdKey", .run = [this] { return thirdKey.process(); }},
+        {.name = "boxBot3Back", .run = [] { return checkTakeItem(Key, itemKey); }},
         {.name = "gem2Door", .run = [this] { return processGem2Door(); }},
         {.name = "gem3Doors", .run = [this] { return processGem3Doors(); }},
         {.name = "unlockNotice", .each = [this] { unlockNotice.process(); }},

@@ -29,7 +29,7 @@ private:
     // The steps of the stages. Those that answer tell whether their stage is done.
 
     // Level1UpperBoxes.cpp
-    void processCoupledSliders();
+    bool processCoupledSliders();
     bool processRomanLevers();
     bool processFirstKey();
     void processLeverShow();

@@ -9,19 +9,22 @@ constexpr DragLinearOptions ticking{.vibrateLength = 0.01f};
 
 }  // namespace
 
-// The first slider carries the second along, which can then be pushed back alone.
-void Level1::processCoupledSliders() {
+// The first slider carries the second along, which can then be pushed back alone. The first let go at its end with the
+// second at its start opens the doors over the first key.
+bool Level1::processCoupledSliders() {
     dragLinear(box1Slider2, ticking);
     const float before = box1Slider1->current;
     dragLinear(box1Slider1, ticking);
     offset(box1Slider2, box1Slider1->current - before);
 
-    if (currentEventType != InteractionEvent::DragEnd) return;
-    if (!isAtEnd(box1Slider1, 0.25f) || !isAtStart(box1Slider2, 0.25f)) return;
-    play(box1Slider1);
-    play(box1Slider2, {.target = 0});
-    setUsable(box1SliderList, false);
-    playAll(box1DoorList);
+    const bool letGo = currentEventType == InteractionEvent::DragEnd;
+    if (letGo && isAtEnd(box1Slider1, 0.25f) && isAtStart(box1Slider2, 0.25f)) {
+        play(box1Slider1);
+        play(box1Slider2, {.target = 0});
+        setUsable(box1SliderList, false);
+        playAll(box1DoorList);
+    }
+    return takeBehind(box1Door1, key1, itemKey1);
 }
 
 bool Level1::processRomanLevers() {
@@ -66,7 +69,9 @@ void Level1::processLeverShow() {
     if (hasEnded(lever(0)) && isAtStart(lever(0))) play(lever(0));
 }
 
+// The levers show the buttons' code while the buttons wait for it.
 bool Level1::processRomanButtons() {
+    processLeverShow();
     for (Element* button : rmnButton_List)
         if (pressed(button)) play(button, {.speed = 2});
     if (currentEventType != InteractionEvent::Update) return false;
@@ -106,7 +111,9 @@ void Level1::processSecondKey() {
     if (hasEnded(rotateBox3)) changeView({.from = p3Zoom, .to = leversZoom});
 }
 
+// The second key turns the box round to the rotators.
 bool Level1::processRotatorsBox() {
+    processSecondKey();
     if (isAtEnd(rotateBox3, 0.5f)) setUsable(rotatorsBox_List, true);
     dragToEnd(hintSlider, 0.9f);
     rotatorsBox.turn();

@@ -71,12 +71,7 @@ std::vector<Stage> Level2::table() {
         {.name = "keyPlace3", .run = [this] { return processKeyPlace3(); }},
         {.name = "hintDoor", .run = [this] { return processHintDoor(); }},
         {.name = "leversMain", .run = [this] { return mainLevers.process(); }},
-        {.name = "fourLeverBoxBack",
-         .run =
-             [this] {
-                 processFourLeverBox();
-                 return takeBehind(leverBoxDoors_01, keyPickup1, itemKey1);
-             }},
+        {.name = "fourLeverBoxBack", .run = [this] { return processFourLeverBox(); }},
         {.name = "gem2Door", .each = [this] { processGem2Door(); }},
         {.name = "gem3Lock", .run = [this] { return processGem3Lock(); }},
         {.name = "secret", .each = [this] { secret.process(); }},
@@ -92,12 +87,14 @@ bool Level2::processHintDoor() const {
     return true;
 }
 
-// The rotator keys draw the bolts of the doors: the first those at the top, the second those at the foot.
-void Level2::processFourLeverBox() const {
+// The rotator keys draw the bolts of the doors: the first those at the top, the second those at the foot. Behind the
+// doors lies the first key.
+bool Level2::processFourLeverBox() const {
     for (Element* key : rotatorKey1_List) turnToEnd(key, 0.5f);
     leverLock_01->current = leverLock_02->current = rotatorKey1_1->current;
     leverLock_03->current = leverLock_04->current = rotatorKey1_2->current;
     if (isAtStart(leverBoxDoors_01) && allAtEnd(rotatorKey1_List)) playAll(leverBoxDoors_List);
+    return takeBehind(leverBoxDoors_01, keyPickup1, itemKey1);
 }
 
 bool Level2::processKeyPlace3() {

@@ -67,7 +67,7 @@ private:
 
     // Level2.cpp
     bool processHintDoor() const;
-    void processFourLeverBox() const;
+    bool processFourLeverBox() const;
     bool processKeyPlace3();
     void processGem2Door() const;
     bool processGem3Lock() const;

@@ -97,12 +97,7 @@ std::vector<Stage> Level3::table() {
         {.name = "box1Back", .run = [] { return takeBehind(boxTop1, mapPiece1, itemMapPiece1); }},
         {.name = "box2", .run = [this] { return processBox2(); }},
         {.name = "coinBox", .run = [this] { return processCoinPlace(); }},
-        {.name = "colorRings",
-         .run =
-             [this] {
-                 rotatingColorPuzzle.process();
-                 return rotatingColorPuzzle.solved;
-             }},
+        {.name = "colorRings", .run = [this] { return rotatingColorPuzzle.process(); }},
         {.name = "map", .run = [this] { return processMap(); }},
         {.name = "shapeButtons", .run = [this] { return processShapeButtons(); }},
         {.name = "lever", .run = [] { return takeBehind(leverDoor, LeveritemPickup, itemLever); }},

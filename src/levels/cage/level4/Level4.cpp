@@ -69,13 +69,8 @@ std::vector<Stage> Level4::table() {
         {.name = "keyBits", .run = [this] { return processKeyBits(); }},
         {.name = "keyDoor", .run = [this] { return processKeyDoor(); }},
         {.name = "gem2Door", .run = [this] { return gem2Lock.processLever(); }},
-        {.name = "gem3Lock",
-         .run =
-             [this] {
-                 // It faces the player, who circles it.
-                 rotateAbove(gem3Rotator, {.speed = -1});
-                 return gem3Lock.process();
-             }},
+        // It faces the player, who circles it.
+        {.name = "gem3Lock", .run = [this] { return gem3Lock.processAbove(); }},
     };
 }
 

@@ -62,8 +62,7 @@ void Level4::processDoor(int index, const ElementList& occupied) {
 
 bool Level4::processRing(Puzzles::SquareRotatorPuzzle& ring, Element* box) {
     if (box && hasEnded(box)) ring.enable();
-    ring.process();
-    return ring.solved;
+    return ring.process();
 }
 
 // Either knob fits either hole. The first knob that is turned to its end opens the front doors and stays there; the

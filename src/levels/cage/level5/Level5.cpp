@@ -51,9 +51,7 @@ Level5::Level5() {
 // The boxes in their order, then the sockets, the gems and the note; the scene says what each stage waits for.
 std::vector<Stage> Level5::table() {
     return {
-        {.name = "grid1",
-         .run = [this] { return grid1.process(), grid1.solved; },
-         .then = [] { play(boxPuzzle1, {.delay = 2}); }},
+        {.name = "grid1", .run = [this] { return grid1.process(); }, .then = [] { play(boxPuzzle1, {.delay = 2}); }},
         {.name = "starDial", .run = [this] { return processStarDial(); }},
         {.name = "lock",
          .run = [this] { return lock.process(); },
@@ -67,9 +65,7 @@ std::vector<Stage> Level5::table() {
          .run = [this] { return processGrid2(); },
          .then = [] { play(boxPuzzle2, {.delay = 2, .target = 0}); }},
         {.name = "keyRing", .run = [this] { return processKeyRing(); }, .hintTest = [] { return !isAtStart(keyDoor); }},
-        {.name = "grid3",
-         .run = [this] { return grid3.process(), grid3.solved; },
-         .then = [] { play(boxPuzzle3, {.delay = 2}); }},
+        {.name = "grid3", .run = [this] { return grid3.process(); }, .then = [] { play(boxPuzzle3, {.delay = 2}); }},
         {.name = "starSocket", .run = [this] { return processStarSocket(); }},
         {.name = "diamonds", .run = [this] { return processDiamonds(); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
@@ -94,8 +90,7 @@ bool Level5::processStarDial() const {
 
 bool Level5::processGrid2() {
     if (hasEnded(boxPuzzle2) && isAtEnd(boxPuzzle2)) grid2.enable();
-    grid2.process();
-    return grid2.solved;
+    return grid2.process();
 }
 
 // The ring is let go at each number of its code in turn, and a star comes out for each; a wrong one pulls them all in.

@@ -24,8 +24,8 @@ RotatingColorPuzzle::RotatingColorPuzzle(Setup given) : setup(std::move(given)) 
     }
 }
 
-void RotatingColorPuzzle::process() {
-    if (!enabled || solved) return;
+bool RotatingColorPuzzle::process() {
+    if (!enabled || solved) return solved;
     for (int ring = 0; ring < std::ssize(setup.rotators); ++ring) {
         const float turn = takeKnobTurn(setup.rotators[ring]);
         if (!areAllSquaresOnTarget()) continue;
@@ -33,10 +33,11 @@ void RotatingColorPuzzle::process() {
         if (std::abs(currentDelta) > turnPerShift) spinSquares(ring, std::exchange(currentDelta, 0) > 0 ? -1 : 1);
     }
 
-    if (LevelBase::currentEventType != InteractionEvent::Update) return;
+    if (LevelBase::currentEventType != InteractionEvent::Update) return solved;
     for (const ColorSquare& each : colorSquares)
         glide(each.square, LevelBase::getPosition(each.empty), setup.moveSpeed);
     if (solvedDirty && areAllSquaresOnTarget()) updateSolved();
+    return solved;
 }
 
 bool RotatingColorPuzzle::areAllSquaresOnTarget() const {

@@ -32,7 +32,8 @@ public:
     explicit RotatingColorPuzzle(Setup setup);
 
     void enable() { enabled = true; }
-    void process();
+    /// True once the puzzle is solved.
+    bool process();
     bool isSolved() const { return solved; }
 
     bool solved = false;

@@ -17,8 +17,8 @@ squareGridMover::squareGridMover(Setup given) : moverX(given.start.x), moverY(gi
     setup.moveSpeed = scaledForMode(setup.moveSpeed);
 }
 
-void squareGridMover::process() {
-    if (!enabled || solved) return;
+bool squareGridMover::process() {
+    if (!enabled || solved) return solved;
     if (LevelBase::currentEventType == InteractionEvent::Update)
         glide(setup.mover, LevelBase::getPosition(setup.places[moverCell()]), setup.moveSpeed);
 
@@ -30,6 +30,7 @@ void squareGridMover::process() {
 
     solved = isAt(setup.mover, setup.places[moverCell()]) && areOthersFlipped();
     if (solved) ripple();
+    return solved;
 }
 
 void squareGridMover::processPresses() {

@@ -24,7 +24,8 @@ public:
     explicit squareGridMover(Setup setup);
 
     void enable() { enabled = true; }
-    void process();
+    /// True once the puzzle is solved.
+    bool process();
     bool isSolved() const { return solved; }
 
     Cell moverCell() const { return {moverX, moverY}; }

@@ -25,8 +25,8 @@ SquareRotatorPuzzle::SquareRotatorPuzzle(Setup given)
     LevelBase::setHotspots(setup.rotator, knobStops, {.circular = true, .snapSpeed = 1});
 }
 
-void SquareRotatorPuzzle::process() {
-    if (!enabled || solved) return;
+bool SquareRotatorPuzzle::process() {
+    if (!enabled || solved) return solved;
     const float turn = takeKnobTurn(setup.rotator);
     if (areAllSquaresOnTarget()) {
         currentDelta += turn;
@@ -39,6 +39,7 @@ void SquareRotatorPuzzle::process() {
     for (int i = 0; i < std::ssize(setup.buttons); ++i)
         if (setup.buttons[i]) processButton(i);
     solved = checkSolution();
+    return solved;
 }
 
 bool SquareRotatorPuzzle::checkSolution() const {

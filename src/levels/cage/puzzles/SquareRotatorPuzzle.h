@@ -28,7 +28,8 @@ public:
     explicit SquareRotatorPuzzle(Setup setup);
 
     void enable() { enabled = true; }
-    void process();
+    /// True once the puzzle is solved.
+    bool process();
     bool isSolved() const { return solved; }
 
     bool solved = false;
