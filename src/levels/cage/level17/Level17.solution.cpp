@@ -190,7 +190,10 @@ void repeatDragons(Player& player) {
         bool any = false;
         for (size_t k = 0; k < lights.size(); ++k) {
             const float glow = player.see(lights[k]).pose;
-            if (glow > 0.8f && !lit[k]) sequence.push_back(k);
+            if (glow > 0.8f && !lit[k]) {
+                sequence.push_back(k);
+                if (sequence.size() == 1) player.look("dragon lit");
+            }
             if (glow > 0.8f) lit[k] = true;
             if (glow < 0.3f) lit[k] = false;
             any = any || glow > 0.05f;
