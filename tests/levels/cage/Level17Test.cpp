@@ -79,6 +79,44 @@ TEST_F(SeventeenthCage, ThePatternsComeInAnyOrderOnceTheButtonsRest) {
     EXPECT_TRUE(isAtEnd(buttonsWeight2_1)) << "and leaves the buttons in";
 }
 
+// A wrong button turns the ring back, with the buttons spent, and a new turn calls the sequence up again; the first
+// button pressed twice is wrong at the second press.
+TEST_F(SeventeenthCage, AWrongButtonTurnsTheRingBack) {
+    using Names = LevelBase17Parts;
+    playUpTo(6);
+    player->zoomTo("boxUnhiderZoom");
+    player->waitForCamera();
+    for (size_t place = 0; place < empSwappers_List.size(); ++place) {
+        const Vec3 at = getPosition(empSwappers_List[place]);
+        const auto onPlace = std::ranges::min_element(
+            platesRotatorClick_List, {}, [&](const Ref<Element>& plate) { return distance(getPosition(plate), at); });
+        const size_t plate = static_cast<size_t>(onPlace - platesRotatorClick_List.begin());
+        if (plate == place) continue;
+        player->swap(Names::platesRotatorClick_List[plate], Names::platesRotatorClick_List[place]);
+        for (const auto& each : Names::platesRotatorClick_List) player->waitUntilStill(each);
+    }
+    player->waitUntil("the board", [] { return board->visible; });
+    const auto turnRing = [&] {
+        player->turnTo("rotator", 0.7f);
+        player->waitUntil("the ring at its end", [] { return isAtEnd(rotator); });
+    };
+    const auto press = [&](int button) {
+        player->tap(Names::buttonsGlow_List[button]);
+        player->wait(1);
+    };
+    turnRing();
+    press(dragonSequence[0]);
+    EXPECT_TRUE(isAtEnd(rotator)) << "the first press is right";
+    press(dragonSequence[0]);
+    player->waitUntil("the ring back", [] { return isAtStart(rotator); });
+    EXPECT_TRUE(rotator->usable);
+    for (Element* button : buttonsGlow_List) EXPECT_FALSE(button->usable) << button->name;
+    turnRing();
+    for (const int button : dragonSequence) press(button);
+    player->watch("empDragonRotator");
+    EXPECT_TRUE(isAtEnd(empDragonRotator));
+}
+
 TEST_F(SeventeenthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
     playTwiceOnOneSave({}, {});
 }

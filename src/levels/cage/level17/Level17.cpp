@@ -6,6 +6,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/Audio.h"
+#include "framework/AudioTag.h"
 #include "framework/PlayerSave.h"
 #include "levels/cage/level17/ShowerSymbols.h"
 
@@ -224,6 +226,8 @@ bool Level17::processDragonSequence() {
     }
     if (verdict == CodeEntry::Verdict::Wrong) {
         play(rotator, {.speed = 1.5f, .target = 0});
+        if (const auto* tag = rotator->gameObject->get<AudioTag>(); tag && !tag->drag.empty())
+            Audio::playRandomSound(tag->drag, {.group = MixerGroup::SFX});
         rotator->usable = true;
         setUsable(buttonsGlow_List, false);
         dragons.stop();
