@@ -59,12 +59,8 @@ std::vector<Stage> Level1::table() {
          .hintTest = [this] { return swapPuzzle1.solved; }},
         {.name = "boxBot1", .run = [this] { return processBoxBot1(); }},
         {.name = "boxBot2", .run = [this] { return processBoxBot2(); }},
-        {.name = "key2",
-         .run =
-             [] {
-                 if (hasEnded(boxBot2)) playAll(boxB2_List);
-                 return takeBehind(boxB2_1, key2, itemKey2);
-             }},
+        {.name = "boxBot2Home", .run = [] { return hasEnded(boxBot2); }},
+        {.name = "key2", .run = [] { return takeBehind(boxB2_1, key2, itemKey2); }},
         {.name = "boxBot3Front", .run = [this] { return processMagicDoors(); }},
         {.name = "thirdKey", .run = [this] { return thirdKey.process(); }},
         {.name = "boxBot3Back", .run = [] { return checkTakeItem(Key, itemKey); }},

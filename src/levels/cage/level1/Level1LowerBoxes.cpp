@@ -11,9 +11,7 @@ bool Level1::processJigsaw() {
         // The view is held there while the button appears; every switch would sound anew.
         if (Game::getZoomCamera() != camBoxBot1) Game::switchZoomCamera(camBoxBot1);
     }
-    if (!hasEnded(hidButton4)) return false;
-    play(empBut1);
-    return true;
+    return hasEnded(hidButton4);
 }
 
 bool Level1::processBoxBot1() {

@@ -82,9 +82,7 @@ std::vector<Stage> Level2::table() {
 bool Level2::processHintDoor() const {
     if (cage.castOpens(MWScrewsZoom_01, GestureType::Unlock, screw_List)) play(magicHint1, {.speed = 5, .target = 0});
     if (isAtStart(magicHint1)) setVisible(magicHint1, false);
-    if (!allAtEnd(screw_List)) return false;
-    play(hintLeversDoor);
-    return true;
+    return allAtEnd(screw_List);
 }
 
 // The rotator keys draw the bolts of the doors: the first those at the top, the second those at the foot. Behind the
@@ -117,9 +115,7 @@ void Level2::processGem2Door() const {
 
 bool Level2::processGem3Lock() const {
     for (Element* bolt : gem3Slider_List) dragLinear(bolt);
-    if (!isAtStart(gem3Door) || !allAtEnd(gem3Slider_List)) return false;
-    play(gem3Door);
-    return true;
+    return isAtStart(gem3Door) && allAtEnd(gem3Slider_List);
 }
 
 HX_LEVEL(Level2)

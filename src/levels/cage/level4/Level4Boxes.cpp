@@ -183,9 +183,7 @@ bool Level4::processFrontCode() {
         case CodeEntry::Verdict::Wrong: playAll(sliderHintLight_List, {.speed = 3, .target = 1}); break;
         default: break;
     }
-    if (!hasEnded(p3BoxDoor1)) return false;
-    setUsable(p4Mover_List, true);
-    return true;
+    return hasEnded(p3BoxDoor1);
 }
 
 // The movers go onto the three starred points; Reveal lights the stars.

@@ -48,7 +48,8 @@ Level5::Level5() {
     grid3.enable();
 }
 
-// The boxes in their order, then the sockets, the gems and the note; the scene says what each stage waits for.
+// The boxes in their order, then the sockets, the gems and the note; the scene says what each stage waits for and
+// opens.
 std::vector<Stage> Level5::table() {
     return {
         {.name = "grid1", .run = [this] { return grid1.process(); }, .then = [] { play(boxPuzzle1, {.delay = 2}); }},
@@ -166,9 +167,7 @@ bool Level5::processDiamonds() const {
 bool Level5::processGem3Lever() const {
     dragToEnd(gem3Lever, 0.4f);
     if (hasEnded(gem3Lever)) play(gem3Door);
-    if (!isAtEnd(gem3Door, 0.4f)) return false;
-    gem3->usable = true;
-    return true;
+    return isAtEnd(gem3Door, 0.4f);
 }
 
 HX_LEVEL(Level5)

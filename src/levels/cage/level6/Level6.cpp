@@ -20,7 +20,9 @@ std::vector<Stage> Level6::table() {
     return {
         {.name = "coinBox", .run = [this] { return processCoinBox(); }},
         {.name = "seal", .run = [this] { return processSeal(); }},
-        {.name = "moon", .run = [this] { return processMoonPlaced(); }},
+        {.name = "moon",
+         .run = [] { return placeItem(itemRound, coinPlacePickMagic, coin1PlacedMagic); },
+         .then = [] { play(coin2MoveDoor, {.delay = 1}); }},
         {.name = "coins", .run = [this] { return processCoins(); }},
         {.name = "eyes", .run = [this] { return processEyes(); }},
         {.name = "headTurn", .run = [this] { return processHeadTurn(); }},
@@ -29,12 +31,8 @@ std::vector<Stage> Level6::table() {
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},
         {.name = "gem3Lock",
          .run = [this] { return gem3Lock.processWheel(-gem3Door->gameObject->right(), {.radius = 0.05f}); }},
-        {.name = "secret",
-         .each =
-             [this] {
-                 secret.process();
-                 processLights();
-             }},
+        {.name = "secret", .each = [this] { secret.process(); }},
+        {.name = "lights", .each = [this] { processLights(); }},
     };
 }
 
@@ -61,14 +59,6 @@ bool Level6::processSeal() {
     }
     if (!hasEnded(coin2DissapearDoor)) return false;
     setVisible(coin2DissapearDoor, false, false);
-    return true;
-}
-
-bool Level6::processMoonPlaced() {
-    if (!placeItem(itemRound, coinPlacePickMagic, coin1PlacedMagic)) return false;
-    play(coin1PlacedMagic);
-    play(coin2MoveDoor, {.delay = 1});
-    setUsable({coin1, coin2Pickup}, true);
     return true;
 }
 

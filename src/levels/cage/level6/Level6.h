@@ -27,7 +27,6 @@ private:
     // The steps of the stages. Those that answer tell whether their stage is done.
     bool processCoinBox();
     bool processSeal();
-    bool processMoonPlaced();
     bool processCoins();
     bool processEyes();
     bool processHeadTurn();
