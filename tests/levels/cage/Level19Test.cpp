@@ -3,6 +3,7 @@
 #include "CageTest.h"
 
 #include "LevelBase19.h"
+#include "engine/audio/AudioSource.h"
 #include "levels/cage/level19/Level19.h"
 
 namespace hx {
@@ -125,7 +126,11 @@ TEST_F(NineteenthCage, TheGearTrainWaitsForBothTheSpellAndTheGear) {
     playUpTo(6);
     player->zoomTo("keyBoxZoom");
     player->waitForCamera();
+    const AudioSource* gears = gear2->gameObject->get<AudioSource>();
+    ASSERT_NE(gears, nullptr);
+    EXPECT_FALSE(gears->isPlaying());
     player->castSpell("castFire", GestureType::Fire);
+    EXPECT_TRUE(gears->isPlaying()) << "the gear train is heard from the spell on";
     player->waitUntil("the ice to melt", [] { return isAtEnd(iceGear) && !iceGear->animating; });
     player->wait(0.5f);
     EXPECT_TRUE(isClip(gear1, 1));

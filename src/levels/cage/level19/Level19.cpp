@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -137,6 +138,8 @@ std::vector<Stage> Level19::table() {
              [this] {
                  if (fire.process() != SpellToggle::Cast::Forward) return false;
                  play(gearHint, {.target = 0});
+                 // The train that the melted ice frees is heard from its middle gear, as long as it turns.
+                 if (auto* source = gear2->gameObject->get<AudioSource>()) source->play();
                  return true;
              }},
         {.name = "gearTrain", .each = [this] { processGearTrain(); }},
