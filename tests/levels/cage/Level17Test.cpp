@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CageTest.h"
 
 #include "LevelBase17.h"
@@ -115,6 +117,43 @@ TEST_F(SeventeenthCage, AWrongButtonTurnsTheRingBack) {
     for (const int button : dragonSequence) press(button);
     player->watch("empDragonRotator");
     EXPECT_TRUE(isAtEnd(empDragonRotator));
+}
+
+// The shower turns only while its slider sits in the middle, and lets it out only along the arm of its stop; the slider
+// at an arm's end turns that number, and no other, into its letter.
+TEST_F(SeventeenthCage, TheShowerTurnsOnlyWithItsSliderInTheMiddle) {
+    playUpTo(7);
+    player->zoomTo("boxUnhiderZoom");
+    player->waitForCamera();
+    player->useItem("itemShower", "placeRotatorShower");
+    player->wait(1.5f);
+    player->waitUntilStill("rotatorShower");
+    EXPECT_EQ(rotatorShower->animationClip, 1) << "in, it turns in its own clip";
+    EXPECT_TRUE(isAtHotspot(rotatorShower, 0));
+    const auto fails = [&](const std::function<void()>& move) {
+        try {
+            move();
+            return false;
+        } catch (const PlayFailure&) {
+            player->release();
+            player->wait(1);
+            return true;
+        }
+    };
+    EXPECT_TRUE(fails([&] { player->lead("rotatorSlider", {"empSlider_1"}); })) << "the left arm is not open at stop 0";
+    player->lead("rotatorSlider", {"empSlider_5"});
+    player->wait(0.5f);
+    for (size_t k = 0; k < nPart_List.size(); ++k) {
+        EXPECT_TRUE(nPart_List[k]->visible && !threePart_List[k]->visible) << "3 has turned into N, part " << k + 1;
+        EXPECT_TRUE(onePart_List[k]->visible && !oPart_List[k]->visible) << "1 is as it was, part " << k + 1;
+    }
+    fails([&] { player->turnBy("rotatorShower", 0.25f); });
+    EXPECT_TRUE(isAtHotspot(rotatorShower, 0)) << "with the slider out the shower does not turn";
+    player->lead("rotatorSlider", {"empSlider_4"});
+    player->turnBy("rotatorShower", 0.25f);
+    player->wait(1);
+    EXPECT_TRUE(isAtHotspot(rotatorShower, 1));
+    EXPECT_TRUE(threePart_1->visible) << "the slider back in the middle shows the number again";
 }
 
 TEST_F(SeventeenthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
