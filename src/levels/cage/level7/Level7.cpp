@@ -63,7 +63,9 @@ std::vector<Stage> Level7::table() {
         {.name = "coin", .run = [this] { return processCoinDoors(); }},
         {.name = "gem3", .run = [this] { return processSecretGem(); }},
         {.name = "puzzle2", .run = [this] { return processBoxPuzzle2(); }},
-        {.name = "reveal", .run = [this] { return processReveal(); }},
+        {.name = "reveal",
+         .run = [] { return castSpell(itemWand, castReveal, GestureType::Reveal); },
+         .then = [] { setVisible(revealHint1, false); }},
         {.name = "discs",
          .run = [this] { return discs.process() && isAtStart(rotatorSlotDoor) && !rotatorSlotDoor->animating; },
          .then = [] { play(rotatorSlotDoor, {.delay = 0.5f}); },
@@ -185,13 +187,6 @@ bool Level7::processBoxPuzzle2() {
     doorsPuzzle2_1->current = doorsPuzzle2_2->current = bigRotator->current;
     if (animateToEnd(bigRotator, 0.5f)) playAll(doorsPuzzle2_List);
     return takeBehind(doorsPuzzle2_1, rotatorPickup, itemRotator);
-}
-
-bool Level7::processReveal() {
-    if (!castSpell(itemWand, castReveal, GestureType::Reveal)) return false;
-    setVisible(revealHint1, false);
-    play(revealHint);
-    return true;
 }
 
 // The handle fits the slot once its door is half open, and turns the key door with it.

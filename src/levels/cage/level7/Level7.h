@@ -26,7 +26,6 @@ private:
     bool processCoinDoors();
     bool processSecretGem();
     bool processBoxPuzzle2();
-    bool processReveal();
     bool processHandle();
 
     GemLock gem2Lock{.control = leverGem2, .gem = gem2};
