@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "levels/cage/level22/Level22.h"
 #include "levels/cage/level22/StepBoard.h"
+#include "playtest/Allocations.h"
 #include "playtest/Solution.h"
 
 namespace hx {
@@ -52,6 +53,15 @@ TEST_F(TwentySecondCage, TheKeyBobsButWaitsForTheWater) {
     EXPECT_FALSE(Key->usable);
     EXPECT_FALSE(Rules::level().forge().solved);
     EXPECT_TRUE(isAtStart(keyDoor_1));
+}
+
+// Its boards are judged on every event, and so is the furnace game, yet a cage left alone allocates nothing.
+TEST_F(TwentySecondCage, AnIdleStepAllocatesNothing) {
+    player->waitUntilFree();
+    player->wait(2);
+    const auto before = allocationCount();
+    player->wait(2);
+    EXPECT_EQ(allocationCount(), before);
 }
 
 TEST_F(TwentySecondCage, KeepsGemsNoteAndTearsAndLeavesTheCampaignAlone) {
