@@ -240,6 +240,7 @@ std::vector<float> marksFor(Player& player, const std::set<std::string>& signs, 
 void insertNeedle(Player& player, const std::string& item, const std::string& needle) {
     player.useItem(item, "placeNeedleAll");
     player.watch(needle);
+    player.look("needle-set");
 }
 
 /// Turns the needles to the marks, taps the button and takes what the door keeps.
