@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -218,7 +219,11 @@ std::vector<std::string> reachedFrom(const Board& board, size_t from) {
 
 void lightPath(Player& player, const std::string& slider, const std::vector<std::string>& family,
                const std::string& bearer) {
-    const Board all = readBoard(player, family, bearer);
+    // Only the lamps in sight are on the board.
+    std::vector<std::string> shown;
+    std::ranges::copy_if(family, std::back_inserter(shown),
+                         [&](const std::string& lamp) { return player.see(lamp).shown; });
+    const Board all = readBoard(player, shown, bearer);
     const Board board = readBoard(player, reachedFrom(all, nearestTo(all.pixels, player.see(slider).pixel)), bearer);
     player.wait(1.2f);
     std::vector<bool> lit;
@@ -328,6 +333,7 @@ HX_SOLUTION(Level19) {
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
     player.waitForCamera();
+    player.look("hatch");
     // The hatch swings round its pin the way that its arrow runs, until it stays open.
     const auto arrows = player.drawn("mainCage", "turn");
     if (arrows.size() != 1) player.fail("the hatch shows no arrow");
@@ -340,6 +346,7 @@ HX_SOLUTION(Level19) {
     player.takeGem("gem2");
     player.zoomTo("gem3Zoom");
     player.waitForCamera();
+    player.look("shutter");
     player.slide("gem3Slider", 1);
     player.takeGem("gem3");
     player.readNote();
