@@ -313,6 +313,11 @@ public:
     void takeGem(Part view, Part gem, Part opening, const std::function<void()>& open);
     /// Takes the secret note, if it is still there, and closes it again.
     void readNote();
+    /// The figure that numbered marks draw, from mark 1 on in the order of their numbers, in the measure that
+    /// `castSpell` takes; a closed one goes back to mark 1 at its end. Fails where fewer than three are seen.
+    std::vector<Vec2> figureOf(std::vector<Drawn> corners, bool closed);
+    /// Takes a secret ingredient, unless it was taken in an earlier play, and waits for the banner that gives it.
+    void takeIngredient(Part ingredient);
     /// Turns the key in the door and watches the ending.
     void openCage();
 

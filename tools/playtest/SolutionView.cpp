@@ -549,6 +549,31 @@ void Player::openCage() {
     player_.openCage();
 }
 
+std::vector<Vec2> Player::figureOf(std::vector<Drawn> corners, bool closed) {
+    if (corners.size() < 3) fail("the figure's corners are not to be seen");
+    std::ranges::sort(corners, {}, [](const Drawn& each) { return each.number(); });
+    Vec2 low = corners.front().pixel, high = low;
+    for (const Drawn& each : corners) {
+        low = glm::min(low, each.pixel);
+        high = glm::max(high, each.pixel);
+    }
+    const float across = std::max(high.x - low.x, high.y - low.y);
+    std::vector<Vec2> figure;
+    for (const Drawn& each : corners) figure.push_back((each.pixel - (low + high) / 2.0f) / across * 0.5f);
+    if (closed) figure.push_back(figure.front());
+    return figure;
+}
+
+void Player::takeIngredient(Part ingredient) {
+    if (!see(ingredient).shown) return;
+    look(ingredient.name());
+    tap(ingredient);
+    waitUntil(
+        "the banner of the ingredients", [&] { return isShown("NotificationIngredients"); }, 5);
+    wait(1.5f);
+    look("ingredient-taken");
+}
+
 void Player::press(std::string_view widget) {
     player_.press(widget);
 }

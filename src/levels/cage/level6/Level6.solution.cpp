@@ -68,26 +68,10 @@ void takeTooth(Player& player) {
     auto corners = player.drawn("hiddenDoor", "symbol");
     std::erase_if(corners,
                   [](const auto& each) { return each.value.find_first_not_of("0123456789") != std::string::npos; });
-    std::ranges::sort(corners, {}, [](const auto& each) { return each.number(); });
-    if (corners.size() < 3) player.fail("the crown's corners are not to be seen");
-    Vec2 low = corners.front().pixel, high = low;
-    for (const auto& each : corners) {
-        low = glm::min(low, each.pixel);
-        high = glm::max(high, each.pixel);
-    }
-    std::vector<Vec2> figure;
-    for (const auto& each : corners) figure.push_back((each.pixel - (low + high) / 2.0f) / (high.x - low.x) * 0.5f);
-    figure.push_back(figure.front());
-    player.castSpell("hiddenItemCast", figure);
+    player.castSpell("hiddenItemCast", player.figureOf(corners, true));
     player.watch("hiddenDoor");
     // It crumbles into the player's keeping, unless it was taken in an earlier play.
-    if (!player.see("Dragon_Tooth").shown) return;
-    player.look("tooth");
-    player.tap("Dragon_Tooth");
-    player.waitUntil(
-        "the banner of the ingredients", [&] { return player.isShown("NotificationIngredients"); }, 5);
-    player.wait(1.5f);
-    player.look("tooth-taken");
+    player.takeIngredient("Dragon_Tooth");
 }
 
 }  // namespace
