@@ -369,27 +369,10 @@ void takeTears(Player& player) {
     player.zoomTo("hiddenItemZoom");
     player.wait(1.5f);
     player.look("flask");
-    auto corners = player.drawn("hiddenDoor", "corner");
-    std::ranges::sort(corners, {}, [](const Drawn& each) { return each.number(); });
-    if (corners.size() < 3) player.fail("the flask's corners are not to be seen");
-    Vec2 low = corners.front().pixel, high = low;
-    for (const Drawn& each : corners) {
-        low = glm::min(low, each.pixel);
-        high = glm::max(high, each.pixel);
-    }
-    const float across = std::max(high.x - low.x, high.y - low.y);
-    std::vector<Vec2> figure;
-    for (const Drawn& each : corners) figure.push_back((each.pixel - (low + high) / 2.0f) / across * 0.5f);
-    figure.push_back(figure.front());
-    player.castSpell("secretSpell", figure);
+    player.castSpell("secretSpell", player.figureOf(player.drawn("hiddenDoor", "corner"), true));
     player.watch("hiddenDoor");
     // It is the player's for good, unless it was taken in an earlier play.
-    if (!player.see("frogTearsPickup").shown) return;
-    player.look("tears");
-    player.tap("frogTearsPickup");
-    player.waitUntil(
-        "the banner of the ingredients", [&] { return player.isShown("NotificationIngredients"); }, 5);
-    player.wait(1.5f);
+    player.takeIngredient("frogTearsPickup");
 }
 
 }  // namespace
