@@ -318,6 +318,9 @@ public:
     std::vector<Vec2> figureOf(std::vector<Drawn> corners, bool closed);
     /// Takes a secret ingredient, unless it was taken in an earlier play, and waits for the banner that gives it.
     void takeIngredient(Part ingredient);
+    /// The secret of a cage whose hidden door draws its figure by numbered corners: the figure cast on the door's
+    /// spell area from its close-up, `opening` watched to rest, and the ingredient taken.
+    void takeSecretIngredient(Part ingredient, Part opening, bool closedFigure);
     /// Turns the key in the door and watches the ending.
     void openCage();
 

@@ -574,6 +574,16 @@ void Player::takeIngredient(Part ingredient) {
     look("ingredient-taken");
 }
 
+void Player::takeSecretIngredient(Part ingredient, Part opening, bool closedFigure) {
+    zoomTo("hiddenItemZoom");
+    wait(1.5f);
+    look("secret-figure");
+    castSpell("secretSpell", figureOf(drawn("hiddenDoor", "corner"), closedFigure));
+    watch(opening);
+    // It is the player's for good, unless it was taken in an earlier play.
+    takeIngredient(ingredient);
+}
+
 void Player::press(std::string_view widget) {
     player_.press(widget);
 }

@@ -328,17 +328,6 @@ void takeGems(Player& player) {
     player.takeGem("gem3Zoom", "gem3", "gem3Door", [&] { player.roll("gem3Door", 1, {1, 0}); });
 }
 
-// The road on the hidden door is drawn from its corner 1 on to its end.
-void takeSkin(Player& player) {
-    player.zoomTo("hiddenItemZoom");
-    player.wait(1.5f);
-    player.look("road");
-    player.castSpell("secretSpell", player.figureOf(player.drawn("hiddenDoor", "corner"), false));
-    player.watch("empHidden");
-    // It is the player's for good, unless it was taken in an earlier play.
-    player.takeIngredient("salamanderSkin");
-}
-
 }  // namespace
 
 HX_SOLUTION(Level13) {
@@ -360,6 +349,7 @@ HX_SOLUTION(Level13) {
     takeKey(player);
     takeGems(player);
     player.readNote();
-    takeSkin(player);
+    // The road on the hidden door is drawn from its corner 1 on to its end.
+    player.takeSecretIngredient("salamanderSkin", "empHidden", false);
     player.openCage();
 }

@@ -336,16 +336,6 @@ void freeKey(Player& player) {
     player.watch("keyDoor_1");
 }
 
-// The wings on the hidden door are drawn from corner 1 on to their end.
-void takeDust(Player& player) {
-    player.zoomTo("hiddenItemZoom");
-    player.wait(1.5f);
-    player.look("wings");
-    player.castSpell("secretSpell", player.figureOf(player.drawn("hiddenDoor", "corner"), false));
-    player.watch("hiddenDoor");
-    player.takeIngredient("butterflyDust");
-}
-
 }  // namespace
 
 HX_SOLUTION(Level18) {
@@ -387,6 +377,7 @@ HX_SOLUTION(Level18) {
     player.waitUntil("the knob opens the door", [&] { return player.see("gem2door").pose > 0.99f; });
     player.takeGem("gem2");
     player.readNote();
-    takeDust(player);
+    // The wings on the hidden door are drawn from corner 1 on to their end.
+    player.takeSecretIngredient("butterflyDust", "hiddenDoor", false);
     player.openCage();
 }

@@ -364,17 +364,6 @@ void takeGems(Player& player) {
     player.takeGem("gem3");
 }
 
-// The flask on the hidden door is drawn from its corner 1 round and back to it.
-void takeTears(Player& player) {
-    player.zoomTo("hiddenItemZoom");
-    player.wait(1.5f);
-    player.look("flask");
-    player.castSpell("secretSpell", player.figureOf(player.drawn("hiddenDoor", "corner"), true));
-    player.watch("hiddenDoor");
-    // It is the player's for good, unless it was taken in an earlier play.
-    player.takeIngredient("frogTearsPickup");
-}
-
 }  // namespace
 
 HX_SOLUTION(Level22) {
@@ -403,6 +392,7 @@ HX_SOLUTION(Level22) {
     player.take("Key");
     takeGems(player);
     player.readNote();
-    takeTears(player);
+    // The flask on the hidden door is drawn from its corner 1 round and back to it.
+    player.takeSecretIngredient("frogTearsPickup", "hiddenDoor", true);
     player.openCage();
 }
