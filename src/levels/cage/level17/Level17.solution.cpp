@@ -91,6 +91,7 @@ void hangRopeWeights(Player& player) {
         const std::string area(Parts::weightUpClick_List[hook]);
         player.useItem(weights[next++].second, area);
         settle(player, hooks[hook]);
+        player.look("weight hung");
         bool frozen = false;
         if (shortOf(hook) > reach) {
             player.castSpell(area, hx::GestureType::Freeze);
@@ -124,7 +125,7 @@ void openHintDoors(Player& player) {
 }
 
 // The dots of a plate show the board's buttons, row by row: a full dot is a button to push in.
-void enterPattern(Player& player, const std::string& plate) {
+void enterPattern(Player& player, const std::string& plate, bool lookHalfway = false) {
     const auto dots = player.drawn(plate, "pushed");
     if (dots.size() != 9) player.fail("a plate without its nine dots");
     std::vector<Vec2> dotPixels, buttonPixels;
@@ -133,10 +134,15 @@ void enterPattern(Player& player, const std::string& plate) {
     for (const auto& button : buttons) buttonPixels.push_back(player.see(button).pixel);
     const auto dotCells = player.cellsOnBoard(dotPixels);
     const auto buttonCells = player.cellsOnBoard(buttonPixels);
+    int pushed = 0;
     for (size_t d = 0; d < dots.size(); ++d) {
         if (dots[d].value != "1") continue;
         const auto button = std::ranges::find(buttonCells, dotCells[d]) - buttonCells.begin();
         player.tap(buttons.at(button));
+        if (lookHalfway && ++pushed == 3) {
+            player.waitUntilStill(buttons.at(button));
+            player.look("pattern half entered");
+        }
     }
     player.watch(plate);
 }
@@ -247,7 +253,7 @@ void spellCombination(Player& player) {
         const std::string number = nearestOf(player, player.drawn("empDragonRotator", "number"), endPixel).value;
         player.lead("rotatorSlider", {end});
         player.wait(0.5f);
-        if (stop == 0) player.look("letter");
+        player.look("letter");
         letterOf[number] = nearestOf(player, player.drawn("empDragonRotator", "letter"), endPixel).value;
         player.lead("rotatorSlider", {"empSlider_4"});
         player.wait(0.5f);
@@ -276,7 +282,7 @@ HX_SOLUTION(Level17) {
         openHintDoors(player);
         enterPattern(player, "hintsNumbers_1");
     });
-    player.puzzle(3, [&] { enterPattern(player, "hintsNumbers_2"); });
+    player.puzzle(3, [&] { enterPattern(player, "hintsNumbers_2", true); });
     player.puzzle(4, [&] { enterPattern(player, "hintsNumbers_3"); });
     player.puzzle(5, [&] {
         enterPattern(player, "hintsNumbers_4");
