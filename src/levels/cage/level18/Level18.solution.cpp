@@ -103,6 +103,7 @@ void solveBack(Player& player) {
     player.look("planets-back");
     player.slide("leverPlanets", 1);
     player.wait(1);
+    player.look("gears-out");
     const auto rotators = names(Parts::rotatorsSystem_List);
     const auto spellAreas = names(Parts::castIce_List);
     const auto ices = names(Parts::iceGears_List);
@@ -125,6 +126,7 @@ void solveBack(Player& player) {
         for (size_t other = 0; other < rotators.size(); ++other) {
             if (other != k) setIce(other, true);
         }
+        if (k == 0) player.look("gears-frozen");
         alignRing(player, rotators[k], names(Parts::backRing_List));
     }
     player.waitUntil("the box turns back", [&] { return player.see("rotatePlanets").pose < 0.01f; });
