@@ -250,15 +250,39 @@ void pushToStar(Player& player, const std::string& slider, const std::vector<std
     player.lead(slider, stops);
 }
 
+// The pips that a loose piece bears, all alike.
+std::string pipsOf(Player& player, const std::string& piece) {
+    const auto pips = player.drawn(piece, "pips");
+    if (pips.empty()) player.fail(piece + " bears no pips");
+    for (const Drawn& pip : pips)
+        if (pip.value != pips.front().value) player.fail(piece + " bears pips that differ");
+    return pips.front().value;
+}
+
+// The place whose outline bears the same pips as the piece: every pip nearest to that place says so.
+std::string placeFor(Player& player, const std::string& pips, const std::vector<std::string>& places,
+                     const std::string& bearer) {
+    std::vector<Vec2> pixels;
+    for (const auto& place : places) pixels.push_back(player.see(place).pixel);
+    std::vector<std::vector<std::string>> near(places.size());
+    for (const Drawn& pip : player.drawn(bearer, "pips")) near[nearestTo(pixels, pip.pixel)].push_back(pip.value);
+    for (size_t k = 0; k < places.size(); ++k)
+        if (!near[k].empty() && std::ranges::all_of(near[k], [&](const std::string& each) { return each == pips; }))
+            return places[k];
+    player.fail("no outline bears " + pips + " pips");
+}
+
 }  // namespace
 
 HX_SOLUTION(Level19) {
+    std::map<std::string, std::string> pieces;  // item, pips
     player.puzzle(0, [&] {
         player.zoomTo("miniPuzzleZoom");
         player.waitForCamera();
         player.look("first-grid");
         slideBlocksHome(player, "miniPuzzle1", names(Parts::empMiniPuzzle_List), names(Parts::sliderAList));
         player.watch("miniPuzzle1");
+        pieces["itemSliderElement1"] = pipsOf(player, "sliderElement_1");
         player.take("sliderElement_1");
     });
     player.puzzle(1, [&] {
@@ -267,13 +291,14 @@ HX_SOLUTION(Level19) {
         player.look("second-grid");
         slideBlocksHome(player, "MiiniPuzzleDoor2", names(Parts::empSidePuzzle_List), names(Parts::sliderBList));
         player.watch("MiiniPuzzleDoor2");
+        pieces["itemSliderElement2"] = pipsOf(player, "sliderElement_2");
         player.take("sliderElement_2");
     });
     player.puzzle(2, [&] {
         player.zoomTo("mainZoom");
         player.waitForCamera();
-        player.useItem("itemSliderElement1", "sliderElementPlace1");
-        player.useItem("itemSliderElement2", "sliderElementPlace2");
+        const std::vector<std::string> places = names(Parts::sliderElementPlaceList);
+        for (const auto& [item, pips] : pieces) player.useItem(item, placeFor(player, pips, places, "miniSliders"));
         player.watch("sliderElement1");
         player.watch("sliderElement2");
         player.look("small-sliders");
