@@ -29,6 +29,8 @@ Level18::Level18()
                                                 .effect = empFire_List[k],
                                                 .showsEffect = false});
     }
+    // The star buttons' lights glow as deep as the buttons are in.
+    for (Element* light : mapGlowers_List) light->animateMaterialTo = 1;
     labSwap.enable();
 }
 

@@ -231,8 +231,9 @@ std::vector<Vec2> normalised(std::vector<Vec2> pixels) {
     return pixels;
 }
 
-// The small map stands for the panel: each of its lit stars is the button in the same place.
-void pressPattern(Player& player, const StarMap& map) {
+// The small map stands for the panel: each of its lit stars is the button in the same place. `shot`, when given,
+// names a look at the panel before the last press, the others lit.
+void pressPattern(Player& player, const StarMap& map, const std::string& shot = {}) {
     player.zoomTo("buttonsZoom");
     player.waitForCamera();
     const auto buttons = names(Parts::buttonStar_List);
@@ -242,8 +243,14 @@ void pressPattern(Player& player, const StarMap& map) {
     if (mapPixels.size() != buttonPixels.size()) player.fail("the map has not a star for every button");
     const auto onPanel = normalised(buttonPixels);
     const auto onMap = normalised(mapPixels);
+    const auto presses = std::ranges::count(map, true, &std::pair<Vec2, bool>::second);
+    std::ptrdiff_t pressed = 0;
     for (size_t k = 0; k < map.size(); ++k) {
         if (!map[k].second) continue;
+        if (!shot.empty() && ++pressed == presses) {
+            player.wait(0.4f);
+            player.look(shot);
+        }
         const auto nearest = std::ranges::min_element(onPanel, {}, [&](Vec2 each) { return distance(each, onMap[k]); });
         player.tap(buttons[static_cast<size_t>(nearest - onPanel.begin())]);
     }
@@ -348,7 +355,7 @@ HX_SOLUTION(Level18) {
     player.puzzle(3, [&] {
         patterns = readDrum(player);
         player.zoomTo("buttonsZoom");
-        pressPattern(player, patternFor(player, patterns, signOn(player, "moveTri")));
+        pressPattern(player, patternFor(player, patterns, signOn(player, "moveTri")), "panel");
         player.watch("moveTri");
     });
     player.puzzle(4, [&] {
