@@ -7,6 +7,13 @@
 
 namespace hx {
 
+/// Parts that an end sets going after a delay: forward, or back to their start.
+struct LaterPlays {
+    ElementList plays = {};
+    float delay = 0;  ///< Seconds.
+    bool back = false;
+};
+
 /// What a level's scene says of one of the stages of its rules: the stages that it waits for, what its end brings, and
 /// its rank in the chain of the hints. The rules give its steps.
 struct SceneStage {
@@ -19,6 +26,7 @@ struct SceneStage {
     /// The zoom area that the end takes away, and the one that it shows in its place.
     Ref<Element> viewFrom = {};
     Ref<Element> viewTo = {};
+    LaterPlays later = {};
     int hint = -1;
 };
 

@@ -145,7 +145,7 @@ struct Table {
     void process() { stages.run(); }
 };
 
-TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsItsView) {
+TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsItsViewAndItsLaterPlays) {
     int ends = 0;
     run([&] {
         registerZoomAreas({Bench::nicheZoom});
@@ -158,6 +158,7 @@ TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsItsVi
                                   .plays = {Bench::board},
                                   .usable = {Bench::piece0},
                                   .view = {.from = Bench::light0, .to = Bench::nicheZoom},
+                                  .later = {.plays = {Bench::lever}, .delay = 2, .back = true},
                                   .then = [&] { ++ends; }}})};
     });
     EXPECT_EQ(log().warningsAndErrors(), 0);
@@ -166,6 +167,10 @@ TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsItsVi
     EXPECT_FALSE(Bench::button0->usable);
     EXPECT_TRUE(Bench::piece0->usable);
     EXPECT_TRUE(Bench::board->animating);
+    EXPECT_EQ(Bench::board->animDelay, 0);
+    EXPECT_TRUE(Bench::lever->animating);
+    EXPECT_GT(Bench::lever->animDelay, 1);  // Still waiting, a few frames after the end.
+    EXPECT_EQ(Bench::lever->animTargetHotspot, 0);
     EXPECT_EQ(Game::getZoomCamera(), Bench::camNiche.get());
     EXPECT_FALSE(Bench::light0->visible);
     EXPECT_TRUE(Bench::nicheZoom->visible);

@@ -111,6 +111,7 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A\nstages: {s: {plays: [B]}}", ":5: no bound object is named 'B'"},
         {"- A\nstages: {s: {view: {from: A}}}", ":5: "},
         {"- A\nstages: {s: {opens: [A]}}", ":5: unknown key 'opens'"},
+        {"- A\nstages: {s: {later: {plays: [A]}}}", ":5: expected the key 'delay'"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
@@ -325,7 +326,7 @@ TEST_F(SceneCompilerTest, GivesTheStagesOfACageWhatTheSceneSaysOfThem) {
 root: Cage_13
 stages:
   lid: {after: [lock], plays: [Lid, Door], view: {from: lidZoom, to: doorZoom}, hint: 1}
-  lock: {usable: [Lid], camera: camLid}
+  lock: {usable: [Lid], camera: camLid, later: {plays: [Door], delay: 2, back: true}}
 children: [Lid, Door, lidZoom#area, doorZoom#area, camLid]
 )")
                                                       .binding);
@@ -333,7 +334,8 @@ children: [Lid, Door, lidZoom#area, doorZoom#area, camLid]
     EXPECT_THAT(header, HasSubstr("static inline std::vector<SceneStage> sceneStages;"));
     EXPECT_THAT(header, HasSubstr("sceneStages = {{.name = \"lid\", .after = {\"lock\"}, .plays = {Lid, Door}, "
                                   ".viewFrom = lidZoom, .viewTo = doorZoom, .hint = 1}, "
-                                  "{.name = \"lock\", .usable = {Lid}, .camera = camLid}};\n"));
+                                  "{.name = \"lock\", .usable = {Lid}, .camera = camLid, "
+                                  ".later = {.plays = {Door}, .delay = 2.0f, .back = true}}};\n"));
 }
 
 TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {

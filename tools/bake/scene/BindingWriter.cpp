@@ -198,7 +198,7 @@ std::pair<std::string, std::string> listOf(const Binding::List& list, const Fiel
 std::string stageOf(const Binding::List& stage, const FieldFinder& fieldOf) {
     const Data& value = stage.value;
     if (!value.isMap())
-        value.fail("expected a map of the stage's after, unusable, plays, usable, camera, view and hint");
+        value.fail("expected a map of the stage's after, unusable, plays, usable, camera, view, later and hint");
     std::vector<std::string> fields{fmt::format(".name = {}", stringLiteral(stage.name))};
     const auto objectOf = [&](const Data& name) {
         if (!name.isText()) name.fail("expected the name of a bound object");
@@ -225,6 +225,17 @@ std::string stageOf(const Binding::List& stage, const FieldFinder& fieldOf) {
         fields.push_back(".viewFrom = " + objectOf(view.require("from")));
         fields.push_back(".viewTo = " + objectOf(view.require("to")));
         view.rejectUnknownKeys();
+    }
+    if (const Data& later = value["later"]; !later.isNull()) {
+        const Data& parts = later.require("plays");
+        if (!parts.isList()) parts.fail("expected a list of names of bound objects");
+        std::vector<std::string> names, options;
+        for (const Data& name : parts.items()) names.push_back(objectOf(name));
+        options.push_back(fmt::format(".plays = {{{}}}", fmt::join(names, ", ")));
+        options.push_back(".delay = " + floatLiteral(later.require("delay").as<float>()));
+        if (const Data& back = later["back"]; !back.isNull() && back.as<bool>()) options.emplace_back(".back = true");
+        later.rejectUnknownKeys();
+        fields.push_back(fmt::format(".later = {{{}}}", fmt::join(options, ", ")));
     }
     if (const Data& hint = value["hint"]; !hint.isNull()) fields.push_back(fmt::format(".hint = {}", hint.as<int>()));
     value.rejectUnknownKeys();

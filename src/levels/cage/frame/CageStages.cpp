@@ -16,7 +16,7 @@ void describe(std::vector<Stage>& stages, const SceneStage& scene) {
         throw std::invalid_argument(fmt::format("The scene describes a stage {} that the rules lack", scene.name));
     Stage& stage = *named;
     if (!stage.after.empty() || !stage.unusable.empty() || !stage.plays.empty() || !stage.usable.empty() ||
-        stage.camera || stage.view.from || stage.view.to || stage.hint >= 0)
+        stage.camera || stage.view.from || stage.view.to || !stage.later.plays.empty() || stage.hint >= 0)
         throw std::invalid_argument(
             fmt::format("The stage {} is described both by the scene and by the rules", scene.name));
     stage.after = scene.after;
@@ -25,6 +25,7 @@ void describe(std::vector<Stage>& stages, const SceneStage& scene) {
     stage.usable = scene.usable;
     stage.camera = scene.camera;
     stage.view = {.from = scene.viewFrom, .to = scene.viewTo};
+    stage.later = scene.later;
     stage.hint = scene.hint;
 }
 
@@ -119,6 +120,8 @@ void CageStages::bringEnd(const Stage& stage) {
     setUsable(stage.usable, true);
     if (stage.camera) Game::switchZoomCamera(stage.camera);
     if (stage.view.to) changeView(stage.view);
+    const LaterPlays& later = stage.later;
+    if (!later.plays.empty()) playAll(later.plays, {.delay = later.delay, .target = later.back ? 0 : -1});
     if (stage.then) stage.then();
 }
 

@@ -32,6 +32,7 @@ struct Stage {
     ElementList usable = {};
     Ref<Element> camera = {};  ///< The close-up it flies to.
     ViewChange view = {};
+    LaterPlays later = {};
     std::function<void()> then = {};
 
     /// Its rank in the chain of the current puzzle, which is the first rank not done; -1 leaves it out of the chain.

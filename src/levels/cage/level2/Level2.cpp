@@ -56,13 +56,13 @@ Level2::Level2()
 // scene says what each stage waits for and opens.
 std::vector<Stage> Level2::table() {
     return {
-        {.name = "tube1", .run = [this] { return processTube1(); }, .then = [this] { tube1Top.open(); }},
+        {.name = "tube1", .run = [this] { return processTube1(); }},
         {.name = "tube1Riser", .run = [this] { return tube1Top.processButton(); }},
-        {.name = "tube2", .run = [this] { return processTube2(); }, .then = [this] { tube2Top.open(); }},
+        {.name = "tube2", .run = [this] { return processTube2(); }},
         {.name = "tube2Riser", .run = [this] { return tube2Top.processButton(); }},
-        {.name = "tube3", .run = [this] { return labCubes.process(); }, .then = [this] { tube3Top.open(); }},
+        {.name = "tube3", .run = [this] { return labCubes.process(); }},
         {.name = "tube3Riser", .run = [this] { return tube3Top.processButton(); }},
-        {.name = "tube4", .run = [this] { return processTube4(); }, .then = [this] { tube4Top.open(); }},
+        {.name = "tube4", .run = [this] { return processTube4(); }},
         {.name = "tube4Riser", .run = [this] { return tube4Top.processButton(); }},
         {.name = "boxPuzzle1", .run = [this] { return lockBox1.processLock(); }},
         {.name = "boxPuzzle1Back", .run = [this] { return lockBox1.processBack(); }},

@@ -13,13 +13,10 @@ namespace hx {
 
 /// A riser tube at a corner of the cage. Its puzzle opens the shell on top, whose button raises the tube.
 struct RiserTube {
-    Ref<Element> camera;
     ElementList shells;  ///< The first one is watched.
     Ref<Element> button;
     Ref<Element> tube;
 
-    /// In the event in which its puzzle is solved.
-    void open() const;
     /// True in the event in which the tube starts to rise.
     bool processButton() const;
 };
@@ -75,10 +72,10 @@ private:
     /// Each ring of `tube2Tracks` takes the stop of its carrier.
     static std::vector<int> stopsOfRings(std::span<const int> cubeStops);
 
-    RiserTube tube1Top{camRiserTube_01, {sphereOpen_01, sphereOpen_02}, buttonTube_01, riserTube_01};
-    RiserTube tube2Top{camRiserTube_02, {sphereOpen_03, sphereOpen_04}, buttonTube_02, riserTube_02};
-    RiserTube tube3Top{camRiserTube_03, {sphereOpen_07, sphereOpen_08}, buttonTube_03, riserTube_03};
-    RiserTube tube4Top{camRiserTube_04, {sphereOpen_05, sphereOpen_06}, buttonTube_04, riserTube_04};
+    RiserTube tube1Top{{sphereOpen_01, sphereOpen_02}, buttonTube_01, riserTube_01};
+    RiserTube tube2Top{{sphereOpen_03, sphereOpen_04}, buttonTube_02, riserTube_02};
+    RiserTube tube3Top{{sphereOpen_07, sphereOpen_08}, buttonTube_03, riserTube_03};
+    RiserTube tube4Top{{sphereOpen_05, sphereOpen_06}, buttonTube_04, riserTube_04};
 
     DialCode footLevers{{.dials = leversFoot_List,
                          .code = {leversFootSolution.begin(), leversFootSolution.end()},

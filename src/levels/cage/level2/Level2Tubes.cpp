@@ -4,11 +4,6 @@
 
 namespace hx {
 
-void RiserTube::open() const {
-    Game::switchZoomCamera(camera);
-    playAll(shells, {.delay = 1});
-}
-
 bool RiserTube::processButton() const {
     if (!button->usable && !button->animating && LevelBase::isAtStart(button) &&
         LevelBase::isAtEnd(shells.front(), 0.5f))

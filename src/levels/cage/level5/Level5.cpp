@@ -3,7 +3,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameCamera.h"
 
 namespace hx {
 namespace {
@@ -52,21 +51,12 @@ Level5::Level5() {
 // opens.
 std::vector<Stage> Level5::table() {
     return {
-        {.name = "grid1", .run = [this] { return grid1.process(); }, .then = [] { play(boxPuzzle1, {.delay = 2}); }},
+        {.name = "grid1", .run = [this] { return grid1.process(); }},
         {.name = "starDial", .run = [this] { return processStarDial(); }},
-        {.name = "lock",
-         .run = [this] { return lock.process(); },
-         .then =
-             [] {
-                 // The box that turns is the second, so the close-up goes to it.
-                 Game::switchZoomCamera(camPuzzle2);
-                 play(boxPuzzle2, {.delay = 0.5f});
-             }},
-        {.name = "grid2",
-         .run = [this] { return processGrid2(); },
-         .then = [] { play(boxPuzzle2, {.delay = 2, .target = 0}); }},
+        {.name = "lock", .run = [this] { return lock.process(); }},
+        {.name = "grid2", .run = [this] { return processGrid2(); }},
         {.name = "keyRing", .run = [this] { return processKeyRing(); }, .hintTest = [] { return !isAtStart(keyDoor); }},
-        {.name = "grid3", .run = [this] { return grid3.process(); }, .then = [] { play(boxPuzzle3, {.delay = 2}); }},
+        {.name = "grid3", .run = [this] { return grid3.process(); }},
         {.name = "starSocket", .run = [this] { return processStarSocket(); }},
         {.name = "diamonds", .run = [this] { return processDiamonds(); }},
         {.name = "gem2Lock", .run = [this] { return gem2Lock.processLever(); }},

@@ -20,9 +20,7 @@ std::vector<Stage> Level6::table() {
     return {
         {.name = "coinBox", .run = [this] { return processCoinBox(); }},
         {.name = "seal", .run = [this] { return processSeal(); }},
-        {.name = "moon",
-         .run = [] { return placeItem(itemRound, coinPlacePickMagic, coin1PlacedMagic); },
-         .then = [] { play(coin2MoveDoor, {.delay = 1}); }},
+        {.name = "moon", .run = [] { return placeItem(itemRound, coinPlacePickMagic, coin1PlacedMagic); }},
         {.name = "coins", .run = [this] { return processCoins(); }},
         {.name = "eyes", .run = [this] { return processEyes(); }},
         {.name = "headTurn", .run = [this] { return processHeadTurn(); }},
