@@ -369,6 +369,7 @@ HX_SOLUTION(Level18) {
     player.backOut();
     player.zoomTo("gem3Zoom");
     player.waitForCamera();
+    player.look("gem-door");
     const std::string gemSign = signOn(player, "gem3Door");
     pressPattern(player, patternFor(player, patterns, gemSign));
     player.watch("gem3Door");
