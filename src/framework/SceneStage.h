@@ -22,6 +22,8 @@ struct SceneStage {
     ElementList unusable = {};
     ElementList plays = {};
     ElementList usable = {};
+    ElementList hides = {};
+    ElementList shows = {};  ///< Silently.
     Ref<Element> camera = {};
     /// The zoom area that the end takes away, and the one that it shows in its place.
     Ref<Element> viewFrom = {};

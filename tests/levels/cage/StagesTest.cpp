@@ -145,12 +145,13 @@ struct Table {
     void process() { stages.run(); }
 };
 
-TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsItsViewAndItsLaterPlays) {
+TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsEachOfItsEnds) {
     int ends = 0;
     run([&] {
         registerZoomAreas({Bench::nicheZoom});
         EXPECT_EQ(zoomCameraOf(Bench::nicheZoom), Bench::camNiche.get());
         setVisible(Bench::nicheZoom, false, false);
+        setVisible(Bench::light1, false, false);
         Bench::piece0->usable = false;
         return Table{CageStages({{.name = "button",
                                   .run = [] { return pressed(Bench::button0); },
@@ -159,6 +160,8 @@ TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsItsVi
                                   .usable = {Bench::piece0},
                                   .view = {.from = Bench::light0, .to = Bench::nicheZoom},
                                   .later = {.plays = {Bench::lever}, .delay = 2, .back = true},
+                                  .hides = {Bench::piece1},
+                                  .shows = {Bench::light1},
                                   .then = [&] { ++ends; }}})};
     });
     EXPECT_EQ(log().warningsAndErrors(), 0);
@@ -174,6 +177,8 @@ TEST_F(StagesOnTheBench, AZoomAreaTakesTheCameraOfItsNameAndAStageEndBringsItsVi
     EXPECT_EQ(Game::getZoomCamera(), Bench::camNiche.get());
     EXPECT_FALSE(Bench::light0->visible);
     EXPECT_TRUE(Bench::nicheZoom->visible);
+    EXPECT_FALSE(Bench::piece1->visible);
+    EXPECT_TRUE(Bench::light1->visible);
 }
 
 TEST_F(StagesOnTheBench, AZoomAreaWithoutACameraOfItsNameIsReported) {

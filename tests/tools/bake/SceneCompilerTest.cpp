@@ -325,17 +325,19 @@ TEST_F(SceneCompilerTest, GivesTheStagesOfACageWhatTheSceneSaysOfThem) {
                                                       .compile(R"(
 root: Cage_13
 stages:
-  lid: {after: [lock], plays: [Lid, Door], view: {from: lidZoom, to: doorZoom}, hint: 1}
+  lid: {after: [lock], plays: [Lid, Door], hides: [lidZoom], view: {from: lidZoom, to: doorZoom}, hint: 1}
   lock: {usable: [Lid], camera: camLid, later: {plays: [Door], delay: 2, back: true}}
 children: [Lid, Door, lidZoom#area, doorZoom#area, camLid]
 )")
                                                       .binding);
     EXPECT_THAT(header, HasSubstr("#include \"framework/SceneStage.h\""));
     EXPECT_THAT(header, HasSubstr("static inline std::vector<SceneStage> sceneStages;"));
-    EXPECT_THAT(header, HasSubstr("sceneStages = {{.name = \"lid\", .after = {\"lock\"}, .plays = {Lid, Door}, "
-                                  ".viewFrom = lidZoom, .viewTo = doorZoom, .hint = 1}, "
-                                  "{.name = \"lock\", .usable = {Lid}, .camera = camLid, "
-                                  ".later = {.plays = {Door}, .delay = 2.0f, .back = true}}};\n"));
+    EXPECT_THAT(
+        header,
+        HasSubstr("sceneStages = {{.name = \"lid\", .after = {\"lock\"}, .plays = {Lid, Door}, .hides = {lidZoom}, "
+                  ".viewFrom = lidZoom, .viewTo = doorZoom, .hint = 1}, "
+                  "{.name = \"lock\", .usable = {Lid}, .camera = camLid, "
+                  ".later = {.plays = {Door}, .delay = 2.0f, .back = true}}};\n"));
 }
 
 TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {

@@ -198,7 +198,8 @@ std::pair<std::string, std::string> listOf(const Binding::List& list, const Fiel
 std::string stageOf(const Binding::List& stage, const FieldFinder& fieldOf) {
     const Data& value = stage.value;
     if (!value.isMap())
-        value.fail("expected a map of the stage's after, unusable, plays, usable, camera, view, later and hint");
+        value.fail(
+            "expected a map of the stage's after, unusable, plays, usable, hides, shows, camera, view, later and hint");
     std::vector<std::string> fields{fmt::format(".name = {}", stringLiteral(stage.name))};
     const auto objectOf = [&](const Data& name) {
         if (!name.isText()) name.fail("expected the name of a bound object");
@@ -212,7 +213,7 @@ std::string stageOf(const Binding::List& stage, const FieldFinder& fieldOf) {
         }
         fields.push_back(fmt::format(".after = {{{}}}", fmt::join(names, ", ")));
     }
-    for (const std::string_view key : {"unusable", "plays", "usable"}) {
+    for (const std::string_view key : {"unusable", "plays", "usable", "hides", "shows"}) {
         const Data& parts = value[key];
         if (parts.isNull()) continue;
         if (!parts.isList()) parts.fail("expected a list of names of bound objects");

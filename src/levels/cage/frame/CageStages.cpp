@@ -16,7 +16,8 @@ void describe(std::vector<Stage>& stages, const SceneStage& scene) {
         throw std::invalid_argument(fmt::format("The scene describes a stage {} that the rules lack", scene.name));
     Stage& stage = *named;
     if (!stage.after.empty() || !stage.unusable.empty() || !stage.plays.empty() || !stage.usable.empty() ||
-        stage.camera || stage.view.from || stage.view.to || !stage.later.plays.empty() || stage.hint >= 0)
+        stage.camera || stage.view.from || stage.view.to || !stage.later.plays.empty() || !stage.hides.empty() ||
+        !stage.shows.empty() || stage.hint >= 0)
         throw std::invalid_argument(
             fmt::format("The stage {} is described both by the scene and by the rules", scene.name));
     stage.after = scene.after;
@@ -26,6 +27,8 @@ void describe(std::vector<Stage>& stages, const SceneStage& scene) {
     stage.camera = scene.camera;
     stage.view = {.from = scene.viewFrom, .to = scene.viewTo};
     stage.later = scene.later;
+    stage.hides = scene.hides;
+    stage.shows = scene.shows;
     stage.hint = scene.hint;
 }
 
@@ -122,6 +125,8 @@ void CageStages::bringEnd(const Stage& stage) {
     if (stage.view.to) changeView(stage.view);
     const LaterPlays& later = stage.later;
     if (!later.plays.empty()) playAll(later.plays, {.delay = later.delay, .target = later.back ? 0 : -1});
+    for (Element* part : stage.hides) LevelBase::setVisible(part, false);
+    for (Element* part : stage.shows) LevelBase::setVisible(part, true, false);
     if (stage.then) stage.then();
 }
 

@@ -33,6 +33,8 @@ struct Stage {
     Ref<Element> camera = {};  ///< The close-up it flies to.
     ViewChange view = {};
     LaterPlays later = {};
+    ElementList hides = {};
+    ElementList shows = {};  ///< Silently.
     std::function<void()> then = {};
 
     /// Its rank in the chain of the current puzzle, which is the first rank not done; -1 leaves it out of the chain.

@@ -52,23 +52,14 @@ bool offTheSeam(Element* knob) {
 // for and opens.
 std::vector<Stage> Level7::table() {
     return {
-        {.name = "sliders",
-         .run = [this] { return processSliders(); },
-         .then =
-             [] {
-                 setVisible(slidersZoom, false, false);
-                 setVisible(secretCoinZoom, true, false);
-             }},
+        {.name = "sliders", .run = [this] { return processSliders(); }},
         {.name = "ring", .run = [this] { return processRing(); }},
         {.name = "coin", .run = [this] { return processCoinDoors(); }},
         {.name = "gem3", .run = [this] { return processSecretGem(); }},
         {.name = "puzzle2", .run = [this] { return processBoxPuzzle2(); }},
-        {.name = "reveal",
-         .run = [] { return castSpell(itemWand, castReveal, GestureType::Reveal); },
-         .then = [] { setVisible(revealHint1, false); }},
+        {.name = "reveal", .run = [] { return castSpell(itemWand, castReveal, GestureType::Reveal); }},
         {.name = "discs",
          .run = [this] { return discs.process() && isAtStart(rotatorSlotDoor) && !rotatorSlotDoor->animating; },
-         .then = [] { play(rotatorSlotDoor, {.delay = 0.5f}); },
          .hintTest = [] { return !isAtStart(rotatorSlotDoor); }},
         // The discs stay free until the key has been taken, and then change nothing.
         {.name = "discsAfter",
