@@ -360,6 +360,7 @@ void takeGems(Player& player) {
     player.takeGem("gem1");
     player.takeGem("gem2Zoom", "gem2", "doorGem2", [&] { player.slide("doorGem2", 0.6f); });
     player.zoomTo("gem3Zoom");
+    player.look("drum");
     player.roll("gem3Box", 0.5f, {0, 1});
     player.takeGem("gem3");
 }
