@@ -10,26 +10,30 @@ namespace {
 
 constexpr int lastCage = 30;
 
-TEST(CageShielding, NothingHiddenCanBeTouchedAtAnyStageOfAnyCage) {
+// One test per cage, so that the sharded runs share the cages out between them.
+class CageShielding : public testing::TestWithParam<int> {};
+
+TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
+    const std::string scene = fmt::format("Level{}", GetParam());
+    if (std::ranges::count(Solutions::scenes(), scene) == 0) GTEST_SKIP() << scene << " has no solution yet";
+    Playthrough game({scene});
+    Player player(game);
+    std::map<std::string, std::string> leaks;
     int checked = 0;
-    for (int number = 1; number <= lastCage; ++number) {
-        const std::string scene = fmt::format("Level{}", number);
-        if (std::ranges::count(Solutions::scenes(), scene) == 0) continue;
-        Playthrough game({scene});
-        Player player(game);
-        std::map<std::string, std::string> leaks;
-        player.observer.onSight = [&](std::string_view label) {
-            if (LevelBase::levelCompleted) return;
-            for (const auto& [name, how] : findLeaks()) leaks.try_emplace(name, fmt::format("{}, at {}", how, label));
-            ++checked;
-        };
-        Solutions::play(scene, player);
-        for (const auto& [name, how] : leaks) ADD_FAILURE() << scene << ": " << name << " can be touched " << how;
-    }
+    player.observer.onSight = [&](std::string_view label) {
+        if (LevelBase::levelCompleted) return;
+        for (const auto& [name, how] : findLeaks()) leaks.try_emplace(name, fmt::format("{}, at {}", how, label));
+        ++checked;
+    };
+    Solutions::play(scene, player);
+    for (const auto& [name, how] : leaks) ADD_FAILURE() << scene << ": " << name << " can be touched " << how;
     EXPECT_GT(checked, 0);
 }
 
-TEST(CageShielding, TheCheckFindsWhatAMissingCoreLaysOpen) {
+INSTANTIATE_TEST_SUITE_P(EveryCage, CageShielding, testing::Range(1, lastCage + 1),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Level{}", info.param); });
+
+TEST(CageShieldingCheck, FindsWhatAMissingCoreLaysOpen) {
     Playthrough game({"Level1"});
     Player(game).waitUntilFree();
     LevelBase1::insideCol->usable = false;
