@@ -1,3 +1,4 @@
+#include "LevelBase906.h"
 #include "LevelBase914.h"
 #include "framework/PlayerSave.h"
 #include "levels/cage/frame/CageShell.h"
@@ -106,6 +107,64 @@ TEST_F(BareCage, AWheelFreesItsGemOnlyPastTheLimit) {
     EXPECT_TRUE(isAtEnd(Cage::noteDoor));
     EXPECT_TRUE(Cage::gem2->usable);
     EXPECT_FALSE(Cage::wheel->usable);
+}
+
+class OlderCage : public GameFixture {
+protected:
+    using Cage = LevelBase906;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        onInit = [this] {
+            Cage::initLevel();
+            shell = CageShell::of<Cage>();
+            shell.beginSetUp({.layout = CageLayout::TwoDoors});
+            registerZoomArea(Cage::doorZoom, Cage::camDoor);
+            shell.endSetUp();
+        };
+        onEvent = [this] {
+            shell.beginEvent();
+            for (const int gem : {1, 2, 3}) shell.takeGem(gem);
+            shell.processSecretNote();
+            shell.endEvent();
+        };
+        start("OlderCage");
+        player.emplace(finger().game);
+    }
+
+    CageShell shell;
+    std::optional<Player> player;
+};
+
+TEST_F(OlderCage, TheTurningCageStandsBesideTheBaseAndItsGemsOpenBothNoteDoors) {
+    EXPECT_EQ(Cage::rotatorCage->gameObject->parent(), Game::instance->cage);
+    for (Element* gem : {Cage::gem2.get(), Cage::gem3.get()}) gem->usable = true;
+    for (const Element* gem : {Cage::gem1.get(), Cage::gem2.get(), Cage::gem3.get()}) tap(gem);
+    for (const std::string_view placed : {"gem1Placed", "gem2Placed", "gem3Placed"}) player->watch(placed);
+    player->waitUntil("the note", [] { return Cage::noteSecret->usable; });
+    EXPECT_GT(Cage::NoteDoors_01->current, 0.45f);
+    EXPECT_GT(Cage::NoteDoors_02->current, 0.45f);
+}
+
+TEST_F(OlderCage, TheKeyDrawsTheBoltsThenSwingsBothLeavesAndLastLetsTheRampDown) {
+    takeItem(nullptr, Cage::itemKey);
+    player->zoomTo("doorZoom");
+    player->useItem("itemKey", "keyHole");
+    player->waitUntil("the key to show", [] { return Cage::keySolved->visible; });
+    wait(1.2f);
+    player->turnTo("keySolved", 1);
+    player->waitUntil("the bolts", [] { return Cage::CageDoorSecure_01->current > 0; });
+    EXPECT_GT(Cage::CageDoorSecure_02->current, 0);
+    EXPECT_EQ(Cage::CageDoor_01->current, 0) << "the left leaf waits for its bolt";
+    wait(0.5f);
+    EXPECT_TRUE(isAtEnd(Cage::CageDoorSecure_01));
+    EXPECT_GT(Cage::CageDoor_01->current, 0);
+    EXPECT_GT(Cage::CageDoor_02->current, Cage::CageDoor_01->current) << "the right leaf sets off first";
+    EXPECT_EQ(Cage::Ramp->current, 0);
+    EXPECT_TRUE(levelCompleted);
+    wait(3);
+    EXPECT_TRUE(isAtEnd(Cage::Ramp));
+    EXPECT_TRUE(isAtEnd(Cage::CageDoor_01) && isAtEnd(Cage::CageDoor_02));
 }
 
 }  // namespace

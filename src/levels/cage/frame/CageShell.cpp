@@ -1,5 +1,7 @@
 #include "levels/cage/frame/CageShell.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Animator.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +11,9 @@
 
 namespace hx {
 namespace {
+
+/// After the key's turn: the two bolts at once, the leaves 0.2 and 0.08 seconds later, and the ramp once they are open.
+constexpr std::array<float, 5> olderDoorDelays{0, 0, 0.2f, 0.08f, 2.5f};
 
 /// A zoom that the level makes by itself brings no button, which would leave a player without a back key in it.
 void offerWayBack() {
@@ -29,7 +34,13 @@ void CageShell::beginSetUp(const CageOptions& options) {
     if (options.keyTicks) LevelBase::initKey(keySolved);
     keySolved->visible = false;
     finale.wholeCageZoomCam = camWholeCage;
-    finale.particles = emptyFinishedParticles->gameObject->getInChildren<ParticleSystem>();
+    if (options.layout == CageLayout::TwoDoors) {
+        if (doors.size() != olderDoorDelays.size())
+            throw std::logic_error("the older layout wants bolts, leaves and ramp");
+        finale.keyTurnedAnimationDelays = {olderDoorDelays.begin(), olderDoorDelays.end()};
+    } else {
+        finale.particles = emptyFinishedParticles->gameObject->getInChildren<ParticleSystem>();
+    }
     if (doorCylinders && options.turnsCylinders) finale.keyTurningAnimationElements = {doorCylinders};
 }
 

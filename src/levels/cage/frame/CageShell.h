@@ -8,8 +8,19 @@
 
 namespace hx {
 
+/// How a cage's door opens.
+enum class CageLayout {
+    /// One door, `doorCage`, that the key swings open, with the sparks of `emptyFinishedParticles`.
+    OneDoor,
+    /// The older layout: two leaves, `CageDoor_01` and `CageDoor_02`, each held by a bolt (`CageDoorSecure_01`,
+    /// `CageDoorSecure_02`), and the `Ramp` before them. The key draws the bolts, the leaves follow and last the ramp
+    /// comes down; there are no sparks.
+    TwoDoors,
+};
+
 /// Where a cage departs from the usual one.
 struct CageOptions {
+    CageLayout layout = CageLayout::OneDoor;
     /// The gems that cannot be taken until the level makes them usable.
     std::array<bool, 3> lockedGems{false, true, true};
     /// How fast each gem sets off along its forward axis.
@@ -65,6 +76,7 @@ private:
     Ref<Element> noteSecret;
     ElementList noteDoors;
     Ref<Element> keySolved, keyHole, doorCylinders, emptyFinishedParticles;
+    /// What the key sets going: the door, or the older layout's bolts, leaves and ramp.
     ElementList doors;
 
     DoorKeyOptions finale;
@@ -86,18 +98,28 @@ CageShell CageShell::of() {
     shell.rotatorCage = B::rotatorCage;
     shell.baseRotationCollider = B::baseRotationCollider;
     shell.mainCage = B::mainCage;
-    shell.camWholeCage = B::camWholeCage;
+    if constexpr (requires { B::camWholeCage; }) {
+        shell.camWholeCage = B::camWholeCage;
+    } else {
+        shell.camWholeCage = B::camCageWhole;
+    }
     shell.gems = {B::gem1, B::gem2, B::gem3};
     shell.gemsPlaced = {B::gem1Placed, B::gem2Placed, B::gem3Placed};
     shell.noteSecret = B::noteSecret;
     shell.keyHole = B::keyHole;
-    shell.emptyFinishedParticles = B::emptyFinishedParticles;
-    shell.doors = {B::doorCage};
+    if constexpr (requires { B::CageDoor_02; }) {
+        shell.doors = {B::CageDoorSecure_01, B::CageDoorSecure_02, B::CageDoor_01, B::CageDoor_02, B::Ramp};
+    } else {
+        shell.emptyFinishedParticles = B::emptyFinishedParticles;
+        shell.doors = {B::doorCage};
+    }
 
     if constexpr (requires { B::gem1ZoomList; }) shell.gemAreas = B::gem1ZoomList;
     if constexpr (requires { B::doorCylinders; }) shell.doorCylinders = B::doorCylinders;
     if constexpr (requires { B::noteDoorList; }) {
         shell.noteDoors = B::noteDoorList;
+    } else if constexpr (requires { B::NoteDoors_List; }) {
+        shell.noteDoors = B::NoteDoors_List;
     } else {
         shell.noteDoors = {B::noteDoor};
     }
