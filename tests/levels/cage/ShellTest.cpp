@@ -124,6 +124,7 @@ protected:
         };
         onEvent = [this] {
             shell.beginEvent();
+            if (steps) steps();
             for (const int gem : {1, 2, 3}) shell.takeGem(gem);
             shell.processSecretNote();
             shell.endEvent();
@@ -134,6 +135,7 @@ protected:
 
     CageShell shell;
     std::optional<Player> player;
+    std::function<void()> steps;
 };
 
 TEST_F(OlderCage, TheTurningCageStandsBesideTheBaseAndItsGemsOpenBothNoteDoors) {
@@ -165,6 +167,30 @@ TEST_F(OlderCage, TheKeyDrawsTheBoltsThenSwingsBothLeavesAndLastLetsTheRampDown)
     wait(3);
     EXPECT_TRUE(isAtEnd(Cage::Ramp));
     EXPECT_TRUE(isAtEnd(Cage::CageDoor_01) && isAtEnd(Cage::CageDoor_02));
+}
+
+TEST_F(OlderCage, APartTakesUpItsWorkingClipOnceItsIntroHasArrived) {
+    Element* handle = Cage::handle;
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards);
+        int started = 0;
+        steps = [&] { started += startWorking(handle, {.endsAtStart = backwards, .circular = true, .usable = true}); };
+        setAnimationClip(handle, 0, backwards ? 1 : 0);
+        handle->usable = handle->circular = false;
+        play(handle, {.target = backwards ? 0 : -1});
+        wait(0.2f);
+        EXPECT_EQ(started, 0) << "still coming out";
+        EXPECT_EQ(handle->animationClip, 0);
+        wait(0.6f);
+        EXPECT_EQ(started, 1) << "once";
+        EXPECT_EQ(handle->animationClip, 1);
+        EXPECT_EQ(handle->current, 0);
+        EXPECT_TRUE(handle->circular && handle->usable);
+        play(handle, {.target = 1});
+        wait(0.3f);
+        EXPECT_EQ(started, 1) << "the working clip is no intro";
+        steps = {};
+    }
 }
 
 }  // namespace

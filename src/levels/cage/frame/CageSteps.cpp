@@ -65,6 +65,15 @@ bool turnToEnd(Element* part, float limit) {
     return LevelBase::animateToEnd(part, limit);
 }
 
+bool startWorking(Element* part, const IntroOptions& options) {
+    if (part->animationClip != 0 || part->animating) return false;
+    if (options.endsAtStart ? part->current > 0 : part->current < 1) return false;
+    LevelBase::setAnimationClip(part, 1);
+    if (options.circular) part->circular = true;
+    if (options.usable) part->usable = true;
+    return true;
+}
+
 bool castSpell(const Element* wand, Element* target, GestureType spell) {
     LevelBase::updateWandTarget(wand, target);
     if (!LevelBase::checkSpell(target, spell)) return false;

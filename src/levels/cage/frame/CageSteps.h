@@ -37,6 +37,20 @@ bool dragToEnd(Element* part, float limit);
 /// The same for a knob circled from above.
 bool turnToEnd(Element* part, float limit);
 
+/// How a part that comes out before it works takes up its work.
+struct IntroOptions {
+    /// The intro runs back to the start of clip 0, as a part that materialises out of its dissolve; else to its end.
+    bool endsAtStart = false;
+    /// The working clip goes round, as a rotator's.
+    bool circular = false;
+    /// The part becomes usable once it is out.
+    bool usable = false;
+};
+
+/// A part that first plays its intro on clip 0 (a handle that comes out, a rotator that appears) and then works on
+/// clip 1. True in the event in which the intro has arrived and stands still: the part is then at the start of clip 1.
+bool startWorking(Element* part, const IntroOptions& options = {});
+
 /// The entries of one of the scene's tables, as a set-up takes them.
 template <class T, size_t N>
 std::vector<T> listOf(const std::array<T, N>& values) {
