@@ -141,7 +141,10 @@ void addMeshes(Stamp& stamp) {
             for (const std::optional<float>& share : {layer.metal, layer.gloss}) stamp.add(share.value_or(-1));
         };
         addColours(material);
-        for (const Material& layer : renderer->moreMaterials) addColours(layer);
+        for (const Material& layer : renderer->moreMaterials) {
+            addColours(layer);
+            stamp.add(layer.cutoff);
+        }
         for (float value : {material.cutoff, material.minOpacity, material.maxOpacity}) stamp.add(value);
         stamp.add(material.blend);
         stamp.add(material.lit);

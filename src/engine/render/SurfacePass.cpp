@@ -178,7 +178,9 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
         Platform::graphics.software && (relaysEverywhere_ || pixelsPerTriangle(bounds, mesh) >= relayedFromPixels);
     const size_t number = culler_.add(mesh, world);
     for (const Mesh::Section& section : mesh.sections) {
-        const State state = stateOf(renderer.material, section.finish, relays);
+        const float cutoff = cutoffOf(renderer, section);
+        if (cutoff >= 1) continue;
+        const State state = stateOf(renderer.material, section.finish, relays, cutoff);
         if (state.blend == Blend::Opaque) {
             solidPieces_.push_back({&renderer, &section, number, state, slice, solidPieces_.size()});
         } else {
@@ -187,8 +189,12 @@ void SurfacePass::collect(const MeshRenderer& renderer, const RenderFrame& frame
     }
 }
 
-SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish, bool relays) {
-    State state{.blend = material.blend, .dissolves = material.cutoff > 0, .lit = material.lit, .relays = relays};
+float SurfacePass::cutoffOf(const MeshRenderer& renderer, const Mesh::Section& section) {
+    return std::max(renderer.material.cutoff, renderer.materialOf(section).cutoff);
+}
+
+SurfacePass::State SurfacePass::stateOf(const Material& material, const Finish& finish, bool relays, float cutoff) {
+    State state{.blend = material.blend, .dissolves = cutoff > 0, .lit = material.lit, .relays = relays};
     if (state.blend == Blend::Opaque && finish.color.a < 1) state.blend = Blend::Alpha;
     if (finish.texture.empty()) return state;
     const bool relief = showsRelief(material, finish);
@@ -221,7 +227,8 @@ SurfacePass::Look SurfacePass::lookOf(const Piece& piece) const {
     emission.a = piece.state.blend == Blend::Additive ? 0 : 255;
     return {.color = toBytes(finish.color * Color(Vec3(own.color), opacityOf(object))),
             .emission = emission,
-            .surface = toBytes({own.metalOver(finish), own.glossOver(finish), finish.bump, object.cutoff}),
+            .surface = toBytes(
+                {own.metalOver(finish), own.glossOver(finish), finish.bump, cutoffOf(*piece.renderer, *piece.section)}),
             .turn = turn,
             .turnNormal = normalMatrix(turn),
             .origin = piece.renderer->object().position()};

@@ -78,7 +78,9 @@ private:
     };
 
     void collect(const MeshRenderer& renderer, const RenderFrame& frame);
-    State stateOf(const Material& material, const Finish& finish, bool relays);
+    /// How far a section has dissolved: by its own material, or further where the first material says so.
+    static float cutoffOf(const MeshRenderer& renderer, const Mesh::Section& section);
+    State stateOf(const Material& material, const Finish& finish, bool relays, float cutoff);
     static TriangleCuller::Surface surfaceOf(const Piece& piece);
     Look lookOf(const Piece& piece) const;
     void select(std::vector<Piece>& pieces);

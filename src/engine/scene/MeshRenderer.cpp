@@ -23,15 +23,19 @@ void Material::readLayer(const Data& data) {
     data.read("emission", emissionColor);
     readShare(data, "metal", metal);
     readShare(data, "gloss", gloss);
+    data.read("cutoff", cutoff);
 }
 
 void Material::read(const Data& data) {
     readLayer(data);
-    data.read("cutoff", cutoff);
     data.read("minOpacity", minOpacity);
     data.read("maxOpacity", maxOpacity);
     data.read("blend", blend, {"opaque", "alpha", "additive"});
     data.read("lit", lit);
+}
+
+void MeshRenderer::setCutoff(float cutoff) {
+    for (size_t i = 0; i < materialCount(); ++i) materialAt(i).cutoff = cutoff;
 }
 
 void MeshRenderer::read(const Data& data) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/PlayerSave.h"
 #include "framework/level/ClipSounds.h"
@@ -85,6 +86,10 @@ float Playback::offset(Element* element, float delta, bool setOwner) {
 
 bool Playback::hasEnded(const Element* element) {
     return LevelPointer::currentEventType == InteractionEvent::Animation && animationEnded == element;
+}
+
+void Playback::dissolveAll(const Element* element) {
+    if (auto* renderer = element->gameObject->get<MeshRenderer>()) renderer->setCutoff(element->current);
 }
 
 }  // namespace hx

@@ -47,6 +47,11 @@ struct Playback {
     static bool isPlaying(const Element* element) { return element->animating; }
     /// True during the Animation event of this element.
     static bool hasEnded(const Element* element);
+
+    /// Dissolves every material of the element's object as far as its `current`: 0 whole, 1 gone. Unlike the
+    /// controller's `animateDissolve`, which follows `current` on the first material alone, this reaches all of them,
+    /// each time it is called.
+    static void dissolveAll(const Element* element);
 };
 
 }  // namespace hx

@@ -570,6 +570,54 @@ objects:
     }
 }
 
+TEST_F(RendererTest, EachMaterialDissolvesItsOwnSectionsAndTheFirstAllOfThemAtEveryQuality) {
+    SceneSource source;
+    source.load(R"(
+objects:
+  - Wall: {upright: true, position: [0, 0, 1], shapes: [{box: [5, 5, 0.1], finish: {color: "ff0000"}}]}
+  - Halves:
+      upright: true
+      material: [{emission: [0, 1, 0]}, {emission: [0, 1, 0], cutoff: 0.5}]
+      finish: {color: "000000"}
+      shapes:
+        - {box: [1, 2, 0.1], position: [-0.5, 0, 0]}
+        - {box: [1, 2, 0.1], position: [0.5, 0, 0], material: 1}
+)");
+    auto& halves = *Scenes::world().require("Halves")->get<MeshRenderer>();
+    // How many of a half's points show the wall behind it.
+    const auto holes = [&](float side) {
+        screenshot.draw();
+        int count = 0;
+        for (int i = 0; i < 8; ++i) {
+            for (int j = -4; j <= 4; ++j) {
+                const Vec3 pixel = camera->worldToScreenPoint({side * (0.1f + 0.1f * i), 0.2f * j, -0.05f});
+                const glm::ivec3 color = screenshot.picture().pixel(static_cast<int>(pixel.x / camera->renderScale),
+                                                                    static_cast<int>(pixel.y / camera->renderScale));
+                count += color.r > color.g;
+            }
+        }
+        return count;
+    };
+    constexpr int points = 72;
+    for (int quality = 0; quality < Quality::presetCount; ++quality) {
+        SCOPED_TRACE(quality);
+        RenderSettings::setQualityPreset(quality);
+        halves.material.cutoff = 0;
+        halves.materialAt(1).cutoff = 0.5f;
+        EXPECT_EQ(holes(-1), 0) << "the first material's half is whole";
+        const int own = holes(1);
+        EXPECT_GT(own, points / 8);
+        EXPECT_LT(own, points * 7 / 8);
+        halves.setCutoff(0.5f);
+        EXPECT_NEAR(holes(1), own, 3) << "as far as its own";
+        EXPECT_GT(holes(-1), points / 8) << "all of them";
+        halves.setCutoff(0);
+        halves.materialAt(1).cutoff = 1;
+        EXPECT_EQ(holes(1), points) << "gone";
+        EXPECT_EQ(holes(-1), 0);
+    }
+}
+
 TEST_F(RendererTest, AddedLightThatIsDarkLeavesWhatLiesBehindAsItWas) {
     square({0, 0, 0.5f}, 2, rgb(0x406080));
     const glm::ivec3 behind = colorAt(Vec3(0));
