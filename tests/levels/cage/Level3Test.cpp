@@ -43,7 +43,7 @@ protected:
 
     /// The shifts of the rings, each a ring and a way, as masks move.
     Blues shifted(Blues blues, int ring, int way) const {
-        const std::vector<ElementList> rings = Level3::ringSlots();
+        const std::vector<ElementList> rings = Level3::colorRingSlots;
         const ElementList& slots = rings[ring];
         Blues next = blues;
         for (const Element* slot : slots) next &= ~(1u << slotOf(slot));
@@ -56,8 +56,8 @@ protected:
     /// Fewest shifts from every arrangement of the blue squares to the solution.
     std::map<Blues, int> shiftsToSolve() const {
         Blues goal = 0;
-        const auto rings = Level3::ringSlots();
-        const auto solution = Level3::ringSolution();
+        const auto rings = Level3::colorRingSlots;
+        const auto solution = level().rotatingColorPuzzle.solution();
         for (size_t ring = 0; ring < rings.size(); ++ring) {
             for (size_t k = 0; k < rings[ring].size(); ++k)
                 if (solution[ring][k] == ColorSquareColor::Blue) goal |= 1u << slotOf(rings[ring][k]);
@@ -116,8 +116,8 @@ TEST_F(ThirdCage, TheRingsComeOutFromEveryStartWithinTwelveShifts) {
 
 // The card under the rings is drawn from the scene's table of slots; it says what the rules ask.
 TEST_F(ThirdCage, TheCardOfTheRingsShowsTheRulesSolution) {
-    const auto rings = Level3::ringSlots();
-    const auto solution = Level3::ringSolution();
+    const auto rings = Level3::colorRingSlots;
+    const auto solution = level().rotatingColorPuzzle.solution();
     for (size_t ring = 0; ring < rings.size(); ++ring) {
         for (size_t k = 0; k < rings[ring].size(); ++k)
             EXPECT_EQ(slotBlue[slotOf(rings[ring][k])] == 1, solution[ring][k] == ColorSquareColor::Blue)

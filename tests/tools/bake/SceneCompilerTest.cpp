@@ -112,6 +112,9 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A\nstages: {s: {view: {from: A}}}", ":5: "},
         {"- A\nstages: {s: {opens: [A]}}", ":5: unknown key 'opens'"},
         {"- A\nstages: {s: {later: {plays: [A]}}}", ":5: expected the key 'delay'"},
+        {"- A\nmechanisms: {m: [A]}", ":5: expected {Type: {the fields of its set-up}}"},
+        {"- A\nmechanisms: {m: {DialCode: {dials: [b]}}}", ":5: no bound object is named 'b'"},
+        {"- A\nlists: {m: [A]}\nmechanisms: {m: {GemLock: {gem: A}}}", "the binding class has two members 'm'"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},
         {"- A:\n  turn: 3", ":4: expected one name with its keys"},
@@ -338,6 +341,27 @@ children: [Lid, Door, lidZoom#area, doorZoom#area, camLid]
                   ".viewFrom = lidZoom, .viewTo = doorZoom, .hint = 1}, "
                   "{.name = \"lock\", .usable = {Lid}, .camera = camLid, "
                   ".later = {.plays = {Door}, .delay = 2.0f, .back = true}}};\n"));
+}
+
+TEST_F(SceneCompilerTest, MakesTheMechanismsOfACageFromTheirSetUps) {
+    const std::string header = bake::writeBinding(source
+                                                      .compile(R"(
+root: Cage_13
+tables: {code: [2, 0]}
+lists: {wheels: [Wheel1, Wheel2]}
+mechanisms:
+  dials: {DialCode: {dials: wheels, code: "=code", areas: [Area, null], turn: Linear, radius: 0.1, resting: false}}
+  rings: {Ring: {parts: Wheel_List, colors: [Gold], motion: {lift: 1, way: Up}}}
+children: [Wheel1, Wheel2, Area]
+)")
+                                                      .binding);
+    EXPECT_THAT(header, HasSubstr("#include \"levels/cage/frame/Mechanisms.h\""));
+    EXPECT_THAT(header, HasSubstr("    DialCode dials{DialCode::Setup{.dials = wheels, .code = {2, 0}, .areas = {Area, "
+                                  "nullptr}, .turn = decltype(DialCode::Setup::turn)::Linear, .radius = 0.1f, "
+                                  ".resting = false}};\n"));
+    EXPECT_THAT(header, HasSubstr("    Ring rings{Ring::Setup{.parts = Wheel_List, .colors = "
+                                  "{decltype(Ring::Setup::colors)::value_type::Gold}, .motion = {.lift = 1, .way = "
+                                  "decltype(decltype(Ring::Setup::motion)::way)::Up}}};\n"));
 }
 
 TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {

@@ -243,6 +243,48 @@ std::string stageOf(const Binding::List& stage, const FieldFinder& fieldOf) {
     return fmt::format("{{{}}}", fmt::join(fields, ", "));
 }
 
+/// A value of a mechanism's set-up for a field of type `type`: a bound object, a list of the binding, a number, a flag,
+/// null, an enumerator of the type (`turn: Linear`, a word with a capital that names no object), or a list or a map of
+/// fields of such values.
+std::string setupValueOf(const Data& value, const std::string& type, const FieldFinder& fieldOf,
+                         const std::set<std::string>& lists) {
+    if (value.isNull()) return "nullptr";
+    if (value.isFlag()) return value.as<bool>() ? "true" : "false";
+    if (value.isNumber()) return hasFraction(value) ? floatLiteral(value.as<float>()) : toText(value);
+    if (value.isText()) {
+        const std::string name = value.as<std::string>();
+        if (lists.contains(name)) return name;
+        if (!fieldOf.has(name) && !name.empty() && std::isupper(static_cast<unsigned char>(name[0])))
+            return fmt::format("{}::{}", type, toIdentifier(name));
+        return fieldOf(name, value.source);
+    }
+    std::vector<std::string> items;
+    if (value.isList()) {
+        for (const Data& item : value.items())
+            items.push_back(setupValueOf(item, type + "::value_type", fieldOf, lists));
+    } else {
+        for (const Data::Entry& entry : value.entries()) {
+            const std::string field = toIdentifier(entry.key);
+            const std::string fieldType = fmt::format("decltype({}::{})", type, field);
+            items.push_back(fmt::format(".{} = {}", field, setupValueOf(entry.value, fieldType, fieldOf, lists)));
+        }
+    }
+    return fmt::format("{{{}}}", fmt::join(items, ", "));
+}
+
+/// A member of the level made from its `Setup`: `dials: {DialCode: {dials: wheels, stops: 8}}` is `DialCode
+/// dials{DialCode::Setup{.dials = wheels, .stops = 8}};`, the fields in the order of the type's.
+std::string mechanismOf(const Binding::List& mechanism, const FieldFinder& fieldOf,
+                        const std::set<std::string>& lists) {
+    const Data& value = mechanism.value;
+    if (!value.isMap() || value.entries().size() != 1 || !value.entries()[0].value.isMap())
+        value.fail("expected {Type: {the fields of its set-up}}");
+    const std::string& type = value.entries()[0].key;
+    const std::string setup = type + "::Setup";
+    const std::string fields = setupValueOf(value.entries()[0].value, setup, fieldOf, lists);
+    return fmt::format("    {} {}{{{}{}}};\n", type, mechanism.name, setup, fields);
+}
+
 /// The items, given to the inventory with their pick-ups, and then the zoom areas with their cameras, in the order of
 /// the file, where a tap on areas that overlap flies to the first.
 std::string itemsAndZoomsOf(const Binding& binding, const FieldFinder& fieldOf) {
@@ -282,6 +324,7 @@ void rejectSharedNames(const Binding& binding, const std::vector<std::string>& f
     for (size_t k = 0; k < fields.size(); ++k) claim(fields[k], binding.objects[k].source);
     for (const Binding::Table& table : binding.tables) claim(table.name, table.value.source);
     for (const Binding::List& list : binding.lists) claim(list.name, list.value.source);
+    for (const Binding::List& mechanism : binding.mechanisms) claim(mechanism.name, mechanism.value.source);
     for (const auto& [name, source] : groups.names) claim(name, source);
 }
 
@@ -362,6 +405,21 @@ std::string writeBinding(const Binding& binding) {
         members += "    static inline std::vector<SceneStage> sceneStages;\n";
         setUp += fmt::format("        sceneStages = {{{}}};\n", fmt::join(stages, ", "));
     }
+    std::string mechanisms;
+    if (!binding.mechanisms.empty()) {
+        std::set<std::string> lists;
+        for (const auto& family : families) lists.insert(family.first);
+        for (const Binding::List& list : binding.lists) lists.insert(list.name);
+        stageHeader += "#include \"levels/cage/frame/Mechanisms.h\"\n";
+        std::string members;
+        for (const Binding::List& mechanism : binding.mechanisms) members += mechanismOf(mechanism, fieldOf, lists);
+        mechanisms = fmt::format(R"(
+/// The parts of the rules that the scene sets up, made with the level after the binding: the level derives from it.
+struct {}Mechanisms : {} {{
+{}}};
+)",
+                                 binding.className, binding.className, members);
+    }
     return fmt::format(R"(// Written by the build from the level's scene file.
 #pragma once
 
@@ -381,10 +439,10 @@ struct {} : LevelBase {{
 private:
     static ElementList gatherFamily(std::initializer_list<Element*> all) {{ return {{all.begin(), all.end()}}; }}
 }};
-
+{}
 }}  // namespace hx
 )",
-                       stageHeader, binding.className, members, setUp);
+                       stageHeader, binding.className, members, setUp, mechanisms);
 }
 
 }  // namespace hx::bake

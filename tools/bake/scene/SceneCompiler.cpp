@@ -13,8 +13,8 @@ namespace {
 
 constexpr int deepestShell = 16;
 constexpr std::string_view definitionKeys[] = {"let", "finishes", "parts", "shells"};
-constexpr std::string_view sceneKeys[] = {"root",  "binding", "shell",   "with",     "tables", "lists", "stages",
-                                          "items", "zooms",   "objects", "children", "sides",  "params"};
+constexpr std::string_view sceneKeys[] = {"root",       "binding", "shell", "with",    "tables",   "lists", "stages",
+                                          "mechanisms", "items",   "zooms", "objects", "children", "sides", "params"};
 
 bool isDefinitionKey(const Node& entry) {
     return std::ranges::count(definitionKeys, entry.key) > 0;
@@ -188,6 +188,10 @@ private:
         if (const Node* stages = file.find("stages")) {
             for (const Node& stage : stages->entries())
                 result.binding.stages.push_back({stage.key, layers.back().at(stage).evaluate()});
+        }
+        if (const Node* mechanisms = file.find("mechanisms")) {
+            for (const Node& mechanism : mechanisms->entries())
+                result.binding.mechanisms.push_back({mechanism.key, layers.back().at(mechanism).evaluate()});
         }
         result.binding.items = pairsOf(file.find("items"));
         result.binding.zooms = pairsOf(file.find("zooms"));

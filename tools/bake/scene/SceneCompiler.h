@@ -60,6 +60,8 @@ struct Binding {
     std::vector<List> lists;
     /// What the scene says of each named stage of the rules: its `after`, the ends and its `hint`.
     std::vector<List> stages;
+    /// The frame's parts that the scene sets up for the rules: each one's `type` and the fields of its set-up.
+    std::vector<List> mechanisms;
     std::vector<Pair> items;  ///< each item of the inventory, and its pick-up in the scene
     std::vector<Pair> zooms;  ///< each zoom area, and its camera where that is not named after it
 };

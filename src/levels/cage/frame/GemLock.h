@@ -9,6 +9,9 @@ namespace hx {
 /// What frees a gem: a lever, wheel or door that finishes its travel by itself once it is let go beyond its limit; a
 /// button that opens a door; a box turned half round; or ice that Fire melts.
 struct GemLock {
+    /// It is its own set-up, so that a scene's `mechanisms:` make it as they make the others.
+    using Setup = GemLock;
+
     Ref<Element> control;
     Ref<Element> gem;
     Ref<Element> door = {};  ///< Follows the control, when that is not the door itself; a button opens it.

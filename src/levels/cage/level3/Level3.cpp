@@ -7,8 +7,6 @@
 namespace hx {
 namespace {
 
-using Puzzles::ColorSquareColor;
-
 /// Each end of the plus leads only to the middle, and the middle to every end.
 PointMap plusOf(const ElementList& points) {
     const Element* centre = points[2];
@@ -49,16 +47,6 @@ Puzzles::ElementGrid Level3::gridOf(const ElementList& tiles) {
     return Puzzles::ElementGrid::fromBottom(tiles);
 }
 
-std::vector<ColorSquareColor> Level3::squareColors() {
-    using enum ColorSquareColor;
-    return {Gold, Blue, Blue, Gold, Gold, Blue, Gold, Gold, Gold, Blue, Blue, Gold, Gold};
-}
-
-std::vector<std::vector<ColorSquareColor>> Level3::ringSolution() {
-    using enum ColorSquareColor;
-    return {std::vector(8, Gold), {Gold, Gold, Gold, Blue, Blue, Blue, Blue, Blue}};
-}
-
 Level3::Level3()
     : arrowBoxPuzzle1({.window = Box1WindowEmpty,
                        .arrows = gridOf(GridPart_List),
@@ -71,19 +59,7 @@ Level3::Level3()
                        .arrowSpacing = 0.053f,
                        .start = cellOf(arrowStart2),
                        .smoothTime = 0.25f,
-                       .hidesFarTiles = true}),
-      rotatingColorPuzzle({.rotators = {p1Rotator, p2Rotator},
-                           .empties = colorRingSlots,
-                           .squareElements = ringSquares,
-                           .colors = squareColors(),
-                           .solution = ringSolution(),
-                           .moveSpeed = 0.5f}),
-      mapSwap({.swapElements = {mapPiece1Placed, mapPiece2Placed, mapPiece3Placed, mapPiece4Placed},
-               .places = empMap_List,
-               .initialPositions = {mapStart.begin(), mapStart.end()},
-               .solutions = {{mapSolution.begin(), mapSolution.end()}},
-               .motion = {.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f},
-               .disableOnSolved = true}) {
+                       .hidesFarTiles = true}) {
     rotatingColorPuzzle.enable();
     arrowBoxPuzzle1.enable();
     arrowBoxPuzzle2.enable();

@@ -2,12 +2,7 @@
 
 #include "LevelBase3.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/CodeEntry.h"
-#include "levels/cage/frame/DialCode.h"
-#include "levels/cage/frame/GemLock.h"
 #include "levels/cage/puzzles/ArrowBoxPuzzle.h"
-#include "levels/cage/puzzles/RotatingColorPuzzle.h"
-#include "levels/cage/puzzles/SwapPuzzle.h"
 
 namespace hx {
 
@@ -26,7 +21,7 @@ struct ArrowBox {
 /// The third cage. Two arrow boxes give a coin and two pieces of a map, and the coin box the third; the colour rings
 /// open the board on which the map is laid and swapped into order. Reveal shows on the map the order of the shape
 /// buttons, which open the lever's cupboard; with the lever in, the rotator box's wheels free the key.
-class Level3 : public CageLevel<Level3, LevelBase3> {
+class Level3 : public CageLevel<Level3, LevelBase3Mechanisms> {
 public:
     /// The second gem sets off slowly.
     static constexpr CageOptions options{.gemLaunch = {1, 0.3f, 1}};
@@ -35,16 +30,10 @@ public:
 
     /// The grids of tiles, cell (column, row) being tile 57 - 8 * row + column.
     static Puzzles::ElementGrid gridOf(const ElementList& tiles);
-    /// The slots of each ring, in the order in which a clockwise turn moves the squares.
-    static std::vector<ElementList> ringSlots() { return colorRingSlots; }
-    static std::vector<Puzzles::ColorSquareColor> squareColors();
-    static std::vector<std::vector<Puzzles::ColorSquareColor>> ringSolution();
 
     CageStages stages{table(), cageRows(), sceneStages};
 
     Puzzles::ArrowBoxPuzzle arrowBoxPuzzle1, arrowBoxPuzzle2;
-    Puzzles::RotatingColorPuzzle rotatingColorPuzzle;
-    Puzzles::SwapPuzzle mapSwap;
 
 private:
     std::vector<Stage> table();
@@ -59,16 +48,6 @@ private:
 
     ArrowBox box1{joystick2, empJoystick2_List, &arrowBoxPuzzle1};
     ArrowBox box2{joystick1, empJoystick_List, &arrowBoxPuzzle2};
-    CodeEntry shapeOrder{{.code = {shapeButtonSolution.begin(), shapeButtonSolution.end()}, .judgedWhole = true}};
-    DialCode wheels{{.dials = {rotationTop, rotationBot},
-                     .code = {wheelKeyStop, wheelKeyStop},
-                     .areas = {rotationTopArea, rotationBotArea},
-                     .stops = 8,
-                     .radius = 0.1f,
-                     .resting = false,
-                     .starts = {wheelStartStop, wheelStartStop}}};
-    GemLock gem2Lock{.control = gem2Door, .gem = gem2};
-    GemLock gem3Lock{.control = gem3Foot, .gem = gem3, .door = gem3Door, .limit = 0.75f};
 };
 
 }  // namespace hx

@@ -4,46 +4,8 @@
 #include "engine/scene/SceneObject.h"
 
 namespace hx {
-namespace {
 
-using Puzzles::SquareRotatorPuzzle;
-
-/// The star's points are numbered from 1 in the scene.
-std::vector<int> ranksFromOne(std::span<const int> numbers) {
-    std::vector<int> ranks;
-    for (const int number : numbers) ranks.push_back(number - 1);
-    return ranks;
-}
-
-}  // namespace
-
-Level4::Level4()
-    : squareRotator1({.rotator = p1Rotator,
-                      .places = empPuzzle1_List,
-                      .squares = p1Mover_List,
-                      .buttons = {buttonP1},
-                      .blockers = {button1Riser},
-                      .blockIndexes = listOf(ring1Gaps),
-                      .startingPositions = listOf(ring1Start),
-                      .solution = listOf(ring1Targets)}),
-      squareRotator2({.rotator = p2Rotator,
-                      .places = empPuzzle2_List,
-                      .squares = p2Mover_List,
-                      .buttons = {buttonP2_1, buttonP2_2, nullptr},
-                      .blockers = {buttonP2Riser_1, buttonP2Riser_2, p2AutoOut},
-                      .blockIndexes = listOf(ring2Gaps),
-                      .startingPositions = listOf(ring2Start),
-                      .solution = listOf(ring2Targets)}),
-      squareRotator3({.rotator = p3Rotator,
-                      .places = empPuzzle3_List,
-                      .squares = p3Mover_List,
-                      .buttons = {buttonP3_1, buttonP3_2, nullptr},
-                      .blockers = {buttonP3Riser_1, buttonP3Riser_2, p3AutoOut},
-                      .blockIndexes = listOf(ring3Gaps),
-                      .startingPositions = listOf(ring3Start),
-                      .solution = listOf(ring3Targets)}),
-      starOrderEntry({.code = ranksFromOne(starOrder)}),
-      frontEntry({.code = listOf(frontCode)}) {
+Level4::Level4() {
     squareRotator1.enable();
 }
 

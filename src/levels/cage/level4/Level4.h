@@ -2,17 +2,14 @@
 
 #include "LevelBase4.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/CodeEntry.h"
-#include "levels/cage/frame/GemLock.h"
 #include "levels/cage/frame/NetworkSliders.h"
-#include "levels/cage/puzzles/SquareRotatorPuzzle.h"
 
 namespace hx {
 
 /// The fourth cage. A chain of five boxes: the doors box gives two knobs to the first ring box, whose key opens the
 /// star box and its ring; the second key is the dial of the code box, behind which lie the movers and the third ring;
 /// the third key splits in the key box, which Unlock opens on the key of the door.
-class Level4 : public CageLevel<Level4, LevelBase4> {
+class Level4 : public CageLevel<Level4, LevelBase4Mechanisms> {
 public:
     /// The last puzzle stays the hint once the cage key is taken.
     static constexpr CageOptions options{.keepsLastPuzzle = true};
@@ -47,17 +44,10 @@ private:
     NetworkSliders doorSliders{p1BoxSliders_List, {.normal = NetworkSliderOptions::Normal::Up}};
     std::array<RotatorDoor, 2> doorStates{RotatorDoor::Closed, RotatorDoor::Closed};
 
-    Puzzles::SquareRotatorPuzzle squareRotator1, squareRotator2, squareRotator3;
     bool frontPairOpen = false;
-
-    CodeEntry starOrderEntry;
-    CodeEntry frontEntry;
 
     PointMap moverNetwork = networkOf(moverTracks);
     NetworkSliders movers{p4Mover_List};
-
-    GemLock gem2Lock{.control = gem2Door, .gem = gem2};
-    GemLock gem3Lock{.control = gem3Rotator, .gem = gem3, .door = gem3Door};
 };
 
 }  // namespace hx

@@ -2,9 +2,6 @@
 
 #include "LevelBase5.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/CodeEntry.h"
-#include "levels/cage/frame/DialCode.h"
-#include "levels/cage/frame/GemLock.h"
 #include "levels/cage/puzzles/SquareGridMover.h"
 
 namespace hx {
@@ -12,7 +9,7 @@ namespace hx {
 /// The fifth cage. Three boxes turn when the boards on their faces are walked over: the first gives the star, which
 /// opens the third; its three diamonds, lit in their sockets by the Fire spell, burn the covers off the code of the
 /// lock over the second box. That box turns to its own board, and then back to the key ring that guards the key.
-class Level5 : public CageLevel<Level5, LevelBase5> {
+class Level5 : public CageLevel<Level5, LevelBase5Mechanisms> {
 public:
     Level5();
 
@@ -38,15 +35,6 @@ private:
     Puzzles::squareGridMover grid1 = gridOf(1);
     Puzzles::squareGridMover grid2 = gridOf(2);
     Puzzles::squareGridMover grid3 = gridOf(3);
-    DialCode lock{{.dials = lockRot_List,
-                   .code = {lockCode.begin(), lockCode.end()},
-                   .stops = 6,
-                   .turn = DialCode::Turn::Facing,
-                   .radius = 0.025f,
-                   .speed = -1,
-                   .resting = false}};
-    CodeEntry keyRing{{.code = {ringCode.begin(), ringCode.end()}}};
-    GemLock gem2Lock{.control = gem2Slider, .gem = gem2};
 };
 
 }  // namespace hx

@@ -5,8 +5,6 @@
 
 #include "LevelBase6.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/GemLock.h"
-#include "levels/cage/frame/SecretNiche.h"
 
 namespace hx {
 
@@ -15,7 +13,7 @@ class Light;
 /// The sixth cage. A coin box gives a moon; the moon, set in the niche that the Reveal spell opens, gives two coins;
 /// the coins are the eyes of an owl, whose head turns over and whose box turns round to the key. The crown on a hidden
 /// door answers to the King's sign, and the lights go down while the player looks at it.
-class Level6 : public CageLevel<Level6, LevelBase6> {
+class Level6 : public CageLevel<Level6, LevelBase6Mechanisms> {
 public:
     CageStages stages{table(), cageRows(), sceneStages};
     /// The secret's close-up ranks after the whole cage.
@@ -36,16 +34,6 @@ private:
     void processLights();
     static std::vector<std::pair<Light*, float>> litLights();
 
-    GemLock gem2Lock{.control = leverGem2, .gem = gem2};
-    GemLock gem3Lock{.control = gem3Door, .gem = gem3, .limit = 0.3f};
-    SecretNiche secret{{.wand = itemWand,
-                        .camera = camSecret,
-                        .symbol = cageSymbol,
-                        .castArea = hiddenItemCast,
-                        .spell = GestureType::TheKing,
-                        .door = hiddenDoor,
-                        .ingredient = Dragon_Tooth,
-                        .type = SecretIngredient::DragonTooth}};
     /// Every light that shone when the cage was set up, with its strength then.
     std::vector<std::pair<Light*, float>> lights = litLights();
 };

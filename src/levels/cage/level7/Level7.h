@@ -4,16 +4,13 @@
 
 #include "LevelBase7.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/DialCode.h"
-#include "levels/cage/frame/GemLock.h"
-#include "levels/cage/frame/InsertAndTurn.h"
 
 namespace hx {
 
 /// The seventh cage. Two slider locks turn the coin box round; its ring knobs free the coin, and two little rotators
 /// the third gem. The coin opens the second box, whose big rotator gives a handle; the Reveal spell shows the code of
 /// four discs, which open the slot for the handle, and the handle turns the key door open.
-class Level7 : public CageLevel<Level7, LevelBase7> {
+class Level7 : public CageLevel<Level7, LevelBase7Mechanisms> {
 public:
     CageStages stages{table(), cageRows(), sceneStages};
 
@@ -27,15 +24,6 @@ private:
     bool processSecretGem();
     bool processBoxPuzzle2();
     bool processHandle();
-
-    GemLock gem2Lock{.control = leverGem2, .gem = gem2};
-    DialCode discs{
-        {.dials = rotators_List, .code = listOf(discCode), .areas = rotatorsZoom_List, .starts = listOf(discStarts)}};
-    InsertAndTurn handle{{.item = itemRotator,
-                          .place = placeRotator,
-                          .placed = rotatorPlaced,
-                          .insert = InsertAndTurn::Insert::Clips,
-                          .followers = {keyDoor}}};
 };
 
 }  // namespace hx

@@ -4,16 +4,14 @@
 
 #include "LevelBase8.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/GemLock.h"
 #include "levels/cage/frame/NetworkSliders.h"
-#include "levels/cage/frame/PlaceSlots.h"
 
 namespace hx {
 
 /// The eighth cage. Two knobs called up by the Reveal spell and a slider open the cube box; seven owls slid home on
 /// a board of nine nests open the owl box, whose four dials give the second cube. Turned on the stand, the cubes show
 /// the faces that open the third box, and then, all three, the key's door.
-class Level8 : public CageLevel<Level8, LevelBase8> {
+class Level8 : public CageLevel<Level8, LevelBase8Mechanisms> {
 public:
     enum class CubeFace { Empty = 0, Half = 1, Full = 2, Lines = 3 };
 
@@ -37,15 +35,8 @@ private:
     bool processThirdBox();
     bool processKeyDoor();
 
-    PlaceSlots stand{{.slots = boxes3Slot_List,
-                      .items = itemCubeList,
-                      .pieces = {box1Pickup, box2Pickup, box3Pickup},
-                      .anchors = empBoxes3_List,
-                      .tapSlot = true}};
     PointMap hootNetwork = networkOf(owlTracks);
     NetworkSliders owls{owlSlider_List, {.normal = NetworkSliderOptions::Normal::Left}};
-    GemLock gem2Lock{.control = gem2Door, .gem = gem2, .limit = 0.4f};
-    GemLock gem3Lock{.control = gem3Rotator, .gem = gem3};
 };
 
 }  // namespace hx

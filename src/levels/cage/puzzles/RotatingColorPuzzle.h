@@ -35,6 +35,7 @@ public:
     /// True once the puzzle is solved.
     bool process();
     bool isSolved() const { return solved; }
+    const std::vector<std::vector<ColorSquareColor>>& solution() const { return setup.solution; }
 
     bool solved = false;
     bool enabled = false;
