@@ -35,6 +35,19 @@ TEST_F(Drags, ASliderFollowsTheFingerWithoutJumpingAndStopsAtItsEnds) {
     EXPECT_NEAR(slider0->current, 0.5f, PRECISION) << "the second clip runs downwards";
 }
 
+TEST_F(Drags, APartWhoseClipGivesNoLineKeepsItsPlaceUnderTheFinger) {
+    rules = [this] { dragLinear(stuck); };
+    stuck->current = 0.6f;
+    const Vec3 place = getPosition(stuck);
+    grab(stuck);
+    wait(0.1f);
+    moveTo({0.2f, 0.3f});
+    release();
+    EXPECT_EQ(stuck->current, 0.6f);
+    EXPECT_EQ(getPosition(stuck), place);
+    EXPECT_FALSE(stuck->focused);
+}
+
 TEST_F(Drags, ASliderLeftPastItsLimitFinishesAlone) {
     rules = [] {
         dragLinear(slider0);

@@ -11,6 +11,8 @@ void LineDrags::dragLinear(Element* element, const DragLinearOptions& options) {
     if (element->animating && !options.ignoreAnimationPlaying) return;
 
     const drag::Line line = drag::clipLine(element);
+    // A clip that only turns or grows gives no line to follow: it neither moves nor loses its place.
+    if (isZero(line.span()) && LevelBase::currentEventType != InteractionEvent::DragEnd) return;
     DragSounds::syncToDraggedSoundElements(element, element->current, drag::VALUE_SOUND_DIFF);
     dragFromTo(element, LevelBase::currentEventType, options.vibrateLength, line.start, line.end);
     element->owner = Owner::You;
