@@ -155,12 +155,12 @@ TEST_F(ThirdCage, TheArrowTrailsLeadFromTheStartToTheGoal) {
     for (const Box& box : {Box{trail1,
                                {arrowStart1[0], arrowStart1[1]},
                                {arrowGoal1[0], arrowGoal1[1]},
-                               Level3::gridOf(GridPart_List),
+                               Puzzles::ElementGrid(arrowGrid1),
                                button},
                            Box{trail2,
                                {arrowStart2[0], arrowStart2[1]},
                                {arrowGoal2[0], arrowGoal2[1]},
-                               Level3::gridOf(Grid2Part_List),
+                               Puzzles::ElementGrid(arrowGrid2),
                                circlePickup}}) {
         EXPECT_EQ(cellOf(box.trail.front()), box.start);
         EXPECT_EQ(cellOf(box.trail.back()), box.goal);

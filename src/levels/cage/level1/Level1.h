@@ -2,18 +2,15 @@
 
 #include "LevelBase1.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/DialCode.h"
-#include "levels/cage/frame/InsertAndTurn.h"
 #include "levels/cage/frame/NetworkSliders.h"
 #include "levels/cage/frame/NewSpellNotice.h"
 #include "levels/cage/puzzles/ArrowsPuzzle.h"
-#include "levels/cage/puzzles/SwapPuzzle.h"
 
 namespace hx {
 
 /// The first cage. Three upper and three lower boxes, each with two faces, hand keys on to one another; the last yields
 /// to the Unlock spell and holds the key of the door.
-class Level1 : public CageLevel<Level1, LevelBase1> {
+class Level1 : public CageLevel<Level1, LevelBase1Mechanisms> {
 public:
     Level1();
 
@@ -52,10 +49,6 @@ private:
     bool boxBot1SldersSolved = false;
 
     Puzzles::ArrowsPuzzle arrowsPuzzle1, arrowsPuzzle2, arrowsPuzzle3;
-    Puzzles::SwapPuzzle swapPuzzle1{{.swapElements = jigList,
-                                     .places = jigPlaceList,
-                                     .initialPositions = {2, 3, 1, 0},
-                                     .solutions = {{0, 1, 2, 3}}}};
 
     // Four arms lead to the turntable, whose three tracks join them to other arms at each of its stops.
     CarriedNetwork turntable{
@@ -64,21 +57,6 @@ private:
          .joints = {{0, 1}}}};
     NetworkSliders boxBot1Sliders{sliderp2_List};
     NetworkSliders boxBot2Sliders{bb2_sliderList, {.maxSpeed = 1, .snapSpeed = 0.1f, .vibrateLength = 0.01f}};
-
-    DialCode rotatorsBox{{.dials = rotatorsBox_List,
-                          .code = {rotatorsBoxSolutionHotspots.begin(), rotatorsBoxSolutionHotspots.end()},
-                          .stops = 3,
-                          .circular = false,
-                          .turn = DialCode::Turn::Linear,
-                          .vibrateLength = 0.01f,
-                          .resting = false,
-                          .starts = {1, 1, 1, 1}}};
-    InsertAndTurn thirdKey{{.item = itemKey3,
-                            .place = key3Place,
-                            .placed = key3Placed,
-                            .insert = InsertAndTurn::Insert::Part,
-                            .inserting = key3Anim,
-                            .followers = {keyD1, keyD2}}};
 
     NewSpellNotice unlockNotice{camBoxBot3, GestureType::Unlock, castReveal};
 };

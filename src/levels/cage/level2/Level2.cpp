@@ -4,22 +4,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace hx {
-namespace {
-
-using Puzzles::MathSwapPuzzle;
-using Puzzles::MathSwapPuzzleConstraint;
-
-constexpr Puzzles::SwapMotion tileMotion{.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f};
-
-/// Each group of places adds up to its total.
-std::vector<MathSwapPuzzleConstraint> sumsOf(const std::vector<ElementList>& groups, std::span<const int> totals) {
-    std::vector<MathSwapPuzzleConstraint> sums;
-    for (size_t k = 0; k < groups.size(); ++k) sums.push_back({.elements = groups[k], .value = totals[k]});
-    return sums;
-}
-
-}  // namespace
-
 bool LockBox::processLock() const {
     if (placeItem(item, place, shownKey)) LevelBase::play(shownKey);
     if (LevelBase::hasEnded(shownKey)) lock->usable = true;
@@ -36,19 +20,7 @@ bool LockBox::processBack() const {
     return takeBehind(keyDoors.front(), pickup, nextKey);
 }
 
-Level2::Level2()
-    : swapPuzzle1({.swapElements = equateP1_List,
-                   .swapValues = listOf(sums1Values),
-                   .places = equateP1Zoom_List,
-                   .initialPositions = listOf(sums1Start),
-                   .constraints = sumsOf(sums1, sums1Totals),
-                   .motion = tileMotion}),
-      swapPuzzle2({.swapElements = equateP2_List,
-                   .swapValues = listOf(sums2Values),
-                   .places = equateP2Zoom_List,
-                   .initialPositions = listOf(sums2Start),
-                   .constraints = sumsOf(sums2, sums2Totals),
-                   .motion = tileMotion}) {
+Level2::Level2() {
     setUpTubes();
 }
 

@@ -2,11 +2,7 @@
 
 #include "LevelBase2.h"
 #include "levels/cage/frame/CageLevel.h"
-#include "levels/cage/frame/CodeEntry.h"
-#include "levels/cage/frame/DialCode.h"
-#include "levels/cage/frame/InsertAndTurn.h"
 #include "levels/cage/frame/NetworkSliders.h"
-#include "levels/cage/frame/SecretNiche.h"
 #include "levels/cage/puzzles/MathSwapPuzzle.h"
 
 namespace hx {
@@ -42,7 +38,7 @@ struct LockBox {
 /// The second cage. Four riser tubes, each opened by a puzzle at its foot, show the code of the four-lever box; a chain
 /// of keys runs from that box through two sum boxes and the rotators holder to the key of the door. TheSea, drawn on a
 /// hatch, raises the mermaid's scales.
-class Level2 : public CageLevel<Level2, LevelBase2> {
+class Level2 : public CageLevel<Level2, LevelBase2Mechanisms> {
 public:
     Level2();
 
@@ -77,50 +73,13 @@ private:
     RiserTube tube3Top{{sphereOpen_07, sphereOpen_08}, buttonTube_03, riserTube_03};
     RiserTube tube4Top{{sphereOpen_05, sphereOpen_06}, buttonTube_04, riserTube_04};
 
-    DialCode footLevers{{.dials = leversFoot_List,
-                         .code = {leversFootSolution.begin(), leversFootSolution.end()},
-                         .stops = 4,
-                         .circular = false,
-                         .turn = DialCode::Turn::Linear,
-                         .resting = false}};
     CarriedNetwork tube2{tube2Tracks()};
     PointMap tube2PointsMap;
     NetworkSliders tube2Slider{{slider}, {.maxSpeed = 1, .snapSpeed = 0.1f}};
-    DialCode labCubes{{.dials = rotatorLabCube_List,
-                       .code = {0, 0, 0, 0},
-                       .stops = 4,
-                       .turn = DialCode::Turn::Facing,
-                       .radius = 0.1f,
-                       .resting = false,
-                       .starts = listOf(rotatorLabFootStart)}};
-    CodeEntry simonOrder{{.code = {0, 1, 2, 3, 4}}};
-
-    DialCode mainLevers{{.dials = leverKey_List,
-                         .code = {leversKeySolution.begin(), leversKeySolution.end()},
-                         .stops = 4,
-                         .circular = false,
-                         .turn = DialCode::Turn::Linear,
-                         .resting = false}};
-    Puzzles::MathSwapPuzzle swapPuzzle1, swapPuzzle2;
     LockBox lockBox1{itemKey1,      keyPlaced1Zoom, keyPlaced1, keyPlaced1Background, boxPuzzle1, &swapPuzzle1,
                      keyDoor2_List, keyPickup2,     itemKey2};
     LockBox lockBox2{itemKey2,    keyPlaced2Zoom, keyPlaced2, keyPlaced2Background, boxPuzzle2, &swapPuzzle2,
                      keyDoorList, keyPickup3,     itemKey3};
-    InsertAndTurn keyPlace3{{.item = itemKey3,
-                             .place = keyPlaced3Clickl,
-                             .placed = keyPlaced3,
-                             .followers = rotosKey3_List,
-                             .speed = -1,
-                             .limit = 0.5f}};
-    SecretNiche secret{{.wand = itemWand,
-                        .camera = camHidden,
-                        .symbol = cageSymbol,
-                        .castArea = secretSpell,
-                        .spell = GestureType::TheSea,
-                        .door = hiddenDoor,
-                        .lift = lift,
-                        .ingredient = mermaidScalesPickup,
-                        .type = SecretIngredient::MermaidScales}};
 };
 
 }  // namespace hx

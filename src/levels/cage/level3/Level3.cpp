@@ -43,23 +43,7 @@ void ArrowBox::process(bool holdsStill) const {
     grid->process();
 }
 
-Puzzles::ElementGrid Level3::gridOf(const ElementList& tiles) {
-    return Puzzles::ElementGrid::fromBottom(tiles);
-}
-
-Level3::Level3()
-    : arrowBoxPuzzle1({.window = Box1WindowEmpty,
-                       .arrows = gridOf(GridPart_List),
-                       .arrowSpacing = 0.053f,
-                       .start = cellOf(arrowStart1),
-                       .smoothTime = 0.25f,
-                       .hidesFarTiles = true}),
-      arrowBoxPuzzle2({.window = Box2WindowEmpty,
-                       .arrows = gridOf(Grid2Part_List),
-                       .arrowSpacing = 0.053f,
-                       .start = cellOf(arrowStart2),
-                       .smoothTime = 0.25f,
-                       .hidesFarTiles = true}) {
+Level3::Level3() {
     rotatingColorPuzzle.enable();
     arrowBoxPuzzle1.enable();
     arrowBoxPuzzle2.enable();

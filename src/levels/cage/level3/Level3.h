@@ -28,12 +28,7 @@ public:
 
     Level3();
 
-    /// The grids of tiles, cell (column, row) being tile 57 - 8 * row + column.
-    static Puzzles::ElementGrid gridOf(const ElementList& tiles);
-
     CageStages stages{table(), cageRows(), sceneStages};
-
-    Puzzles::ArrowBoxPuzzle arrowBoxPuzzle1, arrowBoxPuzzle2;
 
 private:
     std::vector<Stage> table();
