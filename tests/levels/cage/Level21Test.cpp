@@ -4,6 +4,7 @@
 
 #include "CageTest.h"
 
+#include "engine/scene/MeshRenderer.h"
 #include "framework/PlayerSave.h"
 #include "game/Game.h"
 #include "levels/cage/level21/Level21.h"
@@ -102,6 +103,8 @@ TEST_F(TwentyFirstCage, TheSmasherFormsASpringOnlyFromTheCross) {
     EXPECT_FALSE(crossPlaced->visible);
     EXPECT_FALSE(castForceZoom->usable);
     EXPECT_NEAR(springMade->gameObject->localScale().z, 1, 1e-3f);
+    // The figure that was spent on the cross has faded from the hammer's frame.
+    EXPECT_EQ(castForceHint->gameObject->get<MeshRenderer>()->material.maxOpacity, 0);
 }
 
 TEST_F(TwentyFirstCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
