@@ -201,6 +201,50 @@ TEST(NumberBoardLinks, JoinTheSlotsThatShareAColumn) {
     }
 }
 
+// Force is cast only once the first coin's doors have opened. It pushes one diamond at a time, never past the three
+// nor back past none; two diamonds over no counted bead open the sub box and not the add box, and only once.
+TEST_F(TwentyFourthCage, ForcePushesAndTakesBackOneDiamondAtATime) {
+    playUpTo(1);
+    player->zoomTo("start2Zoom");
+    EXPECT_FALSE(castForceDownZoom->usable);
+    player->useItem("itemCoin", "placeCoinZoom");
+    player->waitUntil("the doors open", [] { return isAtEnd(doorCoin1) && castForceDownZoom->usable; });
+    EXPECT_THROW(player->castSpell("castForceZoom", GestureType::Force), PlayFailure) << "none is pushed yet";
+    for (int pushed = 1; pushed <= 2; ++pushed) {
+        player->zoomTo("start2Zoom");
+        player->castSpell("castForceDownZoom", GestureType::Force);
+        EXPECT_EQ(Rules::level().diamonds(), pushed);
+    }
+    player->waitUntil("the sub box comes out", [] { return isAtEnd(subBox); });
+    EXPECT_TRUE(isAtStart(addBox));
+    EXPECT_FALSE(circlePickup->usable) << "its door is still shut";
+
+    player->zoomTo("start2Zoom");
+    player->castSpell("castForceDownZoom", GestureType::Force);
+    player->waitUntil("the diamonds arrive", [] {
+        return std::ranges::all_of(autoMoveAba_List, [](const Element* d) { return isAtEnd(d); });
+    });
+    EXPECT_THROW(player->castSpell("castForceDownZoom", GestureType::Force), PlayFailure) << "all three are pushed";
+    EXPECT_EQ(Rules::level().diamonds(), 3);
+    EXPECT_EQ((std::array{hintForceAba_1->visible, hintForceAba_2->visible, hintForceAba_3->visible}),
+              (std::array{true, false, false}));
+
+    player->zoomTo("start2Zoom");
+    player->castSpell("castForceZoom", GestureType::Force);
+    player->waitUntil("the last diamond is back", [] { return isAtStart(autoMoveAba_1); });
+    EXPECT_EQ(Rules::level().diamonds(), 2);
+    EXPECT_TRUE(isAtEnd(subBox) && !subBox->animating) << "the sub box opens once, and stays open";
+}
+
+// The square alone leaves the math abacus unsolved: the hints stay on the circle and the Force hints stay shown.
+TEST_F(TwentyFourthCage, TheSquareAloneLeavesTheCircleToFind) {
+    playUpTo(2);
+    player->wait(1);
+    EXPECT_EQ(Game::currentPuzzle, 2);
+    EXPECT_TRUE(circlePickup->visible);
+    EXPECT_EQ(hintForceAba_2->current + hintForceAba_1->current, 2);
+}
+
 // On the big abacus a held bead is not counted, and the count stops at the first empty point from the far end.
 TEST_F(TwentyFourthCage, TheBigAbacusCountsRestingBeadsFromTheFarEnd) {
     playUpTo(4);
