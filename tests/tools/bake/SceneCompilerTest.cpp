@@ -351,7 +351,7 @@ tables: {code: [2, 0]}
 lists: {wheels: [Wheel1, Wheel2]}
 mechanisms:
   dials: {DialCode: {dials: wheels, code: "=code", areas: [Area, null], turn: Linear, radius: 0.1, resting: false}}
-  rings: {Ring: {parts: WheelList, colors: [Gold], motion: {lift: 1, way: Up}}}
+  rings: {Ring: {parts: WheelList, colors: [Gold], motion: {lift: 1, way: Up}, patterns: ["0110", "1 0"]}}
 children: [Wheel1, Wheel2, Area]
 )")
                                                       .binding);
@@ -359,9 +359,10 @@ children: [Wheel1, Wheel2, Area]
     EXPECT_THAT(header, HasSubstr("    DialCode dials{DialCode::Setup{.dials = wheels, .code = {2, 0}, .areas = {Area, "
                                   "nullptr}, .turn = decltype(DialCode::Setup::turn)::Linear, .radius = 0.1f, "
                                   ".resting = false}};\n"));
-    EXPECT_THAT(header, HasSubstr("    Ring rings{Ring::Setup{.parts = WheelList, .colors = "
-                                  "{decltype(Ring::Setup::colors)::value_type::Gold}, .motion = {.lift = 1, .way = "
-                                  "decltype(decltype(Ring::Setup::motion)::way)::Up}}};\n"));
+    EXPECT_THAT(header,
+                HasSubstr("    Ring rings{Ring::Setup{.parts = WheelList, .colors = "
+                          "{decltype(Ring::Setup::colors)::value_type::Gold}, .motion = {.lift = 1, .way = "
+                          "decltype(decltype(Ring::Setup::motion)::way)::Up}, .patterns = {\"0110\", \"1 0\"}}};\n"));
 }
 
 TEST_F(SceneCompilerTest, AMistakeInAPartNamesTheWayToTheLevel) {

@@ -244,8 +244,8 @@ std::string stageOf(const Binding::List& stage, const FieldFinder& fieldOf) {
 }
 
 /// A value of a mechanism's set-up for a field of type `type`: a bound object, a list of the binding, a number, a flag,
-/// null, an enumerator of the type (`turn: Linear`, a word with a capital that names no object), or a list or a map of
-/// fields of such values.
+/// null, an enumerator of the type (`turn: Linear`, a word with a capital that names no object), a text that is no word
+/// (`"0110"`), or a list or a map of fields of such values.
 std::string setupValueOf(const Data& value, const std::string& type, const FieldFinder& fieldOf,
                          const std::set<std::string>& lists) {
     if (value.isNull()) return "nullptr";
@@ -253,8 +253,10 @@ std::string setupValueOf(const Data& value, const std::string& type, const Field
     if (value.isNumber()) return hasFraction(value) ? floatLiteral(value.as<float>()) : toText(value);
     if (value.isText()) {
         const std::string name = value.as<std::string>();
+        if (name.empty() || !startsWord(name[0]) || !std::ranges::all_of(name, continuesWord))
+            return stringLiteral(name);
         if (lists.contains(name)) return name;
-        if (!fieldOf.has(name) && !name.empty() && std::isupper(static_cast<unsigned char>(name[0])))
+        if (!fieldOf.has(name) && std::isupper(static_cast<unsigned char>(name[0])))
             return fmt::format("{}::{}", type, toIdentifier(name));
         return fieldOf(name, value.source);
     }
