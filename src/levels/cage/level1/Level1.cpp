@@ -6,18 +6,6 @@
 namespace hx {
 namespace {
 
-using namespace Puzzles;
-
-/// The buttons are numbered from the bottom left, which is also where a grid starts.
-ArrowsPuzzle arrowGrid(const ElementList& buttons, const ElementList& arrows, std::span<const std::string_view> rows,
-                       Cell end) {
-    return ArrowsPuzzle({.arrows = ElementGrid::fromBottom(arrows),
-                         .buttons = ElementGrid::fromBottom(buttons),
-                         .directions = ArrowsPuzzle::directionsOf(rows),
-                         .start = {0, std::ssize(rows) - 1},
-                         .end = end});
-}
-
 /// A bolt slides into its rotor once the rotor's notch faces it, and then holds the rotor. True while it is home.
 bool processBolt(Element* bolt, Element* rotor, const ElementList& track) {
     if (LevelBase::getClosestElement(bolt, track) == track.front()) LevelBase::rotateAbove(rotor, {.speed = -1});
@@ -28,10 +16,7 @@ bool processBolt(Element* bolt, Element* rotor, const ElementList& track) {
 
 }  // namespace
 
-Level1::Level1()
-    : arrowsPuzzle1(arrowGrid(prog2_List, progHint2_List, arrows1, {3, 2})),
-      arrowsPuzzle2(arrowGrid(prog1_List, progHint_List, arrows2, {1, 1})),
-      arrowsPuzzle3(arrowGrid(prog3_List, progHint3_List, arrows3, {2, 2})) {
+Level1::Level1() {
     arrowsPuzzle1.enable();
     for (int stop = 0; stop < std::ssize(boxBot1PointsMap); ++stop)
         boxBot1PointsMap[stop] = turntable.networkAt(std::array{0, stop});

@@ -4,7 +4,6 @@
 #include "levels/cage/frame/CageLevel.h"
 #include "levels/cage/frame/NetworkSliders.h"
 #include "levels/cage/frame/NewSpellNotice.h"
-#include "levels/cage/puzzles/ArrowsPuzzle.h"
 
 namespace hx {
 
@@ -47,8 +46,6 @@ private:
     bool processGem3Doors();
 
     bool boxBot1SldersSolved = false;
-
-    Puzzles::ArrowsPuzzle arrowsPuzzle1, arrowsPuzzle2, arrowsPuzzle3;
 
     // Four arms lead to the turntable, whose three tracks join them to other arms at each of its stops.
     CarriedNetwork turntable{
