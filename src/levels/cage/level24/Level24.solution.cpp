@@ -94,13 +94,12 @@ int rightEndCount(Player& player, const Names& pointsList, const Names& beadsLis
 void takeCoins(Player& player) {
     player.zoomTo("abak2Zoom");
     player.look("coin-abacus");
-    // The seats under the stars, which must be the last ones of the rod.
+    // The seats that bear stars, which must be the last ones of the rod.
     const Names seats = leftToRight(player, namesOf(Parts::empAbak1_List));
     std::vector<size_t> starred;
-    for (const Drawn& star : player.drawn("mainCage", "goal")) {
-        starred.push_back(nearestTo(player, seats, star.pixel));
+    for (size_t k = 0; k < seats.size(); ++k) {
+        if (!player.drawn(seats[k], "goal").empty()) starred.push_back(k);
     }
-    std::ranges::sort(starred);
     if (starred.empty()) player.fail("the coin abacus shows no starred seat");
     for (size_t k = 0; k < starred.size(); ++k) {
         if (starred[k] != seats.size() - starred.size() + k) player.fail("the stars are not on the last seats");
