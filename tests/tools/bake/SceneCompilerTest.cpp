@@ -114,6 +114,7 @@ TEST_F(SceneCompilerTest, ReportsMistakesWithFileAndLine) {
         {"- A\nstages: {s: {later: {plays: [A]}}}", ":5: expected the key 'delay'"},
         {"- A\nmechanisms: {m: [A]}", ":5: expected {Type: {the fields of its set-up}}"},
         {"- A\nmechanisms: {m: {DialCode: {dials: [b]}}}", ":5: no bound object is named 'b'"},
+        {"- A\nmechanisms: {m: {\"Dial(); int\": {}}}", ":5: expected the name of a type, not 'Dial(); int'"},
         {"- A\nlists: {m: [A]}\nmechanisms: {m: {GemLock: {gem: A}}}", "the binding class has two members 'm'"},
         {"- A: {collider: fit}", ":4: the collider has no shapes to fit"},
         {"- A: {clips: [{keys: [{t: 0.6}, {t: 0.5}]}]}", ":4: expected keys in order"},

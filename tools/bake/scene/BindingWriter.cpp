@@ -282,6 +282,9 @@ std::string mechanismOf(const Binding::List& mechanism, const FieldFinder& field
     if (!value.isMap() || value.entries().size() != 1 || !value.entries()[0].value.isMap())
         value.fail("expected {Type: {the fields of its set-up}}");
     const std::string& type = value.entries()[0].key;
+    if (type.empty() || !startsWord(type[0]) ||
+        !std::ranges::all_of(type, [](char c) { return continuesWord(c) || c == ':'; }))
+        value.fail(fmt::format("expected the name of a type, not '{}'", type));
     const std::string setup = type + "::Setup";
     const std::string fields = setupValueOf(value.entries()[0].value, setup, fieldOf, lists);
     return fmt::format("    {} {}{{{}{}}};\n", type, mechanism.name, setup, fields);
