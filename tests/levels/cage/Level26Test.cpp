@@ -40,6 +40,33 @@ TEST_F(TwentySixthCage, TheBlockerTakenBackByItsPieceFreesItsCell) {
     EXPECT_EQ(level.getFirstEmptyUpDown(level.mazeBoard(2), true), 0);
 }
 
+// At the first board's exit, with the bridge still missing, a step on leaves the piece there; Force, cast while the
+// piece is off the third board, tilts that board and moves nothing.
+TEST_F(TwentySixthCage, BeforeTheBridgeThePieceWaitsAndForceElsewhereOnlyTilts) {
+    playUpTo(3);
+    Level26& level = Rules::level();
+    ASSERT_EQ(level.currentBoardIndex, 0);
+    const int x = level.playerX, y = level.playerY;
+    player->zoomTo("BoxClick2");
+    player->waitForCamera();
+    // One way leads back along the row, the other on past the exit, where the piece must wait.
+    for (const float turns : {0.3f, -0.3f}) {
+        player->grab("RotatorsCtrl_6");
+        player->circle("RotatorsCtrl_6", turns, 0.5f);
+        player->release();
+        EXPECT_EQ(level.currentBoardIndex, 0);
+        EXPECT_TRUE(level.playerY == y || level.playerY == y - 1);
+        level.playerY = y;
+    }
+    player->zoomTo("BoxClick3");
+    player->waitForCamera();
+    player->castSpell("castSpell_2", GestureType::Force);
+    player->wait(1);
+    EXPECT_TRUE(isAtStart(RotatorsCtrl_4));
+    EXPECT_EQ(level.currentBoardIndex, 0);
+    EXPECT_EQ(level.playerX, x);
+}
+
 // Where a slide along a column of the third board stops, from a cell, either way, with or without the blocker.
 TEST_F(TwentySixthCage, ASlideStopsAtAWallABarrierOrTheBlocker) {
     Level26& level = Rules::level();
