@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/core/Screen.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
 #include "playtest/MenuVisitor.h"
@@ -122,7 +123,17 @@ TEST(UnlistedBoxes, StartFromTheListOfScenesAtNoPositionOfTheCampaign) {
         player.open("StartScreen/Options", "Menu/OptionsScreen");
         player.press("DebugButton");
         player.open("DebugButtons/Button7", "SceneList");
-        player.press(fmt::format("{}Button", scene));
+        // The list runs on below the screen: it is pushed up until the scene's button stands where a press reaches it.
+        const std::string button = fmt::format("{}Button", scene);
+        const auto reachable = [&] {
+            SceneObject* widget = sight::findShown(button);
+            return widget && sight::pixelOn(*widget);
+        };
+        for (int push = 0; push < 8 && !reachable(); ++push) {
+            player.dragWidget("SceneList/List", {Screen::width / 2.0f, Screen::height * 0.8f});
+            player.wait(1);
+        }
+        player.press(button);
         player.waitForScene(scene);
         player.waitUntilFree();
         EXPECT_EQ(Game::currentSelectedLevel, -1);
