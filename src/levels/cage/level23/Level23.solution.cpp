@@ -171,7 +171,8 @@ void setTheWheels(Player& player) {
     for (const auto& [slider, plate] :
          {std::pair{"sliderBack1", "holdersBack1"}, std::pair{"sliderBack2", "holdersBack3"}}) {
         for (int stop = 0; stop <= 6; ++stop) {
-            player.slide(slider, static_cast<float>(stop) / 6);
+            const float at = static_cast<float>(stop) / 6;
+            if (std::abs(player.see(slider).pose - at) > 0.01f) player.slide(slider, at);
             player.waitUntilStill(slider);
             auto squares = player.drawn(plate, "square");
             const auto numerals = player.drawn(plate, "symbol");
