@@ -67,6 +67,8 @@ CarriedNetwork::Setup labSetup() {
 
 Level25::Level25() : stages(table(), cageRows()), dragonSwap(dragonSetup()), labNetwork(labSetup()) {
     circleLabMap = &rebuildCircleLabMap();
+    // No ice at the start, on the gear or on the third disc.
+    for (const Element* ice : {icegear.get(), cubeIce.get()}) dissolveAll(ice);
 }
 
 // The chain goes from the discs' square and the labyrinth's circle through the big box to the square rotators, the
@@ -125,6 +127,8 @@ void Level25::processCircleLab() {
         setUsable(labSliders_List, !turning);
         if (std::ranges::any_of(labCubes_List, [](const Element* r) { return hasEnded(r); })) {
             circleLabMap = &rebuildCircleLabMap();
+            // No ice at the start, on the gear or on the third disc.
+            for (const Element* ice : {icegear.get(), cubeIce.get()}) dissolveAll(ice);
         }
         labSliders.process(*circleLabMap);
 

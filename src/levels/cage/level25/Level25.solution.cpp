@@ -87,7 +87,7 @@ void openLid(Player& player) {
     player.wait(1.2f);
     player.turnTo("rotatorPlaced", 1.0f);
     player.watch("bigTopDoor");
-    player.wait(1);
+    player.wait(2);
     player.tap("buttonRotate");
     player.watch("bigBoxRot");
     player.castSpell("castRevealZoom", hx::GestureType::Reveal);
