@@ -224,7 +224,8 @@ void Level25::processCirclePuzzle() {
     if (hasEnded(bigTopDoor)) play(buttonRotate);
     startWorking(buttonRotate, {.usable = true});
     if (pressed(buttonRotate)) {
-        play(buttonRotate);
+        // The same play as the one that brought it out, on its other clip: it sounds all the same.
+        play(buttonRotate, {.canPlaySameAudio = true});
         buttonRotate->usable = false;
     }
     if (hasEnded(buttonRotate) && isAtEnd(buttonRotate) && isClip(buttonRotate, 1)) {

@@ -87,7 +87,8 @@ void openLid(Player& player) {
     player.wait(1.2f);
     player.turnTo("rotatorPlaced", 1.0f);
     player.watch("bigTopDoor");
-    player.wait(2);
+    player.waitUntilStill("bigTopDoor");
+    player.wait(1.5f);
     player.tap("buttonRotate");
     player.watch("bigBoxRot");
     player.castSpell("castRevealZoom", hx::GestureType::Reveal);
