@@ -103,6 +103,7 @@ void setRotators(Player& player, const char* zoom, const char* family, const std
         const std::string rotator = std::string(family) + std::to_string(k + 1);
         if (code[k] != 0) player.roll(rotator, static_cast<float>(code[k]) / 6, {0, -1});
         player.waitUntilStill(rotator);
+        if (k + 2 == code.size()) player.look("drums");
     }
 }
 
