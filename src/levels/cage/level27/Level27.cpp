@@ -249,7 +249,9 @@ void Level27::processBox2() {
         }
         return;
     }
-    ElementList occupied;
+    // Kept from event to event, so that working out the held points allocates nothing.
+    ElementList& occupied = networkOptions.taken;
+    occupied.clear();
     for (Element* piece : PiecePlate_List) {
         syncAlphaWithCurrent(piece);
         occupied.push_back(getClosestElement(piece, EmpPuzzleBox_List));
@@ -257,7 +259,7 @@ void Level27::processBox2() {
     bool right = true;
     for (size_t k = 0; k < PiecePlate_List.size(); ++k) {
         Element* piece = PiecePlate_List[k];
-        dragAlongPointNetwork(piece, box2Network, -piece->gameObject->up(), {.taken = occupied});
+        dragAlongPointNetwork(piece, box2Network, -piece->gameObject->up(), networkOptions);
         right = right && !piece->focused && getClosestElement(piece, EmpPuzzleBox_List) == box2Correct[k];
     }
     if (!right) return;

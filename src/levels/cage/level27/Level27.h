@@ -27,6 +27,9 @@ public:
     PointMap box2Network;
 
 private:
+    /// The points that box 2's pieces stand nearest to, worked out anew in each event.
+    PointNetworkOptions networkOptions;
+
     std::vector<Stage> table();
 
     // The steps of the level, in the order of an event.

@@ -48,27 +48,30 @@ void bringFace(Player& player, int pips) {
     player.fail("no face of the drum shows " + std::to_string(pips) + " pips");
 }
 
-/// The touch area of the band whose button bears the shape: the one that lies over the button.
+/// The touch area of the band whose button bears the shape: the one that lies over the button. Only one band may bear
+/// it.
 std::string_view bandOf(Player& player, const std::string& shape) {
+    std::string_view bearer;
     for (std::string_view button : {Parts::BoxBtn, Parts::CircleLeftBtn, Parts::TriangleBtn}) {
         for (const auto& drawn : player.drawn(button, "shape")) {
             if (drawn.value != shape) continue;
-            const hx::Vec2 at = player.see(button).pixel;
-            std::string_view nearest;
-            float best = 1e9f;
-            for (std::string_view area : {Parts::cubeArea, Parts::circleArea, Parts::triangleArea}) {
-                const hx::Vec2 there = player.see(area).pixel;
-                const float away = std::hypot(there.x - at.x, there.y - at.y);
-                if (away < best) {
-                    best = away;
-                    nearest = area;
-                }
-            }
-            return nearest;
+            if (!bearer.empty() && bearer != button) player.fail("two bands bear a " + shape);
+            bearer = button;
         }
     }
-    player.fail("no band bears a " + shape);
-    return {};
+    if (bearer.empty()) player.fail("no band bears a " + shape);
+    const hx::Vec2 at = player.see(bearer).pixel;
+    std::string_view nearest;
+    float best = 1e9f;
+    for (std::string_view area : {Parts::cubeArea, Parts::circleArea, Parts::triangleArea}) {
+        const hx::Vec2 there = player.see(area).pixel;
+        const float away = std::hypot(there.x - at.x, there.y - at.y);
+        if (away < best) {
+            best = away;
+            nearest = area;
+        }
+    }
+    return nearest;
 }
 
 /// Clears symbols one by one: each is read, its face turned to the front, and its band pressed.
@@ -183,7 +186,8 @@ HX_SOLUTION(Level27) {
     player.puzzle(3, [&] {
         player.look("knobs");
         setKnobs(player);
-        player.wait(2.5f);
+        player.waitUntil("box 1 to turn back", [&] { return player.see("Box1").pose < 0.05f; });
+        player.wait(0.5f);
     });
     player.puzzle(4, [&] {
         player.castSpell("MagicReveal", hx::GestureType::Reveal);
@@ -215,7 +219,11 @@ HX_SOLUTION(Level27) {
     });
     player.zoomTo("gem1Zoom");
     player.takeGem("gem1");
-    player.takeGem("gem2Zoom", "gem2", "GemDoors2", [&] { player.turnTo("GemDoors2", 0.6f); });
+    // Turned in two goes, as its hatch slides aside while it turns.
+    player.takeGem("gem2Zoom", "gem2", "GemDoors2", [&] {
+        player.turnTo("GemDoors2", 0.3f);
+        player.turnTo("GemDoors2", 0.7f);
+    });
     player.takeGem("gem3Zoom", "gem3", "gem3Door", [&] { player.tap("gem3Door"); });
     player.readNote();
     player.openCage();
