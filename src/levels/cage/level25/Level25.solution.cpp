@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelBase25Parts.h"
@@ -64,15 +66,53 @@ void solveLabyrinth(Player& player) {
     player.take("circlePickup");
 }
 
-// Written out: the dragon's pieces, swapped until its picture is whole.
+/// The cell of each of four points on a board of two by two, row by row from the top left, from where they lie on the
+/// screen.
+std::vector<int> cellsOfFour(const std::vector<hx::Vec2>& pixels) {
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (const hx::Vec2& pixel : pixels) {
+        xs.push_back(pixel.x);
+        ys.push_back(pixel.y);
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const float middleX = (xs[1] + xs[2]) / 2;
+    const float middleY = (ys[1] + ys[2]) / 2;
+    std::vector<int> cells;
+    for (const hx::Vec2& pixel : pixels) cells.push_back((pixel.y > middleY ? 2 : 0) + (pixel.x > middleX ? 1 : 0));
+    return cells;
+}
+
+// The circle opens the doors on the dragon's four pieces: each goes to the place of its part of the picture, two at a
+// time.
 void openBigBox(Player& player) {
     player.zoomTo("bigBoxZoom");
     player.useItem("itemCircle", "placeCircleZoom");
     player.watch("bigDoor_1");
     player.look("dragon");
-    player.swap("dracoGrafClick_1", "dracoGrafClick_4");
-    player.swap("dracoGrafClick_2", "dracoGrafClick_4");
-    player.swap("dracoGrafClick_2", "dracoGrafClick_3");
+    std::vector<hx::Vec2> pixels;
+    std::vector<int> wanted;
+    for (int piece = 1; piece <= 4; ++piece) {
+        const std::string name = "dracoGrafClick_" + std::to_string(piece);
+        const auto parts = player.drawn(name, "piece");
+        if (parts.size() != 1) player.fail(name + " shows no part of the picture");
+        // The picture's parts are counted from its lower left, row by row upwards.
+        const int part = static_cast<int>(parts.front().number());
+        wanted.push_back((1 - part / 2) * 2 + part % 2);
+        pixels.push_back(player.see(name).pixel);
+    }
+    std::vector<int> at = cellsOfFour(pixels);
+    for (size_t piece = 0; piece < at.size(); ++piece) {
+        while (at[piece] != wanted[piece]) {
+            const auto other = std::ranges::find(at, wanted[piece]);
+            if (other == at.end()) player.fail("no piece stands where one belongs");
+            const auto partner = static_cast<size_t>(other - at.begin());
+            player.swap("dracoGrafClick_" + std::to_string(piece + 1), "dracoGrafClick_" + std::to_string(partner + 1));
+            std::swap(at[piece], at[partner]);
+        }
+    }
+    player.look("dragon-whole");
     player.watch("dragonRotator");
     player.castSpell("castFreeze", hx::GestureType::Freeze);
     player.waitUntilStill("icegear");
