@@ -131,6 +131,7 @@ void setKnobs(Player& player) {
             player.turnTo(under, mark.number() / stops);
             player.wait(0.5f);
         }
+        if (place == Parts::EmpBoxOne_List.front()) player.look("first-knobs");
     }
 }
 
