@@ -121,6 +121,16 @@ TEST_F(TwentyFifthCage, TheForgeAsksForForceBeforeFreeze) {
     EXPECT_EQ(Game::currentPuzzle, 9);
 }
 
+// Until the gear is frozen it turns, even with the box shut, and the door beside it falls shut whenever it is let go.
+TEST_F(TwentyFifthCage, TheTurningGearShutsTheSlidingDoor) {
+    player->waitUntilFree();
+    EXPECT_TRUE(gear->animating);
+    player->zoomTo("bigBoxZoom");
+    player->slide("frozenDoor", 1);
+    player->waitUntil("the door falls shut", [] { return isAtStart(frozenDoor) && !frozenDoor->animating; });
+    EXPECT_FALSE(rotatorPickup->usable);
+}
+
 TEST_F(TwentyFifthCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
     playTwiceOnOneSave({}, [] { EXPECT_EQ(std::ranges::count(PlayerSave::current->gemsCollected, 1), 3); });
 }
