@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -83,25 +84,40 @@ bool breakClues(const CommandOptions& options) {
         }
         const std::string file = fmt::format("clues/{}.clues", scene);
         const DrawnClues drawn = DrawnClues::read(asText(Assets::read(file)));
-        // A kind whose marks all say the same, as every star of a maze, tells only by where its marks stand.
+        // A kind whose marks all say the same, as every star of a maze, tells only by where its marks stand; a kind
+        // that the scene draws once, as the one stop of a dial, tells by what it says.
         std::map<std::string, std::set<std::string>> valuesOfKind;
+        std::map<std::string, int> marksOfKind;
         for (const DrawnClues::Object& object : drawn.objects) {
-            for (const DrawnClues::Clue& clue : object.clues) valuesOfKind[clue.kind].insert(clue.value);
+            for (const DrawnClues::Clue& clue : object.clues) {
+                valuesOfKind[clue.kind].insert(clue.value);
+                ++marksOfKind[clue.kind];
+            }
         }
         for (auto [puzzle, reads] : *byPuzzle) {
-            std::erase_if(reads, [&](const auto& read) { return valuesOfKind[read.kind].size() < 2; });
+            std::erase_if(reads, [&](const auto& read) {
+                return marksOfKind[read.kind] > 1 && valuesOfKind[read.kind].size() < 2;
+            });
             if (reads.empty()) {
                 ++placed;
                 fmt::print("{} puzzle {}: reads its marks only by where they stand\n", scene, puzzle);
                 continue;
             }
             // A mark that the scene names for what it says is an answer; a character may only adorn, and is drawn
-            // wrong only where the puzzle reads nothing else.
-            if (std::ranges::any_of(reads, [](const auto& read) { return read.kind != "symbol"; }))
+            // wrong only after the answers, where they are fewer than the tries.
+            std::vector<wrongClues::Read> adornments;
+            if (std::ranges::any_of(reads, [](const auto& read) { return read.kind != "symbol"; })) {
+                std::ranges::copy_if(reads, std::back_inserter(adornments),
+                                     [](const auto& read) { return read.kind == "symbol"; });
                 std::erase_if(reads, [](const auto& read) { return read.kind == "symbol"; });
+            }
             // Each puzzle draws its own lot, so that another scene's change moves none of it.
             std::mt19937_64 lot(options.seed ^ std::hash<std::string>()(fmt::format("{} {}", scene, puzzle)));
             std::ranges::shuffle(reads, lot);
+            if (reads.size() < triesPerPuzzle && !adornments.empty()) {
+                std::ranges::shuffle(adornments, lot);
+                reads.insert(reads.end(), adornments.begin(), adornments.end());
+            }
             if (reads.size() > triesPerPuzzle) reads.resize(triesPerPuzzle);
             std::vector<std::string> drawnAs;
             for (wrongClues::Read& read : reads) {
