@@ -18,6 +18,8 @@ namespace {
 
 /// How many of a puzzle's clues are drawn wrong in turn, each alone, until one makes its solve fail.
 constexpr size_t triesPerPuzzle = 3;
+/// While every clue tried leaves the moves as they were, it went by none of them: more are tried, up to this many.
+constexpr size_t triesWhileSame = 8;
 
 /// A puzzle to break: the clues that its solution reads, in the order in which they are drawn wrong.
 struct Break {
@@ -118,7 +120,7 @@ bool breakClues(const CommandOptions& options) {
                 std::ranges::shuffle(adornments, lot);
                 reads.insert(reads.end(), adornments.begin(), adornments.end());
             }
-            if (reads.size() > triesPerPuzzle) reads.resize(triesPerPuzzle);
+            if (reads.size() > triesWhileSame) reads.resize(triesWhileSame);
             std::vector<std::string> drawnAs;
             for (wrongClues::Read& read : reads) {
                 drawnAs.push_back(read.value);
@@ -136,8 +138,8 @@ bool breakClues(const CommandOptions& options) {
     std::vector<std::string> survivors;
     for (const Break& broken : breaks) {
         std::string tried;
-        bool failed = false;
-        for (size_t k = 0; k < broken.clues.size() && !failed; ++k) {
+        bool failed = false, moved = false;
+        for (size_t k = 0; k < broken.clues.size() && !failed && (k < triesPerPuzzle || !moved); ++k) {
             const wrongClues::Read& clue = broken.clues[k];
             ++solves;
             std::string moves;
@@ -150,6 +152,7 @@ bool breakClues(const CommandOptions& options) {
                            k == 0 ? "" : fmt::format(" (clue {})", k + 1), *failure);
             } else {
                 // Where the moves are the same, the solution looked at the clue but went by something else.
+                moved = moved || moves != *broken.moves;
                 tried += fmt::format(" {} {} as {} on {} ({});", clue.kind, broken.drawnAs[k], clue.value, clue.path,
                                      moves == *broken.moves ? "the same moves" : "other moves");
             }
