@@ -19,7 +19,7 @@ namespace {
 /// How many of a puzzle's clues are drawn wrong in turn, each alone, until one makes its solve fail.
 constexpr size_t triesPerPuzzle = 3;
 /// While every clue tried leaves the moves as they were, it went by none of them: more are tried, up to this many.
-constexpr size_t triesWhileSame = 8;
+constexpr size_t triesWhileSame = 24;
 
 /// A puzzle to break: the clues that its solution reads, in the order in which they are drawn wrong.
 struct Break {
