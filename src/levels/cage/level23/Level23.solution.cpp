@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelBase23Parts.h"
@@ -119,17 +120,27 @@ void pairTheCards(Player& player) {
         });
         return face;
     };
+    bool shownTwoUp = false;
+    bool shownPair = false;
     const auto turnPair = [&](std::string_view first, std::string_view second) {
         player.tap(first);
         const std::string a = faceOf(first);
         player.tap(second);
         const std::string b = faceOf(second);
+        if (!std::exchange(shownTwoUp, true)) {
+            player.waitUntil(fmt::format("{} is up", second),
+                             [&] { return player.see(second).pose > 0.97f || player.see(first).pose < 0.9f; });
+            player.look("cards-two-up");
+        }
         player.wait(0.3f);
         player.waitUntil("the cards settle", [&] {
             return player.see(first).pose > 0.99f ||
                    (player.see(first).pose < 0.01f && player.see(second).pose < 0.01f);
         });
-        if (player.see(first).pose > 0.99f) open.insert({first, second});
+        if (player.see(first).pose > 0.99f) {
+            open.insert({first, second});
+            if (!std::exchange(shownPair, true)) player.look("cards-pair");
+        }
         return std::pair{a, b};
     };
     const auto& cards = Parts::memory_List;
