@@ -42,9 +42,9 @@ protected:
     }
 
     /// Plays the cage to the menu on a save whose first box is finished, loads it again on that save, and checks that
-    /// the gems and the secret note are gone from the scene and the box campaign is as it was. `afterFirst` runs when
-    /// the first play is over, `afterReload` once the second load has settled; the cage is then played again.
-    /// `beforeFirst` may watch the first play.
+    /// the gems and the secret note, where the cage has one, are gone from the scene and the box campaign is as it was.
+    /// `afterFirst` runs when the first play is over, `afterReload` once the second load has settled; the cage is then
+    /// played again. `beforeFirst` may watch the first play.
     void playTwiceOnOneSave(const std::function<void()>& afterFirst, const std::function<void()>& afterReload,
                             const std::function<void()>& beforeFirst = {}) {
         const ScratchFolder folder;
@@ -59,7 +59,9 @@ protected:
         player->waitUntilFree();
         EXPECT_EQ(PlayerSave::current->levelsFinished, campaign);
         for (const Element* gem : this->gemList) EXPECT_FALSE(gem->visible);
-        EXPECT_FALSE(this->noteSecret->visible);
+        if constexpr (requires { Base::noteSecret; }) {
+            EXPECT_FALSE(this->noteSecret->visible);
+        }
         if (afterReload) afterReload();
         Solutions::play(name, *player);
         EXPECT_EQ(PlayerSave::current->levelsFinished, campaign);

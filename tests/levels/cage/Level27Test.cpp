@@ -106,8 +106,16 @@ TEST_F(TwentySeventhCage, APieceDoesNotEnterAHeldPoint) {
     EXPECT_EQ(getClosestElement(PiecePlate_4, EmpPuzzleBox_List), EmpPuzzleBox_07.get());
 }
 
-TEST_F(TwentySeventhCage, KeepsGemsAndNoteAndLeavesTheCampaignAlone) {
-    playTwiceOnOneSave({}, [] { EXPECT_EQ(std::ranges::count(PlayerSave::current->gemsCollected, 1), 3); });
+// The cage has no secret note: with all three gems home its note doors stay shut, and no note is collected.
+TEST_F(TwentySeventhCage, KeepsGemsHasNoNoteAndLeavesTheCampaignAlone) {
+    playTwiceOnOneSave(
+        [this] {
+            for (const Element* door : NoteDoors_List) EXPECT_TRUE(isAtStart(door));
+        },
+        [] {
+            EXPECT_EQ(std::ranges::count(PlayerSave::current->gemsCollected, 1), 3);
+            EXPECT_EQ(std::ranges::count(PlayerSave::current->notesCollected, 1), 0);
+        });
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ void CageShell::beginSetUp(const CageOptions& options) {
     LevelBase::initGems(gems, gemAreas, gemsPlaced);
     for (size_t i = 0; i < gems.size(); ++i) gems[i]->usable = !options.lockedGems.at(i);
 
-    if (options.hidesReadNote) LevelBase::initScroll(noteSecret);
-    noteSecret->usable = !options.locksNote;
+    if (noteSecret) {
+        if (options.hidesReadNote) LevelBase::initScroll(noteSecret);
+        noteSecret->usable = !options.locksNote;
+    }
 
     if (options.keyTicks) LevelBase::initKey(keySolved);
     keySolved->visible = false;
@@ -47,7 +49,7 @@ void CageShell::beginSetUp(const CageOptions& options) {
 void CageShell::endSetUp(std::span<const ZoomPair> viewsAfterWholeCage) {
     LevelBase::registerZoomArea(nullptr, camWholeCage);
     for (const ZoomPair& view : viewsAfterWholeCage) LevelBase::registerZoomArea(view.area, view.camera);
-    LevelBase::initNote(noteSecret);
+    if (noteSecret) LevelBase::initNote(noteSecret);
 }
 
 void CageShell::beginEvent() const {
@@ -98,6 +100,7 @@ void CageShell::takeGem(int number, Vec3 launchVelocity) const {
 }
 
 void CageShell::processSecretNote() {
+    if (!noteSecret) return;
     const auto isHome = [](const Element* placed) { return LevelBase::isAtEnd(placed); };
     if (!noteDoorOpened && std::ranges::all_of(gemsPlaced, isHome)) {
         playAll(noteDoors);

@@ -40,7 +40,8 @@ struct CageOptions {
     bool keepsLastPuzzle = false;
 };
 
-/// What every cage has: the wand, the turning base, three gems, the secret note, and the door with its key.
+/// What every cage has: the wand, the turning base, three gems, the secret note, and the door with its key. A cage
+/// whose scene has no `noteSecret` has no note: its note doors stay shut.
 class CageShell {
 public:
     /// Picks the shell's elements from a binding by their names.
@@ -59,7 +60,7 @@ public:
     /// say so along its right axis and upwards.
     void takeGem(int number, float launchSpeed = 1, float rightSpeed = 0, float upSpeed = 0) const;
     void takeGem(int number, Vec3 launchVelocity) const;
-    /// Opens the note's doors when all gems are home, and shows the note when it is tapped.
+    /// Opens the note's doors when all gems are home, and shows the note when it is tapped; nothing without a note.
     void processSecretNote();
     /// Lets the wand be used on a target that the spell spends. True in the event in which the spell has been drawn;
     /// the target is then hidden, and `opens` play.
@@ -105,7 +106,7 @@ CageShell CageShell::of() {
     }
     shell.gems = {B::gem1, B::gem2, B::gem3};
     shell.gemsPlaced = {B::gem1Placed, B::gem2Placed, B::gem3Placed};
-    shell.noteSecret = B::noteSecret;
+    if constexpr (requires { B::noteSecret; }) shell.noteSecret = B::noteSecret;
     shell.keyHole = B::keyHole;
     if constexpr (requires { B::CageDoor_02; }) {
         shell.doors = {B::CageDoorSecure_01, B::CageDoorSecure_02, B::CageDoor_01, B::CageDoor_02, B::Ramp};

@@ -226,6 +226,5 @@ HX_SOLUTION(Level27) {
         player.turnTo("GemDoors2", 0.7f);
     });
     player.takeGem("gem3Zoom", "gem3", "gem3Door", [&] { player.tap("gem3Door"); });
-    player.readNote();
     player.openCage();
 }
