@@ -155,16 +155,17 @@ void Player::outrunChasers(Part maze, std::span<const std::string_view> places, 
             }
         }
     }
-    std::map<int, std::array<int, 2>> numbered;
+    // Each chaser has a round of its own, so a step's number may stand on as many arrows as there are chasers.
+    std::map<int, std::vector<std::array<int, 2>>> numbered;
     if (!arrows.empty()) {
         for (const Drawn& mark : drawn(maze, "symbol")) {
             int step = 0;
             const char* end = mark.value.data() + mark.value.size();
             const auto [stop, error] = std::from_chars(mark.value.data(), end, step);
             if (error != std::errc() || stop != end) continue;
-            numbered[step] = std::ranges::min(arrows, {}, [&](const auto& arrow) {
-                                 return distance(arrow.first, mark.pixel);
-                             }).second;
+            numbered[step].push_back(std::ranges::min(arrows, {}, [&](const auto& arrow) {
+                                         return distance(arrow.first, mark.pixel);
+                                     }).second);
         }
         steps.assign(cells.pixels.size(), {});
         last = numbered.empty() ? 0 : numbered.rbegin()->first;
@@ -174,8 +175,13 @@ void Player::outrunChasers(Part maze, std::span<const std::string_view> places, 
         int at = cells.at(see(chaser).pixel + cells.aside);
         if (at < 0) continue;
         steps[at].push_back(0);
-        for (const auto& [step, ends] : numbered) {
-            at = ends[0] == at ? ends[1] : ends[0];
+        // Each step, the chaser takes the arrow of that number that leaves the cell where it stands.
+        for (const auto& [step, ways] : numbered) {
+            const auto leaves = [&](const std::array<int, 2>& ends) { return ends[0] == at || ends[1] == at; };
+            const auto way = std::ranges::find_if(ways, leaves);
+            if (way == ways.end() || std::ranges::count_if(ways, leaves) > 1)
+                fail(fmt::format("no one arrow numbered {} leads {} on", step, chaser));
+            at = (*way)[0] == at ? (*way)[1] : (*way)[0];
             steps[at].push_back(step);
         }
     }
