@@ -10,16 +10,24 @@ using Box = hx::LevelBase52Parts;
 
 HX_SOLUTION(Level52) {
     player.puzzle(0, [&] {
-        // The tower is climbed from the foot: the numerals beside it number the buttons, from the bell down.
-        std::map<int, std::string_view> byNumeral;
+        // The tower is climbed from the foot: the numerals beside it number the buttons, from the bell down. Each
+        // button's number is drawn on both sides of it, and the two must agree.
+        std::map<std::string_view, int> numberOf;
         for (const Drawn& numeral : player.drawn("p4ButtBaseFront1", "symbol")) {
             if (numeral.on != "p4ButtBaseFront1") continue;
-            byNumeral[static_cast<int>(numeral.number())] = *std::ranges::min_element(
+            const std::string_view button = *std::ranges::min_element(
                 Box::p4ButtonFrontList, {},
-                [&](std::string_view button) { return std::abs(player.see(button).pixel.y - numeral.pixel.y); });
+                [&](std::string_view each) { return std::abs(player.see(each).pixel.y - numeral.pixel.y); });
+            const int number = static_cast<int>(numeral.number());
+            const auto [known, isNew] = numberOf.emplace(button, number);
+            if (!isNew && known->second != number) player.fail("a button's two numerals disagree");
         }
-        if (byNumeral.empty()) player.fail("the tower shows no numerals");
-        for (const auto& [numeral, button] : byNumeral) player.tap(button);
+        if (numberOf.empty()) player.fail("the tower shows no numerals");
+        std::map<int, std::string_view> byNumber;
+        for (const auto& [button, number] : numberOf) {
+            if (!byNumber.emplace(number, button).second) player.fail("two buttons carry one numeral");
+        }
+        for (const auto& [number, button] : byNumber) player.tap(button);
     });
     player.puzzle(1, [&] {
         // The sign over each lever shows as many balloons as the number of its stop, of four.
