@@ -68,6 +68,15 @@ Exit finishTutorial() {
     return toLevel(Game::levelAfterTutorial, WITH_NOTE);
 }
 
+bool isRunning(int levelIndex) {
+    return Game::instance && Game::instance->levelIndex == levelIndex;
+}
+
+/// The cages' tutorial leads back to the menu and writes nothing of the boxes' progress.
+Exit finishCageTutorial() {
+    return toMenu(Game::gameToMenuStartScreen(), WITHOUT_NOTE);
+}
+
 Exit finishFaceLevel(int position) {
     if (position == Game::FDTutorialLevelIndex) {
         PlayerSave::current->tutorialFinishedFD = true;
@@ -109,6 +118,7 @@ Exit finishCampaignLevel(int position) {
 }
 
 Exit recordAndChooseExit(int position) {
+    if (isRunning(Game::CageTutorialLevelCageIndex)) return finishCageTutorial();
     if (position == Game::TutorialLevelIndex) return finishTutorial();
     if (Game::isFaceLevel(position - 1)) return finishFaceLevel(position);
     if (Game::isMultiplayerLevel(position)) return finishTwoPlayerLevel(position);

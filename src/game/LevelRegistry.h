@@ -25,6 +25,8 @@ struct LevelRegistry {
     // Indexes.
     static constexpr int TutorialLevelCageIndex = 55;
     static constexpr int SecretLevelCageIndex = 118;
+    /// The cages' tutorial, "Cage_1000", which stands at the tutorial's position without being the boxes' tutorial.
+    static constexpr int CageTutorialLevelCageIndex = 999;
 
     static constexpr std::string_view MenuSceneName = "LevelSelect";
 

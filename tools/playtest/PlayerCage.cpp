@@ -88,8 +88,8 @@ void Player::castSpell(Part target, GestureType spell) {
 void Player::castSpell(Part target, std::span<const Vec2> figure) {
     useItem("itemWand", target);
     step(fmt::format("cast a spell on {}", target.name()), [&] {
-        // While the wand is on a target, the screen shows the way to call the spell off.
-        const auto isCasting = [] { return sight::findShown("CancelSpellButton") != nullptr; };
+        // While the wand is on a target, the screen for drawing spells is up; a lesson may hide its way to call it off.
+        const auto isCasting = [] { return sight::findShown("GestureSpellsScreen") != nullptr; };
         if (!isCasting()) throw PlayFailure("the wand does nothing there");
         drawFigure(figure);
         wait(0.3f);

@@ -55,6 +55,12 @@ void TutorialHud::showRotateCamGhost(Swipe direction) {
     if (std::exchange(rotateCamGhostDirection, direction) != direction) rotateCamGhostTimer = 0;
 }
 
+void TutorialHud::setFingerGhostItemPlace(Element* item, Element* place) {
+    itemPlaceGhostItem = item;
+    itemPlaceGhostPlace = place;
+    itemPlaceGhostTimer = 0;
+}
+
 void TutorialHud::showBackButtonHint() {
     backButtonHintTimer = 0;
     backButtonHintIsShown = true;
@@ -64,6 +70,7 @@ void TutorialHud::process() {
     processTutorialText();
     processBackButtonHint();
     processFingerGhostOnElement();
+    processFingerGhostItemPlace();
     processRotateCamGhost();
     updateFingerGhostVisibility();
 }
@@ -99,6 +106,17 @@ void TutorialHud::processFingerGhostOnElement() const {
     placeFinger(Vec2(Game::worldToPixels(ghostFollowElement->gameObject->position())), ghostFollowElement->current);
 }
 
+void TutorialHud::processFingerGhostItemPlace() {
+    if (LevelBase::currentEventType != InteractionEvent::Update) return;
+    itemPlaceGhostTimer += Time::deltaTime / strokeSeconds;
+    if (itemPlaceGhostTimer >= 1) itemPlaceGhostTimer -= 1;
+    if (!itemPlaceGhostItem || !itemPlaceGhostPlace) return;
+    // The held item rides in front of the camera, over its slot of the inventory.
+    const Vec2 from(Game::worldToPixels(itemPlaceGhostItem->gameObject->position()));
+    const Vec2 to(Game::worldToPixels(itemPlaceGhostPlace->gameObject->position()));
+    placeFinger(glm::mix(from, to, itemPlaceGhostTimer), itemPlaceGhostTimer);
+}
+
 void TutorialHud::processRotateCamGhost() {
     if (LevelBase::currentEventType != InteractionEvent::Update || rotateCamGhostDirection == Swipe::None) return;
     rotateCamGhostTimer += Time::deltaTime / strokeSeconds;
@@ -108,7 +126,8 @@ void TutorialHud::processRotateCamGhost() {
 }
 
 void TutorialHud::updateFingerGhostVisibility() const {
-    const bool hasGesture = ghostFollowElement || rotateCamGhostDirection != Swipe::None;
+    const bool carries = itemPlaceGhostItem && itemPlaceGhostPlace;
+    const bool hasGesture = ghostFollowElement || carries || rotateCamGhostDirection != Swipe::None;
     Game::instance->tutorialDrag->object().setActive(hasGesture && !fingerSuspended && !isCovered());
 }
 

@@ -7,7 +7,8 @@
 
 namespace hx {
 
-/// What a tutorial lays over the scene: its text, the pulse round the back button, and a finger that shows a gesture.
+/// What a tutorial lays over the scene: its text, the pulse round the back button, and a finger that shows a gesture or
+/// carries a held item to its place.
 /// All of it makes way for menus and fades.
 class TutorialHud {
 public:
@@ -23,6 +24,8 @@ public:
     void hideBackButtonHint() { backButtonHintIsShown = false; }
     /// The finger sits on the element, and is as visible as a ghost at the element's `current`. Null lets it go.
     void setGhostFollowElement(Element* element) { ghostFollowElement = element; }
+    /// The finger goes from the held item to its place, once every stroke, and starts again. Two nulls let it go.
+    void setFingerGhostItemPlace(Element* item, Element* place);
 
     /// After every event.
     void process();
@@ -34,6 +37,7 @@ private:
     void processTutorialText();
     void processBackButtonHint();
     void processFingerGhostOnElement() const;
+    void processFingerGhostItemPlace();
     void processRotateCamGhost();
     void updateFingerGhostVisibility() const;
 
@@ -50,6 +54,9 @@ private:
     /// The share of the stroke that is done.
     float rotateCamGhostTimer = 0;
     Ref<Element> ghostFollowElement;
+    /// The share of the way from the item to its place.
+    float itemPlaceGhostTimer = 0;
+    Ref<Element> itemPlaceGhostItem, itemPlaceGhostPlace;
 };
 
 }  // namespace hx

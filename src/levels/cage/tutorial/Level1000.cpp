@@ -1,0 +1,163 @@
+// The set-up, the order of the work in each event, and the lessons that both courses give.
+#include "levels/cage/tutorial/Level1000.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/level/CageDoor.h"
+#include "game/Game.h"
+#include "levels/box/tutorial/Ghost.h"
+
+namespace hx {
+namespace {
+
+constexpr float keyTurnSpeed = -1.8f;
+constexpr float keyTurnLimit = 0.95f;
+constexpr int keyTurnClip = 1;
+
+}  // namespace
+
+void Level1000::init() {
+    initBase();
+    initLevel();
+    initCageRotation(rotatorCage);
+    initKey(keySolved);
+    keySolved->visible = false;
+    // The whole cage's view is for the finish alone, and no area leads to it.
+    registerZoomArea(nullptr, camWholeCage);
+
+    level.reset(new Level1000());
+    if (Game::isNormalMode()) Game::setCameraRestrictions({.move = &level->moveToSliderBoxRestriction, .noZoom = true});
+    keyDissolve->animateDissolve = true;
+    for (const Element* each : {ghostSlider, ghostCoins, ghostCoins2, ghostWandPickup, ghostSetKey, ghostCoinPickup,
+                                ghostmagicZoom, ghostKey})
+        sync(each);
+    level->wandParticles = stickEmpty->gameObject->getInChildren<ParticleSystem>();
+}
+
+void Level1000::processEvent(InteractionEvent type) {
+    currentEventType = type;
+    processCagePlaceAnimationNew(helloCageList, topMask, cageBlack, CageBaseEmpty, hiddenBase);
+    processCageBaseRotationNew(rotatorCage, baseRotationCollider, -1);
+    if (Game::isNormalMode()) {
+        level->processNormalModeTutorial();
+    } else {
+        level->processArModeTutorial();
+    }
+    level->hud.process();
+    processDoor();
+    keepUnzoomButton();
+}
+
+bool Level1000::isCamNearElement(const Element* element, float distance) {
+    const Vec3 device = Game::instance->sceneCamera->object().position();
+    return hx::distance(element->gameObject->position(), device) < distance;
+}
+
+void Level1000::processDoor() {
+    const Ref<Element> door = doorCage;
+    processCageDoorKeyNew(keySolved, itemKey, {door}, keyHole,
+                          {.wholeCageZoomCam = camWholeCage,
+                           .turnSpeed = keyTurnSpeed,
+                           .turnLimit = keyTurnLimit,
+                           .particles = emptyFinishedParticles->gameObject->getInChildren<ParticleSystem>()});
+}
+
+// A close-up that the rules allow to be left brings its back button, which the rules may have hidden in another.
+void Level1000::keepUnzoomButton() {
+    if (Game::cameraZoomed && !Game::cameraRestrictions.noBack && !levelCompleted)
+        Game::instance->unzoomButton->setActive(true);
+}
+
+void Level1000::say(std::string_view key) {
+    lessonText = key;
+    if (!hasLeftLesson) hud.setTutorialText(key);
+}
+
+void Level1000::sync(const Element* ghost) {
+    ghost::syncElementAlphaWithAnimation(ghost);
+}
+
+void Level1000::replayWhenAtRest(Element* ghost) {
+    if (isAtEnd(ghost) && !ghost->animating) replay(ghost);
+}
+
+bool Level1000::takeCoin() {
+    if (coinSlider->focused) {
+        reset(ghostSlider);
+    } else if (hasEnded(ghostSlider)) {
+        replay(ghostSlider);
+    }
+    sync(ghostSlider);
+    dragLinear(coinSlider);
+    if (animateToEnd(coinSlider, 0.5f)) {
+        ghost::cancel(ghostSlider);
+        sync(ghostSlider);
+        coinPickup->usable = true;
+        say("tutorialTakeCoin");
+        play(ghostCoinPickup);
+    }
+    if (coinPickup->usable) {
+        replayWhenAtRest(ghostCoinPickup);
+        sync(ghostCoinPickup);
+    }
+    if (!checkTakeItem(coinPickup, itemCoin2)) return false;
+    ghostCoinPickup->visible = false;
+    sliderBoxSolved = true;
+    return true;
+}
+
+bool Level1000::placeCoin() {
+    if (!checkItemPlaced(itemCoin2, coin2Place)) return false;
+    setVisible(coin1Placed, true);
+    clearText();
+    play(coin1Placed);
+    itemGhostOff();
+    return true;
+}
+
+void Level1000::openWandBox() {
+    if (wandPickup->usable || !isAtEnd(door2, 0.5f)) return;
+    wandPickup->usable = true;
+    say("tutorialTakeWand");
+    play(ghostWandPickup);
+}
+
+bool Level1000::castReveal() {
+    if (!checkSpell(magicCastZoom, GestureType::Reveal)) return false;
+    clearWandTarget();
+    magicCastZoom->usable = false;
+    setVisible(magicHint, false);
+    play(keyDissolve);
+    clearText();
+    return true;
+}
+
+void Level1000::offerKey() {
+    Key->usable = true;
+    say("tutorialTakeKey");
+}
+
+void Level1000::keyIsIn() {
+    say("tutorialRotateKey");
+    play(empRo1);
+    play(empRo2);
+    hud.setGhostFollowElement(empRo2);
+    keyAllTheWayIn = true;
+}
+
+bool Level1000::keyHasTurned() {
+    if (hasEnded(empRo1)) {
+        replay(empRo1);
+        replay(empRo2);
+    }
+    if (!isClip(keySolved, keyTurnClip) || !isAtEnd(keySolved)) return false;
+    for (Element* each : {empRo1, empRo2}) ghost::cancel(each);
+    hud.setGhostFollowElement(nullptr);
+    keyRotated = true;
+    return true;
+}
+
+HX_LEVEL(Level1000)
+
+}  // namespace hx

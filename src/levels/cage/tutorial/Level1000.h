@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "LevelBase1000.h"
+#include "game/CameraRestrictions.h"
+#include "levels/box/tutorial/TutorialHud.h"
+
+namespace hx {
+
+class ParticleSystem;
+
+/// The cage line's first lesson: one cage with four stations round it, visited in a fixed order. A coin is taken from
+/// the slider box and opens the wand box; the wand's Reveal calls up the key at the reveal box, and the key opens the
+/// cage's door. Texts, glowing marks and a finger lead the way; in the room the camera is kept on a rail from station
+/// to station, and on a real table each station opens as the device comes near it.
+class Level1000 : public LevelBase1000 {
+public:
+    static void init();
+    static void processEvent(InteractionEvent type);
+
+    /// The device is nearer to the element than that, in the world's units.
+    static bool isCamNearElement(const Element* element, float distance = 0.25f);
+
+private:
+    /// A station of the room's course: where the camera stops before it, and what is shown on the way.
+    struct Station {
+        MoveRestriction* swipe;
+        TutorialHud::Swipe swipeGhost;
+        Ref<Element> zoomArea, pointingGhost;
+        /// Whether the pointing mark goes at the zoom, or ends its run.
+        bool hidesMark;
+        bool* zoomed;
+    };
+
+    void processNormalModeTutorial();
+    void processArModeTutorial();
+
+    // The room's course, station by station.
+    void toSliderBox();
+    void atSliderBox();
+    void toWandBox();
+    void atWandBox();
+    void toRevealBox();
+    void atRevealBox();
+    void toCageDoor();
+    void atCageDoor();
+    void turningKey();
+    /// Once the last station is done and left: the camera may be turned to this one.
+    void turnTowards(const Station& station, bool ready, bool& turned);
+    /// The camera stops before the station, and zooms into it: true in the event of the zoom.
+    bool arriveAt(const Station& station, bool turned, bool& stopped);
+    void approach(const Station& station);
+    void work(const Station& station);
+    void offerWayBack();
+    void swipeTo(const Station& station);
+    /// A lesson hides the back button, but the back key and a pinch still leave the close-up: the player is then
+    /// called back in, and the lesson goes on where it stopped.
+    void followCloseUp();
+
+    // The table's course, station by station.
+    void firstMessage();
+    void towardsSliderBox();
+    void atSliderBoxOnTable();
+    void towardsWandBox();
+    void atWandBoxOnTable();
+    void towardsRevealBox();
+    void atRevealBoxOnTable();
+    void towardsCageDoor();
+    bool leftCageDoor();
+    void atCageDoorOnTable();
+    void turningKeyOnTable();
+
+    // What both courses share.
+    bool takeCoin();
+    bool placeCoin();
+    void openWandBox();
+    bool castReveal();
+    void offerKey();
+    void keyIsIn();
+    bool keyHasTurned();
+    void say(std::string_view key);
+    void clearText() { say(""); }
+    void itemGhost(Element* item, Element* place) { hud.setFingerGhostItemPlace(item, place); }
+    void itemGhostOff() { hud.setFingerGhostItemPlace(nullptr, nullptr); }
+    /// A fresh run from the start.
+    static void replay(Element* element) { play(element, {.start = 0}); }
+    static void replayWhenAtRest(Element* ghost);
+    /// A mark's opacity follows its run.
+    static void sync(const Element* ghost);
+    static void processDoor();
+    static void keepUnzoomButton();
+
+    static inline std::unique_ptr<Level1000> level;
+
+    TutorialHud hud;
+    ParticleSystem* wandParticles = nullptr;
+
+    // The room's course, in the order in which they come true.
+    bool introCamDone = false, camMovedToSliderBox = false, camZoomedToSliderBox = false, sliderBoxSolved = false,
+         sliderBoxZoomedOut = false, camMovedToWandBox = false, camZoomedToWandBox = false, wandBoxSolved = false,
+         wandBoxZoomedOut = false, camMovedToRevealBox = false, camZoomedToRevealBox = false, revealBoxSolved = false,
+         revealBoxZoomedOut = false, camMovedToCageDoor = false, camZoomedToCageDoor = false, keyPlaced = false,
+         keyAllTheWayIn = false, keyRotated = false;
+    // The table's course: the device stands at that station, whose task is open.
+    bool firstTutorialMsgShownAR = false, camMovedToSliderBoxAR = false, camMovedToWandBoxAR = false,
+         camMovedToRevealBoxAR = false, camMovedToCageDoorAR = false;
+
+    MoveRestriction moveToSliderBoxRestriction{DirectionRestriction::OnlyRight, -pi / 2};
+    MoveRestriction moveToWandBoxRestriction{DirectionRestriction::OnlyLeft, pi / 2};
+    MoveRestriction moveToRevealBoxRestriction{DirectionRestriction::OnlyRight, -pi / 4};
+    MoveRestriction moveToCageDoorRestriction{DirectionRestriction::OnlyLeft, pi / 8};
+    MoveRestriction zoomRestriction;
+
+    const Station sliderBox{.swipe = &moveToSliderBoxRestriction,
+                            .swipeGhost = TutorialHud::Swipe::Left,
+                            .zoomArea = coinsZoom,
+                            .pointingGhost = ghostCoins,
+                            .hidesMark = false,
+                            .zoomed = &camZoomedToSliderBox};
+    const Station wandBox{.swipe = &moveToWandBoxRestriction,
+                          .swipeGhost = TutorialHud::Swipe::Right,
+                          .zoomArea = owlBoxZoom,
+                          .pointingGhost = ghostCoins2,
+                          .hidesMark = false,
+                          .zoomed = &camZoomedToWandBox};
+    const Station revealBox{.swipe = &moveToRevealBoxRestriction,
+                            .swipeGhost = TutorialHud::Swipe::Left,
+                            .zoomArea = magicZoom,
+                            .pointingGhost = ghostmagicZoom,
+                            .hidesMark = true,
+                            .zoomed = &camZoomedToRevealBox};
+    const Station cageDoor{.swipe = &moveToCageDoorRestriction,
+                           .swipeGhost = TutorialHud::Swipe::Right,
+                           .zoomArea = doorZoom,
+                           .pointingGhost = ghostSetKey,
+                           .hidesMark = true,
+                           .zoomed = &camZoomedToCageDoor};
+
+    /// The close-up in which a lesson is being given, and the key of its text.
+    const Station* lesson = nullptr;
+    std::string_view lessonText;
+    bool hasLeftLesson = false;
+};
+
+}  // namespace hx

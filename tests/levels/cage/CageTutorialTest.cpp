@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Localization.h"
+#include "framework/PlayerSave.h"
+#include "game/Game.h"
+#include "playtest/Solutions.h"
+
+namespace hx {
+namespace {
+
+const std::string scene = "Level1000";
+
+struct CageTutorial : testing::Test {
+    void start(GameMode mode = GameMode::Normal) {
+        player.reset();
+        game.emplace(GameSetup{scene}, "", [&] { PlayerSave::current->gameMode = mode; });
+        player.emplace(*game);
+    }
+
+    /// Lets the text change, and tells whether it is that key's.
+    bool says(std::string_view key) {
+        player->wait(1.1f);
+        const ui::Text& text = *Game::instance->tutorialText;
+        return text.object().activeSelf() && text.color.a == 1 && text.text == Localization::lookupInDictionary(key);
+    }
+
+    /// Holds the device that far from the station's reference point, on the side from which its camera looks.
+    void standBefore(Part camera, Part reference, float away) {
+        SceneObject& device = Game::instance->sceneCamera->object();
+        const Vec3 out = normalize(camera.position() - reference.position());
+        device.setPosition(reference.position() + out * away);
+        device.setRotation(camera->gameObject->rotation());
+        player->wait(0.2f);
+    }
+
+    void expectNoBoxProgress() const {
+        const PlayerSave& save = *PlayerSave::current;
+        EXPECT_FALSE(save.tutorialFinished);
+        EXPECT_FALSE(save.tutorialFinishedAR);
+        EXPECT_FALSE(save.secretFinished);
+        EXPECT_TRUE(std::ranges::all_of(save.levelsFinished, [](auto each) { return each == 0; }));
+        EXPECT_EQ(game->log.warningsAndErrors(), 0);
+    }
+
+    std::optional<Playthrough> game;
+    std::optional<Player> player;
+};
+
+TEST_F(CageTutorial, InTheRoomItEndsInTheMenuAndRecordsNothingOfTheBoxes) {
+    start();
+    Solutions::play(scene, *player);
+    player->waitUntil("the menu", [] { return Scenes::activeName() == Game::MenuSceneName; });
+    expectNoBoxProgress();
+}
+
+TEST_F(CageTutorial, APlayerWhoLeavesALessonIsCalledBackAndItGoesOn) {
+    // The back key in the middle of each lesson of the room's course, whose back button is hidden.
+    for (const std::string_view lesson :
+         {"tutorialDrag", "tutorialPlaceCoin", "tutorialUseWand", "tutorialInsertKey"}) {
+        SCOPED_TRACE(lesson);
+        start();
+        bool left = false;
+        game->beforeStep = [&] {
+            const ui::Text& text = *Game::instance->tutorialText;
+            if (left || text.text != Localization::lookupInDictionary(lesson) || text.color.a < 1) return;
+            EXPECT_FALSE(Game::instance->unzoomButton->activeSelf());
+            for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp})
+                game->post({.type = type, .key = Key::Escape});
+            left = true;
+        };
+        EXPECT_NO_THROW(Solutions::play(scene, *player));
+        EXPECT_TRUE(left);
+        expectNoBoxProgress();
+    }
+}
+
+TEST_F(CageTutorial, TheFingerCarriesTheCoinFromTheBagToItsSeat) {
+    start();
+    player->observer.onSight = [&](std::string_view) {
+        if (Game::instance->tutorialText->text == Localization::lookupInDictionary("tutorialPlaceCoin"))
+            throw std::runtime_error("at the seat");
+    };
+    EXPECT_THROW(Solutions::play(scene, *player), std::runtime_error);
+    player->observer = {};
+
+    const ui::Image& finger = *Game::instance->tutorialDrag;
+    const Vec2 slot(Game::worldToPixels(Part("itemCoin2").position()));
+    const Vec2 seat(Game::worldToPixels(Part("coin2Place").position()));
+    float nearestSlot = infinity, nearestSeat = infinity;
+    for (int step = 0; step < 100; ++step) {
+        player->wait(1 / 60.f);
+        ASSERT_TRUE(finger.object().activeSelf());
+        const Vec2 at = finger.rect().screenPosition();
+        nearestSlot = std::min(nearestSlot, distance(at, slot));
+        nearestSeat = std::min(nearestSeat, distance(at, seat));
+    }
+    const float way = distance(slot, seat);
+    EXPECT_LT(nearestSlot, way * 0.1f);
+    EXPECT_LT(nearestSeat, way * 0.1f);
+}
+
+TEST_F(CageTutorial, OnATableTheWandBoxOpensThoughTheDeviceLeftAsTheCoinWentIn) {
+    start(GameMode::AR);
+    Game::currentSetupState2 = SetupState::SetupDone;  // No device here can place a cage.
+    player->waitUntilFree();
+    EXPECT_TRUE(says("tutorialMoveToBoxAR"));
+
+    standBefore("camCoins", "coinBox", 0.2f);
+    EXPECT_TRUE(says("tutorialDrag"));
+    player->slide("coinSlider", 1);
+    player->take("coinPickup");
+    EXPECT_TRUE(says("tutorialMoveToBoxAR"));
+
+    // Too far for the wand box, and then near it; the coin is placed, and the device leaves at once.
+    standBefore("camOwl", "box2", 0.27f);
+    EXPECT_FALSE(says("tutorialPlaceCoin"));
+    standBefore("camOwl", "box2", 0.2f);
+    EXPECT_TRUE(says("tutorialPlaceCoin"));
+    player->useItem("itemCoin2", "coin2Place");
+    standBefore("camOwl", "box2", 0.4f);
+    player->wait(3);
+    EXPECT_EQ(Part("door2")->current, 1);
+    EXPECT_TRUE(says("tutorialMoveToBoxAR"));
+
+    standBefore("camOwl", "box2", 0.2f);
+    EXPECT_TRUE(says("tutorialTakeWand"));
+    player->take("wandPickup");
+    EXPECT_TRUE(says("tutorialMoveToMagicAR"));
+
+    // The spell's screen closes when the device walks away, and the wand must be laid on the sign again.
+    standBefore("camMagicPuzzle", "keyDissolve", 0.2f);
+    EXPECT_TRUE(says("tutorialUseWand"));
+    player->useItem("itemWand", "magicCastZoom");
+    EXPECT_TRUE(says("tutorialUseCastSpell"));
+    standBefore("camMagicPuzzle", "keyDissolve", 0.35f);
+    EXPECT_TRUE(says("tutorialMoveToMagicAR"));
+    EXPECT_FALSE(Game::gestureSpellsScreen->object().activeSelf());
+    standBefore("camMagicPuzzle", "keyDissolve", 0.2f);
+    player->castSpell("magicCastZoom", GestureType::Reveal);
+    EXPECT_TRUE(says("tutorialTakeKey"));
+    player->take("Key");
+    EXPECT_TRUE(says("tutorialMoveToDoorsAR"));
+
+    standBefore("camDoor", "keyHole", 0.2f);
+    EXPECT_TRUE(says("tutorialInsertKey"));
+    player->useItem("itemKey", "keyHole");
+    player->watch("keySolved");
+    EXPECT_TRUE(says("tutorialRotateKey"));
+    standBefore("camDoor", "keyHole", 0.3f);
+    EXPECT_TRUE(says("tutorialMoveToDoorsAR"));
+    standBefore("camDoor", "keyHole", 0.2f);
+    EXPECT_TRUE(says("tutorialRotateKey"));
+    player->turnTo("keySolved", 1);
+    player->waitUntilFinished();
+    expectNoBoxProgress();
+}
+
+}  // namespace
+}  // namespace hx
