@@ -42,8 +42,10 @@ add_playtest(hints hints --all)
 # The two-player boxes, each played by two games over the network of this machine, also with datagrams lost and held
 # back, and with a game killed and started again; and those of them that one player can finish, played alone on the table.
 set(duo_scenes Level115 Level117 Level121)
+list(APPEND duo_scenes Level124)
 set(alone_duo_scenes Level117 Level121)
 set(lossy_duo_scenes Level115 Level117 Level121)
+list(APPEND lossy_duo_scenes Level124)
 foreach(scene ${duo_scenes})
   add_playtest(duo-${scene} duo ${scene})
   add_playtest(duo-${scene}-delay duo ${scene} --delay 0.2)
@@ -67,6 +69,9 @@ endforeach()
 add_test(NAME alone-Level115-refused COMMAND playtest solve Level115)
 set_tests_properties(alone-Level115-refused PROPERTIES
   PASS_REGULAR_EXPRESSION "Level115 failed [^:]*warnings=0: every puzzle of this box needs two players")
+add_test(NAME alone-Level124-refused COMMAND playtest solve Level124)
+set_tests_properties(alone-Level124-refused PROPERTIES
+  PASS_REGULAR_EXPRESSION "Level124 failed [^:]*warnings=0: puzzle 0: the two buttons behind the doors are held at once")
 
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
 set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)

@@ -1,5 +1,5 @@
-// The parts that the two-player boxes share, judged move by move: an order of presses and a button that both players
-// may hold. The dragged token is played on a real box, in the third two-player box's tests.
+// The parts that the two-player boxes share, judged move by move: an order of presses, a button that both players
+// may hold and slots that presses fill. The dragged token is played on a real box, in the third two-player box's tests.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "levels/box/twoplayer/OrderedSequence.h"
 #include "levels/box/twoplayer/SharedHoldButton.h"
+#include "levels/box/twoplayer/SymbolSlots.h"
 
 namespace hx {
 namespace {
@@ -158,6 +159,60 @@ TEST(SharedHoldButton, MovesOnlyWhatThisDeviceMayMove) {
         }
         EXPECT_EQ(light.current, button.current);
         EXPECT_EQ(light.animateMaterialTo, 1);
+    }
+}
+
+TEST(SymbolSlots, FillsTheFirstEmptySlotAndEmptiesAFullRow) {
+    // Three buttons and three slots, which want the symbols of buttons 1, 2 and 1.
+    using enum SymbolSlots::Fill;
+    struct Case {
+        const char* what;
+        std::vector<int> presses;
+        std::vector<SymbolSlots::Fill> fills;
+        /// The button whose symbol each slot shows, or -1.
+        std::array<int, 3> shown;
+        int lit;
+    };
+    const Case cases[]{
+        {"the wanted ones in turn", {1, 2, 1}, {Right, Right, Complete}, {1, 2, 1}, 3},
+        {"a wrong symbol fills its slot dark", {0}, {Wrong}, {0, -1, -1}, 0},
+        {"a wanted one after a wrong one lights only its own", {0, 2}, {Wrong, Right}, {0, 2, -1}, 1},
+        {"the symbol of a later slot, too early", {2}, {Wrong}, {2, -1, -1}, 0},
+        {"a full row is emptied by the next press, which fills nothing",
+         {1, 2, 0, 1},
+         {Right, Right, Wrong, Cleared},
+         {-1, -1, -1},
+         0},
+        {"after emptying, the first slot again",
+         {0, 0, 0, 0, 1},
+         {Wrong, Wrong, Wrong, Cleared, Right},
+         {1, -1, -1},
+         1},
+        {"a button that the slots have no symbol of", {3, -1}, {None, None}, {-1, -1, -1}, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::deque<Element> parts(12);
+        std::vector<ElementList> slots(3);
+        ElementList lamps;
+        for (size_t k = 0; k < 3; ++k) {
+            for (size_t button = 0; button < 3; ++button) slots[k].push_back(&parts[k * 3 + button]);
+            lamps.push_back(&parts[9 + k]);
+        }
+        for (Element& part : parts) part.visible = false;
+        SymbolSlots row({.slots = slots, .lamps = lamps, .wanted = {1, 2, 1}});
+        std::vector<SymbolSlots::Fill> fills;
+        for (const int button : each.presses) fills.push_back(row.press(button));
+        EXPECT_EQ(fills, each.fills);
+        for (size_t k = 0; k < 3; ++k) {
+            for (int button = 0; button < 3; ++button) {
+                EXPECT_EQ(slots[k][static_cast<size_t>(button)]->visible, each.shown[k] == button) << k << button;
+            }
+        }
+        EXPECT_EQ(row.litCount(), each.lit);
+        EXPECT_EQ(row.firstEmpty(),
+                  each.shown[2] >= 0 ? -1 : static_cast<int>(std::ranges::find(each.shown, -1) - each.shown.begin()));
+        for (const Element* lamp : lamps) EXPECT_EQ(lamp->animateMaterialTo, 1);
     }
 }
 

@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "LevelBase124Parts.h"
+#include "playtest/Solution.h"
+
+using Box = hx::LevelBase124Parts;
+
+namespace {
+
+using hx::play::Player;
+
+float distance(hx::Vec2 a, hx::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+/// Each shutter, held aside, shows the place in the order of the button above it: the player opens them one by one,
+/// reads each place, and presses the buttons in that order.
+void pressInTheShuttersOrder(Player& player) {
+    player.look("shutters shut");
+    std::map<int, std::string_view> order;
+    for (const std::string_view shutter : Box::p200SliderList) {
+        const hx::Vec2 rest = player.see(shutter).pixel;
+        // The button over it: the nearest of those above it on the screen.
+        std::string_view above;
+        for (const std::string_view button : Box::p200RndButtonList) {
+            const hx::Vec2 at = player.see(button).pixel;
+            if (at.y > rest.y && (above.empty() || distance(at, rest) < distance(player.see(above).pixel, rest))) {
+                above = button;
+            }
+        }
+        int place = 0;
+        player.pullAndHold(shutter, 1, [&] {
+            if (player.see(shutter).pose < 0.95f) return false;
+            if (order.empty()) player.look("a shutter held aside");
+            float nearest = 1e9f;
+            for (const std::string_view plate : {Box::p200Frame0, Box::p200Frame1}) {
+                for (const auto& mark : player.drawn(plate, "symbol")) {
+                    if (distance(mark.pixel, rest) < nearest) {
+                        nearest = distance(mark.pixel, rest);
+                        place = static_cast<int>(mark.number());
+                    }
+                }
+            }
+            return true;
+        });
+        if (above.empty() || place == 0 || order.contains(place)) player.fail("a shutter shows no place of its own");
+        order[place] = above;
+    }
+    for (const auto& [place, button] : order) {
+        player.tap(button);
+        player.waitUntil("the button to stay in", [&] { return player.see(button).pose >= 1; });
+    }
+    player.look("all eight in");
+}
+
+/// The doors open over the two final buttons once the order is in; each player holds one down until the gem flies.
+void holdTheFinalButton(Player& player, std::string_view button) {
+    player.waitUntil(
+        "the doors to open",
+        [&] {
+            return std::ranges::all_of(Box::p200DoorList,
+                                       [&](std::string_view door) { return player.see(door).pose >= 1; });
+        },
+        240);
+    player.look("doors open");
+    player.holdUntil(button, [&] { return player.see(Box::GemShard0).pose > 0; });
+}
+
+/// A slot button is pressed once it is all the way out again, and is then back out before the next press.
+void pressSlotButton(Player& player, std::string_view button) {
+    player.waitUntil("the button to be out", [&] { return player.see(button).pose <= 0; });
+    player.tap(button);
+    player.waitUntil("the button to come back out", [&] { return player.see(button).pose <= 0; });
+}
+
+/// The lamps of the slots lit, as the frame's light on this side counts them.
+int litLamps(Player& player) {
+    // The light glides to its share; it is still again well within a second.
+    player.wait(1.2f);
+    return static_cast<int>(std::lround(player.see(Box::FrameLight1).pose * Box::p201LedList.size()));
+}
+
+/// The leader sees only the four buttons, and the partner the slots: the leader finds by trying which symbol lights
+/// each slot in turn, watching the frame's light on this side count the lit lamps. A wrong one fills its slot dark,
+/// so the rest are filled and one more press empties them all, and those found are pressed again.
+void fillTheSlotsByTrying(Player& player) {
+    player.look("four buttons");
+    const auto& buttons = Box::p201ButtonList;
+    const size_t slots = Box::p201LedList.size();
+    std::vector<std::string_view> found;
+    while (found.size() < slots) {
+        bool lit = false;
+        for (const std::string_view candidate : buttons) {
+            pressSlotButton(player, candidate);
+            if (litLamps(player) == static_cast<int>(found.size()) + 1) {
+                found.push_back(candidate);
+                lit = true;
+                break;
+            }
+            for (size_t filled = found.size() + 1; filled <= slots; ++filled) pressSlotButton(player, buttons[0]);
+            if (litLamps(player) != 0) player.fail("the slots do not empty when full");
+            for (const std::string_view again : found) pressSlotButton(player, again);
+        }
+        if (!lit) player.fail("no symbol lights the next slot");
+    }
+}
+
+}  // namespace
+
+HX_DUO_SOLUTION(Level124) {
+    // Alone, the player presses the slots' buttons as the leader does, but cannot hold both buttons behind the doors.
+    if (seat == Seat::Alone) {
+        player.puzzle(1, [&] { fillTheSlotsByTrying(player); });
+        player.puzzle(0, [&] {
+            pressInTheShuttersOrder(player);
+            player.fail("the two buttons behind the doors are held at once, one by each player");
+        });
+    }
+    // Both players see side A: the leader reads the shutters and presses the order, and then each holds one of the
+    // two buttons behind the doors. Side D is the leader's to press and the partner's to watch.
+    player.puzzle(0, [&] {
+        if (seat == Seat::Leader) pressInTheShuttersOrder(player);
+        holdTheFinalButton(player, seat == Seat::Leader ? Box::p200Button0 : Box::p200Button1);
+    });
+    if (seat == Seat::Leader) {
+        player.puzzle(1, [&] { fillTheSlotsByTrying(player); });
+        return player.openBox();
+    }
+    player.puzzle(1, [&] {
+        player.look("slots and their signs");
+        player.waitUntil(
+            "the slots' gem", [&] { return player.see(Box::GemShard1).pose > 0; }, 300);
+    });
+    player.watchOpening();
+}
