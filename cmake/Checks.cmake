@@ -23,7 +23,7 @@ add_playtest(solve-reaction solve --all --reaction 0.25)
 add_playtest(monkey monkey --all --seed 1 --frames 3000)
 add_playtest(monkey-unlocked monkey LevelSelect --seed 2 --frames 18000)
 # The two-player boxes on the table, with a partner: each is stood there and played.
-foreach(scene Level115 Level117 Level121)
+foreach(scene Level115 Level117 Level121 Level122)
   add_playtest(monkey-table-${scene} monkey ${scene} --seed 1 --frames 18000)
   set_tests_properties(monkey-table-${scene} PROPERTIES PASS_REGULAR_EXPRESSION "${scene} survived .*placed=[1-9]")
 endforeach()
@@ -43,9 +43,11 @@ add_playtest(hints hints --all)
 # back, and with a game killed and started again; and those of them that one player can finish, played alone on the table.
 set(duo_scenes Level115 Level117 Level121)
 list(APPEND duo_scenes Level124)
+list(APPEND duo_scenes Level122)
 set(alone_duo_scenes Level117 Level121)
 set(lossy_duo_scenes Level115 Level117 Level121)
 list(APPEND lossy_duo_scenes Level124)
+list(APPEND lossy_duo_scenes Level122)
 foreach(scene ${duo_scenes})
   add_playtest(duo-${scene} duo ${scene})
   add_playtest(duo-${scene}-delay duo ${scene} --delay 0.2)
@@ -72,6 +74,9 @@ set_tests_properties(alone-Level115-refused PROPERTIES
 add_test(NAME alone-Level124-refused COMMAND playtest solve Level124)
 set_tests_properties(alone-Level124-refused PROPERTIES
   PASS_REGULAR_EXPRESSION "Level124 failed [^:]*warnings=0: puzzle 0: the two buttons behind the doors are held at once")
+add_test(NAME alone-Level122-refused COMMAND playtest solve Level122)
+set_tests_properties(alone-Level122-refused PROPERTIES
+  PASS_REGULAR_EXPRESSION "Level122 failed [^:]*warnings=0: every puzzle of this box needs two players")
 
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
 set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)

@@ -1,0 +1,200 @@
+#include <bit>
+
+#include "LevelBase122.h"
+#include "levels/box/twoplayer/SharedToken.h"
+#include "levels/box/twoplayer/TwoPlayerBox.h"
+
+namespace hx {
+
+/// Two players. Side A: a pawn walked along a winding way of 28 points to the star, past three blockers that a lever
+/// moves between their two places; one player has the working lever and the other a locked look-alike, and the first
+/// time the pawn comes to the middle of the way the working one goes over to the other player. Side D: six bars in
+/// three pairs, each player holding a button of each pair: both bars of a pair up at once, and the pair stays up. The
+/// leader moves the blockers and plays both gems; each player reports only their own row of buttons.
+class Level122 : public TwoPlayerBox<Level122, LevelBase122> {
+public:
+    enum NetTypes {
+        LabyrinthPlayer,
+        LabyrinthToken,
+        BlockerState,
+        BarsCorrect,
+        PlayGemRPC,
+        TopRowButtons,
+        BotRowButtons,
+        TokenParent,
+    };
+    static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC, .hide = HideStep::AfterRules, .ownSides = true};
+
+    /// The points that hand the lever over, by their place along the way, and the last one, which earns the gem.
+    static constexpr std::array handOverPoints{9, 10};
+    static constexpr int lastPoint = 27;
+    /// How fast the blockers and a let-go button move, and a bar rises or falls, per second of each event.
+    static constexpr float blockerSpeed = 5;
+    static constexpr float buttonSpeed = 5;
+    static constexpr float barSpeed = 1;
+    /// The lever stands at an end within this.
+    static constexpr float leverEnd = 0.1f;
+    /// The pawn's place is told after each move of more than this, in the units of its parent's space.
+    static constexpr float tokenSendDistance = 0.0125f;
+
+    Level122() {
+        for (const ElementList* list : {&p196blockerList, &p197ButtonList}) {
+            for (Element* element : *list) element->dontSync = true;
+        }
+        for (const ElementList* list : {&p197ButtBlightList, &p197ButtLightList}) {
+            for (Element* light : *list) {
+                light->dontSync = true;
+                light->animateMaterialTo = 1;
+            }
+        }
+        for (Element* element : {P2Buttons, P1Buttons, p1, p2}) element->dontSync = true;
+    }
+
+    std::array<PuzzleState, 2> progress() const {
+        const int steps = static_cast<int>(p196WayList.size());
+        return {PuzzleState{pawn.nearest(), steps},
+                PuzzleState{std::popcount(static_cast<unsigned>(barsCorrect & 7)), 3}};
+    }
+
+    void processSteps() {
+        processBox();
+        processLabyrinth();
+        processButtons();
+        updateNets();
+    }
+
+    void hide(bool leading) {
+        for (Element* bar : p197PumpList) bar->owner = leading ? Owner::You : Owner::Somebody;
+        P1Buttons->visible = leading;
+        P2Buttons->visible = !leading;
+    }
+
+    void receive(const NetInt& message) {
+        if (pawn.receive(message)) return;
+        switch (message.type) {
+            case LabyrinthPlayer: labyrinthPlayer = message.number; break;
+            case BlockerState: blockersState = message.number; break;
+            case BarsCorrect: barsCorrect = message.number; break;
+            default: break;
+        }
+    }
+
+    void receive(const NetVector3& message) {
+        if (pawn.receive(message)) return;
+        const std::array<float, 3> row{message.x, message.y, message.z};
+        if (message.type == TopRowButtons) topRowButtons = row;
+        if (message.type == BotRowButtons) botRowButtons = row;
+    }
+
+private:
+    /// The points that the blockers close in a state: their first places at -1, their second ones at +1.
+    ElementList blockedPoints() const {
+        ElementList blocked;
+        for (const auto& ways : blockerWays) blocked.push_back(p196WayList[ways[blockersState == 1 ? 1 : 0]]);
+        return blocked;
+    }
+
+    void processLabyrinth() {
+        if (gemHasBegun(0)) return;
+        const bool leads = isPriviliged();
+        // Player 0 is the leader, player 1 the partner; alone, a device is the leader.
+        if (labyrinthPlayer == 0 || labyrinthPlayer == 1) {
+            const bool hasLever = (labyrinthPlayer == 0) == leads;
+            p1->visible = hasLever;
+            p2->visible = !hasLever;
+        }
+        for (Element* blocker : p196blockerList) {
+            offset(blocker, blockerSpeed * Time::deltaTime * static_cast<float>(blockersState));
+        }
+        dragLinear(p196_P1Lever0);
+        pawn.process(blockedPoints());
+        if (!leads) return;
+        const int point = pawn.nearest();
+        if (labyrinthPlayer == 0 && std::ranges::find(handOverPoints, point) != handOverPoints.end()) {
+            labyrinthPlayer = 1;
+            syncNetInt(LabyrinthPlayer, labyrinthPlayer);
+        }
+        const int target = isAtEnd(p196_P1Lever0, leverEnd)     ? 1
+                           : isAtStart(p196_P1Lever0, leverEnd) ? -1
+                                                                : blockersState;
+        if (target != blockersState) {
+            blockersState = target;
+            syncNetInt(BlockerState, blockersState);
+        }
+        if (point == lastPoint) playGem(0, true);
+    }
+
+    void processButtons() {
+        for (size_t k = 0; k < p197ButtonList.size(); ++k) {
+            Element* button = p197ButtonList[k];
+            if (touch(button)) {
+                offset(button, buttonSpeed * Time::deltaTime);
+            } else if (button->owner == Owner::You) {
+                offset(button, -buttonSpeed * Time::deltaTime);
+            }
+            p197ButtLightList[k]->current = button->current;
+        }
+        // A pair's rings, on both rows, are lit once it has locked.
+        for (size_t k = 0; k < p197ButtBlightList.size(); ++k) {
+            p197ButtBlightList[k]->current = isLocked(k % 3) ? 1.0f : 0.0f;
+        }
+        const float step = barSpeed * Time::deltaTime;
+        // A locked pair goes on up to the top, also after the gem: the gem may come while its bars still rise, and
+        // they would stay short of the top on one device and not on the other.
+        for (size_t k = 0; k < 3; ++k) {
+            if (!isLocked(k)) continue;
+            offset(p197PumpList[k], step);
+            offset(p197PumpList[k + 3], step);
+        }
+        if (gemHasBegun(1)) return;
+        const bool leads = isPriviliged();
+        if (leads && (barsCorrect & 7) == 7) playGem(1, true);
+        reportRow(leads);
+        for (size_t k = 0; k < 3; ++k) {
+            if (isLocked(k)) continue;
+            Element* partners = p197PumpList[k];
+            Element* leaders = p197PumpList[k + 3];
+            offset(partners, topRowButtons[k] == 1 ? step : -step);
+            offset(leaders, botRowButtons[k] == 1 ? step : -step);
+            if (isAtEnd(partners) && isAtEnd(leaders)) {
+                barsCorrect |= 1 << k;
+                syncNetInt(BarsCorrect, barsCorrect);
+            }
+        }
+    }
+
+    bool isLocked(size_t pair) const { return (barsCorrect >> pair & 1) != 0; }
+
+    /// Tells the partner each change of this player's own buttons: which of them are fully in.
+    void reportRow(bool leads) {
+        std::array<float, 3>& row = leads ? botRowButtons : topRowButtons;
+        const size_t first = leads ? 3 : 0;
+        for (size_t k = 0; k < row.size(); ++k) {
+            const float in = isAtEnd(p197ButtonList[first + k]) ? 1.0f : 0.0f;
+            if (in == row[k]) continue;
+            row[k] = in;
+            syncNetVector3(leads ? BotRowButtons : TopRowButtons, {row[0], row[1], row[2]});
+        }
+    }
+
+    SharedToken pawn{{.token = p196_Mover0,
+                      .points = p196WayList,
+                      .placeMessage = LabyrinthToken,
+                      .restMessage = TokenParent,
+                      .sendDistance = tokenSendDistance,
+                      .waitsForPartner = false,
+                      .tellsOnlyOwn = true}};
+    /// 0 while the leader has the working lever, 1 once the pawn has handed it to the partner.
+    int labyrinthPlayer = 0;
+    /// -1 or +1: which of their two places the blockers hold.
+    int blockersState = -1;
+    /// Bit k: pair k has locked.
+    int barsCorrect = 0;
+    /// Of each pair, whether the partner's button (top row) and the leader's (bottom row) is fully in.
+    std::array<float, 3> topRowButtons{};
+    std::array<float, 3> botRowButtons{};
+};
+
+HX_LEVEL(Level122)
+
+}  // namespace hx
