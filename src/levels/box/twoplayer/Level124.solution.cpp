@@ -132,8 +132,18 @@ HX_DUO_SOLUTION(Level124) {
     }
     player.puzzle(1, [&] {
         player.look("slots and their signs");
+        bool filled = false;
         player.waitUntil(
-            "the slots' gem", [&] { return player.see(Box::GemShard1).pose > 0; }, 300);
+            "the slots' gem",
+            [&] {
+                if (!filled && std::ranges::any_of(Box::p201hint0_hintList,
+                                                   [&](std::string_view symbol) { return player.see(symbol).shown; })) {
+                    filled = true;
+                    player.look("a slot filled");
+                }
+                return player.see(Box::GemShard1).pose > 0;
+            },
+            300);
     });
     player.watchOpening();
 }
