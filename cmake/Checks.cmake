@@ -48,6 +48,8 @@ set(alone_duo_scenes Level117 Level121)
 set(lossy_duo_scenes Level115 Level117 Level121)
 list(APPEND lossy_duo_scenes Level124)
 list(APPEND lossy_duo_scenes Level122)
+list(APPEND duo_scenes Level125)
+list(APPEND lossy_duo_scenes Level125)
 foreach(scene ${duo_scenes})
   add_playtest(duo-${scene} duo ${scene})
   add_playtest(duo-${scene}-delay duo ${scene} --delay 0.2)
@@ -77,6 +79,9 @@ set_tests_properties(alone-Level124-refused PROPERTIES
 add_test(NAME alone-Level122-refused COMMAND playtest solve Level122)
 set_tests_properties(alone-Level122-refused PROPERTIES
   PASS_REGULAR_EXPRESSION "Level122 failed [^:]*warnings=0: every puzzle of this box needs two players")
+add_test(NAME alone-Level125-refused COMMAND playtest solve Level125)
+set_tests_properties(alone-Level125-refused PROPERTIES
+  PASS_REGULAR_EXPRESSION "Level125 failed [^:]*warnings=0: box 125 needs two players")
 
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
 set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)

@@ -1,11 +1,16 @@
 // The parts that the two-player boxes share, judged move by move: an order of presses, a button that both players
-// may hold and slots that presses fill. The dragged token is played on a real box, in the third two-player box's tests.
+// may hold, slots that presses fill, rows whose doors the other player's levers open, and a button held while the
+// partner's lamp is lit. The dragged token is played on a real box, in the third two-player box's tests.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <deque>
 
 #include "engine/core/Time.h"
+#include "framework/LevelBase.h"
+#include "levels/box/mechanics/LitPresses.h"
+#include "levels/box/twoplayer/CrossedDoors.h"
 #include "levels/box/twoplayer/OrderedSequence.h"
 #include "levels/box/twoplayer/SharedHoldButton.h"
 #include "levels/box/twoplayer/SymbolSlots.h"
@@ -213,6 +218,180 @@ TEST(SymbolSlots, FillsTheFirstEmptySlotAndEmptiesAFullRow) {
         EXPECT_EQ(row.firstEmpty(),
                   each.shown[2] >= 0 ? -1 : static_cast<int>(std::ranges::find(each.shown, -1) - each.shown.begin()));
         for (const Element* lamp : lamps) EXPECT_EQ(lamp->animateMaterialTo, 1);
+    }
+}
+
+TEST(CrossedDoors, ClassesALeverByWhereItStands) {
+    using enum CrossedDoors::Stop;
+    const float justOver = std::nextafter(0.7f, 1.0f);
+    for (const auto& [current, stop] : {std::pair{0.0f, Low},
+                                        {0.2999f, Low},
+                                        {0.3f, Middle},
+                                        {0.5f, Middle},
+                                        {0.7f, Middle},
+                                        {justOver, High},
+                                        {1.0f, High}}) {
+        EXPECT_EQ(CrossedDoors::stopOf(current), stop) << current;
+    }
+}
+
+/// One player's side of crossed doors on bare parts: two levers of each player, a row of three buttons with their
+/// doors and lights. Door k opens while the other player's lever k % 2 stands at stop 2 - k / 2.
+struct Crossed {
+    std::deque<Element> parts{17};
+    Element* part(size_t k) { return &parts[k]; }
+    Element* lever(int k) { return part(static_cast<size_t>(k)); }
+    Element* button(int k) { return part(4 + static_cast<size_t>(k)); }
+    Element* door(int k) { return part(7 + static_cast<size_t>(k)); }
+    Element* light(int k) { return part(10 + static_cast<size_t>(k)); }
+    CrossedDoors row{[this] {
+        CrossedDoors::Setup setup{.levers = {lever(0), lever(1)}, .otherLevers = {lever(2), lever(3)}};
+        for (int k = 0; k < 3; ++k) {
+            setup.doors.push_back({door(k), k % 2, static_cast<CrossedDoors::Stop>(2 - k / 2)});
+            setup.buttons.push_back(button(k));
+            setup.covers.push_back(door(k));
+            setup.lights.push_back({light(k)});
+        }
+        return setup;
+    }()};
+
+    /// A tap on the button: its press is taken on the event that lifts the finger.
+    bool press(int k) {
+        button(k)->focused = true;
+        LevelBase::currentEventType = InteractionEvent::Up;
+        const bool changed = row.process();
+        button(k)->focused = false;
+        LevelBase::currentEventType = InteractionEvent::Update;
+        return changed;
+    }
+    /// The press animations arrive.
+    void arrive() {
+        for (int k = 0; k < 3; ++k) {
+            for (Element* moving : {button(k), light(k)}) {
+                if (!moving->animating) continue;
+                moving->current = moving->hotspots.at(static_cast<size_t>(moving->animTargetHotspot));
+                moving->animating = false;
+            }
+        }
+    }
+};
+
+TEST(CrossedDoors, TheOtherPlayersLeversOpenTheDoorsAndOwnLeversSpringHigh) {
+    struct Case {
+        float other0, other1;
+        std::array<bool, 3> open;
+    };
+    const Case cases[]{{1, 1, {true, true, false}}, {0.5f, 1, {false, true, true}}, {0, 0.2f, {false, false, false}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.other0 << " " << each.other1);
+        Crossed side;
+        side.lever(2)->current = each.other0;
+        side.lever(3)->current = each.other1;
+        for (int k = 0; k < 3; ++k) side.door(k)->current = 0.5f;
+        side.row.process();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(side.door(k)->current, 0.5f + (each.open[k] ? 2 : -2) * Time::deltaTime, 1e-5f) << k;
+        }
+        EXPECT_NEAR(side.lever(0)->current, 2 * Time::deltaTime, 1e-5f);
+        // The other player's levers are the other device's to move.
+        EXPECT_EQ(side.lever(2)->current, each.other0);
+    }
+}
+
+TEST(CrossedDoors, JudgesEachPressOfTheRow) {
+    struct Case {
+        const char* what;
+        /// Presses, each taken and then left to arrive; a door not listed as open stays shut.
+        std::vector<int> presses;
+        std::array<bool, 3> open;
+        int count;
+        /// Buttons still in at the end.
+        std::vector<int> in;
+    };
+    const Case cases[]{
+        {"in order", {0, 1, 2}, {true, true, true}, 3, {0, 1, 2}},
+        {"behind a shut door, a press does nothing", {0, 1}, {true, false, true}, 1, {0}},
+        {"out of turn, the row goes back up and starts again", {0, 2}, {true, true, true}, 0, {}},
+        {"the first again after a wrong one", {1, 0}, {true, true, true}, 1, {0}},
+        {"a counted button again", {0, 0}, {true, true, true}, 0, {}},
+        {"any press once the row is done", {0, 1, 2, 1}, {true, true, true}, 0, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Crossed side;
+        for (const int pressed : each.presses) {
+            // The doors stand as the case has them; the levers would move them by a step.
+            for (int k = 0; k < 3; ++k) side.door(k)->current = each.open[k] ? 1.0f : 0.0f;
+            side.press(pressed);
+            side.arrive();
+            side.row.process();
+            side.arrive();
+        }
+        EXPECT_EQ(side.row.count(), each.count);
+        EXPECT_FALSE(side.row.isLocked());
+        std::vector<int> in;
+        for (int k = 0; k < 3; ++k) {
+            if (side.button(k)->current == 1) in.push_back(k);
+            EXPECT_EQ(side.light(k)->current, side.button(k)->current) << k;
+        }
+        EXPECT_EQ(in, each.in);
+    }
+}
+
+TEST(CrossedDoors, AWrongPressHoldsTheCountUntilItsButtonIsDown) {
+    Crossed side;
+    for (int k = 0; k < 3; ++k) side.door(k)->current = 1;
+    EXPECT_TRUE(side.press(0));
+    side.arrive();
+    EXPECT_FALSE(side.press(2));
+    EXPECT_TRUE(side.row.isLocked());
+    EXPECT_EQ(side.row.count(), 1);
+    // Locked, the row takes no press, not even the one that was due.
+    side.door(1)->current = side.door(2)->current = 1;
+    EXPECT_FALSE(side.press(1));
+    EXPECT_FALSE(side.button(1)->animating);
+    side.arrive();
+    EXPECT_TRUE(side.row.process());
+    EXPECT_EQ(side.row.count(), 0);
+    for (int k : {0, 2}) EXPECT_EQ(side.button(k)->animTargetHotspot, 0) << k;
+}
+
+TEST(LitHold, HeldWhileThePartnersLampIsLitTheGaugeRises) {
+    struct Case {
+        const char* what;
+        bool held;
+        bool lit;
+        float gauge;
+        float after;
+    };
+    const float rise = 0.15f * Time::deltaTime, sink = 0.5f * Time::deltaTime;
+    const Case cases[]{
+        {"held while lit", true, true, 0.5f, 0.5f + rise},
+        {"held while the other lamp is lit", true, false, 0.5f, 0.5f - sink},
+        {"let go", false, false, 0.5f, 0.5f},
+        {"full, held while the other lamp is lit", true, false, 1, 1},
+        {"empty, held while the other lamp is lit", true, false, 0, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Element button, ring, gauge;
+        button.current = 0.5f;
+        button.focused = each.held;
+        gauge.current = each.gauge;
+        bool lit = each.lit;
+        LitHold hold({.button = {&button, {&ring}},
+                      .gauges = {&gauge},
+                      .fillSpeed = 0.15f,
+                      .drainSpeed = 0.5f,
+                      .lit = [&] { return lit; },
+                      .glideSpeed = 10});
+        LevelBase::currentEventType = InteractionEvent::Drag;
+        const PuzzleState state = hold.process();
+        EXPECT_NEAR(gauge.current, each.after, 1e-5f);
+        EXPECT_EQ(state.solved, each.gauge == 1);
+        // The button glides on every event, in while held and out once let go, and its light follows.
+        EXPECT_NEAR(button.current, 0.5f + (each.held ? 10 : -10) * Time::deltaTime, 1e-5f);
+        EXPECT_EQ(ring.current, button.current);
     }
 }
 

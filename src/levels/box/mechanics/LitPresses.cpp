@@ -147,12 +147,13 @@ int LitSequences::underWay() const {
 }
 
 LitHold::LitHold(Setup given) : setup(std::move(given)), phaseSince(Time::now()) {
-    glow({setup.lamp});
+    if (setup.lamp) glow({setup.lamp});
 }
 
 PuzzleState LitHold::process() {
     const auto& gauges = setup.gauges;
     const PuzzleState state = PuzzleState::counting(gauges.size(), [&](int g) { return isAtEnd(gauges[g]); });
+    if (setup.lit) return processAcross(state);
     button.process(!state.solved);
     if (!isUpdate() || state.solved) return state;
     const auto moving = std::ranges::find_if(gauges, [](const Element* gauge) { return !isAtEnd(gauge); });
@@ -171,6 +172,18 @@ PuzzleState LitHold::process() {
     offset(*moving, setup.fillSpeed * Time::deltaTime);
     // The next rhythm starts from its first phase, timed from the last change.
     if (isAtEnd(*moving)) phase = 0;
+    return state;
+}
+
+PuzzleState LitHold::processAcross(const PuzzleState& state) {
+    Element* pressed = setup.button.button;
+    const bool held = pressed->focused;
+    offset(pressed, (held ? setup.glideSpeed : -setup.glideSpeed) * Time::deltaTime);
+    follow(setup.button);
+    if (!held || state.solved) return state;
+    // A full gauge stays full, whatever the lamp does since.
+    Element* moving = *std::ranges::find_if(setup.gauges, [](const Element* gauge) { return !isAtEnd(gauge); });
+    offset(moving, (setup.lit() ? setup.fillSpeed : -setup.drainSpeed) * Time::deltaTime);
     return state;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "levels/box/mechanics/HoldButton.h"
 #include "levels/box/mechanics/Mechanic.h"
 
@@ -74,16 +76,26 @@ private:
 /// A lamp that blinks to a rhythm, a button held down, and gauges that fill one after another: held while the lamp
 /// shows any light, the button fills the gauge under way; held while the lamp is dark, it drains that gauge twice as
 /// fast. Each gauge has its own rhythm, which starts again when one is full. Solved when all are full.
+///
+/// On a box for two players the lamp may be the partner's, who sees it while this player holds the button: the level
+/// then says whether it is lit (`lit`), and the button and its gauges move on every event, as a two-player box's
+/// parts do, the button gliding in while held and out once let go.
 class LitHold : Mechanic {
 public:
     struct Setup {
         ButtonGroup button;
-        Element* lamp;
+        /// Null where the lamp is another device's.
+        Element* lamp = nullptr;
         ElementList gauges;
         /// For each gauge, how long each phase of the lamp lasts, starting with the one that turns it dark.
-        std::vector<Table<float>> rhythms;
+        std::vector<Table<float>> rhythms = {};
         float fillSpeed = 0.4f;
         float drainSpeed = 0.8f;
+        /// Whether the lamp that another device shows is lit, as that device last told this one; in place of `lamp`
+        /// and `rhythms`.
+        std::function<bool()> lit = {};
+        /// How fast the button glides in and out, with `lit`.
+        float glideSpeed = 10;
     };
 
     explicit LitHold(Setup setup);
@@ -91,6 +103,9 @@ public:
     PuzzleState process();
 
 private:
+    /// One event of a hold whose lamp another device shows.
+    PuzzleState processAcross(const PuzzleState& state);
+
     const Setup setup;
     HoldButton button{{.button = setup.button}};
     int phase = 0;

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LevelBase125Parts.h"
+#include "playtest/Solution.h"
+
+using Box = hx::LevelBase125Parts;
+
+namespace {
+
+using hx::play::Player;
+
+/// Seconds as frames of the game, which waits count.
+int frames(float seconds) {
+    return static_cast<int>(seconds * 60);
+}
+
+std::vector<std::string_view> shownOf(Player& player, std::span<const std::string_view> parts) {
+    std::vector<std::string_view> shown;
+    for (const std::string_view part : parts) {
+        if (player.see(part).shown) shown.push_back(part);
+    }
+    return shown;
+}
+
+/// One button of this player's row, with the door before it and the place in the order that the door bears.
+struct RowButton {
+    int place;
+    std::string_view button;
+    std::string_view door;
+};
+
+/// The doors of this player's row bear the places of the buttons behind them in the order: presses each button in
+/// turn, once the partner's lever has opened its door. A press that the door closed on before it counted is made
+/// again.
+void pressTheRow(Player& player) {
+    const auto doors = shownOf(player, Box::p203DoorList);
+    std::vector<RowButton> row;
+    for (const std::string_view button : shownOf(player, Box::p203ButtonList)) {
+        const hx::Vec2 at = player.see(button).pixel;
+        const auto door = *std::ranges::min_element(doors, {}, [&](std::string_view door) {
+            const hx::Vec2 away = player.see(door).pixel - at;
+            return away.x * away.x + away.y * away.y;
+        });
+        // A closed door bears the place; an open one shows it on the button's cap.
+        std::optional<int> place;
+        for (const std::string_view bearer : {door, button}) {
+            for (const auto& drawn : player.drawn(bearer, "symbol")) {
+                if (!place && drawn.value.size() == 1 && std::isdigit(static_cast<unsigned char>(drawn.value[0]))) {
+                    place = static_cast<int>(drawn.number());
+                }
+            }
+        }
+        if (place) row.push_back({*place, button, door});
+    }
+    if (row.size() != 6) player.fail("the row does not show six numbered doors");
+    std::ranges::sort(row, {}, &RowButton::place);
+    player.look("row shut");
+    for (const RowButton& each : row) {
+        for (;;) {
+            player.waitUntil(
+                "the partner to open the door", [&] { return player.see(each.door).pose > 0.9f; }, 90);
+            player.tap(each.button);
+            if (player.see(each.button).pose > 0.5f) break;
+        }
+        if (each.place == 1) player.look("first button in");
+    }
+}
+
+/// This player's two levers open the doors of the other player's row, which this player does not see: holds each
+/// of them at its low stop and at its middle one in turn, letting go between, which leaves both high, until `done`.
+void openThePartnersDoors(Player& player, const std::function<bool()>& done) {
+    const auto levers = shownOf(player, Box::p203_LeverList);
+    while (!done()) {
+        for (const std::string_view lever : levers) {
+            for (const float stop : {0.0f, 0.5f}) {
+                if (done()) return;
+                int held = 0;
+                player.pullAndHold(
+                    lever, stop, [&] { return ++held > frames(2.5f) || done(); }, 30);
+                player.wait(1);
+            }
+        }
+    }
+}
+
+/// Holds a button while its lever rises; where it sinks, the other lamp is lit, and the other button is held.
+void raiseTheLevers(Player& player) {
+    player.look("levers down");
+    for (int tries = 0; tries < 80; ++tries) {
+        bool allUp = true;
+        for (size_t k = 0; k < Box::p202RndButtonList.size(); ++k) {
+            const std::string_view lever = Box::p202_LeverList[k];
+            if (player.see(lever).pose >= 1) continue;
+            allUp = false;
+            float highest = player.see(lever).pose;
+            int held = 0;
+            player.holdUntil(Box::p202RndButtonList[k], [&] {
+                const float pose = player.see(lever).pose;
+                highest = std::max(highest, pose);
+                ++held;
+                // Risen to the star, sinking, or not risen at all in a quarter of a second.
+                return pose >= 1 || pose < highest - 0.01f ||
+                       (held > frames(0.25f) && pose <= highest && highest < 0.01f);
+            });
+        }
+        if (allUp) return;
+    }
+    player.fail("the levers did not rise");
+}
+
+}  // namespace
+
+HX_DUO_SOLUTION(Level125) {
+    if (seat == Seat::Alone) {
+        player.fail(
+            "box 125 needs two players: the lamps are the partner's, and each player's levers open the other's "
+            "doors");
+    }
+    if (seat == Seat::Leader) {
+        // The leader's row first, while the partner opens its doors; then the leader opens the partner's.
+        player.puzzle(0, [&] {
+            pressTheRow(player);
+            // Until the lock of the row's gem opens.
+            openThePartnersDoors(player, [&] { return player.see(Box::GemLockShivList[0]).pose > 0; });
+        });
+        player.puzzle(1, [&] { raiseTheLevers(player); });
+        return player.openBox();
+    }
+    player.puzzle(0, [&] {
+        // The row's light on the frame fills halfway once the leader's row is done.
+        openThePartnersDoors(player, [&] { return player.see(Box::FrameLight0).pose >= 0.49f; });
+        pressTheRow(player);
+    });
+    player.watchOpening();
+}
