@@ -117,8 +117,17 @@ Exit finishCampaignLevel(int position) {
     return leadsOn ? toLevel(position + 1, WITH_NOTE) : toMenu({.packShowDialog = LAST_SHOWN_PACK}, WITH_NOTE);
 }
 
+/// The cages' ending flight: its fade thanks the player from the position after it, which has no scene, and leads to
+/// the menu.
+Exit finishFlight(int position) {
+    recordFinished(position);
+    Game::currentSelectedLevel = position + 1;
+    return toMenu(Game::gameToMenuStartScreen(), WITHOUT_NOTE);
+}
+
 Exit recordAndChooseExit(int position) {
     if (isRunning(Game::CageTutorialLevelCageIndex)) return finishCageTutorial();
+    if (position == Game::potLevelIndex) return finishFlight(position);
     if (position == Game::TutorialLevelIndex) return finishTutorial();
     if (Game::isFaceLevel(position - 1)) return finishFaceLevel(position);
     if (Game::isMultiplayerLevel(position)) return finishTwoPlayerLevel(position);

@@ -83,6 +83,8 @@ std::optional<int> LevelRegistry::levelIndexOfRoot(std::string_view rootName) {
 
 std::optional<int> LevelRegistry::positionOfScene(std::string_view sceneName) {
     if (sceneName == MenuSceneName) return MenuLevelIndex;
+    // The cages' briefcase is their menu.
+    if (sceneName == "Level500") return MenuLevelIndex;
     if (sceneName == "Level501") return potLevelIndex;
     // The cages' tutorial and last level share the places of the boxes' own.
     if (sceneName == "Level1000") return TutorialLevelIndex;
@@ -95,6 +97,7 @@ std::optional<int> LevelRegistry::positionOfScene(std::string_view sceneName) {
 
 std::string_view LevelRegistry::sceneOfPosition(int position) {
     if (const int place = placeIn(MultiplayerLevelIndexes, position); place >= 0) return multiplayerMapping[place];
+    if (position == potLevelIndex) return "Level501";
     return position >= 0 && position < std::ssize(levelMapping) ? levelMapping[position] : std::string_view();
 }
 

@@ -13,6 +13,9 @@ struct MenuSecret {
 /// The same request to the briefcase, which is the menu of the cages.
 struct BriefcaseSignal {
     static inline bool goBackSignal = false;
+    /// Holds from the start of the process until a wrong ingredient goes into the briefcase's bowl; the ending flight
+    /// then tells less.
+    static inline bool addedQuill = true;
 };
 
 }  // namespace hx

@@ -47,6 +47,8 @@ Keys numberedKeys() {
     add("secretPack", 0, 5);
     for (const char* stem : {"secretNoteWhat", "secretNoteWhere"}) add(stem, 1, 6);
     add("Story0_", 1, 8);
+    add("secretText", 1, 7);
+    add("secretTextExtra", 1, 4);
     for (const int chapter : {1, 2, 3, 4, 5, 6, 7, 9}) add(fmt::format("Story{}_", chapter), 1, 4);
     for (const auto achievement : Services::achievements) keys.insert(fmt::format("achievement{}", achievement));
     return keys;

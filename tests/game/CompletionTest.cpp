@@ -41,7 +41,7 @@ TEST_F(Completion, LeadsOnByPositionAndProgress) {
         {60, {0, 60}, false, MENU, {.gameFinishDialog = true}, true, {all, epilogue, twoPacks, endings}},
         {60, {}, true, MENU, {}, true, {epilogue}},
         {115, {}, false, MENU, {.goToSelect = true}, false, {}},
-        {501, {}, false, 502, {}, false, {}},
+        {501, {}, false, MENU, {}, false, {}},
         {1003, {}, false, MENU, {.packShowDialog = 999}, false, {}},
     };
     for (const Case& each : cases) {

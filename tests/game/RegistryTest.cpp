@@ -30,10 +30,10 @@ TEST(Registry, ALevelIsFoundByTheNumberOfItsRoot) {
 
 TEST(Registry, ScenesHaveTheirPositions) {
     const std::pair<const char*, std::optional<int>> cases[]{
-        {"Level51", 0},      {"Level64", 5},      {"Level84", 16},      {"Level114", 59},  {"Level119", 60},
-        {"Level1001", 60},   {"Level56", 61},     {"Level1000", 61},    {"Level115", 114}, {"Level120", 119},
-        {"Level1005", 1005}, {"Level1008", 1008}, {"LevelSelect", 500}, {"Level501", 501}, {"Level41", -1},
-        {"Level1", -1},      {"LevelX", -1},      {"Ads", std::nullopt}};
+        {"Level51", 0},      {"Level64", 5},      {"Level84", 16},      {"Level114", 59},     {"Level119", 60},
+        {"Level1001", 60},   {"Level56", 61},     {"Level1000", 61},    {"Level115", 114},    {"Level120", 119},
+        {"Level1005", 1005}, {"Level1008", 1008}, {"LevelSelect", 500}, {"Level500", 500},    {"Level501", 501},
+        {"Level41", -1},     {"Level1", -1},      {"LevelX", -1},       {"Ads", std::nullopt}};
     for (const auto& [scene, position] : cases) EXPECT_EQ(LevelRegistry::positionOfScene(scene), position) << scene;
     EXPECT_EQ(LevelRegistry::faceLabel(1005), "F2");
     EXPECT_EQ(LevelRegistry::faceLabel(1007), "");
@@ -69,7 +69,7 @@ TEST(Registry, EveryPositionThatHasASceneIsThatScenesPosition) {
         EXPECT_EQ(LevelRegistry::positionOfScene(scene), position);
         scenes.insert(scene);
     }
-    EXPECT_EQ(scenes.size(), 72u);
+    EXPECT_EQ(scenes.size(), 73u);
 }
 
 }  // namespace

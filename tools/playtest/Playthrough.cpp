@@ -7,6 +7,7 @@
 #include "framework/PlayerSave.h"
 #include "frontend/Process.h"
 #include "playtest/Ear.h"
+#include "playtest/Solutions.h"
 
 namespace hx {
 
@@ -24,6 +25,10 @@ Playthrough::Playthrough(GameSetup setup, const std::filesystem::path& dataFolde
         PlayerSave::current->gameMode = GameMode::Normal;
     }
     if (quality) PlayerSave::current->qualityLevel = static_cast<int16_t>(*quality);
+    if (Solutions::startsWithIngredients(game.scene)) {
+        auto& found = PlayerSave::current->secretIngredientsCollected;
+        std::fill_n(found.begin(), static_cast<int>(SecretIngredient::GriffinQuill), 1);
+    }
     if (prepare) prepare();
     if (Ear::wanted) ear_ = std::make_unique<Ear>();
     Scenes::load(game.scene);

@@ -29,6 +29,11 @@ auto& endless() {
     return scenes;
 }
 
+auto& ingredientsFound() {
+    static std::set<std::string> scenes;
+    return scenes;
+}
+
 }  // namespace
 
 namespace {
@@ -172,6 +177,14 @@ bool play::registerSolution(std::string scene, Solution solution) {
 
 bool play::registerDuoSolution(std::string scene, DuoSolution solution) {
     return duoSolutions().emplace(std::move(scene), solution).second;
+}
+
+bool play::registerIngredientsFound(std::string scene) {
+    return ingredientsFound().insert(std::move(scene)).second;
+}
+
+bool Solutions::startsWithIngredients(const std::string& scene) {
+    return ingredientsFound().contains(scene);
 }
 
 bool play::registerEndless(std::string scene) {

@@ -336,6 +336,7 @@ private:
 
 using Solution = void (*)(Player&);
 bool registerSolution(std::string scene, Solution solution);
+bool registerIngredientsFound(std::string scene);
 
 /// Where a player of a two-player box sits. `Alone` is one player at a box that one player can finish; `Leader` and
 /// `Partner` are the two players of one game, each at their own device. The two wait for each other only through what
@@ -403,6 +404,10 @@ struct LeverCards {
     static void solve##Scene(Player& player, Seat seat);                                               \
     [[maybe_unused]] static const bool registered##Scene = registerDuoSolution(#Scene, &solve##Scene); \
     static void solve##Scene(Player& player, Seat seat)
+
+/// Marks a scene that a player reaches with every secret ingredient of the cages found: it starts on such a save.
+#define HX_INGREDIENTS_FOUND(Scene) \
+    [[maybe_unused]] static const bool ingredients##Scene = hx::play::registerIngredientsFound(#Scene);
 
 /// Marks a scene whose solution wins it without an ending, as the scene has none.
 #define HX_ENDLESS(Scene) [[maybe_unused]] static const bool endless##Scene = hx::play::registerEndless(#Scene);

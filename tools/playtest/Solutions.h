@@ -21,6 +21,8 @@ struct Solutions {
     /// The two-player boxes, in the order of their numbers. `solve` plays one alone on the table, `duo` with two games.
     static std::vector<std::string> duoScenes();
     static bool isDuo(const std::string& scene);
+    /// A scene that a player reaches with every secret ingredient of the cages found, as its save must hold.
+    static bool startsWithIngredients(const std::string& scene);
     /// A box that never ends by design, which is won once every puzzle is finished.
     static bool isEndless(const std::string& scene);
     /// Plays the two-player box's solution from the seat, once the box stands on the table, and does not check the end.

@@ -202,6 +202,7 @@ void Menu::goBackSuitcase() {
 void Menu::forget() {
     didTitleFade = cameraAvailable = false;
     MenuSecret::SSShowText = MenuSecret::goBackSignal = BriefcaseSignal::goBackSignal = false;
+    BriefcaseSignal::addedQuill = true;
     menuOpenedTimestamp = 0;
 }
 

@@ -28,6 +28,9 @@ struct MenuPacks {
     /// The button that opens the pack's story.
     Ref<LevelButton> faceLevelSelectButton;
     Ref<SceneObject> levelDialog;
+    /// The secret notes, which the cages' briefcase opens too.
+    Ref<NotesScreen> secretNotesScreen;
+    Ref<SceneObject> secretNotestPicker;
 
     void showLevelDialog(int levelPack);
     void syncLevelButtonsNew(int pack);
@@ -68,8 +71,6 @@ private:
     Ref<SceneObject> MPWaitingForAnotherPlayer;
     Ref<SceneObject> MPReady;
     Ref<SceneObject> toLevelSelectBackButton;
-    Ref<NotesScreen> secretNotesScreen;
-    Ref<SceneObject> secretNotestPicker;
 };
 
 }  // namespace hx
