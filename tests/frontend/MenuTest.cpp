@@ -239,8 +239,8 @@ TEST(Menu, OnlyTheLeaderOfTwoPlayersChoosesALevel) {
     NetClient::isKing = true;
     player.waitFor("MPReady");
     // The room's tutorial is still to be played, but two players are never sent there.
-    player.tapAt(*sight::pixelOn(*sight::findShown("LevelDialog/Level4")));
-    EXPECT_EQ(Game::currentSelectedLevel, 119);
+    player.tapAt(*sight::pixelOn(*sight::findShown("LevelDialog/Level5")));
+    EXPECT_EQ(Game::currentSelectedLevel, 120);
 }
 
 TEST(Menu, TheLeadersChoiceOfATwoPlayerLevelStartsItHereToo) {

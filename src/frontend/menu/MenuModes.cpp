@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/menu/Menu.h"
@@ -28,12 +27,6 @@ GameMode& savedMode() {
 std::string_view nameOf(GameMode mode) {
     constexpr std::array<std::string_view, 4> names{"Any", "Normal", "AR", "None"};
     return names[std::min(static_cast<size_t>(mode), names.size() - 1)];
-}
-
-/// The two-player boxes are offered once they are all built: the pack's dialog lists every one of them.
-bool allTwoPlayerBoxes() {
-    return std::ranges::all_of(LevelRegistry::multiplayerMapping,
-                               [](std::string_view scene) { return Scenes::exists(scene); });
 }
 
 }  // namespace
@@ -100,7 +93,7 @@ void MenuModes::showArControls() {
     arModeToggle->setActive(supported);
     arModeToggleOn->setActive(supported && savedMode() == GameMode::AR);
     arModeToggleOff->setActive(supported && savedMode() != GameMode::AR);
-    mpModeButton->setActive(supported && TarnAR::isCollaborationSupported() && allTwoPlayerBoxes());
+    mpModeButton->setActive(supported && TarnAR::isCollaborationSupported());
 }
 
 void MenuModes::playTutorialLevelAR() {

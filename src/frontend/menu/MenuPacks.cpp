@@ -132,7 +132,8 @@ void MenuPacks::fillLevelButton(int place) {
     const bool twoPlayers = currentPack == twoPlayerPack;
     const int id = twoPlayers ? Game::MultiplayerLevelIndexes[place] : currentPack * levelsPerPack + place;
     const bool finished = PlayerSave::current->levelsFinished[id] != 0;
-    const bool locked = !twoPlayers && !Scenes::exists(Game::sceneOfPosition(id));
+    // A box that is not built yet shows, dimmed, and starts nothing.
+    const bool locked = !Scenes::exists(Game::sceneOfPosition(id));
 
     button.check->setActive(finished);
     button.title->text = std::to_string(1 + (twoPlayers ? place : id));
@@ -163,6 +164,8 @@ void MenuPacks::levelButtonClick(int id) {
         PlayerSave::flush();
     }
     Menu::buttonClick();
+    // Also the partner's word to start a two-player box that this game does not have.
+    if (Game::isMultiplayerLevel(id) && !Scenes::exists(Game::sceneOfPosition(id))) id = lockedLevel;
     if (id == lockedLevel) {
         Audio::playSound(Audio::lib->levelLocked);
         return;

@@ -22,7 +22,6 @@
 #include "framework/LevelBase.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
-#include "frontend/menu/Menu.h"
 #include "game/Game.h"
 #include "network/DatagramTransport.h"
 #include "network/NetClient.h"
@@ -282,13 +281,7 @@ Outcome play(const Peer& peer) {
             if (sight::findShown("StartScreen")) player.press("StartScreen/Play");
             player.waitFor("LevelSelectScreen");
             if (peer.number == 1) player.wait(laterOpening);
-            if (sight::findShown("MpModeButton")) {
-                player.press("MpModeButton");
-            } else {
-                // The menu offers the two-player boxes only once all of them are built; until then the harness opens
-                // their dialog, as the button does.
-                Menu::instance->showLevelDialog(MenuPacks::twoPlayerPack);
-            }
+            player.press("MpModeButton");
             player.waitFor("LevelDialog");
             player.waitUntil(
                 "a partner and a leader", [] { return NetClient::handshakeDone; }, sessionTimeout);
