@@ -172,8 +172,11 @@ void FadeScreen::fadeOut() {
     show(dots, true);
     if (timer <= 0) return;
 
-    const bool toMenu = fadeTo == FadeTo::Menu;
-    setImageAlpha(background, rise(timer, 0, toMenu ? menuFadeEnd : pieceAppears));
+    // The cages' flight has gone black by itself: its last words stay in sight under the thanks, on the way to the
+    // menu.
+    const bool thanking = Game::currentSelectedLevel == afterLastCage;
+    const bool toMenu = fadeTo == FadeTo::Menu && !thanking;
+    setImageAlpha(background, thanking ? 0 : rise(timer, 0, toMenu ? menuFadeEnd : pieceAppears));
     if (!toMenu) showEndPanel();
     if (timer >= (toMenu ? menuFadeEnd : fadeOutEnd)) leaveOrShowNote();
 }

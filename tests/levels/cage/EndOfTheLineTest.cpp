@@ -10,10 +10,12 @@
 #include "LevelBase1005.h"
 #include "LevelBase1006.h"
 #include "LevelBase1007.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "framework/PlayerSave.h"
+#include "frontend/menu/Menu.h"
 #include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "levels/cage/frame/briefcase/Level500.h"
@@ -116,10 +118,15 @@ TEST_F(Ending, TheRecipeLeadsThroughTheFlightToTheMenuWithTheQuillAndWithout) {
             player->waitUntilStill("empMermaid");
         }
         // The solution pours the recipe and watches the flight to its end.
+        std::optional<float> finishedAt;
+        game->afterStep = [&] {
+            if (LevelBase::levelCompleted && !finishedAt) finishedAt = Level501::levelTime;
+        };
         Solutions::play("Level500", *player);
         EXPECT_EQ(Scenes::activeName(), "Level501");
         // Each of its phases ends on a step of the clock.
-        EXPECT_NEAR(Level501::levelTime, quill ? 133 : 77, 1);
+        ASSERT_TRUE(finishedAt);
+        EXPECT_NEAR(*finishedAt, quill ? 133 : 77, 1);
         EXPECT_EQ(Level501::currentExtraText, quill ? 4 : 0);
         EXPECT_EQ(Game::currentSelectedLevel, Game::potLevelIndex + 1);
         const FadeScreen& fade = *Game::instance->fadeScreenRefrence;
@@ -131,6 +138,31 @@ TEST_F(Ending, TheRecipeLeadsThroughTheFlightToTheMenuWithTheQuillAndWithout) {
         EXPECT_TRUE(stepUntil([] { return Scenes::activeName() == Game::MenuSceneName; }, 30));
         EXPECT_EQ(game->log.warningsAndErrors(), 0);
     }
+}
+
+TEST_F(Ending, TheBriefcaseClosesOnBackOnceEveryJarIsHomeAndItsNotesOpenTheSecretNotes) {
+    start("Level500");
+    const Vec3 cameraAt = Game::instance->sceneCamera->object().position();
+    player->tap("briefcaseArea");
+    player->waitForCamera();
+    player->waitUntilStill("scrollFlat_2");
+    player->tap("notesArea");
+    const SceneObject& notes = *Menu::instance->secretNotestPicker;
+    EXPECT_TRUE(notes.activeInHierarchy());
+    player->pressBackKey();
+    ASSERT_FALSE(notes.activeInHierarchy());
+
+    // A back request while a jar pours waits until it is home.
+    player->tapQuickly("frogTearsArea");
+    player->wait(0.3f);
+    ASSERT_GT(Level500::empTear->current, 0);
+    player->press("SuitcaseScreen/Back");
+    EXPECT_EQ(Level500::empBrief->current, 1);
+    EXPECT_TRUE(stepUntil([] { return Level500::empBrief->current == 0; }, 5));
+    player->waitForCamera();
+    EXPECT_LT(distance(Game::instance->sceneCamera->object().position(), cameraAt), 0.01f);
+    EXPECT_TRUE(Scenes::find("StartScreen")->activeInHierarchy());
+    EXPECT_EQ(Level500::addedIngredients, 0);
 }
 
 TEST_F(Ending, ASecondFlightInOneProcessTellsItsExtraTextsAndBringsItsDragonsAgain) {

@@ -68,12 +68,23 @@ HX_SOLUTION(Level500) {
     });
     player.step("the last pour", [&] { pour(player, recipe.back(), true); });
     player.step("the flight", [&] {
-        player.waitUntil(
-            "the flight's first words", [&] { return player.isShown("EndFlyText"); }, 40);
+        const auto waitToSee = [&](std::string_view what, std::string_view widget, float timeout) {
+            player.waitUntil(
+                what, [&] { return player.isShown(widget); }, timeout);
+        };
+        waitToSee("the flight's first words", "EndFlyText", 40);
+        player.wait(1);
         player.look("flight");
-        player.waitUntil(
-            "the picture to go black", [&] { return player.isShown("EndFlyFade"); }, 150);
+        waitToSee("the phoenixes", "phoenixes/Phoenix1", 60);
+        player.wait(3);
+        player.look("phoenixes");
+        waitToSee("a dragon beside", "endDragons/EndDragon0", 60);
+        player.wait(3);
+        player.look("dragon");
+        waitToSee("the picture to go black", "EndFlyFade", 120);
         player.look("dark");
-        player.watchEnding();
+        player.waitUntil("the thanks", [&] { return player.shownText("levelCompleteTxt").has_value(); });
+        player.wait(2);
+        player.look("thanks");
     });
 }

@@ -46,6 +46,7 @@ constexpr float cameraTurn = 50;
 constexpr float backHome = 1;
 /// Of a dragon: its sixth child holds, as its first, the point at which a look aims.
 constexpr int sightChild = 5;
+constexpr Color lastWordsColor{0.95f, 0.9f, 0.78f, 1};
 
 SceneObject& camera() {
     return Game::instance->sceneCamera->object();
@@ -176,6 +177,8 @@ void Level501::nextText() {
     if (currentText == endDragonsWithoutQuill && !BriefcaseSignal::addedQuill) startEndDragons();
     if (currentText == finishingText) {
         if (auto* image = Game::instance->endFlyText->object().get<ui::Image>()) image->color.a = 0;
+        // Without its paper the ink would not show on the black.
+        if (text) text->color = lastWordsColor;
         Game::instance->endFlyFade->object().setActive(true);
         if (auto* sounds = playerDragon ? playerDragon->get<endDragonFly>() : nullptr) sounds->doSounds = false;
     }
