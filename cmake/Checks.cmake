@@ -103,6 +103,12 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/cmake/TraceTests.cmake)
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${trace_tests})
 
+# The cages' tutorial on the simulated table, whose trace must replay there too.
+add_test(NAME trace-Level1000-table COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest> -D scene=Level1000
+  -D options=--table -D trace=${CMAKE_CURRENT_BINARY_DIR}/traces/Level1000-table.trace
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ReplayTrace.cmake)
+set_tests_properties(trace-Level1000-table PROPERTIES FAIL_REGULAR_EXPRESSION "warnings=[1-9]")
+
 # A clue drawn wrong fails the solve of its puzzle.
 add_test(NAME wrong-clues COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest>
   -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt
