@@ -127,6 +127,8 @@ Exit finishFlight(int position) {
 
 Exit recordAndChooseExit(int position) {
     if (isRunning(Game::CageTutorialLevelCageIndex)) return finishCageTutorial();
+    // The cages' last level, at the secret level's position, leads there too and records no secret level.
+    if (isRunning(Game::CageFinalLevelCageIndex)) return finishCageTutorial();
     if (position == Game::potLevelIndex) return finishFlight(position);
     if (position == Game::TutorialLevelIndex) return finishTutorial();
     if (Game::isFaceLevel(position - 1)) return finishFaceLevel(position);

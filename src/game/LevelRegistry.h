@@ -27,6 +27,8 @@ struct LevelRegistry {
     static constexpr int SecretLevelCageIndex = 118;
     /// The cages' tutorial, "Cage_1000", which stands at the tutorial's position without being the boxes' tutorial.
     static constexpr int CageTutorialLevelCageIndex = 999;
+    /// The cages' last level, "Cage_1001", which stands at the secret level's position without being the boxes' own.
+    static constexpr int CageFinalLevelCageIndex = 1000;
 
     static constexpr std::string_view MenuSceneName = "LevelSelect";
 

@@ -78,8 +78,6 @@ public:
     void walkToFace(Part side);
     /// Steps near enough to the box on the table to take its parts.
     void stepNear();
-    /// One short pinch, which steps a little nearer to the box on the table.
-    void stepNearer();
     /// Walks to the side on a table and steps near, or zooms to it.
     void goToSide(Part side);
 
@@ -93,6 +91,8 @@ public:
     /// The angle is in radians, 0 in front of side A.
     void orbitTo(float angle, std::optional<float> height = {});
     void waitForCamera();
+    /// Waits until the camera that the level has taken elsewhere comes to rest, and stays in that view.
+    void stayInView();
     /// Waits until the level can be played, and returns to the close-up if it was taken away.
     void waitUntilFree();
     /// Where a touch reaches the element. One that cannot be reached in the moment the clown sets off, a frame before

@@ -118,6 +118,11 @@ void Player::waitForCamera() {
     waitForCamera("the camera to rest", 3);
 }
 
+void Player::stayInView() {
+    waitForCamera();
+    closeUp_ = nullptr;
+}
+
 void Player::waitForCamera(std::string_view what, int restingFor) {
     const SceneObject& camera = Game::instance->sceneCamera->object();
     Vec3 last(infinity);

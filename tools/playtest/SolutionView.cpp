@@ -241,6 +241,10 @@ void Player::waitForCamera() {
     player_.waitForCamera();
 }
 
+void Player::stayInView() {
+    player_.stayInView();
+}
+
 void Player::waitUntilFree() {
     player_.waitUntilFree();
 }
@@ -547,22 +551,6 @@ void Player::readNote() {
 
 void Player::openCage() {
     player_.openCage();
-}
-
-bool Player::isOnTable() const {
-    return hx::Player::isOnTable();
-}
-
-void Player::walkToFace(Part part) {
-    player_.walkToFace(partOf(part));
-}
-
-void Player::stepNear() {
-    player_.stepNear();
-}
-
-void Player::stepNearer() {
-    player_.stepNearer();
 }
 
 std::vector<Vec2> Player::figureOf(std::vector<Drawn> corners, bool closed) {
