@@ -27,6 +27,10 @@ foreach(scene Level115 Level117 Level121 Level122)
   add_playtest(monkey-table-${scene} monkey ${scene} --seed 1 --frames 18000)
   set_tests_properties(monkey-table-${scene} PROPERTIES PASS_REGULAR_EXPRESSION "${scene} survived .*placed=[1-9]")
 endforeach()
+foreach(scene Level120 Level123)
+  add_playtest(monkey-table-${scene} monkey ${scene} --seed 1 --frames 18000)
+  set_tests_properties(monkey-table-${scene} PROPERTIES PASS_REGULAR_EXPRESSION "${scene} survived .*placed=[1-9]")
+endforeach()
 add_playtest(listen-levels solve --all --listen)
 add_playtest(listen-screens screens --listen)
 add_playtest(listen-hints hints Level51 --listen)
@@ -50,6 +54,8 @@ list(APPEND lossy_duo_scenes Level124)
 list(APPEND lossy_duo_scenes Level122)
 list(APPEND duo_scenes Level125)
 list(APPEND lossy_duo_scenes Level125)
+list(APPEND duo_scenes Level120 Level123)
+list(APPEND lossy_duo_scenes Level120 Level123)
 foreach(scene ${duo_scenes})
   add_playtest(duo-${scene} duo ${scene})
   add_playtest(duo-${scene}-delay duo ${scene} --delay 0.2)
@@ -82,6 +88,10 @@ set_tests_properties(alone-Level122-refused PROPERTIES
 add_test(NAME alone-Level125-refused COMMAND playtest solve Level125)
 set_tests_properties(alone-Level125-refused PROPERTIES
   PASS_REGULAR_EXPRESSION "Level125 failed [^:]*warnings=0: box 125 needs two players")
+foreach(scene Level120 Level123)
+  add_test(NAME alone-${scene}-refused COMMAND playtest solve ${scene})
+  set_tests_properties(alone-${scene}-refused PROPERTIES PASS_REGULAR_EXPRESSION "${scene} failed [^:]*warnings=0: .* need two players")
+endforeach()
 
 # Every solution's raw input, recorded and then fed to a fresh process. The scenes are listed as ctest starts.
 set(trace_tests ${CMAKE_CURRENT_BINARY_DIR}/TraceTests.cmake)
@@ -92,6 +102,12 @@ set(replay_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ReplayTrace.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/cmake/TraceTests.cmake)
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${trace_tests})
+
+# The cages' tutorial on the simulated table, whose trace must replay there too.
+add_test(NAME trace-Level1000-table COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest> -D scene=Level1000
+  -D options=--table -D trace=${CMAKE_CURRENT_BINARY_DIR}/traces/Level1000-table.trace
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ReplayTrace.cmake)
+set_tests_properties(trace-Level1000-table PROPERTIES FAIL_REGULAR_EXPRESSION "warnings=[1-9]")
 
 # A clue drawn wrong fails the solve of its puzzle.
 add_test(NAME wrong-clues COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest>

@@ -21,7 +21,8 @@ constexpr std::string_view planeTemplate = "arFoundSurface";
 /// A drag across the whole width walks half round the table; one over the whole height tilts the device this far.
 constexpr float walkDegreesPerWidth = 180;
 constexpr float tiltDegreesPerHeight = 60;
-constexpr float mostTilt = 30;
+/// From close by, enough to look up at the top of a cage, which stands higher than a box.
+constexpr float mostTilt = 70;
 /// Spreading the fingers to e (2.7) times their distance steps this much nearer.
 constexpr float stepPerPinch = 0.1f;
 

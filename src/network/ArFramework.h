@@ -217,7 +217,8 @@ struct Device {
 class TrackedPoseDriver : public Component {
 public:
     static constexpr float fieldOfView = 60;
-    static constexpr float nearestDistance = 0.35f;
+    /// Near enough to work the small boxes round a cage, which stand a few centimetres from its middle.
+    static constexpr float nearestDistance = 0.2f;
     static constexpr float farthestDistance = 2.2f;
 
     /// Where the device is, kept from scene to scene as a real one would be.

@@ -23,7 +23,8 @@ struct CommandOptions {
         Peer = 512,
         Reaction = 1024,
         Network = 2048,
-        Sample = 4096
+        Sample = 4096,
+        Table = 8192
     };
 
     std::vector<std::string> scenes;
@@ -47,8 +48,9 @@ struct CommandOptions {
     float kill = -1;
     /// How many of the cases to take, picked by the seed; 0 takes all.
     int sample = 0;
+    bool table = false;
 
-    GameSetup setup(std::string scene) const { return {std::move(scene), seed, size}; }
+    GameSetup setup(std::string scene) const { return {std::move(scene), seed, size, table}; }
     /// The scenes named, or `every` under --all. Throws std::invalid_argument when neither was given.
     std::vector<std::string> scenesOr(std::vector<std::string> every) const;
 };

@@ -78,6 +78,8 @@ public:
     void walkToFace(Part side);
     /// Steps near enough to the box on the table to take its parts.
     void stepNear();
+    /// One short pinch, which steps a little nearer to the box on the table.
+    void stepNearer();
     /// Walks to the side on a table and steps near, or zooms to it.
     void goToSide(Part side);
 

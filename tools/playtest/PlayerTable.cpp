@@ -18,6 +18,8 @@ constexpr int mostWalks = 10;
 /// About how far a stroke over the screen's width walks; the player watches where it arrives and strokes again.
 constexpr float degreesPerWidth = 180;
 constexpr float longestWalk = 0.4f;
+/// The longest stroke that tilts the device, in screen heights.
+constexpr float longestTilt = 0.35f;
 /// The stand is raised by this share of the screen's height, which is as much in the room's units.
 constexpr float standLift = 0.3f;
 /// The side's middle is brought within this many screen heights of the middle of the screen.
@@ -31,6 +33,8 @@ constexpr float distanceTolerance = 0.05f;
 constexpr float stepPerSpread = 0.1f;
 /// The narrowest and widest spread of the fingers, in widths of the screen.
 constexpr float narrowSpread = 0.12f, wideSpread = 0.9f;
+/// How much one short pinch spreads the fingers, which steps a few centimetres.
+constexpr float nearerSpread = 1.5f;
 /// Until the partner's anchor has stood for a moment, the placement may take a while.
 constexpr float placementTimeout = 40;
 
@@ -82,7 +86,8 @@ void Player::standBoxOnTable(bool aims) {
             look("placement");
         }
         waitUntil(
-            "the box to stand on the table", [] { return !placementShown() && sight::isDrawn(*Part("Box").get()); },
+            "the box to stand on the table",
+            [] { return !placementShown() && sight::isDrawn(*Part(Part::find("Box") ? "Box" : "mainCage").get()); },
             placementTimeout);
     });
 }
@@ -98,7 +103,9 @@ void Player::walkToFace(Part side) {
             if (std::abs(turn) < facingDegrees && std::abs(high) < aimTolerance * Screen::size().y) break;
             if (walks == mostWalks) throw PlayFailure("the device does not walk round the table");
             if (std::abs(turn) < facingDegrees) {
-                twoFingerStroke(Screen::size() * Vec2(0.5f, high > 0 ? 0.3f : 0.7f), {0, high}, 0.4f);
+                // From near by, a part high up may lie further than a stroke can tilt at once.
+                const float tilt = std::clamp(high, -longestTilt * Screen::size().y, longestTilt * Screen::size().y);
+                twoFingerStroke(Screen::size() * Vec2(0.5f, high > 0 ? 0.3f : 0.7f), {0, tilt}, 0.4f);
                 wait(0.1f);
                 continue;
             }
@@ -126,6 +133,15 @@ void Player::stepNear() {
             pinch(Screen::size() * 0.5f, from, from * ratio, 0.4f);
             wait(0.1f);
         }
+    });
+}
+
+void Player::stepNearer() {
+    step("step nearer", [&] {
+        waitUntilFree();
+        const float from = Screen::size().x * narrowSpread * 2;
+        pinch(Screen::size() * 0.5f, from, from * nearerSpread, 0.4f);
+        wait(0.1f);
     });
 }
 

@@ -228,6 +228,7 @@ void Solutions::follow(const std::string& scene, Player& player) {
     const auto found = solutions().find(scene);
     if (found == solutions().end()) throw PlayFailure("it has no solution");
     player.lightsShowProgress = endless().contains(scene);
+    if (Player::isOnTable()) player.standBoxOnTable(true);
     play::Player view(player);
     found->second(view);
 }

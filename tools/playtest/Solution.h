@@ -136,6 +136,17 @@ public:
 
     /// Backs out and orbits as far as needed, and taps the zoom area.
     void zoomTo(Part area);
+
+    // The table.
+
+    /// The level stands on the simulated table, and the player walks round it.
+    bool isOnTable() const;
+    /// Walks round the table until the part faces the device.
+    void walkToFace(Part part);
+    /// Steps to the usual distance from what stands on the table, from nearer or further.
+    void stepNear();
+    /// Pinches once, and so steps a little nearer to what stands on the table.
+    void stepNearer();
     void backOut();
     void waitForCamera();
     /// Waits until the camera that the level itself has taken to a view of its own comes to rest, and stays there

@@ -553,6 +553,22 @@ void Player::openCage() {
     player_.openCage();
 }
 
+bool Player::isOnTable() const {
+    return hx::Player::isOnTable();
+}
+
+void Player::walkToFace(Part part) {
+    player_.walkToFace(partOf(part));
+}
+
+void Player::stepNear() {
+    player_.stepNear();
+}
+
+void Player::stepNearer() {
+    player_.stepNearer();
+}
+
 std::vector<Vec2> Player::figureOf(std::vector<Drawn> corners, bool closed) {
     if (corners.size() < 3) fail("the figure's corners are not to be seen");
     std::ranges::sort(corners, {}, [](const Drawn& each) { return each.number(); });

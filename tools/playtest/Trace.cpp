@@ -44,8 +44,8 @@ glm::ivec2 parseScreenSize(const std::string& text) {
 }
 
 std::string Trace::toText() const {
-    std::string text = fmt::format("trace {} seed {} size {}x{} frames {}\n", setup.scene, setup.seed, setup.size.x,
-                                   setup.size.y, frames);
+    std::string text = fmt::format("trace {} seed {} size {}x{}{} frames {}\n", setup.scene, setup.seed, setup.size.x,
+                                   setup.size.y, setup.table ? " table" : "", frames);
     for (const auto& [frame, event] : samples) {
         text += fmt::format("{} {}", frame, typeNames.at(static_cast<size_t>(event.type)));
         if (isFinger(event.type)) text += fmt::format(" {} {} {}", event.finger, event.position.x, event.position.y);
@@ -58,8 +58,12 @@ Trace Trace::fromText(const std::string& text) {
     std::istringstream lines(text);
     Trace trace;
     std::string magic, label, size, line;
-    lines >> magic >> trace.setup.scene >> label >> trace.setup.seed >> label >> size >> label >> trace.frames >>
-        std::ws;
+    lines >> magic >> trace.setup.scene >> label >> trace.setup.seed >> label >> size >> label;
+    if (label == "table") {
+        trace.setup.table = true;
+        lines >> label;
+    }
+    lines >> trace.frames >> std::ws;
     if (lines.fail() || magic != "trace") throw FormatError("line 1 is not the header of a trace");
     trace.setup.size = parseScreenSize(size);
     while (std::getline(lines, line)) {

@@ -43,6 +43,7 @@ void declareOptions(CLI::App& app, int taken, CommandOptions& options) {
                        "Seconds between what is waited for and the move that answers it")
             ->check(CLI::NonNegativeNumber);
     }
+    if (taken & Table) app.add_flag("--table", options.table, "Stand the level on the simulated table, in AR mode");
     if (taken & Sample) {
         app.add_option("--sample", options.sample, "Take only this many of the cases, picked by the seed")
             ->check(CLI::NonNegativeNumber);

@@ -19,6 +19,7 @@
 #include "game/FadeScreen.h"
 #include "game/Game.h"
 #include "levels/cage/frame/briefcase/Level500.h"
+#include "levels/cage/frame/briefcase/LevelBase0.h"
 #include "levels/cage/frame/flight/Level501.h"
 #include "playtest/Solutions.h"
 
@@ -67,6 +68,17 @@ TEST(Briefcase, TheRecipeCountsRightPoursInOrderAndAWrongOneStartsItOver) {
         EXPECT_EQ(Level500::addedQuill, each.quill);
     }
     Level500::addedQuill = true;
+}
+
+TEST(Briefcase, TheOlderBindingBindsItsLayout) {
+    Playthrough game(GameSetup{"OlderBriefcase"});
+    ASSERT_EQ(LevelBase::cageGameObject->name, "Empty");
+    LevelBase0::initLevel();
+    EXPECT_EQ(LevelBase::elementCount, 16);
+    ASSERT_EQ(LevelBase0::scrollFlat_List.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(LevelBase0::scrollFlat_List[k]->localName, fmt::format("scrollFlat_{}", k));
+    EXPECT_EQ(LevelBase0::salamanderSkin->name, "empBrief/Briefcase/empSalamander/salamanderSkin");
+    EXPECT_EQ(game.log.warningsAndErrors(), 0);
 }
 
 struct Ending : testing::Test {

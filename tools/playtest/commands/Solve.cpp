@@ -21,11 +21,13 @@ bool conclude(const Playthrough& game, std::string_view failure) {
 bool solveScene(const std::string& scene, const CommandOptions& options) {
     // A two-player box is played alone on the table. Alone, a device never gets past the placement, which only the
     // session's leader makes: one player plays with a partner who joins and never plays.
-    const bool onTable = Solutions::isDuo(scene);
-    Playthrough game(options.setup(scene), {}, [onTable] {
-        if (!onTable) return;
+    const bool duo = Solutions::isDuo(scene);
+    GameSetup setup = options.setup(scene);
+    setup.table |= duo;
+    Playthrough game(setup, {}, [&setup, duo] {
+        if (!setup.table) return;
         switchTableOn();
-        SilentPartner::install();
+        if (duo) SilentPartner::install();
     });
     Player player(game);
     player.hesitation = options.late;
@@ -55,7 +57,9 @@ bool replay(const CommandOptions& options) {
     const auto text = readFile(options.file, Assets::LARGEST);
     if (!text) throw std::invalid_argument(fmt::format("cannot read {}", options.file.string()));
     const Trace trace = Trace::fromText(std::string(asText(*text)));
-    Playthrough game(trace.setup);
+    Playthrough game(trace.setup, {}, [&trace] {
+        if (trace.setup.table) switchTableOn();
+    });
     game.replay(trace);
     return conclude(game, Solutions::unwon(trace.setup.scene, "trace"));
 }
@@ -68,7 +72,7 @@ bool list(const CommandOptions&) {
 using enum CommandOptions::Flag;
 const Command listCommand("list", "List the scenes that have a solution", 0, list);
 const Command solveCommand("solve", "Play scenes to their end",
-                           Scenes | Seed | Size | Late | Reaction | TraceFile | Shots, solve);
+                           Scenes | Seed | Size | Late | Reaction | TraceFile | Shots | Table, solve);
 const Command replayCommand("replay", "Feed the game the raw input of a trace", File, replay);
 
 }  // namespace

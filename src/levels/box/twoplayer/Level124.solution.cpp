@@ -33,8 +33,11 @@ void pressInTheShuttersOrder(Player& player) {
             }
         }
         int place = 0;
+        // Held aside for a moment, as a person reads what it uncovers.
+        int framesOpen = 0;
         player.pullAndHold(shutter, 1, [&] {
-            if (player.see(shutter).pose < 0.95f) return false;
+            framesOpen = player.see(shutter).pose < 0.95f ? 0 : framesOpen + 1;
+            if (framesOpen < 30) return false;
             if (order.empty()) player.look("a shutter held aside");
             float nearest = 1e9f;
             for (const std::string_view plate : {Box::p200Frame0, Box::p200Frame1}) {
@@ -59,9 +62,16 @@ void pressInTheShuttersOrder(Player& player) {
 
 /// The doors open over the two final buttons once the order is in; each player holds one down until the gem flies.
 void holdTheFinalButton(Player& player, std::string_view button) {
+    bool shutterSeen = false;
     player.waitUntil(
         "the doors to open",
         [&] {
+            if (!shutterSeen && std::ranges::any_of(Box::p200SliderList, [&](std::string_view shutter) {
+                    return player.see(shutter).pose >= 0.9f;
+                })) {
+                shutterSeen = true;
+                player.look("a shutter aside");
+            }
             return std::ranges::all_of(Box::p200DoorList,
                                        [&](std::string_view door) { return player.see(door).pose >= 1; });
         },

@@ -113,30 +113,15 @@ private:
     MoveRestriction moveToCageDoorRestriction{DirectionRestriction::OnlyLeft, pi / 8};
     MoveRestriction zoomRestriction;
 
-    const Station sliderBox{.swipe = &moveToSliderBoxRestriction,
-                            .swipeGhost = TutorialHud::Swipe::Left,
-                            .zoomArea = coinsZoom,
-                            .pointingGhost = ghostCoins,
-                            .hidesMark = false,
-                            .zoomed = &camZoomedToSliderBox};
-    const Station wandBox{.swipe = &moveToWandBoxRestriction,
-                          .swipeGhost = TutorialHud::Swipe::Right,
-                          .zoomArea = owlBoxZoom,
-                          .pointingGhost = ghostCoins2,
-                          .hidesMark = false,
-                          .zoomed = &camZoomedToWandBox};
-    const Station revealBox{.swipe = &moveToRevealBoxRestriction,
-                            .swipeGhost = TutorialHud::Swipe::Left,
-                            .zoomArea = magicZoom,
-                            .pointingGhost = ghostmagicZoom,
-                            .hidesMark = true,
-                            .zoomed = &camZoomedToRevealBox};
-    const Station cageDoor{.swipe = &moveToCageDoorRestriction,
-                           .swipeGhost = TutorialHud::Swipe::Right,
-                           .zoomArea = doorZoom,
-                           .pointingGhost = ghostSetKey,
-                           .hidesMark = true,
-                           .zoomed = &camZoomedToCageDoor};
+    // clang-format off
+    // The stations in the order of the course: the way the camera turns to each, the finger's stroke that shows it, the
+    // zoom area, the mark that points at it, whether that mark goes at the zoom, and the step that the zoom ends.
+    using enum TutorialHud::Swipe;
+    const Station sliderBox{&moveToSliderBoxRestriction, Left,  coinsZoom,  ghostCoins,     false, &camZoomedToSliderBox};
+    const Station wandBox{&moveToWandBoxRestriction,     Right, owlBoxZoom, ghostCoins2,    false, &camZoomedToWandBox};
+    const Station revealBox{&moveToRevealBoxRestriction, Left,  magicZoom,  ghostmagicZoom, true,  &camZoomedToRevealBox};
+    const Station cageDoor{&moveToCageDoorRestriction,   Right, doorZoom,   ghostSetKey,    true,  &camZoomedToCageDoor};
+    // clang-format on
 
     /// The close-up in which a lesson is being given, and the key of its text.
     const Station* lesson = nullptr;

@@ -5,7 +5,8 @@
 #include "playtest/Solution.h"
 
 // The guide says what to do next, and a mark glows on the station to go to: the player reads the one and follows the
-// other. The way round the cage is found by trying: a stroke that turns nothing is the wrong way.
+// other. The way round the cage is found by trying: a stroke that turns nothing is the wrong way. On a table the player
+// walks round to face the glowing station, and steps nearer until the guide takes it up.
 
 namespace {
 
@@ -16,6 +17,7 @@ using hx::play::Player;
 constexpr float readingTime = 1.2f;
 constexpr int mostRounds = 60;
 constexpr int mostStrokes = 8;
+constexpr int mostSteps = 16;
 
 /// The mark that glows on each station, and the station's zoom area.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> stations{{{"ghostCoins", "coinsZoom"},
@@ -36,15 +38,29 @@ bool glows(const Player& player, std::string_view mark) {
     return seen.shown && seen.pose > 0 && seen.pose < 1;
 }
 
-/// Watches the marks for a moment, and answers the zoom area of the first that glows.
-std::string_view glowingStation(Player& player) {
+using Station = std::pair<std::string_view, std::string_view>;
+
+/// Watches the marks for a moment, and answers the first station whose mark glows.
+const Station* glowingStation(Player& player) {
     for (int look = 0; look < 120; ++look) {
-        for (const auto& [mark, area] : stations) {
-            if (glows(player, mark)) return area;
+        for (const Station& station : stations) {
+            if (glows(player, station.first)) return &station;
         }
         player.wait(1 / 60.f);
     }
-    player.fail("no station glows");
+    return nullptr;
+}
+
+/// On a table the station may be behind the cage: the player steps back, walks round to each in turn and looks.
+const Station& findGlowingStation(Player& player) {
+    const Station* found = glowingStation(player);
+    if (!found && player.isOnTable()) player.stepNear();
+    for (size_t walks = 0; !found && walks < stations.size() && player.isOnTable(); ++walks) {
+        player.walkToFace(stations[walks].first);
+        found = glowingStation(player);
+    }
+    if (!found) player.fail("no station glows");
+    return *found;
 }
 
 /// Gives the guide a moment to take up what was done.
@@ -65,12 +81,24 @@ void walkRound(Player& player, const std::string& text) {
     }
 }
 
+void walkUpTo(Player& player, const std::string& text) {
+    const std::string_view mark = findGlowingStation(player).first;
+    player.walkToFace(mark);
+    for (int steps = 0; steps < mostSteps && guide(player) == text; ++steps) {
+        player.stepNearer();
+        player.walkToFace(mark);
+        player.wait(0.3f);
+    }
+}
+
 /// Does what the guide says, and answers whether the cage is open.
 bool obey(Player& player, const std::string& text) {
     if (says(text, "walk round")) {
         walkRound(player, text);
     } else if (says(text, "closer")) {
-        player.zoomTo(glowingStation(player));
+        player.zoomTo(findGlowingStation(player).second);
+    } else if (says(text, "Walk up to")) {
+        walkUpTo(player, text);
     } else if (says(text, "lever")) {
         player.slide("coinSlider", 1);
     } else if (says(text, "coin!")) {
@@ -85,8 +113,18 @@ bool obey(Player& player, const std::string& text) {
         player.castSpell("magicCastZoom", hx::GestureType::Reveal);
     } else if (says(text, "key!")) {
         player.take("Key");
-    } else if (says(text, "key from your bag")) {
+    } else if (says(text, "key from your bag") && !player.isOnTable()) {
         player.openCage();
+        return true;
+    } else if (says(text, "key from your bag")) {
+        // Near enough to the door, the device may still face another station.
+        player.walkToFace("doorCage");
+        if (guide(player) == text) player.useItem("itemKey", "keyHole");
+    } else if (says(text, "turn it")) {
+        player.turnTo("keySolved", 1);
+        // As the door opens, the buttons round the screen make way for the ending.
+        player.waitUntil("the door to open", [&] { return !player.isShown("HelpButton"); });
+        player.look("ending");
         return true;
     } else {
         // Nothing yet: the guide goes on by itself.

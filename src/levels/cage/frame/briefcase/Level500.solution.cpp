@@ -44,7 +44,10 @@ void pour(Player& player, std::string_view picture, bool last) {
             if (label.value != picture) continue;
             player.tap(*std::ranges::min_element(
                 areas, {}, [&](std::string_view area) { return distance(player.see(area).pixel, label.pixel); }));
-            if (!last) player.waitUntilStill(jar);
+            if (last) return;
+            player.wait(0.9f);
+            player.look("pouring");
+            player.waitUntilStill(jar);
             return;
         }
     }

@@ -1,0 +1,150 @@
+#include <cmath>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "LevelBase120Parts.h"
+#include "playtest/Solution.h"
+
+using Box = hx::LevelBase120Parts;
+
+namespace {
+
+using hx::play::Player;
+
+/// A button let go still pushes its mover while it comes back out: a player lets go this far before the star.
+constexpr float letGoEarly = 0.04f;
+/// How long the partner rests its lever on each stop, so that the leader sees the board at each.
+constexpr float restSeconds = 1.5f;
+
+float starOf(Player& player, size_t mover) {
+    return player.drawn(Box::p192_LeverFrameList[mover], "mark").at(0).number();
+}
+float poseOf(Player& player, size_t mover) {
+    return player.see(Box::p192LeverMoverList[mover]).pose;
+}
+/// The puzzle's shard is seen on its way home, or its light over the side is full: a shard that has flown is out of
+/// sight.
+bool isPlayed(Player& player, std::string_view shard) {
+    const std::string_view light = shard == Box::GemShard0 ? Box::FrameLight0 : Box::FrameLight1;
+    return player.see(shard).pose > 0 || player.see(light).pose >= 0.99f;
+}
+
+/// The button under the mover is held until the mover nears its star, going the way that the button's arrow points.
+void pushToStar(Player& player, std::string_view button, size_t mover, bool raises) {
+    const float star = starOf(player, mover);
+    player.holdUntil(button, [&] {
+        const float pose = poseOf(player, mover);
+        return raises ? pose >= star - letGoEarly : pose <= star + letGoEarly;
+    });
+}
+
+/// The leader lowers the right-hand mover to its star, and then the left-hand one once the partner has raised it
+/// past its star and let it rest; then holds the middle button as the swinging mover passes its star, until it stops
+/// there, and tries again where it does not.
+void leadTheMovers(Player& player) {
+    player.look("movers");
+    pushToStar(player, Box::p192RndButton2, 2, false);
+    const float leftStar = starOf(player, 0);
+    float lastPose = -1;
+    int stillFrames = 0;
+    player.waitUntil(
+        "the partner to raise the left-hand mover",
+        [&] {
+            const float pose = poseOf(player, 0);
+            stillFrames = std::abs(pose - lastPose) < 0.001f ? stillFrames + 1 : 0;
+            lastPose = pose;
+            return pose >= leftStar - 0.05f && stillFrames > 60;
+        },
+        60);
+    if (poseOf(player, 0) > leftStar + letGoEarly) pushToStar(player, Box::p192RndButton0, 0, false);
+    player.look("outer movers at their stars");
+    const float middleStar = starOf(player, 1);
+    for (int tries = 0; tries < 30 && !isPlayed(player, Box::GemShard0); ++tries) {
+        player.waitUntil(
+            "the middle mover to pass its star",
+            [&] { return std::abs(poseOf(player, 1) - middleStar) < 0.03f || isPlayed(player, Box::GemShard0); }, 30);
+        if (isPlayed(player, Box::GemShard0)) break;
+        int framesHeld = 0;
+        player.holdUntil(Box::p192RndButton1, [&] {
+            ++framesHeld;
+            return isPlayed(player, Box::GemShard0) ||
+                   (framesHeld > 30 && std::abs(poseOf(player, 1) - middleStar) > 0.05f) || framesHeld > 600;
+        });
+    }
+}
+
+/// The partner raises the left-hand mover past its star and lets it rest, and holds the middle button until the
+/// movers' gem flies.
+void helpWithTheMovers(Player& player) {
+    player.look("movers");
+    pushToStar(player, Box::p192RndButton3, 0, true);
+    player.holdUntil(Box::p192RndButton4, [&] { return isPlayed(player, Box::GemShard0); });
+}
+
+/// The figure drawn nearest to a place of the screen, on the board.
+std::string figureAt(Player& player, hx::Vec2 pixel) {
+    std::string nearest;
+    float best = INFINITY;
+    for (const auto& figure : player.drawn(Box::p193Frame0, "symbol")) {
+        if (const float away = hx::distance(figure.pixel, pixel); away < best) {
+            best = away;
+            nearest = figure.value;
+        }
+    }
+    return nearest;
+}
+
+/// The leader steps the red lever down the rows; on each row it waits until the partner's blue lever has stood at
+/// all three stops. Whenever a ring lights round the cursor's cell, it presses the button that bears that cell's
+/// figure.
+void scanTheRows(Player& player) {
+    player.look("board");
+    const float stops[] = {0, 0.5f, 1, 0.5f};
+    for (int round = 0; round < 24 && !isPlayed(player, Box::GemShard1); ++round) {
+        player.slide(Box::p193_P1Lever0, stops[round % 4]);
+        std::set<int> columnsSeen;
+        while (columnsSeen.size() < 3 && !isPlayed(player, Box::GemShard1)) {
+            std::string_view lit;
+            player.waitUntil(
+                "the blue lever to stand at each of its stops",
+                [&] {
+                    const float column = player.see(Box::p193_P1Lever1).pose;
+                    if (std::abs(column * 2 - std::round(column * 2)) < 0.05f) {
+                        columnsSeen.insert(static_cast<int>(std::round(column * 2)));
+                    }
+                    for (const std::string_view ring : Box::p193HintList) {
+                        if (player.see(ring).shown) lit = ring;
+                    }
+                    return !lit.empty() || columnsSeen.size() == 3 || isPlayed(player, Box::GemShard1);
+                },
+                30);
+            if (lit.empty()) continue;
+            player.look("ring lit");
+            player.tap(player.bearerOf(Box::p191ButtonList, figureAt(player, player.see(lit).pixel)));
+        }
+    }
+}
+
+/// The partner rests the blue lever at each stop in turn, back and forth, until the board's gem flies.
+void sweepTheColumns(Player& player) {
+    const float stops[] = {0.5f, 1, 0.5f, 0};
+    for (int round = 0; round < 200 && !isPlayed(player, Box::GemShard1); ++round) {
+        player.slide(Box::p193_P2Lever0, stops[round % 4]);
+        player.wait(restSeconds);
+    }
+}
+
+}  // namespace
+
+HX_DUO_SOLUTION(Level120) {
+    if (seat == Seat::Alone) player.fail("both puzzles of this box need two players, one at each half");
+    const bool leads = seat == Seat::Leader;
+    player.puzzle(0, [&] { leads ? leadTheMovers(player) : helpWithTheMovers(player); });
+    player.puzzle(1, [&] { leads ? scanTheRows(player) : sweepTheColumns(player); });
+    if (leads) {
+        player.openBox();
+    } else {
+        player.watchOpening();
+    }
+}
