@@ -82,10 +82,10 @@ TEST(Briefcase, TheOlderBindingBindsItsLayout) {
 }
 
 struct Ending : testing::Test {
-    void start(const std::string& scene) {
+    void start(const std::string& scene, GameMode mode = GameMode::Normal) {
         player.reset();
         game.reset();
-        game.emplace(GameSetup{scene});
+        game.emplace(GameSetup{scene}, "", [mode] { PlayerSave::current->gameMode = mode; });
         player.emplace(*game);
     }
 
@@ -119,8 +119,9 @@ struct Ending : testing::Test {
 
 TEST_F(Ending, TheRecipeLeadsThroughTheFlightToTheMenuWithTheQuillAndWithout) {
     for (const bool quill : {true, false}) {
-        SCOPED_TRACE(quill ? "with the quill" : "without");
-        start("Level500");
+        SCOPED_TRACE(quill ? "with the quill" : "without, from the table's mode");
+        // The briefcase, a menu, never stands on the table, and the flight is flown in the room.
+        start("Level500", quill ? GameMode::Normal : GameMode::AR);
         EXPECT_EQ(Game::currentSelectedLevel, Game::MenuLevelIndex);
         if (!quill) {
             // A wrong ingredient first costs the quill for the rest of the process.
@@ -164,11 +165,15 @@ TEST_F(Ending, TheBriefcaseClosesOnBackOnceEveryJarIsHomeAndItsNotesOpenTheSecre
     player->pressBackKey();
     ASSERT_FALSE(notes.activeInHierarchy());
 
-    // A back request while a jar pours waits until it is home.
+    // A back request while a jar pours waits until it is home,
     player->tapQuickly("frogTearsArea");
     player->wait(0.3f);
     ASSERT_GT(Level500::empTear->current, 0);
+    // and no other jar pours meanwhile.
+    player->tapQuickly("mermaidScalesArea");
+    ASSERT_GT(Level500::empTear->current, 0);
     player->press("SuitcaseScreen/Back");
+    EXPECT_EQ(Level500::empMermaid->current, 0);
     EXPECT_EQ(Level500::empBrief->current, 1);
     EXPECT_TRUE(stepUntil([] { return Level500::empBrief->current == 0; }, 5));
     player->waitForCamera();

@@ -64,6 +64,11 @@ float speedOf(std::span<const float> speeds, size_t index) {
 }  // namespace
 
 void Level501::init() {
+    if (Game::isArMode()) {
+        // The flight is flown in the room, as the face levels are played there: there is nothing to stand on a table.
+        PlayerSave::current->gameMode = GameMode::Normal;
+        Game::currentSetupState2 = SetupState::SetupDone;
+    }
     initBase();
     levelTime = 0;
     originalCameraRotation = camera().rotation();
