@@ -137,5 +137,14 @@ HX_DUO_SOLUTION(Level125) {
         openThePartnersDoors(player, [&] { return player.see(Box::FrameLight0).pose >= 0.49f; });
         pressTheRow(player);
     });
+    // The partner watches the lamps take turns, and would tell the leader which is lit.
+    player.puzzle(1, [&] {
+        // Once the leader's levers are up the lamps stop, and the lock of their gem opens.
+        const auto won = [&] { return player.see(Box::GemLockShivList[4]).pose > 0; };
+        for (size_t k = 0; k < Box::p202LedList.size() && !won(); ++k) {
+            player.waitUntil("the lamp to light", [&] { return player.see(Box::p202LedList[k]).pose > 0.5f || won(); });
+            if (!won()) player.look(k == 0 ? "first lamp lit" : "second lamp lit");
+        }
+    });
     player.watchOpening();
 }
