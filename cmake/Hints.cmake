@@ -7,7 +7,8 @@ file(GLOB unlisted_with_hints CONFIGURE_DEPENDS src/levels/box/unlisted/Level41.
   src/levels/box/unlisted/Level46.solution.cpp)
 list(APPEND solutions ${unlisted_with_hints})
 # And the cages, which follow the chain of their stages.
-file(GLOB cage_solutions CONFIGURE_DEPENDS src/levels/cage/level*/Level*.solution.cpp)
+file(GLOB cage_solutions CONFIGURE_DEPENDS src/levels/cage/level*/Level*.solution.cpp
+  src/levels/cage/final/Level*.solution.cpp)
 list(APPEND solutions ${cage_solutions})
 
 # What decides every recording. Naming these instead of the tool keeps a change to one level from recording them all.
