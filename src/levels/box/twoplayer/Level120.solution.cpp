@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -128,10 +129,20 @@ void scanTheRows(Player& player) {
 
 /// The partner rests the blue lever at each stop in turn, back and forth, until the board's gem flies.
 void sweepTheColumns(Player& player) {
+    player.look("board");
     const float stops[] = {0.5f, 1, 0.5f, 0};
+    bool ringSeen = false;
     for (int round = 0; round < 200 && !isPlayed(player, Box::GemShard1); ++round) {
         player.slide(Box::p193_P2Lever0, stops[round % 4]);
-        player.wait(restSeconds);
+        for (float rested = 0; rested < restSeconds; rested += 0.1f) {
+            player.wait(0.1f);
+            if (ringSeen || std::ranges::none_of(Box::p193HintList,
+                                                 [&](std::string_view ring) { return player.see(ring).shown; })) {
+                continue;
+            }
+            ringSeen = true;
+            player.look("ring lit");
+        }
     }
 }
 
