@@ -23,7 +23,7 @@ add_playtest(solve-reaction solve --all --reaction 0.25)
 add_playtest(monkey monkey --all --seed 1 --frames 3000)
 add_playtest(monkey-unlocked monkey LevelSelect --seed 2 --frames 18000)
 # The two-player boxes on the table, with a partner: each is stood there and played.
-foreach(scene Level115 Level117 Level121 Level122 Level125)
+foreach(scene Level115 Level117 Level121 Level122 Level125 Level124)
   add_playtest(monkey-table-${scene} monkey ${scene} --seed 1 --frames 18000)
   set_tests_properties(monkey-table-${scene} PROPERTIES PASS_REGULAR_EXPRESSION "${scene} survived .*placed=[1-9]")
 endforeach()
