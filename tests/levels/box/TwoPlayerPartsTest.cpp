@@ -1,6 +1,7 @@
 // The parts that the two-player boxes share, judged move by move: an order of presses, a button that both players
-// may hold, slots that presses fill, rows whose doors the other player's levers open, and a button held while the
-// partner's lamp is lit. The dragged token is played on a real box, in the third two-player box's tests.
+// may hold, slots that presses fill, rows whose doors the other player's levers open, a button held while the
+// partner's lamp is lit, and doors that stand open while held. The dragged token is played on a real box, in the
+// third two-player box's tests.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "framework/LevelBase.h"
 #include "levels/box/mechanics/LitPresses.h"
 #include "levels/box/twoplayer/CrossedDoors.h"
+#include "levels/box/twoplayer/HeldDoors.h"
 #include "levels/box/twoplayer/OrderedSequence.h"
 #include "levels/box/twoplayer/SharedHoldButton.h"
 #include "levels/box/twoplayer/SymbolSlots.h"
@@ -393,6 +395,52 @@ TEST(LitHold, HeldWhileThePartnersLampIsLitTheGaugeRises) {
         EXPECT_NEAR(button.current, 0.5f + (each.held ? 10 : -10) * Time::deltaTime, 1e-5f);
         EXPECT_EQ(ring.current, button.current);
     }
+}
+
+TEST(HeldDoors, OpenOnlyAsFarAsTheHandAndFallAsTheyAreTold) {
+    using Motion = HeldDoors::Motion;
+    using Which = HeldDoors::Which;
+    struct Case {
+        const char* what;
+        Motion motion;
+        std::array<float, 2> before;
+        /// Opened by the hand, or else told to follow this opening.
+        bool opens;
+        float by;
+        std::array<float, 2> after;
+    };
+    const float step = 5 * Time::deltaTime;
+    const Case cases[]{
+        {"the hand opens them further", Motion::Ease, {0.2f, 0.2f}, true, 0.3f, {0.5f, 0.5f}},
+        {"no further than wide open", Motion::Ease, {0.9f, 0.8f}, true, 0.3f, {1, 1}},
+        {"let fall, a share of the way at a time", Motion::Ease, {1, 0.5f}, false, 0, {1 - step, 0.5f * (1 - step)}},
+        {"following the holder's tenths", Motion::Ease, {0, 0}, false, 0.7f, {0.7f * step, 0.7f * step}},
+        {"gliding shut", Motion::Glide, {1, 0.5f}, false, 0, {1 - step, 0.5f - step}},
+        {"gliding lands on the opening", Motion::Glide, {0.99f, 1 - step / 2}, false, 1, {1, 1}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::array<Element, 2> parts;
+        for (size_t k = 0; k < parts.size(); ++k) parts[k].current = each.before[k];
+        const HeldDoors doors({.doors = {&parts[0], &parts[1]}, .motion = each.motion});
+        each.opens ? doors.open(each.by) : doors.follow(each.by);
+        for (size_t k = 0; k < parts.size(); ++k) EXPECT_NEAR(parts[k].current, each.after[k], 1e-5f) << k;
+    }
+
+    // What lies behind counts while the first door, or every door, stands open far enough.
+    std::array<Element, 2> parts;
+    parts[0].current = 0.8f;
+    parts[1].current = 0.6f;
+    const HeldDoors doors({.doors = {&parts[0], &parts[1]}});
+    EXPECT_TRUE(doors.standOpen(0.7f));
+    EXPECT_TRUE(doors.standOpen(0.8f));
+    EXPECT_FALSE(doors.standOpen(0.7f, Which::All));
+    EXPECT_TRUE(doors.standOpen(0.6f, Which::All));
+    // The holder tells the opening in tenths, rounded down: at 0.76 the partner's doors follow it to 0.7.
+    parts[0].current = 0.76f;
+    EXPECT_EQ(doors.tenths(), 7);
+    parts[0].current = 1;
+    EXPECT_EQ(doors.tenths(), 10);
 }
 
 }  // namespace
