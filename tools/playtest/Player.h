@@ -122,6 +122,9 @@ public:
     void swipe(std::string_view directions, float pause = 0.6f);
     /// Drags the part along its clip to the value, and holds it there until it is time to let go.
     void pullAndHold(Part part, float value, const std::function<bool()>& isTime, float timeout = 20);
+    /// Rubs the finger to and fro over the part until `isEnough`, then holds it still until it is time to let go.
+    void rubAndHold(Part part, const std::function<bool()>& isEnough, const std::function<bool()>& isTime,
+                    float timeout = 60);
 
     /// Drags a part along the line of its clip until its `current` has that value.
     void slide(Part part, float value) { slideThrough(part, {value}); }

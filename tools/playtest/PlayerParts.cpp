@@ -20,6 +20,10 @@ constexpr float dragPace = 0.011f;  ///< In one step.
 constexpr float swipeLength = 0.2f;
 constexpr float circleRadius = 0.17f;
 constexpr float rollStroke = 0.3f;
+/// A stroke of a rub, to and fro over a grip, and how many it takes at most.
+constexpr float rubLength = 0.12f;
+constexpr float rubSeconds = 0.15f;
+constexpr int mostRubs = 60;
 
 constexpr float probePixels = 2;
 constexpr float closeEnough = 0.002f;
@@ -225,6 +229,20 @@ void Player::pullAndHold(Part part, float value, const std::function<bool()>& is
         grab(part);
         const Vec2 direction = travelDirection(part), start = fingerPosition();
         steer(part, value - part->current, [&](float travelled) { return start + direction * travelled; });
+        waitUntil(fmt::format("the moment to let go of {}", part.name()), isTime, timeout);
+        release();
+    });
+}
+
+void Player::rubAndHold(Part part, const std::function<bool()>& isEnough, const std::function<bool()>& isTime,
+                        float timeout) {
+    step(fmt::format("rub and hold {}", part.name()), [&] {
+        grab(part);
+        const Vec2 start = fingerPosition(), stroke{pixels(rubLength), 0};
+        for (int strokes = 1; !isEnough(); ++strokes) {
+            if (strokes > mostRubs) throw PlayFailure("it does not give");
+            fingerGlide(start + stroke * (strokes % 2 ? 0.5f : -0.5f), rubSeconds);
+        }
         waitUntil(fmt::format("the moment to let go of {}", part.name()), isTime, timeout);
         release();
     });

@@ -176,6 +176,10 @@ public:
     void swipe(std::string_view directions, float pause = 0.6f);
     /// Drags a part along the line of its motion to the value, and holds it there until it is time to let go.
     void pullAndHold(Part part, float value, const std::function<bool()>& isTime, float timeout = 20);
+    /// Rubs the finger to and fro over the part until `isEnough`, then keeps it still there until it is time to let
+    /// go, as a grip is worked open and held.
+    void rubAndHold(Part part, const std::function<bool()>& isEnough, const std::function<bool()>& isTime,
+                    float timeout = 60);
     /// Drags a part along the line of its motion until it stands at that value.
     void slide(Part part, float value) { slideThrough(part, {value}); }
     void slideThrough(Part part, std::initializer_list<float> values);

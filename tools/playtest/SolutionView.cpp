@@ -285,6 +285,11 @@ void Player::pullAndHold(Part part, float value, const std::function<bool()>& is
     player_.pullAndHold(partOf(part), value, isTime, timeout);
 }
 
+void Player::rubAndHold(Part part, const std::function<bool()>& isEnough, const std::function<bool()>& isTime,
+                        float timeout) {
+    player_.rubAndHold(partOf(part), isEnough, isTime, timeout);
+}
+
 void Player::holdUntil(Part part, const std::function<bool()>& isTime) {
     player_.holdUntil(partOf(part), isTime);
 }

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "LevelBase118Parts.h"
+#include "playtest/Solution.h"
+
+using Box = hx::LevelBase118Parts;
+
+namespace {
+
+using hx::play::Player;
+
+bool isLit(Player& player, std::string_view part) {
+    return player.see(part).pose > 0.5f;
+}
+
+bool hasBegun(Player& player, std::string_view shard) {
+    return player.see(shard).pose > 0;
+}
+
+/// The partner's buttons, whose order only the leader's plaque shows: found by trying. A button that is right stays
+/// in and lit; a wrong one sends them all back out, and the ones found so far are pressed again before the next try.
+void findTheOrder(Player& player) {
+    std::vector<std::string_view> found;
+    // Once the last is found the gem flies off, out of sight, and the buttons come back out.
+    bool gemFlew = false;
+    const auto staysIn = [&](std::string_view button) {
+        int frames = 0;
+        player.waitUntil("a moment", [&] {
+            gemFlew = gemFlew || hasBegun(player, Box::GemShard0);
+            return ++frames >= 24;
+        });
+        return player.see(button).pose > 0.9f || gemFlew;
+    };
+    while (found.size() < Box::p190P2ButtonList.size() && !gemFlew) {
+        bool foundOne = false;
+        for (const std::string_view button : Box::p190P2ButtonList) {
+            if (std::ranges::find(found, button) != found.end()) continue;
+            player.tap(button);
+            if (staysIn(button)) {
+                found.push_back(button);
+                foundOne = true;
+                if (found.size() == 1) player.look("first button found");
+                break;
+            }
+            player.waitUntil("the buttons to come back out", [&] {
+                return std::ranges::none_of(Box::p190P2ButtonList,
+                                            [&](std::string_view each) { return player.see(each).pose > 0.05f; });
+            });
+            for (const std::string_view again : found) player.tap(again);
+        }
+        if (!foundOne) player.fail("no button of the six stays in");
+    }
+}
+
+/// Each player presses the button whose ring lights on their own screen; the partner sees the other rings.
+void pressTheLitRings(Player& player) {
+    std::vector<std::string_view> pressed;
+    for (;;) {
+        std::string_view next;
+        player.waitUntil(
+            "a ring to light, or the gem",
+            [&] {
+                if (hasBegun(player, Box::GemShard1)) return true;
+                for (size_t k = 0; k < Box::p188ButtBlightList.size(); ++k) {
+                    const std::string_view button = Box::p188ButtonList[k];
+                    if (!player.see(Box::p188ButtBlightList[k]).shown || !isLit(player, Box::p188ButtBlightList[k]) ||
+                        std::ranges::find(pressed, button) != pressed.end()) {
+                        continue;
+                    }
+                    next = button;
+                    return true;
+                }
+                return false;
+            },
+            90);
+        if (next.empty()) return;
+        player.tap(next);
+        pressed.push_back(next);
+        if (pressed.size() == 1) player.look("first ring pressed");
+    }
+}
+
+}  // namespace
+
+HX_DUO_SOLUTION(Level118) {
+    if (seat == Seat::Alone) {
+        player.fail(
+            "every puzzle of this box needs two players: one sees what the other presses, and one holds while "
+            "the other taps");
+    }
+    const bool leads = seat == Seat::Leader;
+    player.puzzle(0, [&] {
+        // Only the partner sees the six buttons, and only the leader the plaque of their order: the partner finds it
+        // by trying while the leader watches the plaque.
+        if (leads) {
+            player.look("the order");
+            player.waitUntil(
+                "the partner's gem", [&] { return hasBegun(player, Box::GemShard0); }, 120);
+            return;
+        }
+        findTheOrder(player);
+    });
+    player.puzzle(1, [&] { pressTheLitRings(player); });
+    player.puzzle(2, [&] {
+        // The partner holds the round button; while the doors stand open the leader taps the button behind them, until
+        // the mover reaches the star.
+        if (!leads) {
+            player.holdUntil(Box::p189RndButton0, [&] { return hasBegun(player, Box::GemShard2); });
+            return;
+        }
+        player.look("doors shut");
+        int taps = 0;
+        while (!hasBegun(player, Box::GemShard2)) {
+            player.waitUntil(
+                "the doors to open, or the gem",
+                [&] { return player.see(Box::p189Door0).pose > 0.6f || hasBegun(player, Box::GemShard2); }, 60);
+            if (hasBegun(player, Box::GemShard2)) break;
+            // Quickly: the mover slides back between taps.
+            player.tapQuickly(Box::p189Button0);
+            if (++taps == 3) player.look("mover pushed");
+        }
+    });
+    if (leads) {
+        player.openBox();
+    } else {
+        player.watchOpening();
+    }
+}
