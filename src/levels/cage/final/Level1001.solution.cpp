@@ -115,8 +115,8 @@ void waitDissolved(Player& player, const std::string& part, bool away) {
 HX_SOLUTION(Level1001) {
     player.puzzle(0, [&] {
         player.zoomTo("keysZoom");
-        player.roll("keyDoors_1", 0.6f, {0, 1});
-        player.roll("keyDoors_2", 0.6f, {0, 1});
+        player.roll("keyDoors_1", 0.8f, {0, 1});
+        player.roll("keyDoors_2", 0.8f, {0, 1});
         player.take("keyGold");
         player.take("keySilver");
     });
