@@ -1,6 +1,7 @@
 // The set-up, the order of the work in each event, and the lessons that both courses give.
 #include "levels/cage/tutorial/Level1000.h"
 
+#include "engine/scene/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -61,6 +62,10 @@ void Level1000::processDoor() {
                            .turnSpeed = keyTurnSpeed,
                            .turnLimit = keyTurnLimit,
                            .particles = emptyFinishedParticles->gameObject->getInChildren<ParticleSystem>()});
+    // The key arrives twice: in the lock, when the bird comes to the door, and at the end of its turn, when it flies.
+    if (!hasEnded(keySolved)) return;
+    const bool open = levelCompleted;
+    rotatorCage->gameObject->forEach<Animator>([&](Animator& each) { each.setTrigger(open ? "DoorOpen" : "KeyIn"); });
 }
 
 // A close-up that the rules allow to be left brings its back button, which the rules may have hidden in another.
