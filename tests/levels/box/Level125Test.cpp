@@ -49,6 +49,22 @@ struct On125 : test::OnTable {
     static float current(const char* part) { return Part(part)->current; }
 };
 
+// Both devices name an element by its place in the binding: the scene's 161 in the order of its tree (button 5, whose
+// base is not bound, among them), then the frame's cage.
+TEST_F(On125, BindsTheSceneInTheOrderOfItsTree) {
+    ASSERT_EQ(LevelBase::elementCount, 162);
+    for (const auto& [place, name] : {std::pair{13, "p203"},
+                                      {60, "p203p2FrameOther"},
+                                      {71, "p203Button5"},
+                                      {95, "p203ButtBase5"},
+                                      {107, "p202"},
+                                      {129, "HandleFrame"},
+                                      {160, "TableTop"}}) {
+        EXPECT_EQ(LevelBase::elements[static_cast<size_t>(place)], Part(name).get()) << name;
+    }
+    EXPECT_EQ(LevelBase::elements[161]->localName, "Cage");
+}
+
 TEST_F(On125, TheLeaderPressesItsRowWhileThePartnersLeversOpenItsDoors) {
     for (const char* own : {"p202_p1", "p203_p1_part1", "p203_p2_part1"}) EXPECT_TRUE(Part(own)->visible) << own;
     for (const char* other : {"p202_p2", "p203_p1_part2", "p203_p2_part2", "p203p1FrameOther", "p203p2FrameOther"}) {
