@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/OnTable.h"
 
 namespace hx {
@@ -134,6 +136,37 @@ TEST_F(On124, EachPressFillsTheNextSlotAndAFullRowEmptiesOnTheNextPress) {
     EXPECT_EQ(std::ranges::count(takeSentNumbers(), NetInt{PlayGemRPC, 1}), 1);
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(Part("p201Button", k)->usable) << k;
     EXPECT_TRUE(LevelBase::isAtEnd(Part("p201Button0").get())) << "the others stay pushed in";
+}
+
+// Each device brings its own crank out as its own view of the gems has both; shared, the partner's reports of its own
+// crank coming out a moment later held this one short of its end, where it could not be turned.
+TEST_F(On124, EachDeviceBringsOutItsOwnCrankAndSharesTheCrankThatIsTurned) {
+    face(90);
+    for (const int button : {3, 2, 3}) {
+        press("p201Button", {button});
+        player.wait(0.3f);
+    }
+    partnerSends(NetInt{PlayGemRPC, 0});
+    player.wait(1);
+    for (const char* part : {"handle0", "handle1", "handle2"})
+        EXPECT_TRUE(LevelBase::isAtEnd(Part(part).get())) << part;
+    const auto indexOf = [](const char* part) {
+        return static_cast<int>(std::ranges::find(LevelBase::elements, Part(part).get()) - LevelBase::elements.begin());
+    };
+    std::set<int> shared;
+    for (const auto& [package, reliable] : link->sent) {
+        if (package.type != NetPackageType::ElementDataNew) continue;
+        ByteReader reader(*package.data);
+        reader.read<std::uint32_t>();
+        reader.read<std::uint32_t>();
+        for (int n = reader.read<std::uint16_t>(); n > 0; --n) {
+            shared.insert(reader.read<std::uint16_t>() & 0x3FFF);
+            reader.read<float>();
+        }
+    }
+    for (const char* part : {"handle0", "handle1", "handle2"}) EXPECT_FALSE(shared.contains(indexOf(part))) << part;
+    EXPECT_TRUE(Part("HandleCtrl")->usable);
+    EXPECT_FALSE(Part("HandleCtrl")->dontSync);
 }
 
 TEST_F(On124, CountsFromThePartnerThatNoCountOfTheOrderCanBeAreDropped) {
