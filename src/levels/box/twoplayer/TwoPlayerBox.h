@@ -68,6 +68,10 @@ public:
         // Each device opens its own locks and, unless the leader's are shown, fills its own lights.
         for (Element* part : shell.shivs) part->dontSync = true;
         for (Element* part : shell.shards) part->dontSync = true;
+        // Each brings its crank out once its own view of the gems has them all: shared, the partner's reports of its
+        // crank on the way out, a moment behind, would hold this one short of its end, where it cannot be turned. The
+        // crank that is turned is shared.
+        for (Element* part : shell.crankParts) part->dontSync = true;
         if (!Level::options.sharedLights) {
             for (Element* light : shell.lights) light->dontSync = true;
         }
