@@ -33,23 +33,61 @@ struct On123 : test::OnTable {
     }
 };
 
-TEST_F(On123, TheLeaderSeesTheLeverLampsAndTheCoupledLeversMoveEachOther) {
+TEST_F(On123, TheCoupledLeversCountARowOnlyWhereEachStandsAtItsLamp) {
     EXPECT_FALSE(Part("p199p1")->visible);
     EXPECT_TRUE(Part("p198p1")->visible);
     EXPECT_EQ(litOf("p198LedHint", 8), (std::vector<int>{0, 1, 6, 7}));
     EXPECT_EQ(litOf("p199LedHint", 9), std::vector<int>{5});
+    // The first row wants levers 0 and 1 up, 2 and 3 down. Each case starts from the levers as the box starts.
+    using Levers = std::array<float, 4>;
+    struct Case {
+        const char* what;
+        std::function<void(On123&)> moves;
+        Levers after;
+    };
+    const Case cases[]{
+        {"raising lever 0 lowers lever 2", [](On123& box) { box.flip("p198_Lever0", "p198_LeverFrame0"); },
+         Levers{1, 0, 0, 1}},
+        {"lever 2, just moved by the partner, stays",
+         [](On123& box) {
+             box.partnerMoves({{"p198_Lever2", 1}}, 0.05f);
+             box.flip("p198_Lever0", "p198_LeverFrame0");
+         },
+         Levers{1, 0, 1, 1}},
+        {"a lever left just short of its end holds the row back",
+         [](On123& box) {
+             box.flip("p198_Lever0", "p198_LeverFrame0");
+             LevelBase123::p198_Lever0->current = 0.98f;
+             LevelBase123::p198_Lever2->current = 0.02f;
+             box.flip("p198_Lever1", "p198_LeverFrame1");
+         },
+         Levers{0.98f, 1, 0.02f, 0}},
+        {"both levers of a pair moved the same way by the one player",
+         [](On123& box) {
+             box.flip("p198_Lever0", "p198_LeverFrame0");
+             box.flip("p198_Lever2", "p198_LeverFrame2");
+             box.flip("p198_Lever1", "p198_LeverFrame1");
+         },
+         Levers{0, 1, 1, 0}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        player.wait(0.6f);
+        const Levers start{0, 0, 1, 1};
+        for (size_t k = 0; k < start.size(); ++k) LevelBase123::p198_LeverList[k]->current = start[k];
+        player.wait(0.1f);
+        each.moves(*this);
+        for (size_t k = 0; k < start.size(); ++k) {
+            EXPECT_NEAR(LevelBase123::p198_LeverList[k]->current, each.after[k], 0.001f) << k;
+        }
+        EXPECT_TRUE(takeSentNumbers().empty());
+        EXPECT_TRUE(litOf("p198Led", 3).empty());
+    }
+}
 
+TEST_F(On123, TheRowsCountInTurnAndTheLastWantsTwoHands) {
     flip("p198_Lever0", "p198_LeverFrame0");
-    EXPECT_NEAR(at("p198_Lever0"), 1, 0.001f);
-    EXPECT_NEAR(at("p198_Lever2"), 0, 0.001f);
-    // Left just short of its end, a lever holds the row back; the levers do not snap.
-    LevelBase123::p198_Lever1->current = 0.98f;
-    LevelBase123::p198_Lever3->current = 0.02f;
-    player.wait(0.3f);
-    EXPECT_TRUE(takeSentNumbers().empty());
-    LevelBase123::p198_Lever1->current = 1;
-    LevelBase123::p198_Lever3->current = 0;
-    player.wait(0.3f);
+    flip("p198_Lever1", "p198_LeverFrame1");
     EXPECT_EQ(takeSentNumbers(), (std::vector<NetInt>{{LeverIndex, 1}}));
     EXPECT_EQ(litOf("p198Led", 3), std::vector<int>{0});
     EXPECT_EQ(litOf("p198LedHint", 8), (std::vector<int>{0, 3, 5, 6}));
