@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -40,28 +41,48 @@ void pushToStar(Player& player, std::string_view button, size_t mover, bool rais
     });
 }
 
-/// The leader lowers the right-hand mover to its star, and then the left-hand one once the partner has raised it
-/// past its star and let it rest; then holds the middle button as the swinging mover passes its star, until it stops
-/// there, and tries again where it does not.
+/// A mover this far from its star is set again: it may have been pushed on since, or the partner's device, coming
+/// back, may have told it as it stood when that device's box began.
+constexpr float outOfPlace = 0.06f;
+constexpr std::array<size_t, 2> outerMovers{0, 2};
+
+bool isAbove(Player& player, size_t mover) {
+    return poseOf(player, mover) > starOf(player, mover) + outOfPlace;
+}
+bool isBelow(Player& player, size_t mover) {
+    return poseOf(player, mover) < starOf(player, mover) - outOfPlace;
+}
+bool anyBelow(Player& player) {
+    return std::ranges::any_of(outerMovers, [&](size_t mover) { return isBelow(player, mover); });
+}
+
+/// The leader lowers each outer mover that stands above its star, and waits while one stands below it for the
+/// partner to raise it; then holds the middle button as the swinging mover passes its star, until it stops there, and
+/// tries again where it does not.
 void leadTheMovers(Player& player) {
     player.look("movers");
-    pushToStar(player, Box::p192RndButton2, 2, false);
-    const float leftStar = starOf(player, 0);
-    float lastPose = -1;
-    int stillFrames = 0;
-    player.waitUntil(
-        "the partner to raise the left-hand mover",
-        [&] {
-            const float pose = poseOf(player, 0);
-            stillFrames = std::abs(pose - lastPose) < 0.001f ? stillFrames + 1 : 0;
-            lastPose = pose;
-            return pose >= leftStar - 0.05f && stillFrames > 60;
-        },
-        60);
-    if (poseOf(player, 0) > leftStar + letGoEarly) pushToStar(player, Box::p192RndButton0, 0, false);
-    player.look("outer movers at their stars");
     const float middleStar = starOf(player, 1);
-    for (int tries = 0; tries < 30 && !isPlayed(player, Box::GemShard0); ++tries) {
+    bool outerSet = false;
+    for (int tries = 0; tries < 40 && !isPlayed(player, Box::GemShard0); ++tries) {
+        for (const size_t mover : outerMovers) {
+            if (isAbove(player, mover)) pushToStar(player, Box::p192RndButtonList[mover], mover, false);
+        }
+        if (anyBelow(player)) {
+            std::array<float, 2> last{-1, -1};
+            int stillFrames = 0;
+            player.waitUntil(
+                "the partner to raise the outer movers",
+                [&] {
+                    const std::array<float, 2> poses{poseOf(player, 0), poseOf(player, 2)};
+                    stillFrames = poses == last ? stillFrames + 1 : 0;
+                    last = poses;
+                    return !anyBelow(player) && stillFrames > 60;
+                },
+                60);
+            continue;
+        }
+        if (!outerSet) player.look("outer movers at their stars");
+        outerSet = true;
         player.waitUntil(
             "the middle mover to pass its star",
             [&] { return std::abs(poseOf(player, 1) - middleStar) < 0.03f || isPlayed(player, Box::GemShard0); }, 30);
@@ -75,12 +96,20 @@ void leadTheMovers(Player& player) {
     }
 }
 
-/// The partner raises the left-hand mover past its star and lets it rest, and holds the middle button until the
+/// The partner raises each outer mover that stands below its star, and otherwise holds the middle button, until the
 /// movers' gem flies.
 void helpWithTheMovers(Player& player) {
     player.look("movers");
-    pushToStar(player, Box::p192RndButton3, 0, true);
-    player.holdUntil(Box::p192RndButton4, [&] { return isPlayed(player, Box::GemShard0); });
+    for (int tries = 0; tries < 40 && !isPlayed(player, Box::GemShard0); ++tries) {
+        for (const size_t mover : outerMovers) {
+            if (isBelow(player, mover)) pushToStar(player, Box::p192RndButtonList[mover + 3], mover, true);
+        }
+        float held = 0;
+        player.holdUntil(Box::p192RndButton4, [&] {
+            held += 1 / 60.0f;
+            return isPlayed(player, Box::GemShard0) || anyBelow(player) || held > 15;
+        });
+    }
 }
 
 /// The figure drawn nearest to a place of the screen, on the board.
