@@ -1,6 +1,8 @@
 // Every cage that has a solution is checked here, with nothing to add.
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "LevelBase1.h"
 #include "playtest/Leaks.h"
 #include "playtest/Solutions.h"
@@ -9,6 +11,15 @@ namespace hx {
 namespace {
 
 constexpr int lastCage = 30;
+/// The last cage of the line, which stands apart from the numbered ones.
+constexpr int finalCage = 1001;
+
+std::vector<int> everyCage() {
+    std::vector<int> cages(lastCage);
+    std::iota(cages.begin(), cages.end(), 1);
+    cages.push_back(finalCage);
+    return cages;
+}
 
 // One test per cage, so that the sharded runs share the cages out between them.
 class CageShielding : public testing::TestWithParam<int> {};
@@ -30,7 +41,7 @@ TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
     EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCage, CageShielding, testing::Range(1, lastCage + 1),
+INSTANTIATE_TEST_SUITE_P(EveryCage, CageShielding, testing::ValuesIn(everyCage()),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Level{}", info.param); });
 
 TEST(CageShieldingCheck, FindsWhatAMissingCoreLaysOpen) {
