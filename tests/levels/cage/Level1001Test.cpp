@@ -7,6 +7,7 @@
 #include "CageTest.h"
 
 #include "levels/cage/final/Level1001.h"
+#include "playtest/Solution.h"
 
 namespace hx {
 namespace {
@@ -77,6 +78,8 @@ TEST_F(LastCage, EachSliderWaitsForItsRevealSpell) {
 TEST_F(LastCage, TurningTheRotatorLightsTheRestingFacesLettersInTurnAndLetGoTheyFade) {
     playUpTo(5);
     player->watch("birdDoors");
+    // With the door folded up, the sign of the face before the eye is seen, and only that one.
+    EXPECT_EQ(play::Player(*player).drawn("birdCube", "symbol").size(), 1u);
     const int face = getHotspot(birdCube);
     const auto& order = faceLetters.at(static_cast<size_t>(face));
     const Element* first = lettersGlow_List[static_cast<size_t>(order[0] - 1)];
@@ -100,6 +103,30 @@ TEST_F(LastCage, TurningTheRotatorLightsTheRestingFacesLettersInTurnAndLetGoThey
     player->wait(0.2f);
     EXPECT_FALSE(isAtHotspot(birdCube, face));
     player->release();
+}
+
+// The cube's signs are read only once its door has folded up: while it is shut, no sign of the cube is seen from
+// anywhere round the cage, nor from any close-up, the upper face included.
+TEST_F(LastCage, NoSignOfTheCubeIsSeenWhileItsDoorIsShut) {
+    playUpTo(4);
+    player->zoomTo("slidersZoom");
+    for (const int k : {1, 2, 3}) player->castSpell(fmt::format("slidersCast_{}", k), GestureType::Reveal);
+    player->waitUntil("the sliders to show", [] { return sliders_3->current < 0.01f; });
+    for (const int k : {1, 2, 3}) player->slide(fmt::format("empSlider_{}", k), 1);
+    player->watch("sliderDoors_1");
+    ASSERT_TRUE(isAtStart(birdDoors));
+    const play::Player view(*player);
+    const auto signsSeen = [&] { return view.drawn("birdCube", "symbol").size(); };
+    for (const char* closeUp : {"slidersZoom", "keysZoom", "gearZoom", "silverZoom"}) {
+        player->zoomTo(closeUp);
+        EXPECT_EQ(signsSeen(), 0u) << "from " << closeUp;
+    }
+    for (int angle = 0; angle < 360; angle += 10) {
+        for (const float height : {Game::cameraMinHeight, Game::cameraHeightTopCageLimit, Game::cameraHeightClamp}) {
+            player->orbitTo(radians(static_cast<float>(angle)), height);
+            EXPECT_EQ(signsSeen(), 0u) << "from the orbit at " << angle << " degrees, height " << height;
+        }
+    }
 }
 
 TEST_F(LastCage, TheIndexOfTheHintsFollowsTheFirstFaceOfTheHolder) {
