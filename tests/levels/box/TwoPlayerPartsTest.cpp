@@ -1,7 +1,7 @@
 // The parts that the two-player boxes share, judged move by move: an order of presses, a button that both players
 // may hold, slots that presses fill, rows whose doors the other player's levers open, a button held while the
-// partner's lamp is lit, and doors that stand open while held. The dragged token is played on a real box, in the
-// third two-player box's tests.
+// partner's lamp is lit, doors that stand open while held, and a part that runs from stop to stop. The dragged token is
+// played on a real box, in the third two-player box's tests.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "levels/box/twoplayer/HeldDoors.h"
 #include "levels/box/twoplayer/OrderedSequence.h"
 #include "levels/box/twoplayer/SharedHoldButton.h"
+#include "levels/box/twoplayer/StopToStop.h"
 #include "levels/box/twoplayer/SymbolSlots.h"
 
 namespace hx {
@@ -441,6 +442,31 @@ TEST(HeldDoors, OpenOnlyAsFarAsTheHandAndFallAsTheyAreTold) {
     EXPECT_EQ(doors.tenths(), 7);
     parts[0].current = 1;
     EXPECT_EQ(doors.tenths(), 10);
+}
+
+TEST(StopToStop, AStepGoesNoFurtherThanTheNextStopOnItsWay) {
+    // Running right along x from the origin, in steps of 0.1, with stops within 0.01 of the line counting.
+    struct Case {
+        const char* what;
+        std::vector<Vec3> stops;
+        float step;
+    };
+    const Case cases[]{
+        {"no stop ahead", {{-0.3f, 0, 0}}, 0.1f},
+        {"a stop farther than the step", {{0.5f, 0, 0}}, 0.1f},
+        {"a stop nearer than the step", {{0.04f, 0, 0}}, 0.04f},
+        {"the nearer of two ahead", {{0.08f, 0, 0}, {0.03f, 0.005f, 0}}, 0.03f},
+        {"one beside the line", {{0.04f, 0.05f, 0}}, 0.1f},
+        {"one behind", {{-0.04f, 0, 0}}, 0.1f},
+        {"the one that it stands on", {{0.005f, 0, 0}, {0.06f, 0, 0}}, 0.06f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto near = [](Vec3 a, Vec3 b) {
+            return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f;
+        };
+        EXPECT_NEAR(StopToStop::stepTo(Vec3{0}, {1, 0, 0}, 0.1f, each.stops, near), each.step, 1e-6f);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "levels/box/twoplayer/HeldDoors.h"
 #include "levels/box/twoplayer/SharedToken.h"
+#include "levels/box/twoplayer/StopToStop.h"
 #include "levels/box/twoplayer/TwoPlayerBox.h"
 
 namespace hx {
@@ -146,15 +147,10 @@ private:
         SceneObject& ball = *p185Mover->gameObject;
         if (direction != LeverDirection::Neutral && indexOf(waysFrom(direction), lastPointVisited.get()) >= 0) {
             const Vec3 axis = normalized(axisOf(direction, ball));
-            // Never past the next stop on its way, however long the frame: it could not come back.
-            float step = moverSpeed * Time::deltaTime;
-            for (const Element* stop : p185MazeEmptyList) {
-                const Vec3 toStop = stop->gameObject->position() - ball.position();
-                const float ahead = dot(toStop, axis);
-                // The stop that it stands on does not hold it back.
-                if (ahead <= 0 || closeEnough(toStop, Vec3{0}, stopReach)) continue;
-                if (closeEnough(toStop, axis * ahead, stopReach)) step = std::min(step, ahead);
-            }
+            std::vector<Vec3> places;
+            for (const Element* stop : p185MazeEmptyList) places.push_back(stop->gameObject->position());
+            const auto near = [](Vec3 a, Vec3 b) { return closeEnough(a, b, stopReach); };
+            const float step = StopToStop::stepTo(ball.position(), axis, moverSpeed * Time::deltaTime, places, near);
             ball.setPosition(ball.position() + axis * step);
         }
         const Vec3 left = lastPointVisited->gameObject->position();
