@@ -59,9 +59,6 @@ public:
             area->dontSync = true;
         }
         for (Element* door : p184doorList) door->dontSync = true;
-        // Each device brings out its own crank once it sees both puzzles solved: shared, the two would pull each
-        // other's back and could stop short of out on one device, where it then never turns.
-        for (Element* part : handleList) part->dontSync = true;
     }
 
     std::array<PuzzleState, 2> progress() const {
@@ -206,7 +203,11 @@ private:
             play(p184RndLightList[k]);
             syncNetInt(ButtonsPressed, pressedButtons());
         }
-        if (pressedButtons() == buttonCount && isAtStart(p184Wood0)) play(p184Wood0, {.speed = blockSpeed});
+        // The leader slides the block in, and the partner's device shows it: played on both, the two plays would
+        // cross and could leave it short of its end on one of them, where it then takes no strike.
+        if (pressedButtons() == buttonCount && isAtStart(p184Wood0) && isPriviliged()) {
+            play(p184Wood0, {.speed = blockSpeed});
+        }
     }
 
     /// This device's player holds the grip: the doors open as the finger moves, and the partner hears how far in

@@ -33,10 +33,6 @@ public:
                                          &p188ButtLightList, &p188ButtBlightList, &p189DoorList, &p190PList}) {
             for (Element* element : *local) element->dontSync = true;
         }
-        // Each device brings out its own crank once it sees every puzzle solved. Shared, the two devices' crank would
-        // come out at different moments, each pulling the other's back, and could stop short of out on one of them,
-        // where it then never turns.
-        for (Element* part : handleList) part->dontSync = true;
         for (const ElementList* lights : {&p190P2ButtLightList, &p190P2ButtBlightList, &p188ButtLightList,
                                           &p188ButtBlightList, &p189RndLightList, &p189RndBLightList}) {
             for (Element* light : *lights) light->animateMaterialTo = 1;
