@@ -48,6 +48,8 @@ struct GameHud {
     Ref<ui::Image> tutorialTextBackground;
     /// A finger whose tip is its position.
     Ref<ui::Image> tutorialDrag;
+    /// Dots that the finger leaves behind it, the nearest first.
+    std::vector<Ref<ui::Image>> tutorialTrail;
     Ref<ui::Image> unzoomButtonHighlight;
     Ref<ui::Group> endFlyFade;
     /// A panel whose first child is the text.

@@ -18,6 +18,12 @@ constexpr std::string_view missingText = "%%";
 constexpr float textFadeSpeed = 2;
 constexpr float pulseSpeed = 1.5f;
 constexpr float strokeSeconds = 1.5f;
+/// The trail's dots are this far apart in time, and it is as long as all of them.
+constexpr float trailGapSeconds = 0.07f;
+/// A jump this long, in shares of the screen's height, is a new stroke, not a move.
+constexpr float trailBreak = 0.15f;
+/// Dots nearer the fingertip than this, in shares of the screen's height, hide under the finger.
+constexpr float trailClearance = 0.02f;
 
 /// In shares of the screen.
 struct Stroke {
@@ -73,6 +79,7 @@ void TutorialHud::process() {
     processFingerGhostItemPlace();
     processRotateCamGhost();
     updateFingerGhostVisibility();
+    processTrail();
 }
 
 void TutorialHud::processTutorialText() {
@@ -129,6 +136,40 @@ void TutorialHud::updateFingerGhostVisibility() const {
     const bool carries = itemPlaceGhostItem && itemPlaceGhostPlace;
     const bool hasGesture = ghostFollowElement || carries || rotateCamGhostDirection != Swipe::None;
     Game::instance->tutorialDrag->object().setActive(hasGesture && !fingerSuspended && !isCovered());
+}
+
+void TutorialHud::processTrail() {
+    const ui::Image& finger = *Game::instance->tutorialDrag;
+    const std::vector<Ref<ui::Image>>& dots = Game::instance->tutorialTrail;
+    const float height = Screen::size().y;
+    const bool shown = finger.object().activeSelf();
+    if (!shown) trail.clear();
+    if (shown && LevelBase::currentEventType == InteractionEvent::Update) {
+        const TrailPoint tip{Time::now(), finger.rect().screenPosition(), finger.color.a};
+        if (!trail.empty() && glm::distance(trail.back().pixel, tip.pixel) > trailBreak * height) trail.clear();
+        trail.push_back(tip);
+        const float oldest = tip.time - trailGapSeconds * static_cast<float>(dots.size() + 1);
+        while (trail.size() > 1 && trail[1].time <= oldest) trail.pop_front();
+    }
+    if (dots.empty()) return;
+    dots.front()->object().parent()->setActive(shown && !trail.empty());
+    if (!shown || trail.empty()) return;
+
+    const TrailPoint& tip = trail.back();
+    auto sample = trail.rbegin();
+    for (size_t k = 0; k < dots.size(); ++k) {
+        ui::Image& dot = *dots[k];
+        const float when = tip.time - trailGapSeconds * static_cast<float>(k + 1);
+        while (sample != trail.rend() && sample->time > when) ++sample;
+        const bool reached =
+            sample != trail.rend() && glm::distance(sample->pixel, tip.pixel) > trailClearance * height;
+        dot.object().setActive(reached);
+        if (!reached) continue;
+        const float share = static_cast<float>(k) / static_cast<float>(dots.size());
+        dot.rect().setScreenPosition(sample->pixel);
+        dot.color.a = std::min(sample->alpha, tip.alpha) * lerp(0.95f, 0.2f, share);
+        dot.object().setLocalScale(Vec3(lerp(1.0f, 0.45f, share)));
+    }
 }
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,7 @@
 namespace hx {
 
 /// What a tutorial lays over the scene: its text, the pulse round the back button, and a finger that shows a gesture or
-/// carries a held item to its place.
+/// carries a held item to its place, leaving a fading trail of dots behind it so that even a still shows its way.
 /// All of it makes way for menus and fades.
 class TutorialHud {
 public:
@@ -40,6 +41,7 @@ private:
     void processFingerGhostItemPlace();
     void processRotateCamGhost();
     void updateFingerGhostVisibility() const;
+    void processTrail();
 
     bool showTutorialText = false;
     /// `nextTutorialText` waits for the old text to fade.
@@ -57,6 +59,14 @@ private:
     /// The share of the way from the item to its place.
     float itemPlaceGhostTimer = 0;
     Ref<Element> itemPlaceGhostItem, itemPlaceGhostPlace;
+
+    /// Where the fingertip was lately, the oldest first; it starts again with every stroke.
+    struct TrailPoint {
+        float time;
+        Vec2 pixel;
+        float alpha;
+    };
+    std::deque<TrailPoint> trail;
 };
 
 }  // namespace hx
