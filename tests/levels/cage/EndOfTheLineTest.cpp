@@ -11,6 +11,7 @@
 #include "LevelBase1006.h"
 #include "LevelBase1007.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
@@ -180,6 +181,40 @@ TEST_F(Ending, TheBriefcaseClosesOnBackOnceEveryJarIsHomeAndItsNotesOpenTheSecre
     EXPECT_LT(distance(Game::instance->sceneCamera->object().position(), cameraAt), 0.01f);
     EXPECT_TRUE(Scenes::find("StartScreen")->activeInHierarchy());
     EXPECT_EQ(Level500::addedIngredients, 0);
+}
+
+TEST_F(Ending, APouringJarShowsItsStreamAndDimsTheLabelsUntilItIsHome) {
+    start("Level500");
+    player->tap("briefcaseArea");
+    player->waitForCamera();
+    const SceneObject& stream = *Scenes::world().findDescendant("TearsPour");
+    const auto labelTint = [](std::string_view label) {
+        return Scenes::world().findDescendant(label)->get<MeshRenderer>()->material.color.r;
+    };
+    EXPECT_FALSE(stream.activeSelf());
+    EXPECT_FLOAT_EQ(labelTint("MermaidLabel"), 1);
+
+    player->tapQuickly("frogTearsArea");
+    bool poured = false;
+    // Every label is dimmed while the jar is away, and the stream runs only while it is tipped over the bowl.
+    for (int frame = 0; frame < 5 * 60 && (Level500::empTear->current > 0 || !poured); ++frame) {
+        game->step();
+        const float along = Level500::empTear->current;
+        poured |= stream.activeSelf();
+        if (along > 0 && along < 0.6f) {
+            EXPECT_FALSE(stream.activeSelf()) << along;
+        }
+        if (along > 0.5f) {
+            EXPECT_LT(labelTint("MermaidLabel"), 1);
+        }
+    }
+    EXPECT_TRUE(poured);
+    EXPECT_FALSE(stream.activeSelf());
+    // Home again, the next may be poured: the labels brighten at once.
+    EXPECT_TRUE(stepUntil([&] { return labelTint("MermaidLabel") == 1 && labelTint("FrogTearsLabel") == 1; }, 0.5f));
+    player->tapQuickly("mermaidScalesArea");
+    player->wait(0.2f);
+    EXPECT_GT(Level500::empMermaid->current, 0);
 }
 
 TEST_F(Ending, ASecondFlightInOneProcessTellsItsExtraTextsAndBringsItsDragonsAgain) {

@@ -42,6 +42,11 @@ constexpr float towardsSecondSpeed = 20;
 constexpr float turnPerSpeed = 10;
 /// Below this dissolve an ingredient casts a shadow.
 constexpr float shadowCutoff = 0.2f;
+/// From this point of its clip a jar is tipped over the bowl and pours until it is set home.
+constexpr float pouringFrom = 0.72f;
+/// The labels are dimmed to this while a jar is away, when no jar may be poured, and brighten at this rate a second.
+constexpr float waitingLabel = 0.45f;
+constexpr float labelFade = 4;
 
 // The orders in which the rules visit the jars.
 constexpr std::array shownOrder{ButterlyWings, DragonTooth, MermaidScales, SalamanderSkin, FrogTears};
@@ -96,6 +101,21 @@ void Level500::init() {
         {MermaidScales, empMermaid, empMermaidScalesShake, mermaidScalesArea, withCover(mermaidScales, mermaidCover)},
     };
 
+    struct Drawn {
+        SecretIngredient ingredient;
+        const char* stream;
+        const char* label;
+    };
+    for (const Drawn& drawn :
+         {Drawn{ButterlyWings, "ButterflyPour", "ButterflyLabel"},
+          Drawn{SalamanderSkin, "SalamanderPour", "SalamanderLabel"}, Drawn{FrogTears, "TearsPour", "FrogTearsLabel"},
+          Drawn{DragonTooth, "ToothPour", "DragonToothLabel"}, Drawn{MermaidScales, "MermaidPour", "MermaidLabel"}}) {
+        Jar& each = jarOf(drawn.ingredient);
+        each.stream = Scenes::world().findDescendant(drawn.stream);
+        const SceneObject* label = Scenes::world().findDescendant(drawn.label);
+        each.label = label ? label->get<MeshRenderer>() : nullptr;
+    }
+
     const SceneObject* explosion = Scenes::find("EnergyExplosion");
     blupParticles = explosion ? explosion->get<ParticleSystem>() : nullptr;
     light = Scenes::find("MainLight");
@@ -121,6 +141,7 @@ void Level500::processEvent(InteractionEvent type) {
     arrive();
     openNotes();
     followShadows();
+    showPouring();
     moveCamera();
     if (type == InteractionEvent::Update) {
         // The curtains part while the briefcase is open, as they do before the menu's box.
@@ -196,6 +217,17 @@ void Level500::followShadows() {
     syncShadows(butterflyCover, first(ButterlyWings));
     syncShadows(salamanderSkinCover, first(SalamanderSkin));
     syncShadows(frogTearsCover, first(FrogTears));
+}
+
+void Level500::showPouring() {
+    const bool ready = isAtEnd(empBrief) && isAtStartAllIngredients(0);
+    for (const Jar& each : jars) {
+        if (each.stream) each.stream->setActive(each.jar->current >= pouringFrom && !isAtEnd(each.jar));
+        if (!each.label) continue;
+        Color& tint = each.label->material.color;
+        const float level = moveTowards(tint.r, ready ? 1.0f : waitingLabel, labelFade * Time::deltaTime);
+        tint = {level, level, level, tint.a};
+    }
 }
 
 void Level500::moveCamera() {

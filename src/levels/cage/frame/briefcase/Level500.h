@@ -60,6 +60,9 @@ private:
         Element* shake;
         Element* area;
         Materials materials;
+        /// What runs from the tipped jar into the bowl, and the label on the jar; drawn only.
+        Ref<SceneObject> stream;
+        Ref<MeshRenderer> label;
     };
 
     static void open();
@@ -68,6 +71,7 @@ private:
     static void arrive();
     static void openNotes();
     static void followShadows();
+    static void showPouring();
     static void moveCamera();
     static Jar& jarOf(SecretIngredient ingredient);
 

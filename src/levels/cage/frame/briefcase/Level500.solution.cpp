@@ -45,9 +45,13 @@ void pour(Player& player, std::string_view picture, bool last) {
             player.tap(*std::ranges::min_element(
                 areas, {}, [&](std::string_view area) { return distance(player.see(area).pixel, label.pixel); }));
             if (last) return;
-            player.wait(0.9f);
+            // Lifted, tipped over the bowl, and back in the rack, when the next may be tapped.
+            player.wait(0.6f);
+            player.look("lifting");
+            player.wait(0.45f);
             player.look("pouring");
             player.waitUntilStill(jar);
+            player.look("home");
             return;
         }
     }
