@@ -31,10 +31,6 @@ public:
 
     Level124() {
         for (Element* frame : {p201Frame1, p201Frame2, p201Frame0}) frame->dontSync = true;
-        // Each device brings its own crank out, once its own view of the gems has both: shared, the partner's reports
-        // of its crank coming out, a moment behind this one's, would hold this crank short of its end, where it
-        // cannot be turned. The crank that is turned is shared.
-        for (Element* part : handleList) part->dontSync = true;
         for (const ElementList* lights : {&p201ButtBlightList, &p201ButtLightList, &p200RndBLightList,
                                           &p200RndLightList, &p200ButtBlightList, &p200ButtLightList}) {
             for (Element* light : *lights) light->animateMaterialTo = 1;
