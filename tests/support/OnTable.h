@@ -13,6 +13,7 @@
 #include "game/GameDebug.h"
 #include "network/ArFramework.h"
 #include "network/NetSerialized.h"
+#include "network/TarnAR.h"
 #include "playtest/Player.h"
 #include "support/FakeLink.h"
 
@@ -41,6 +42,18 @@ struct OnTable : testing::Test {
         link->sent.clear();
     }
     void TearDown() override { EXPECT_EQ(game.log.warningsAndErrors(), 0); }
+
+    /// In place of `SetUp`, for the partner's device: the leader's device stands the box, and this one waits for it.
+    void waitForTheLeadersBox() {
+        player.wait(12);
+        NetClient::handshakeDone = true;
+        NetClient::isKing = false;
+        link->arrive({NetPackageType::SimulatedAnchorSend, std::nullopt});
+        player.wait(TarnAR::SIMULATED_ANCHOR_PLACE + 0.5f);
+        link->arrive({NetPackageType::BeginPlaying, SerializedNetStandHeight::write(NetStandHeight{0.5f, 0})});
+        player.wait(5);
+        link->sent.clear();
+    }
 
     /// The partner's device reports where its player has put these parts, and holds them for a while; then the test
     /// waits that long.

@@ -1,4 +1,3 @@
-#include "network/TarnAR.h"
 #include "support/OnTable.h"
 
 namespace hx {
@@ -32,16 +31,7 @@ struct On118 : test::OnTable {
 
 /// The same box on the partner's device: the leader's device stands the box, and this one waits for it.
 struct OnPartners118 : On118 {
-    void SetUp() override {
-        player.wait(12);
-        NetClient::handshakeDone = true;
-        NetClient::isKing = false;
-        link->arrive({NetPackageType::SimulatedAnchorSend, std::nullopt});
-        player.wait(TarnAR::SIMULATED_ANCHOR_PLACE + 0.5f);
-        link->arrive({NetPackageType::BeginPlaying, SerializedNetStandHeight::write(NetStandHeight{0.5f, 0})});
-        player.wait(5);
-        link->sent.clear();
-    }
+    void SetUp() override { waitForTheLeadersBox(); }
 };
 
 TEST_F(OnPartners118, TheSixButtonsGoInInTheirOrderAndAWrongOneSendsThemAllBack) {
