@@ -40,6 +40,17 @@ struct CageTutorial : testing::Test {
         player->wait(0.2f);
     }
 
+    /// Follows the solution until the text asks for the coin to be put in its seat.
+    void playUpToTheSeat() {
+        start();
+        player->observer.onSight = [&](std::string_view) {
+            if (Game::instance->tutorialText->text == Localization::lookupInDictionary("tutorialPlaceCoin"))
+                throw std::runtime_error("at the seat");
+        };
+        EXPECT_THROW(Solutions::play(scene, *player), std::runtime_error);
+        player->observer = {};
+    }
+
     void expectNoBoxProgress() const {
         const PlayerSave& save = *PlayerSave::current;
         EXPECT_FALSE(save.tutorialFinished);
@@ -82,14 +93,7 @@ TEST_F(CageTutorial, APlayerWhoLeavesALessonIsCalledBackAndItGoesOn) {
 }
 
 TEST_F(CageTutorial, TheFingerCarriesTheCoinFromTheBagToItsSeat) {
-    start();
-    player->observer.onSight = [&](std::string_view) {
-        if (Game::instance->tutorialText->text == Localization::lookupInDictionary("tutorialPlaceCoin"))
-            throw std::runtime_error("at the seat");
-    };
-    EXPECT_THROW(Solutions::play(scene, *player), std::runtime_error);
-    player->observer = {};
-
+    playUpToTheSeat();
     const ui::Image& finger = *Game::instance->tutorialDrag;
     const Vec2 slot(Game::worldToPixels(Part("itemCoin2").position()));
     const Vec2 seat(Game::worldToPixels(Part("coin2Place").position()));
@@ -104,6 +108,43 @@ TEST_F(CageTutorial, TheFingerCarriesTheCoinFromTheBagToItsSeat) {
     const float way = distance(slot, seat);
     EXPECT_LT(nearestSlot, way * 0.1f);
     EXPECT_LT(nearestSeat, way * 0.1f);
+}
+
+TEST_F(CageTutorial, TheFingersTrailLiesBehindItOnItsWayAndFades) {
+    playUpToTheSeat();
+    const ui::Image& finger = *Game::instance->tutorialDrag;
+    const Vec2 slot(Game::worldToPixels(Part("itemCoin2").position()));
+    const Vec2 seat(Game::worldToPixels(Part("coin2Place").position()));
+    const Vec2 way = normalize(seat - slot);
+    const float length = distance(slot, seat);
+    size_t longest = 0;
+    // Two runs of the finger, so that its trail is seen across a new start too.
+    for (int step = 0; step < 200; ++step) {
+        player->wait(1 / 60.f);
+        const float tip = dot(finger.rect().screenPosition() - slot, way);
+        float lastAlong = tip, lastAlpha = 1;
+        size_t shown = 0;
+        for (const Ref<ui::Image>& each : Game::instance->tutorialTrail) {
+            if (!each->object().activeInHierarchy()) continue;
+            const Vec2 at = each->rect().screenPosition() - slot;
+            const float along = dot(at, way);
+            ASSERT_LT(std::abs(at.x * way.y - at.y * way.x), length * 0.02f) << "off the way, step " << step;
+            ASSERT_LT(along, lastAlong) << "ahead of the finger or of a nearer dot, step " << step;
+            ASSERT_GT(along, -length * 0.02f) << "before the way's start, step " << step;
+            ASSERT_LE(each->color.a, lastAlpha);
+            lastAlong = along;
+            lastAlpha = each->color.a;
+            ++shown;
+        }
+        longest = std::max(longest, shown);
+    }
+    EXPECT_GE(longest, Game::instance->tutorialTrail.size() / 2);
+
+    // What covers the finger covers its trail too.
+    player->press("HelpButton");
+    player->wait(0.1f);
+    ASSERT_FALSE(finger.object().activeSelf());
+    for (const Ref<ui::Image>& each : Game::instance->tutorialTrail) EXPECT_FALSE(each->object().activeInHierarchy());
 }
 
 TEST_F(CageTutorial, OnATableTheWandBoxOpensThoughTheDeviceLeftAsTheCoinWentIn) {
