@@ -50,6 +50,8 @@ struct GameHud {
     Ref<ui::Image> tutorialDrag;
     /// Dots that the finger leaves behind it, the nearest first.
     std::vector<Ref<ui::Image>> tutorialTrail;
+    /// An arrow at the edge of the screen that points the way round the table; drawn bending to the right.
+    Ref<ui::Image> tutorialWayRound;
     Ref<ui::Image> unzoomButtonHighlight;
     Ref<ui::Group> endFlyFade;
     /// A panel whose first child is the text.

@@ -65,6 +65,8 @@ void GameScreens::startScreens() {
     game.qualityButton->setActive(!Game::isLowQualityDevice());
     game.tutorialTextBackground->object().setActive(false);
     game.tutorialDrag->object().setActive(false);
+    game.tutorialWayRound->object().setActive(false);
+    if (!game.tutorialTrail.empty()) game.tutorialTrail.front()->object().parent()->setActive(false);
     helpTtitle->text = titleOf(Game::currentSelectedLevel);
     hapticFeedback->object().parent()->setActive(Haptics::isSupported());
     labelHapticFeedback();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
@@ -145,6 +146,39 @@ TEST_F(CageTutorial, TheFingersTrailLiesBehindItOnItsWayAndFades) {
     player->wait(0.1f);
     ASSERT_FALSE(finger.object().activeSelf());
     for (const Ref<ui::Image>& each : Game::instance->tutorialTrail) EXPECT_FALSE(each->object().activeInHierarchy());
+}
+
+TEST_F(CageTutorial, OnATableAnArrowPointsTheShorterWayRoundToATurnedAwayStation) {
+    start(GameMode::AR);
+    Game::currentSetupState2 = SetupState::SetupDone;  // No device here can place a cage.
+    player->waitUntilFree();
+    const ui::Image& arrow = *Game::instance->tutorialWayRound;
+    SceneObject& device = Game::instance->sceneCamera->object();
+    const Vec3 middle = Part("rotatorCage").position();
+    const Vec3 station = Part("coinBox").position();
+    const auto flat = [](Vec3 v) { return normalize(Vec3(v.x, 0, v.z)); };
+    const auto apart = [&] { return std::acos(dot(flat(device.position() - middle), flat(station - middle))); };
+    // The device a metre out from the middle, at that many degrees round from the station, facing the middle.
+    const auto standAt = [&](float degrees) {
+        const Vec3 out = flat(station - middle);
+        const float a = glm::radians(degrees);
+        const Vec3 round(out.x * std::cos(a) - out.z * std::sin(a), 0, out.x * std::sin(a) + out.z * std::cos(a));
+        device.setPosition(middle + round + Vec3(0, 0.3f, 0));
+        device.lookAt(middle);
+        player->wait(0.1f);
+    };
+    for (const float degrees : {170.0f, 120.0f, -120.0f, -80.0f}) {
+        standAt(degrees);
+        ASSERT_TRUE(arrow.object().activeSelf()) << degrees;
+        // A step the way it points brings the station nearer round.
+        const float before = apart();
+        const bool right = arrow.rect().screenPosition().x > Screen::size().x / 2;
+        EXPECT_EQ(right, arrow.object().localScale().x > 0) << degrees;
+        device.setPosition(device.position() + device.right() * (right ? 0.1f : -0.1f));
+        EXPECT_LT(apart(), before) << degrees;
+    }
+    standAt(10);
+    EXPECT_FALSE(arrow.object().activeSelf());
 }
 
 TEST_F(CageTutorial, OnATableTheWandBoxOpensThoughTheDeviceLeftAsTheCoinWentIn) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
@@ -24,6 +26,8 @@ constexpr float trailGapSeconds = 0.07f;
 constexpr float trailBreak = 0.15f;
 /// Dots nearer the fingertip than this, in shares of the screen's height, hide under the finger.
 constexpr float trailClearance = 0.02f;
+/// Seen from above the middle, a station further round than this from the device is turned away from it.
+constexpr float wayRoundDegrees = 50;
 
 /// In shares of the screen.
 struct Stroke {
@@ -67,6 +71,11 @@ void TutorialHud::setFingerGhostItemPlace(Element* item, Element* place) {
     itemPlaceGhostTimer = 0;
 }
 
+void TutorialHud::showWayRound(Element* station, Element* middle) {
+    wayRoundStation = station;
+    wayRoundMiddle = middle;
+}
+
 void TutorialHud::showBackButtonHint() {
     backButtonHintTimer = 0;
     backButtonHintIsShown = true;
@@ -80,6 +89,7 @@ void TutorialHud::process() {
     processRotateCamGhost();
     updateFingerGhostVisibility();
     processTrail();
+    processWayRound();
 }
 
 void TutorialHud::processTutorialText() {
@@ -170,6 +180,31 @@ void TutorialHud::processTrail() {
         dot.color.a = std::min(sample->alpha, tip.alpha) * lerp(0.95f, 0.2f, share);
         dot.object().setLocalScale(Vec3(lerp(1.0f, 0.45f, share)));
     }
+}
+
+void TutorialHud::processWayRound() {
+    ui::Image& arrow = *Game::instance->tutorialWayRound;
+    if (!wayRoundStation || !wayRoundMiddle || isCovered()) {
+        arrow.object().setActive(false);
+        return;
+    }
+    const SceneObject& device = Game::instance->sceneCamera->object();
+    const Vec3 middle = wayRoundMiddle->gameObject->position();
+    const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
+    const Vec3 toDevice = flat(device.position() - middle);
+    const Vec3 toStation = flat(wayRoundStation->gameObject->position() - middle);
+    const bool turnedAway = length(toDevice) > 0 && length(toStation) > 0 &&
+                            dot(normalize(toDevice), normalize(toStation)) < std::cos(glm::radians(wayRoundDegrees));
+    arrow.object().setActive(turnedAway);
+    if (!turnedAway) return;
+
+    if (LevelBase::currentEventType == InteractionEvent::Update) wayRoundTimer += Time::deltaTime;
+    const float side = dot(toStation, device.right()) >= 0 ? 1.0f : -1.0f;
+    const Vec2 screen = Screen::size();
+    const float nudge = 0.02f * screen.x * std::sin(pulseSpeed * 2 * wayRoundTimer);
+    arrow.rect().setScreenPosition({screen.x * (0.5f + side * 0.36f) + side * nudge, screen.y * 0.5f});
+    arrow.object().setLocalScale(Vec3(side, 1, 1));
+    arrow.color.a = 1;
 }
 
 }  // namespace hx

@@ -27,6 +27,9 @@ public:
     void setGhostFollowElement(Element* element) { ghostFollowElement = element; }
     /// The finger goes from the held item to its place, once every stroke, and starts again. Two nulls let it go.
     void setFingerGhostItemPlace(Element* item, Element* place);
+    /// While the station's side is turned away from the device, an arrow at the screen's edge points the shorter way
+    /// round the middle to it. A null station hides it.
+    void showWayRound(Element* station, Element* middle);
 
     /// After every event.
     void process();
@@ -42,6 +45,7 @@ private:
     void processRotateCamGhost();
     void updateFingerGhostVisibility() const;
     void processTrail();
+    void processWayRound();
 
     bool showTutorialText = false;
     /// `nextTutorialText` waits for the old text to fade.
@@ -67,6 +71,9 @@ private:
         float alpha;
     };
     std::deque<TrailPoint> trail;
+
+    Ref<Element> wayRoundStation, wayRoundMiddle;
+    float wayRoundTimer = 0;
 };
 
 }  // namespace hx

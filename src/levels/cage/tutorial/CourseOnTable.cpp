@@ -29,6 +29,14 @@ void Level1000::processArModeTutorial() {
     towardsCageDoor();
     atCageDoorOnTable();
     turningKeyOnTable();
+    hud.showWayRound(walkTarget(), rotatorCage);
+}
+
+Element* Level1000::walkTarget() {
+    if (!sliderBoxSolved) return camMovedToSliderBoxAR ? nullptr : coinBox;
+    if (!wandBoxSolved) return camMovedToWandBoxAR ? nullptr : box2;
+    if (!revealBoxSolved) return camMovedToRevealBoxAR ? nullptr : keyDissolve;
+    return camMovedToCageDoorAR || keyRotated ? nullptr : keyHole;
 }
 
 void Level1000::firstMessage() {

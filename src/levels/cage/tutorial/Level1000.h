@@ -71,6 +71,8 @@ private:
     bool leftCageDoor();
     void atCageDoorOnTable();
     void turningKeyOnTable();
+    /// The station that the device is to walk up to, if any.
+    Element* walkTarget();
 
     // What both courses share.
     bool takeCoin();
