@@ -17,6 +17,15 @@ void pulseVibration() {
     LevelBase::vibrate();
 }
 
+/// On a table the player sees the box that they are placing, from the first hit on the table until the play button;
+/// then it goes, and rises through the table with its intro as it does elsewhere.
+void showWhilePlaced(Element* box) {
+    if (Game::isNormalMode() || Game::isMenuScene()) return;
+    const SetupState state = Game::currentSetupState2;
+    box->visible =
+        state == SetupState::PlacingCage || state == SetupState::MovingCage || state == SetupState::WaitForOther;
+}
+
 }  // namespace
 
 void BoxFrame::Init(const std::array<Element*, 4>& cameras, Element* box, Element* tableTop) {
@@ -57,6 +66,7 @@ void BoxFrame::Update(Element* camOverview, Element* box, Element* top, std::spa
                       std::span<const int> stepsCount) {
     const bool isUpdate = LevelBase::currentEventType == InteractionEvent::Update;
     if (!initDone) {
+        showWhilePlaced(box);
         if (isUpdate && Game::currentSetupState2 == SetupState::SetupDone) {
             initDone = true;
             InitAll();

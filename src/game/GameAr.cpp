@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Actions.h"
@@ -129,6 +130,8 @@ void GameAr::syncArMode() {
     }
 
     TarnAR::Init(*game.sceneCamera, inTwoPlayerLevel(), onReferencePointsChanged);
+    // The device steps no nearer than keeps the whole box on the screen, under the buttons.
+    ar::TrackedPoseDriver::keepInView = topOfPlacedBox;
     createStand();
     if (cageFloorSet) {
         changeStandHeight(cageFloorHeight, true);
@@ -319,6 +322,19 @@ void GameAr::refreshAR() {
     cageFloorPosition = Vec3(0);
     cageFloorHeight = 0;
     cageFloorSet = cageLastRotationSet = false;
+}
+
+std::optional<Vec3> GameAr::topOfPlacedBox() {
+    if (!Game::instance || Game::isMenuScene() || !Game::instance->cage) return std::nullopt;
+    SceneObject& cage = *Game::instance->cage;
+    if (!cage.activeInHierarchy()) return std::nullopt;
+    float top = -infinity;
+    cage.visit([&top](SceneObject& object) {
+        const MeshRenderer* renderer = object.get<MeshRenderer>();
+        if (renderer && object.activeInHierarchy()) top = std::max(top, renderer->worldBounds().max.y);
+    });
+    if (top == -infinity) return std::nullopt;
+    return Vec3(cage.position().x, top, cage.position().z);
 }
 
 void GameAr::replaceCagePosition(Vec3 position, Quat rotation) {

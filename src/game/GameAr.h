@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -90,6 +92,8 @@ struct GameAr {
     void refreshAR();
     /// Stands the box at this floor pose and places the anchor that the partner waits for.
     static void replaceCagePosition(Vec3 position, Quat rotation);
+    /// The highest point of the box that stands on the table, above its middle; nothing while none is drawn there.
+    static std::optional<Vec3> topOfPlacedBox();
     /// What the framework reports of anchors.
     static void onReferencePointsChanged(const ar::Changes<ar::ReferencePoint>& changes);
 

@@ -142,10 +142,24 @@ bool TrackedPoseDriver::walk(Device& device) {
     const float spread = glm::distance(a.position, b.position);
     const float spreadBefore = glm::distance(a.position - a.delta, b.position - b.delta);
     if (spread > 1 && spreadBefore > 1) {
-        device.distance = std::clamp(device.distance - stepPerPinch * std::log(spread / spreadBefore), nearestDistance,
-                                     farthestDistance);
+        const float wanted = std::clamp(device.distance - stepPerPinch * std::log(spread / spreadBefore),
+                                        nearestDistance, farthestDistance);
+        const bool nearer = wanted < device.distance;
+        device.distance = wanted;
+        if (const std::optional<Vec3> kept = nearer && keepInView ? keepInView() : std::nullopt) {
+            keepInSight(*kept, device);
+        }
     }
     return true;
+}
+
+void TrackedPoseDriver::keepInSight(Vec3 point, Device& device) {
+    const Pose pose = poseOf(device);
+    const Vec3 seen = glm::inverse(pose.rotation) * (point - pose.position);
+    if (seen.z <= 0) return;
+    const float highest = std::atan((1 - 2 * keptUnderTop) * std::tan(glm::radians(fieldOfView / 2)));
+    const float above = std::atan2(seen.y, std::hypot(seen.x, seen.z)) - highest;
+    if (above > 0) device.tilt = std::max(device.tilt - glm::degrees(above), -mostTilt);
 }
 
 Pose TrackedPoseDriver::poseOf(const Device& device) {

@@ -223,12 +223,18 @@ public:
 
     /// Where the device is, kept from scene to scene as a real one would be.
     static inline Device device;
+    /// A point that the device, stepping nearer, tilts up to keep on the screen, as a person looks up at what they
+    /// step to: the top of the box that stands on the table, or nothing.
+    static inline std::function<std::optional<Vec3>()> keepInView;
+    static constexpr float keptUnderTop = 0.04f;
 
     void onEnable() override;
     void onUpdate() override;
     /// Applies the fingers of this step to `device`; true when they moved it.
     static bool walk(Device& device);
     static Pose poseOf(const Device& device);
+    /// Tilts the device up as far as it takes to see the point, at least `keptUnderTop` under the top edge.
+    static void keepInSight(Vec3 point, Device& device);
     /// The device's pose now.
     void apply();
 };

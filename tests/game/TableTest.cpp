@@ -173,6 +173,60 @@ TEST_F(Table, TwoFingersWalkRoundTheTableAndAPinchStepsNearer) {
     EXPECT_EQ(std::ranges::count(events, InteractionEvent::Drag), 0);
 }
 
+TEST_F(Table, APinchNearerLooksUpSoThatTheTopOfTheBoxStaysOnTheScreen) {
+    load({.scene = "Bench"});
+    wait(12);
+    tapControl("PlaceButton");
+    step(2);
+    // The stand raised a fifth, and the box played.
+    pull({360, 100}, {360, 356}, 0.4f);
+    finger().fingerUp();
+    step(1);
+    EXPECT_NEAR(Game::cageFloorHeight, 0.2f, 0.02f);
+    tapControl("PlayButton");
+    step(2);
+    ASSERT_EQ(state(), SetupState::SetupDone);
+    const std::optional<Vec3> top = GameAr::topOfPlacedBox();
+    ASSERT_TRUE(top);
+    EXPECT_GT(top->y, game().cage->position().y);
+    for (int pinch = 0; pinch < 12; ++pinch) {
+        post(InputEvent::Type::Down, {300, 600}, 0);
+        post(InputEvent::Type::Down, {420, 600}, 1);
+        step(1);
+        post(InputEvent::Type::Move, {60, 600}, 0);
+        post(InputEvent::Type::Move, {660, 600}, 1);
+        step(1);
+        post(InputEvent::Type::Up, {60, 600}, 0);
+        post(InputEvent::Type::Up, {660, 600}, 1);
+        step(1);
+    }
+    const Camera& camera = *game().sceneCamera;
+    const Vec3 seen = camera.worldToScreenPoint(*GameAr::topOfPlacedBox());
+    EXPECT_GT(seen.z, 0);
+    EXPECT_LE(seen.y, (1 - ar::TrackedPoseDriver::keptUnderTop) * camera.pixelSize().y + 1);
+    // It stepped in all the way, and looks up at the box.
+    EXPECT_NEAR(ar::TrackedPoseDriver::device.distance, ar::TrackedPoseDriver::nearestDistance, 1e-4f);
+    EXPECT_LT(ar::TrackedPoseDriver::device.tilt, 0);
+}
+
+TEST_F(Table, TheBoxShowsWhereItIsPlacedAndRisesWithItsIntroOncePlayed) {
+    load({.scene = "Level51"});
+    wait(12);
+    ASSERT_EQ(state(), SetupState::PlacingCage);
+    const SceneObject* body = box().findDescendant("Box");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->activeInHierarchy());
+    tapControl("PlaceButton");
+    step(2);
+    EXPECT_TRUE(body->activeInHierarchy());
+    tapControl("PlayButton");
+    step(2);
+    EXPECT_EQ(state(), SetupState::SetupDone);
+    wait(3);
+    EXPECT_TRUE(body->activeInHierarchy());
+    EXPECT_EQ(log().warningsAndErrors(), 0);
+}
+
 TEST_F(Table, ThePartnersAnchorIsAddedOnceAtItsOwnTableAndEndsTheLeadersWait) {
     twoPlayers = true;
     load({.scene = "Bench"});

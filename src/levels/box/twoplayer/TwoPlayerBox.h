@@ -160,8 +160,9 @@ private:
     static void hideOtherHalf() {
         if constexpr (requires(Level & box) { box.hide(true); }) {
             if (halfHidden || NetClient::partnerCount() == 0 || !NetClient::handshakeDone) return;
-            const bool ready =
-                Level::options.hidesOnceSetUp ? Game::currentSetupState2 == SetupState::SetupDone : shell.box->visible;
+            // The box shows while it is placed, before its intro: only the intro counts here.
+            const bool ready = Game::currentSetupState2 == SetupState::SetupDone &&
+                               (Level::options.hidesOnceSetUp || shell.box->visible);
             if (!ready) return;
             level->hide(NetClient::isKing);
             halfHidden = true;
