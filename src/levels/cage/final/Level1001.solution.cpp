@@ -39,6 +39,8 @@ std::vector<std::string> readLitWord(Player& player) {
                 changed = true;
             }
         }
+        // A picture as each letter begins to light, the ones before it full: the order is seen as it comes.
+        if (changed) player.look("letter");
         if (!changed && lit.size() >= 4 && quarter > 20) break;
     }
     player.look("letters");
@@ -115,13 +117,16 @@ void waitDissolved(Player& player, const std::string& part, bool away) {
 HX_SOLUTION(Level1001) {
     player.puzzle(0, [&] {
         player.zoomTo("keysZoom");
-        player.roll("keyDoors_1", 0.8f, {0, 1});
-        player.roll("keyDoors_2", 0.8f, {0, 1});
+        player.roll("keyDoors_1", 1, {0, 1});
+        player.roll("keyDoors_2", 1, {0, 1});
         player.take("keyGold");
         player.take("keySilver");
     });
     player.puzzle(1, [&] {
         player.castSpell("castGearDissolve", GestureType::Reveal);
+        // Half dissolved, the wood shows what it was hiding.
+        player.waitUntil("the wood to dissolve", [&] { return player.see("dissolveWood").pose > 0.45f; });
+        player.look("wood");
         player.take("gearPickup");
     });
     player.puzzle(2, [&] {
@@ -130,6 +135,7 @@ HX_SOLUTION(Level1001) {
         player.watch("keyGoldPlaced");
         player.turnTo("keyGoldPlaced", 1);
         player.watch("goldDoor_1");
+        player.look("train");
         player.castSpell("castFire", GestureType::Fire);
         waitDissolved(player, "iceGear", true);
         player.useItem("itemGear", "gearPlacedZoom");
