@@ -76,7 +76,7 @@ void setButtonsAsTheSignShows(Player& player) {
     std::ranges::sort(row, {}, [&](std::string_view button) { return player.see(button).pixel.x; });
     // The buttons start out at every stop; once the last row wanted is set, the torch begins to rise.
     const float lowered = player.see("torch1").pose;
-    bool shownSet = false;
+    int shownSet = 0;
     for (const Drawn& label : labels) {
         player.wait(0.7f);
         if (std::abs(player.see("torch1").pose - lowered) > 0.001f) break;
@@ -98,7 +98,7 @@ void setButtonsAsTheSignShows(Player& player) {
             player.tap(row[k]);
             player.waitUntilStill(row[k]);
         }
-        if (!std::exchange(shownSet, true)) player.look("buttons-set");
+        if (shownSet < 2) player.look(++shownSet == 1 ? "buttons-set" : "buttons-set-next");
     }
     player.waitUntil("the left torch rises", [&] { return player.see("torch1").pose > 0.99f; });
     player.look("left-torch");
