@@ -126,11 +126,14 @@ void setDiamonds(Player& player, int wanted) {
     for (int pushed = start; pushed != wanted; pushed += wanted > start ? 1 : -1) {
         if (pushed != start) player.zoomTo("start2Zoom");
         const std::string_view moving = Parts::autoMoveAba_List[wanted > start ? 2 - pushed : 3 - pushed];
+        const bool first = pushed == 0 && wanted > start;
+        if (first) player.look("diamonds");
         player.castSpell(wanted > start ? "castForceDownZoom" : "castForceZoom", hx::GestureType::Force);
         player.waitUntil("the diamond moves", [&] {
             const auto seen = player.see(moving);
             return !seen.shown || (wanted > start ? seen.pose > 0.99f : seen.pose < 0.01f);
         });
+        if (first) player.look("diamond-pushed");
     }
 }
 
