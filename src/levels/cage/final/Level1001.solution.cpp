@@ -152,6 +152,7 @@ HX_SOLUTION(Level1001) {
         player.watch("silverDoor_1");
         player.castSpell("castLeverFire", GestureType::Fire);
         waitDissolved(player, "iceLever", true);
+        player.look("lever");
         player.turnTo("lever", 1);
         player.watch("doorRotator_1");
         player.take("rotatorPickup");
@@ -164,6 +165,7 @@ HX_SOLUTION(Level1001) {
             player.slide({"empSlider_", slider}, 1);
         }
         player.watch("sliderDoors_1");
+        player.look("socket");
         player.useItem("itemRotator", "rotatorPlace");
         player.watch("rotatorPlaced");
     });
