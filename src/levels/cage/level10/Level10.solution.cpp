@@ -189,6 +189,8 @@ void carrySliders(Player& player) {
     for (Pyramid at = *goal; at != start; at = came.at(at).first) plan.emplace_back(at, came.at(at).second);
     std::ranges::reverse(plan);
 
+    // The first slider carried round is looked at on the turntable, and again once the turntable has taken it round.
+    int carriedLooks = 0;
     for (const auto& [after, move] : plan) {
         if (move < 0) {
             // A quarter at a time, until the turntable's point faces the side.
@@ -197,9 +199,18 @@ void carrySliders(Player& player) {
                 player.waitUntilStill("pyrCylPlaced");
             }
             if (read().faced != -move) player.fail("the turntable does not come round to the side");
+            if (carriedLooks == 1 && after.onHub) {
+                player.look("slider-carried");
+                ++carriedLooks;
+            }
         } else {
             const bool toHub = after.onHub == move;
             player.lead(sliderOf[move], {toHub ? std::string("empPyrMain") : pointOfSide[after.faced]});
+            if (carriedLooks == 0 && toHub) {
+                player.waitUntilStill(sliderOf[move]);
+                player.look("slider-on-turntable");
+                ++carriedLooks;
+            }
         }
     }
     player.look("pyramid-done");
