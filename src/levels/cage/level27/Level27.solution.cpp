@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "LevelBase27Parts.h"
@@ -135,13 +141,140 @@ void setKnobs(Player& player) {
     }
 }
 
-/// Points of a family numbered with two digits, in the order given.
-std::vector<hx::play::Part> points(std::string_view family, std::initializer_list<int> numbers) {
-    std::vector<hx::play::Part> named;
-    for (const int number : numbers) {
-        named.emplace_back(std::string(family) + (number < 10 ? "0" : "") + std::to_string(number));
+/// Points on the screen and the lines drawn between them, as the eye takes them in: each line bears a mark in its
+/// middle.
+struct Lines {
+    std::vector<std::string_view> names;
+    std::vector<hx::Vec2> pixels;
+    std::vector<std::vector<int>> links;
+
+    int nearest(hx::Vec2 pixel) const {
+        return static_cast<int>(std::ranges::min_element(pixels, {}, [&](hx::Vec2 at) { return distance(at, pixel); }) -
+                                pixels.begin());
     }
-    return named;
+};
+
+template <size_t count>
+Lines readLines(Player& player, const std::array<std::string_view, count>& points, std::string_view board) {
+    Lines lines{.names = {points.begin(), points.end()}};
+    for (const std::string_view point : points) {
+        const auto seen = player.see(point);
+        if (!seen.shown) player.fail(std::string(point) + " is not in sight");
+        lines.pixels.push_back(seen.pixel);
+    }
+    const int size = static_cast<int>(count);
+    float shortest = 1e9f;
+    for (int a = 0; a < size; ++a) {
+        for (int b = a + 1; b < size; ++b) shortest = std::min(shortest, distance(lines.pixels[a], lines.pixels[b]));
+    }
+    lines.links.resize(count);
+    for (const auto& mark : player.drawn(board, "link")) {
+        // Of the pairs whose middle lies on the mark, the line joins the nearest two.
+        int one = -1, other = -1;
+        for (int a = 0; a < size; ++a) {
+            for (int b = a + 1; b < size; ++b) {
+                const hx::Vec2 middle = (lines.pixels[a] + lines.pixels[b]) * 0.5f;
+                if (distance(middle, mark.pixel) > shortest * 0.15f) continue;
+                const float length = distance(lines.pixels[a], lines.pixels[b]);
+                if (one < 0 || length < distance(lines.pixels[one], lines.pixels[other])) one = a, other = b;
+            }
+        }
+        if (one < 0) player.fail("a line's mark lies between no two points");
+        lines.links[one].push_back(other);
+        lines.links[other].push_back(one);
+    }
+    return lines;
+}
+
+/// The points that lead from one to the other along the lines, the first left out; fails where none do.
+std::vector<hx::play::Part> wayAlong(Player& player, const Lines& lines, int from, int to) {
+    std::vector<int> cameFrom(lines.pixels.size(), -1);
+    std::vector<int> queue{from};
+    cameFrom[from] = from;
+    for (size_t next = 0; next < queue.size(); ++next) {
+        for (const int there : lines.links[queue[next]]) {
+            if (cameFrom[there] >= 0) continue;
+            cameFrom[there] = queue[next];
+            queue.push_back(there);
+        }
+    }
+    if (cameFrom[to] < 0) player.fail("no line leads there");
+    std::vector<hx::play::Part> way;
+    for (int at = to; at != from; at = cameFrom[at]) way.emplace_back(lines.names[at]);
+    std::ranges::reverse(way);
+    return way;
+}
+
+/// Leads the case along its groove to the star that lies at one of the groove's points.
+void leadCaseToStar(Player& player) {
+    const Lines groove = readLines(player, Parts::EmpHandle_List, "HandleGroove");
+    const auto stars = player.drawn("HandleGroove", "star");
+    if (stars.empty()) player.fail("the groove shows no star");
+    // Another star stands over the doors that it opens, away from the groove.
+    const auto offGroove = [&](const hx::play::Drawn& star) {
+        return distance(groove.pixels[groove.nearest(star.pixel)], star.pixel);
+    };
+    const int goal = groove.nearest(std::ranges::min(stars, {}, offGroove).pixel);
+    const int start = groove.nearest(player.see("PinCase").pixel);
+    player.lead("PinCase", wayAlong(player, groove, start, goal));
+}
+
+/// Slides the pieces of box 2, one point at a time and never onto a point that another holds, until each stands on
+/// the point whose letter it bears: the fewest steps, found by a search over where the six stand.
+void slidePiecesHome(Player& player) {
+    const Lines board = readLines(player, Parts::EmpPuzzleBox_List, "Box2Puzzle");
+    std::map<std::string, int> home;
+    for (const auto& goal : player.drawn("Box2Puzzle", "goal")) {
+        if (home.contains(goal.value)) player.fail("two points are marked " + goal.value);
+        home[goal.value] = board.nearest(goal.pixel);
+    }
+    constexpr size_t pieces = Parts::PiecePlate_List.size();
+    // Where each piece stands, four bits for each.
+    using Places = std::uint32_t;
+    const auto placeOf = [](Places places, size_t piece) { return static_cast<int>(places >> (4 * piece) & 15); };
+    Places start = 0, wanted = 0;
+    for (size_t k = 0; k < pieces; ++k) {
+        const std::string_view piece = Parts::PiecePlate_List[k];
+        const auto letters = player.drawn(piece, "symbol");
+        if (letters.empty()) player.fail(std::string(piece) + " bears no letter");
+        const auto there = home.find(letters.front().value);
+        if (there == home.end()) player.fail("no point is marked " + letters.front().value);
+        start |= static_cast<Places>(board.nearest(player.see(piece).pixel)) << (4 * k);
+        wanted |= static_cast<Places>(there->second) << (4 * k);
+    }
+    // For each arrangement reached, the one before it and the piece that moved.
+    std::unordered_map<Places, std::pair<Places, size_t>> cameFrom{{start, {start, pieces}}};
+    std::vector<Places> queue{start};
+    for (size_t next = 0; next < queue.size() && !cameFrom.contains(wanted); ++next) {
+        const Places places = queue[next];
+        for (size_t k = 0; k < pieces; ++k) {
+            for (const int to : board.links[placeOf(places, k)]) {
+                bool held = false;
+                for (size_t other = 0; other < pieces; ++other) held = held || placeOf(places, other) == to;
+                if (held) continue;
+                const Places after = (places & ~(Places{15} << (4 * k))) | static_cast<Places>(to) << (4 * k);
+                if (cameFrom.try_emplace(after, places, k).second) queue.push_back(after);
+            }
+        }
+    }
+    if (!cameFrom.contains(wanted)) player.fail("no slides bring every piece to its letter");
+    std::vector<std::pair<size_t, int>> steps;
+    for (Places at = wanted; at != start; at = cameFrom.at(at).first) {
+        const size_t piece = cameFrom.at(at).second;
+        steps.emplace_back(piece, placeOf(at, piece));
+    }
+    std::ranges::reverse(steps);
+    // A piece's steps in a row are one drag.
+    for (size_t first = 0; first < steps.size();) {
+        std::vector<hx::play::Part> way;
+        size_t last = first;
+        for (; last < steps.size() && steps[last].first == steps[first].first; ++last) {
+            way.emplace_back(board.names[steps[last].second]);
+        }
+        player.lead(Parts::PiecePlate_List[steps[first].first], way);
+        if (first == 0) player.look("first-slide");
+        first = last;
+    }
 }
 
 }  // namespace
@@ -163,14 +296,13 @@ HX_SOLUTION(Level27) {
         player.waitUntil("the half door", [&] { return player.see("CircularHalfDoor").pose > 0.6f; });
         player.take("PinPickup");
     });
-    // Written out: the case follows its groove from where it stands to the star.
     player.puzzle(1, [&] {
         player.zoomTo("Box3Zoom");
         player.waitForCamera();
         player.useItem("itemPin", "pinPlace");
         player.wait(1);
         player.look("mirror");
-        player.lead("PinCase", points("EmpHandle_", {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        leadCaseToStar(player);
         player.wait(1.5f);
         player.take("PiecePlate_Pickup_3");
         player.wait(2);
@@ -199,7 +331,6 @@ HX_SOLUTION(Level27) {
         player.wait(1.5f);
         player.take("PiecePlatePickup1");
     });
-    // Written out: each piece parks on the ring while the one that wants its spoke goes round.
     player.puzzle(5, [&] {
         player.zoomTo("Box2Zoom");
         player.waitForCamera();
@@ -207,13 +338,7 @@ HX_SOLUTION(Level27) {
         player.useItem("itemPlate3", "Box2Placement");
         player.wait(1.5f);
         player.look("network");
-        player.lead("PiecePlate_4", points("EmpPuzzleBox_", {0, 5, 4, 3}));
-        player.lead("PiecePlate_0", points("EmpPuzzleBox_", {1, 0, 7}));
-        player.lead("PiecePlate_2", points("EmpPuzzleBox_", {2, 1, 8}));
-        player.lead("PiecePlate_4", points("EmpPuzzleBox_", {2, 9}));
-        player.lead("PiecePlate_3", points("EmpPuzzleBox_", {3, 2}));
-        player.lead("PiecePlate_1", points("EmpPuzzleBox_", {5, 4, 3, 10}));
-        player.lead("PiecePlate_3", points("EmpPuzzleBox_", {1, 0, 5, 6}));
+        slidePiecesHome(player);
         player.waitUntil("box 2 to turn", [&] { return player.see("KeyPickup").shown; });
         player.wait(1);
         player.take("KeyPickup");
