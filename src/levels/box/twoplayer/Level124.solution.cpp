@@ -56,6 +56,7 @@ void pressInTheShuttersOrder(Player& player) {
     for (const auto& [place, button] : order) {
         player.tap(button);
         player.waitUntil("the button to stay in", [&] { return player.see(button).pose >= 1; });
+        if (place == 3) player.look("three in");
     }
     player.look("all eight in");
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -141,9 +142,12 @@ HX_DUO_SOLUTION(Level125) {
     player.puzzle(1, [&] {
         // Once the leader's levers are up the lamps stop, and the lock of their gem opens.
         const auto won = [&] { return player.see(Box::GemLockShivList[4]).pose > 0; };
-        for (size_t k = 0; k < Box::p202LedList.size() && !won(); ++k) {
-            player.waitUntil("the lamp to light", [&] { return player.see(Box::p202LedList[k]).pose > 0.5f || won(); });
-            if (!won()) player.look(k == 0 ? "first lamp lit" : "second lamp lit");
+        // Three turns, so that the pictures show the lamps going back and forth.
+        constexpr std::array turns{"first lamp lit", "second lamp lit", "first lamp lit again"};
+        for (size_t k = 0; k < turns.size() && !won(); ++k) {
+            const std::string_view lamp = Box::p202LedList[k % Box::p202LedList.size()];
+            player.waitUntil("the lamp to light", [&] { return player.see(lamp).pose > 0.5f || won(); });
+            if (!won()) player.look(turns[k]);
         }
     });
     player.watchOpening();
