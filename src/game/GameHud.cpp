@@ -85,6 +85,7 @@ void GameHud::findHud(SceneObject& canvas) {
     tutorialTextBackground = canvas.require<ui::Image>("TutorialTextBackground");
     tutorialDrag = canvas.require<ui::Image>("TutorialDrag");
     tutorialWayRound = canvas.require<ui::Image>("TutorialWayRound");
+    tutorialWayUp = canvas.require<ui::Image>("TutorialWayUp");
     canvas.require("TutorialTrail")->forEach<ui::Image>([this](ui::Image& dot) { tutorialTrail.emplace_back(&dot); });
     unzoomButtonHighlight = canvas.require<ui::Image>("UnzoomButtonHighlight");
     endFlyFade = canvas.require<ui::Group>("EndFlyFade");

@@ -50,8 +50,10 @@ struct GameHud {
     Ref<ui::Image> tutorialDrag;
     /// Dots that the finger leaves behind it, the nearest first.
     std::vector<Ref<ui::Image>> tutorialTrail;
-    /// An arrow at the edge of the screen that points the way round the table; drawn bending to the right.
+    /// A map of the way round the table at the edge of the screen: drawn with the way bending to the right.
     Ref<ui::Image> tutorialWayRound;
+    /// A sign at the foot of the screen that says to step up to the side before the device.
+    Ref<ui::Image> tutorialWayUp;
     Ref<ui::Image> unzoomButtonHighlight;
     Ref<ui::Group> endFlyFade;
     /// A panel whose first child is the text.

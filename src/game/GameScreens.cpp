@@ -66,6 +66,7 @@ void GameScreens::startScreens() {
     game.tutorialTextBackground->object().setActive(false);
     game.tutorialDrag->object().setActive(false);
     game.tutorialWayRound->object().setActive(false);
+    game.tutorialWayUp->object().setActive(false);
     if (!game.tutorialTrail.empty()) game.tutorialTrail.front()->object().parent()->setActive(false);
     helpTtitle->text = titleOf(Game::currentSelectedLevel);
     hapticFeedback->object().parent()->setActive(Haptics::isSupported());

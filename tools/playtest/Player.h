@@ -160,6 +160,8 @@ public:
     /// Uses the wand on the target, draws the spell by hand and waits for its effect.
     void castSpell(Part target, GestureType spell);
     void castSpell(Part target, std::span<const Vec2> figure);
+    /// Draws the spell on the screen for spells that is already up, and waits for its effect.
+    void drawSpell(GestureType spell);
     /// The corners are about -0.25 to 0.25 from the middle of the screen, with y up.
     void drawFigure(std::span<const Vec2> figure);
     /// Waits for the notice of a new spell, and dismisses it.
@@ -190,6 +192,8 @@ public:
     bool lightsShowProgress = false;
 
 private:
+    /// Draws the figure on the screen for spells, which must be up, and waits until the spell has worked.
+    void drawOnSpellScreen(std::span<const Vec2> figure);
     /// Moves the finger along `path` (from pixels travelled to a position) until the part has moved by `change`, or
     /// is taken from the finger. Returns what is left when the finger has gone `reach`.
     float steer(Part part, float change, const std::function<Vec2(float)>& path, float reach = infinity);

@@ -87,16 +87,22 @@ void Player::castSpell(Part target, GestureType spell) {
 
 void Player::castSpell(Part target, std::span<const Vec2> figure) {
     useItem("itemWand", target);
-    step(fmt::format("cast a spell on {}", target.name()), [&] {
-        // While the wand is on a target, the screen for drawing spells is up; a lesson may hide its way to call it off.
-        const auto isCasting = [] { return sight::findShown("GestureSpellsScreen") != nullptr; };
-        if (!isCasting()) throw PlayFailure("the wand does nothing there");
-        drawFigure(figure);
-        wait(0.3f);
-        look("spell-cast");
-        waitUntil("it to work", std::not_fn(isCasting), 5);
-        pause();
-    });
+    step(fmt::format("cast a spell on {}", target.name()), [&] { drawOnSpellScreen(figure); });
+}
+
+void Player::drawSpell(GestureType spell) {
+    step("draw the spell", [&] { drawOnSpellScreen(Gesture::pathOf(spell)); });
+}
+
+void Player::drawOnSpellScreen(std::span<const Vec2> figure) {
+    // While the wand is on a target, the screen for drawing spells is up; a lesson may hide its way to call it off.
+    const auto isCasting = [] { return sight::findShown("GestureSpellsScreen") != nullptr; };
+    if (!isCasting()) throw PlayFailure("the wand does nothing there");
+    drawFigure(figure);
+    wait(0.3f);
+    look("spell-cast");
+    waitUntil("it to work", std::not_fn(isCasting), 5);
+    pause();
 }
 
 void Player::drawFigure(std::span<const Vec2> figure) {

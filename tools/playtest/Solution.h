@@ -319,6 +319,9 @@ public:
     /// The same with a figure that the level shows, from corner to corner: about -0.25 to 0.25 round the middle of the
     /// screen, with y up.
     void castSpell(Part target, std::span<const Vec2> figure);
+    /// Draws the spell by hand on the screen for spells that the wand, already let go on its target, has called up,
+    /// and waits for its effect.
+    void drawSpell(GestureType spell);
     /// Waits for the notice of a new spell, and dismisses it.
     void learnSpell();
     /// Drags a slider of a network from point to point, and fails where it does not follow.

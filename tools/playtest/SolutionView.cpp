@@ -524,6 +524,10 @@ void Player::castSpell(Part target, std::span<const Vec2> figure) {
     player_.castSpell(partOf(target), figure);
 }
 
+void Player::drawSpell(GestureType spell) {
+    player_.drawSpell(spell);
+}
+
 void Player::learnSpell() {
     player_.learnSpell();
 }

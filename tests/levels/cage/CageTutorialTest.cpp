@@ -179,6 +179,17 @@ TEST_F(CageTutorial, OnATableAnArrowPointsTheShorterWayRoundToATurnedAwayStation
     }
     standAt(10);
     EXPECT_FALSE(arrow.object().activeSelf());
+    // Turned to the device, the station is to be walked up to; there, the sign goes.
+    const ui::Image& wayUp = *Game::instance->tutorialWayUp;
+    EXPECT_TRUE(wayUp.object().activeSelf());
+    for (const float degrees : {170.0f, -80.0f}) {
+        standAt(degrees);
+        EXPECT_FALSE(wayUp.object().activeSelf()) << degrees;
+    }
+    standBefore("camCoins", "coinBox", 0.2f);
+    ASSERT_TRUE(says("tutorialDrag"));
+    EXPECT_FALSE(wayUp.object().activeSelf());
+    EXPECT_FALSE(arrow.object().activeSelf());
 }
 
 TEST_F(CageTutorial, OnATableTheWandBoxOpensThoughTheDeviceLeftAsTheCoinWentIn) {

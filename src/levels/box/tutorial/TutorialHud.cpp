@@ -71,9 +71,10 @@ void TutorialHud::setFingerGhostItemPlace(Element* item, Element* place) {
     itemPlaceGhostTimer = 0;
 }
 
-void TutorialHud::showWayRound(Element* station, Element* middle) {
+void TutorialHud::showWayRound(Element* station, Element* middle, bool walkUp) {
     wayRoundStation = station;
     wayRoundMiddle = middle;
+    wayUpShown = walkUp;
 }
 
 void TutorialHud::showBackButtonHint() {
@@ -184,8 +185,10 @@ void TutorialHud::processTrail() {
 
 void TutorialHud::processWayRound() {
     ui::Image& arrow = *Game::instance->tutorialWayRound;
+    ui::Image& wayUp = *Game::instance->tutorialWayUp;
     if (!wayRoundStation || !wayRoundMiddle || isCovered()) {
         arrow.object().setActive(false);
+        wayUp.object().setActive(false);
         return;
     }
     const SceneObject& device = Game::instance->sceneCamera->object();
@@ -196,12 +199,18 @@ void TutorialHud::processWayRound() {
     const bool turnedAway = length(toDevice) > 0 && length(toStation) > 0 &&
                             dot(normalize(toDevice), normalize(toStation)) < std::cos(glm::radians(wayRoundDegrees));
     arrow.object().setActive(turnedAway);
-    if (!turnedAway) return;
-
+    wayUp.object().setActive(wayUpShown && !turnedAway);
     if (LevelBase::currentEventType == InteractionEvent::Update) wayRoundTimer += Time::deltaTime;
-    const float side = dot(toStation, device.right()) >= 0 ? 1.0f : -1.0f;
     const Vec2 screen = Screen::size();
     const float nudge = 0.02f * screen.x * std::sin(pulseSpeed * 2 * wayRoundTimer);
+    if (!turnedAway) {
+        // It bobs up the screen, towards the station.
+        wayUp.rect().setScreenPosition({screen.x * 0.5f, screen.y * 0.18f + std::abs(nudge)});
+        wayUp.color.a = 1;
+        return;
+    }
+
+    const float side = dot(toStation, device.right()) >= 0 ? 1.0f : -1.0f;
     arrow.rect().setScreenPosition({screen.x * (0.5f + side * 0.36f) + side * nudge, screen.y * 0.5f});
     arrow.object().setLocalScale(Vec3(side, 1, 1));
     arrow.color.a = 1;

@@ -28,8 +28,9 @@ public:
     /// The finger goes from the held item to its place, once every stroke, and starts again. Two nulls let it go.
     void setFingerGhostItemPlace(Element* item, Element* place);
     /// While the station's side is turned away from the device, an arrow at the screen's edge points the shorter way
-    /// round the middle to it. A null station hides it.
-    void showWayRound(Element* station, Element* middle);
+    /// round the middle to it; with `walkUp`, once it is turned to the device, a sign at the foot of the screen says
+    /// to step up to it. A null station hides both.
+    void showWayRound(Element* station, Element* middle, bool walkUp = false);
 
     /// After every event.
     void process();
@@ -73,6 +74,7 @@ private:
     std::deque<TrailPoint> trail;
 
     Ref<Element> wayRoundStation, wayRoundMiddle;
+    bool wayUpShown = false;
     float wayRoundTimer = 0;
 };
 

@@ -29,7 +29,7 @@ void Level1000::processArModeTutorial() {
     towardsCageDoor();
     atCageDoorOnTable();
     turningKeyOnTable();
-    hud.showWayRound(walkTarget(), rotatorCage);
+    hud.showWayRound(walkTarget(), rotatorCage, true);
 }
 
 Element* Level1000::walkTarget() {

@@ -110,7 +110,10 @@ bool obey(Player& player, const std::string& text) {
     } else if (says(text, "the wand to take")) {
         player.take("wandPickup");
     } else if (says(text, "wand from your bag")) {
-        player.castSpell("magicCastZoom", hx::GestureType::Reveal);
+        player.useItem("itemWand", "magicCastZoom");
+    } else if (says(text, "Draw the sign")) {
+        // The screen for spells is up, and the guide's finger traces the sign: the player draws it after it.
+        player.drawSpell(hx::GestureType::Reveal);
     } else if (says(text, "key!")) {
         player.take("Key");
     } else if (says(text, "key from your bag") && !player.isOnTable()) {
