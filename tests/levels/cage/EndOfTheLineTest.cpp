@@ -22,6 +22,7 @@
 #include "levels/cage/frame/briefcase/Level500.h"
 #include "levels/cage/frame/briefcase/LevelBase0.h"
 #include "levels/cage/frame/flight/Level501.h"
+#include "playtest/Solution.h"
 #include "playtest/Solutions.h"
 
 namespace hx {
@@ -162,6 +163,14 @@ TEST_F(Ending, TheBriefcaseClosesOnBackOnceEveryJarIsHomeAndItsNotesOpenTheSecre
     player->waitUntilStill("scrollFlat_2");
     player->tap("notesArea");
     const SceneObject& notes = *Menu::instance->secretNotestPicker;
+    EXPECT_TRUE(notes.activeInHierarchy());
+    player->pressBackKey();
+    ASSERT_FALSE(notes.activeInHierarchy());
+    // The tag with the sign of a tap, tied beside the notes, opens them too.
+    const auto signs = play::Player(*player).drawn("notesArea", "symbol");
+    ASSERT_EQ(signs.size(), 1u);
+    player->tapAt(signs.front().pixel);
+    player->wait(0.2f);
     EXPECT_TRUE(notes.activeInHierarchy());
     player->pressBackKey();
     ASSERT_FALSE(notes.activeInHierarchy());
