@@ -32,6 +32,7 @@ void turnDiscs(Player& player) {
     player.look("discs");
     player.castSpell("iceCubesCast", hx::GestureType::Freeze);
     player.waitUntilStill("cubeIce");
+    player.look("discs-frozen");
     pressAndWait(player, "buttonsSquare_4", "likoviRotators_2");
     for (int k = 0; k < 4 && quarterOf(player, "likoviRotators_2") != quarterOf(player, "likoviRotators_3"); ++k) {
         pressAndWait(player, "buttonsSquare_1", "likoviRotators_2");
@@ -203,8 +204,10 @@ void forgeKey(Player& player) {
     player.castSpell("castFireDissolve", hx::GestureType::Fire);
     player.watch("metalPlace");
     player.watch("keyHolder");
+    player.look("forge-turned");
     player.castSpell("castForce", hx::GestureType::Force);
     player.watch("keyHolder");
+    player.look("key-shaped");
     player.castSpell("keyFreezeCast", hx::GestureType::Freeze);
     player.waitUntil("the key is set", [&] { return player.see("dissolveKey").pose > 0.99f; });
 }

@@ -202,6 +202,7 @@ HX_SOLUTION(Level26) {
             maze.cross("RotatorsCtrl_1", "rows", right);
         };
         charge();
+        player.look("fifth-board");
         maze.step("RotatorsCtrl_3", "rows", right, 3);
         maze.step("RotatorsCtrl_2", "fifth columns", down);
         maze.step("RotatorsCtrl_2", "fifth columns", up);
