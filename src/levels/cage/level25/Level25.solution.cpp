@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +14,10 @@
 
 namespace {
 
+using hx::Vec2;
+using hx::play::Drawn;
 using hx::play::Player;
+using Parts = hx::LevelBase25Parts;
 
 /// The stop of a part with four round stops, from how far it has turned.
 int quarterOf(Player& player, const std::string& part) {
@@ -18,7 +25,7 @@ int quarterOf(Player& player, const std::string& part) {
 }
 
 /// Presses a button and waits until the part that it turns has come to rest again.
-void pressAndWait(Player& player, const std::string& button, const std::string& turned) {
+void pressAndWait(Player& player, const hx::play::Part& button, const hx::play::Part& turned) {
     player.tap(button);
     player.waitUntil("the button goes in", [&] { return player.see(button).pose > 0.9f; });
     player.waitUntil("the button comes out", [&] { return player.see(button).pose < 0.01f; });
@@ -47,22 +54,301 @@ void turnDiscs(Player& player) {
     player.take("squarePickup");
 }
 
-// Written out: the moves were found from the drawn rings, whose grooves meet from ring to ring at a quarter turn's
-// stops, and the numerals by the seats where each slider belongs.
+/// The labyrinth as a player sees it. Each ring shows the grooves that lead from its seats to the next ring in or out,
+/// each with the ring that it leads to, and numerals by the seats where the sliders belong; a slider passes from a
+/// seat to the next ring's where their grooves meet. The seats are counted by the quarter of the screen towards which
+/// they lie from the middle: 0 right, then round.
+class Labyrinth {
+public:
+    explicit Labyrinth(Player& player) : player(player) {}
+
+    /// Reads the rings, the sliders and the numerals, plans the fewest turns and slides that bring every slider to
+    /// its numeral, and makes them.
+    void solve() {
+        read();
+        const std::vector<Move> plan = search();
+        for (size_t k = 0; k < plan.size(); ++k) {
+            const Move& move = plan[k];
+            if (move.slider < 0) {
+                turn(move.ring, move.way);
+            } else {
+                // The last slide opens the door and takes the view there, which then tells that it arrived.
+                slide(move.slider, move.ring, k + 1 < plan.size());
+            }
+        }
+    }
+
+private:
+    static constexpr int rings = 3;
+    static constexpr int sliders = 3;
+    static constexpr float quarter = 1.5707964f;
+
+    struct Groove {
+        int toward;
+        /// The quarter in which it lies while its ring stands as it stood when it was read.
+        int at;
+    };
+    /// A slider on its ring, and its quarter as it was read; both ride the ring.
+    struct Seat {
+        int ring;
+        int at;
+        bool operator==(const Seat&) const = default;
+    };
+    struct State {
+        std::array<int, rings> turned{};
+        std::array<Seat, sliders> seats{};
+        bool operator==(const State&) const = default;
+    };
+    /// A ring turned one quarter (`way` 1 or -1, as the screen's quarters count), or a slider sent to the next ring.
+    struct Move {
+        int slider = -1;
+        int ring = 0;
+        int way = 0;
+    };
+
+    Vec2 middle() const { return centre; }
+
+    int quarterOf(Vec2 pixel) const {
+        const Vec2 from = pixel - middle();
+        const int q = static_cast<int>(std::lround(std::atan2(from.y, from.x) / quarter));
+        return (q % 4 + 4) % 4;
+    }
+
+    float radiusOf(Vec2 pixel) const { return distance(pixel, middle()); }
+
+    /// A groove as it shows now: the ring that bears it, as its clue says, and the one it leads to.
+    struct Shown {
+        int on;
+        int toward;
+        Vec2 pixel;
+    };
+
+    /// The grooves drawn on the ring, each read as "this ring, the one it leads to".
+    std::vector<Shown> groovesOn(int ring) const {
+        std::vector<Shown> found;
+        for (const Drawn& groove : player.drawn(Parts::labCubes_List[static_cast<size_t>(ring)], "groove")) {
+            std::istringstream ends(groove.value);
+            int from = 0, to = 0;
+            if (!(ends >> from >> to) || from < 1 || from > rings || to < 1 || to > rings) {
+                player.fail("a groove that joins no two rings: " + groove.value);
+            }
+            found.push_back({.on = from - 1, .toward = to - 1, .pixel = groove.pixel});
+        }
+        return found;
+    }
+
+    /// The ring on which a slider rests: the one whose grooves' ends lie nearest to it on average, which is its
+    /// middle line.
+    int ringAt(Vec2 pixel) const {
+        int nearest = -1;
+        float best = 0;
+        for (int ring = 0; ring < rings; ++ring) {
+            if (radii[ring] <= 0) continue;
+            const float off = std::abs(radii[ring] - radiusOf(pixel));
+            if (nearest < 0 || off < best) nearest = ring, best = off;
+        }
+        return nearest;
+    }
+
+    void read() {
+        player.look("labyrinth");
+        // The rings turn about the middle of the innermost.
+        centre = player.see(Parts::labCubes_List[0]).pixel;
+        std::array<float, rings> sums{};
+        std::array<int, rings> counts{};
+        for (int ring = 0; ring < rings; ++ring) {
+            for (const Shown& groove : groovesOn(ring)) {
+                grooves[groove.on].push_back({.toward = groove.toward, .at = quarterOf(groove.pixel)});
+                sums[groove.on] += radiusOf(groove.pixel);
+                ++counts[groove.on];
+            }
+        }
+        for (int ring = 0; ring < rings; ++ring) radii[ring] = counts[ring] > 0 ? sums[ring] / counts[ring] : 0;
+        for (int slider = 0; slider < sliders; ++slider) {
+            const Vec2 pixel = player.see(Parts::labSliders_List[static_cast<size_t>(slider)]).pixel;
+            const auto numeral = player.drawn(Parts::labSliders_List[static_cast<size_t>(slider)], "symbol");
+            if (numeral.size() != 1) player.fail("a slider that bears no numeral");
+            numerals[slider] = static_cast<int>(numeral.front().number());
+            start.seats[slider] = {.ring = ringAt(pixel), .at = quarterOf(pixel)};
+        }
+        // The numerals by the seats, on the rings themselves.
+        for (int ring = 0; ring < rings; ++ring) {
+            const std::string_view name = Parts::labCubes_List[static_cast<size_t>(ring)];
+            for (const Drawn& mark : player.drawn(name, "symbol")) {
+                if (mark.on != name) continue;
+                goals[static_cast<int>(mark.number())] = {.ring = ring, .at = quarterOf(mark.pixel)};
+            }
+        }
+        for (const int numeral : numerals) {
+            if (!goals.contains(numeral)) player.fail("no seat bears the numeral " + std::to_string(numeral));
+        }
+    }
+
+    bool hasGroove(int ring, int at, int toward) const {
+        return std::ranges::any_of(grooves[ring], [&](const Groove& g) { return g.at == at && g.toward == toward; });
+    }
+
+    /// Where a slider at the seat would come to on the next ring, where their grooves meet as the rings stand.
+    std::optional<Seat> across(const State& state, Seat seat, int toward) const {
+        if (toward < 0 || toward >= rings || !hasGroove(seat.ring, seat.at, toward)) return std::nullopt;
+        const int onScreen = (seat.at + state.turned[seat.ring]) % 4;
+        const int there = ((onScreen - state.turned[toward]) % 4 + 4) % 4;
+        if (!hasGroove(toward, there, seat.ring)) return std::nullopt;
+        return Seat{.ring = toward, .at = there};
+    }
+
+    bool isSolved(const State& state) const {
+        for (int slider = 0; slider < sliders; ++slider) {
+            if (!(state.seats[slider] == goals.at(numerals[slider]))) return false;
+        }
+        return true;
+    }
+
+    static int keyOf(const State& state) {
+        int key = 0;
+        for (const int turned : state.turned) key = key * 4 + turned;
+        for (const Seat& seat : state.seats) key = (key * 4 + seat.ring) * 4 + seat.at;
+        return key;
+    }
+
+    std::vector<Move> search() const {
+        std::map<int, std::pair<int, Move>> cameFrom;
+        std::map<int, State> states;
+        std::deque<State> open{start};
+        cameFrom[keyOf(start)] = {-1, {}};
+        states[keyOf(start)] = start;
+        while (!open.empty()) {
+            const State state = open.front();
+            open.pop_front();
+            if (isSolved(state)) {
+                std::vector<Move> plan;
+                for (int key = keyOf(state); cameFrom.at(key).first >= 0; key = cameFrom.at(key).first) {
+                    plan.push_back(cameFrom.at(key).second);
+                }
+                std::ranges::reverse(plan);
+                return plan;
+            }
+            const auto reach = [&](const State& next, Move move) {
+                if (cameFrom.emplace(keyOf(next), std::pair{keyOf(state), move}).second) open.push_back(next);
+            };
+            for (int ring = 0; ring < rings; ++ring) {
+                for (const int way : {1, -1}) {
+                    State next = state;
+                    next.turned[ring] = (next.turned[ring] + way + 4) % 4;
+                    reach(next, {.ring = ring, .way = way});
+                }
+            }
+            for (int slider = 0; slider < sliders; ++slider) {
+                for (const int toward : {state.seats[slider].ring - 1, state.seats[slider].ring + 1}) {
+                    const auto seat = across(state, state.seats[slider], toward);
+                    if (!seat || std::ranges::find(state.seats, *seat) != state.seats.end()) continue;
+                    State next = state;
+                    next.seats[slider] = *seat;
+                    reach(next, {.slider = slider, .ring = toward});
+                }
+            }
+        }
+        player.fail("no turns and slides bring every slider to its numeral");
+    }
+
+    /// The ring whose light shows that the buttons have chosen it, or -1.
+    int chosen() const {
+        for (int ring = 0; ring < rings; ++ring) {
+            if (player.see(Parts::labCubesGlow_List[static_cast<size_t>(ring)]).pose > 0.5f) return ring;
+        }
+        return -1;
+    }
+
+    /// Chooses the ring with the two buttons that choose, learning by trying which way each goes.
+    void choose(int ring) {
+        for (int tries = 0; tries < 6; ++tries) {
+            const int now = chosen();
+            if (now == ring) return;
+            const bool outward = ring > now;
+            const std::string_view button =
+                outward == firstChoosesOutward ? Parts::buttonsCircle_1 : Parts::buttonsCircle_2;
+            pressAndWait(player, button, Parts::labCubesGlow_List[static_cast<size_t>(ring)]);
+            player.wait(0.3f);
+            const int after = chosen();
+            if (after == now) {
+                firstChoosesOutward = !firstChoosesOutward;
+            } else if ((after > now) != outward) {
+                firstChoosesOutward = !firstChoosesOutward;
+            }
+        }
+        player.fail("the buttons do not choose that ring");
+    }
+
+    /// Turns the ring a quarter the way the plan wants, learning by trying which turning button goes that way.
+    void turn(int ring, int way) {
+        choose(ring);
+        const std::string_view name = Parts::labCubes_List[static_cast<size_t>(ring)];
+        const auto before = player.drawn(name, "groove");
+        const bool forward = way == 1 ? thirdTurnsForward : !thirdTurnsForward;
+        pressAndWait(player, forward ? Parts::buttonsCircle_3 : Parts::buttonsCircle_4, name);
+        const auto after = player.drawn(name, "groove");
+        if (before.empty() || after.empty()) player.fail("the ring's grooves are out of sight");
+        // Which quarter turn carries the grooves as they were onto those that show now.
+        const auto offBy = [&](int moved) {
+            float off = 0;
+            for (const Drawn& groove : before) {
+                const Vec2 from = groove.pixel - middle();
+                const float a = std::atan2(from.y, from.x) + static_cast<float>(moved) * quarter;
+                const Vec2 turned = middle() + Vec2(std::cos(a), std::sin(a)) * radiusOf(groove.pixel);
+                float nearest = 1e9f;
+                for (const Drawn& now : after) nearest = std::min(nearest, distance(now.pixel, turned));
+                off += nearest;
+            }
+            return off;
+        };
+        if (offBy(0) < std::min(offBy(way), offBy(-way))) player.fail("the chosen ring did not turn");
+        if (offBy(way) < offBy(-way)) return;
+        // It went the other way: that button turns the other way; turn back and on.
+        thirdTurnsForward = !thirdTurnsForward;
+        const std::string_view other = forward ? Parts::buttonsCircle_4 : Parts::buttonsCircle_3;
+        pressAndWait(player, other, name);
+        pressAndWait(player, other, name);
+    }
+
+    /// Sends the slider along the groove on which it rests to the next ring, and checks that it arrived.
+    void slide(int slider, int toward, bool check) {
+        const std::string_view name = Parts::labSliders_List[static_cast<size_t>(slider)];
+        const Vec2 from = player.see(name).pixel;
+        const int ring = ringAt(from), at = quarterOf(from);
+        const auto ends = [&](int on, int to) {
+            for (const Shown& groove : groovesOn(on)) {
+                if (groove.on == on && groove.toward == to && quarterOf(groove.pixel) == at) return groove.pixel;
+            }
+            player.fail("no groove there leads to the next ring");
+        };
+        ends(ring, toward);
+        const Vec2 meeting = ends(toward, ring);
+        // The seat lies a little beyond where the grooves meet.
+        player.grab(name);
+        player.fingerGlide(from + (meeting - from) * 2.0f, 0.6f);
+        player.release();
+        player.wait(0.3f);
+        player.waitUntilStill(name);
+        if (!check) return;
+        const Vec2 to = player.see(name).pixel;
+        if (ringAt(to) != toward || quarterOf(to) != at)
+            player.fail(std::string(name) + " did not pass to the next ring");
+    }
+
+    Player& player;
+    Vec2 centre{0};
+    std::array<std::vector<Groove>, rings> grooves;
+    std::array<float, rings> radii{};
+    std::array<int, sliders> numerals{};
+    std::map<int, Seat> goals;
+    State start;
+    bool firstChoosesOutward = true;
+    bool thirdTurnsForward = true;
+};
+
 void solveLabyrinth(Player& player) {
     player.zoomTo("circlePuzzleZoom");
-    player.look("labyrinth");
-    pressAndWait(player, "buttonsCircle_3", "labCubes_1");
-    pressAndWait(player, "buttonsCircle_3", "labCubes_1");
-    player.lead("labSliders_1", {"empLabPath_02"});
-    player.lead("labSliders_3", {"empLabPath_10"});
-    pressAndWait(player, "buttonsCircle_1", "labCubesGlow_2");
-    pressAndWait(player, "buttonsCircle_4", "labCubes_2");
-    player.lead("labSliders_1", {"empLabPath_05"});
-    player.lead("labSliders_2", {"empLabPath_08"});
-    pressAndWait(player, "buttonsCircle_4", "labCubes_2");
-    player.lead("labSliders_1", {"empLabPath_09"});
-    player.lead("labSliders_2", {"empLabPath_02"});
+    Labyrinth(player).solve();
     player.watch("circleDoor");
     player.take("circlePickup");
 }
