@@ -147,6 +147,8 @@ HX_DUO_SOLUTION(Level125) {
         for (size_t k = 0; k < turns.size() && !won(); ++k) {
             const std::string_view lamp = Box::p202LedList[k % Box::p202LedList.size()];
             player.waitUntil("the lamp to light", [&] { return player.see(lamp).pose > 0.5f || won(); });
+            // A lamp's glow follows it in a moment.
+            player.wait(0.6f);
             if (!won()) player.look(turns[k]);
         }
     });
