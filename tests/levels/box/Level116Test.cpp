@@ -1,3 +1,4 @@
+#include "engine/scene/MeshRenderer.h"
 #include "support/OnTable.h"
 
 namespace hx {
@@ -113,13 +114,34 @@ TEST_F(On116, TheGripRubbedOpensTheDoorsWhileItIsHeldAndThePartnerHearsItInTenth
         }
     }
     EXPECT_EQ(told.back().number, 10);
+    // The grip shows that it is held.
+    SceneObject& gripLit = *Part("p184Cutter")->gameObject->require("p184GripLit");
+    EXPECT_TRUE(gripLit.activeSelf());
     // Let go, they fall shut, and the partner hears it.
     player.fingerUp();
     player.wait(1.5f);
     EXPECT_LT(Part("p184door0")->current, 0.01f);
+    EXPECT_FALSE(gripLit.activeSelf());
     const auto released = takeSentNumbers();
     EXPECT_FALSE(released.empty());
     for (const NetInt message : released) EXPECT_EQ(message, (NetInt{DoorsHolding, 0}));
+}
+
+TEST_F(On116, TheGripLightsWhileThePartnerHoldsItAndEachButtonsRingOnlyOncePressed) {
+    face(0);
+    SceneObject& gripLit = *Part("p184Cutter")->gameObject->require("p184GripLit");
+    partnerSends(NetInt{DoorsHolding, 9});
+    player.wait(0.5f);
+    EXPECT_TRUE(gripLit.activeSelf());
+    const float unlit = Part("p184RndLight", 2)->gameObject->get<MeshRenderer>()->material.emissionColor.r;
+    partnerSends(NetInt{DoorsHolding, 10});
+    player.wait(1);
+    tap("p184RndButton2");
+    player.wait(0.5f);
+    EXPECT_GT(Part("p184RndLight", 2)->gameObject->get<MeshRenderer>()->material.emissionColor.r, unlit + 0.1f);
+    partnerSends(NetInt{DoorsHolding, 0});
+    player.wait(0.5f);
+    EXPECT_FALSE(gripLit.activeSelf());
 }
 
 TEST_F(On116, TheButtonsCountOnlyBehindOpenDoorsAndPressesOnBothDevicesAllCount) {

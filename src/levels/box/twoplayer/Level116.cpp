@@ -1,5 +1,6 @@
 #include "LevelBase116.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/box/twoplayer/HeldDoors.h"
 #include "levels/box/twoplayer/SharedToken.h"
 #include "levels/box/twoplayer/StopToStop.h"
@@ -59,6 +60,8 @@ public:
             area->dontSync = true;
         }
         for (Element* door : p184doorList) door->dontSync = true;
+        // A button's ring is dark until it is pressed.
+        for (Element* light : p184RndLightList) light->animateMaterialTo = 1;
     }
 
     std::array<PuzzleState, 2> progress() const {
@@ -181,12 +184,16 @@ private:
     /// Side A: the doors, the buttons behind them and the block.
     void doorPuzzle() {
         if (gemHasBegun(0)) {
+            gripLit.setActive(false);
             doors.follow(0);
             if (isAtEnd(p184Wood2) && p184Wood2->owner == Owner::You) p184Wood2->visible = false;
             return;
         }
         for (Element* area : p184RndButtonColliderList) area->usable = doors.standOpen(areasOpenAt);
-        if (touch(p184Cutter)) {
+        const bool holds = touch(p184Cutter);
+        // The grip lights while either player holds it: here, or as the partner's reported opening tells.
+        gripLit.setActive(holds || doorCurrentToMatch > 0);
+        if (holds) {
             hold();
         } else {
             doors.follow(static_cast<float>(doorCurrentToMatch) / 10);
@@ -262,6 +269,7 @@ private:
     }
 
     HeldDoors doors{{.doors = p184doorList, .speed = fallSpeed, .motion = HeldDoors::Motion::Ease}};
+    SceneObject& gripLit = *p184Cutter->gameObject->require("p184GripLit");
     int woodHitCounter = 0;
     bool cuttingDistance = false;
     int doorCurrentToMatch = 0;

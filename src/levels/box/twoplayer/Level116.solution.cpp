@@ -32,8 +32,15 @@ bool doorsStandOpen(Player& player, float share) {
 void holdTheDoors(Player& player) {
     GemWatch gem{Box::GemShard0};
     const auto wideOpen = [&] { return doorsStandOpen(player, 0.95f); };
+    bool looked = false;
     player.rubAndHold(
-        Box::p184Cutter, wideOpen, [&] { return player.see(Box::p184Wood0).pose >= 1; }, 120);
+        Box::p184Cutter, wideOpen,
+        [&] {
+            if (!looked) player.look("holding the grip");
+            looked = true;
+            return player.see(Box::p184Wood0).pose >= 1;
+        },
+        120);
     for (int falls = 0; falls < 4; ++falls) {
         player.waitUntil("the doors to fall", [&] { return gem(player) || player.see(Box::p184door0).pose < 0.05f; });
         if (gem(player)) return;
@@ -52,6 +59,7 @@ void pressBehindTheDoors(Player& player) {
         player.waitUntil(
             "the doors to stand open", [&] { return doorsStandOpen(player, 0.8f); }, 60);
         if (tries == 0) player.look("doors held open");
+        if (tries == 3) player.look("three buttons in");
         player.tap(*out);
     }
     player.fail("the buttons do not stay in");
