@@ -12,6 +12,15 @@ struct On118 : test::OnTable {
     void press(const char* family, std::initializer_list<int> buttons) {
         for (const int button : buttons) tap(fmt::format("{}{}", family, button).c_str());
     }
+    /// The buttons tagged as those whose ring the other phone shows.
+    static std::vector<int> taggedElsewhere() {
+        std::vector<int> tagged;
+        for (int k = 0; k < 6; ++k) {
+            if (Part("p188Frame0")->gameObject->require(fmt::format("p188Elsewhere{}", k))->activeInHierarchy())
+                tagged.push_back(k);
+        }
+        return tagged;
+    }
     static std::vector<int> visibleRings() {
         std::vector<int> shown;
         for (int k = 0; k < 6; ++k) {
@@ -97,6 +106,8 @@ TEST_F(OnPartners118, ThePartnerJudgesNoneOfTheRingsAndShowsTheLeadersCount) {
     std::vector<int> seen;
     std::ranges::set_intersection(on("p188ButtBlight"), visibleRings(), std::back_inserter(seen));
     EXPECT_EQ(seen, (std::vector<int>{0, 4}));
+    // The buttons whose rings this device does not show are tagged as the other phone's.
+    EXPECT_EQ(taggedElsewhere(), (std::vector<int>{1, 3, 5}));
 }
 
 TEST_F(On118, TheLeaderSeesThePlaqueAndTheOtherRingsAndJudgesTheRingsInTheirOrder) {
@@ -104,6 +115,7 @@ TEST_F(On118, TheLeaderSeesThePlaqueAndTheOtherRingsAndJudgesTheRingsInTheirOrde
     EXPECT_FALSE(Part("p190P2")->visible);
     for (int k = 0; k < 6; ++k) EXPECT_FALSE(Part("p190P2Button", k)->visible) << k;
     EXPECT_EQ(visibleRings(), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(taggedElsewhere(), (std::vector<int>{0, 2, 4}));
     face(90);
     player.wait(1);
     // At first the ring of the first step is lit; with each step the next lights too.

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "LevelBase118.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/box/twoplayer/HeldDoors.h"
 #include "levels/box/twoplayer/OrderedSequence.h"
 #include "levels/box/twoplayer/SharedHoldButton.h"
@@ -53,6 +56,10 @@ public:
     }
 
     void hide(bool leading) {
+        // Each button whose ring goes is tagged as the other phone's.
+        for (size_t k = leading ? 0 : 1; k < p188ButtonList.size(); k += 2) {
+            p188Frame0->gameObject->require(fmt::format("p188Elsewhere{}", k))->setActive(true);
+        }
         if (leading) {
             for (Element* button : p190P2ButtonList) button->visible = false;
             for (Element* part : {p190P2, p188ButtBlight0, p188ButtBlight2, p188ButtBlight4}) part->visible = false;

@@ -107,11 +107,18 @@ HX_DUO_SOLUTION(Level118) {
         // The partner holds the round button; while the doors stand open the leader taps the button behind them, until
         // the mover reaches the star.
         if (!leads) {
-            player.holdUntil(Box::p189RndButton0, [&] { return hasBegun(player, Box::GemShard2); });
+            bool looked = false;
+            player.holdUntil(Box::p189RndButton0, [&] {
+                if (!looked && player.see(Box::p189_Mover0).pose >= 0.5f) {
+                    player.look("holding, the mover halfway");
+                    looked = true;
+                }
+                return hasBegun(player, Box::GemShard2);
+            });
             return;
         }
         player.look("doors shut");
-        int taps = 0;
+        bool looked = false;
         while (!hasBegun(player, Box::GemShard2)) {
             player.waitUntil(
                 "the doors to open, or the gem",
@@ -119,7 +126,10 @@ HX_DUO_SOLUTION(Level118) {
             if (hasBegun(player, Box::GemShard2)) break;
             // Quickly: the mover slides back between taps.
             player.tapQuickly(Box::p189Button0);
-            if (++taps == 3) player.look("mover pushed");
+            if (!looked && player.see(Box::p189_Mover0).pose >= 0.5f) {
+                player.look("mover halfway");
+                looked = true;
+            }
         }
     });
     if (leads) {
