@@ -19,6 +19,17 @@ struct On120 : test::OnTable {
         }
         return -1;
     }
+    static bool shown(const char* holder, const std::string& name) {
+        return Part(holder)->gameObject->require(name)->activeInHierarchy();
+    }
+    /// The rows whose movers' stars are lit.
+    static std::vector<int> litStars() {
+        std::vector<int> rows;
+        for (int k = 0; k < 3; ++k) {
+            if (shown(fmt::format("p192_LeverFrame{}", k).c_str(), fmt::format("p192StarsLit{}", k))) rows.push_back(k);
+        }
+        return rows;
+    }
     static std::vector<int> litRings() {
         std::vector<int> rings;
         for (int k = 0; k < 9; ++k) {
@@ -36,6 +47,8 @@ TEST_F(On120, EachPlayerSeesOnlyTheirOwnLeverAndButtonsAndTheOtherLeverAsItStand
     face(90);
     partnerMoves({{"p193_P2Lever0", 0.5f}});
     EXPECT_NEAR(at("p193_P1Lever1"), 0.5f, 0.001f);
+    // Where the partner's buttons stand on the other phone, this one shows what they do, and only those.
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(shown("p192", fmt::format("p192Other{}", k)), k >= 3) << k;
 }
 
 TEST_F(On120, TheTwoLeversPickTheCellAndTheLeaderTellsIt) {
@@ -130,6 +143,7 @@ TEST_F(On120, TheButtonsMoveTheOuterMoversAndBothMiddleButtonsStopTheSwingingOne
     };
     // The leader's button lowers the right-hand mover, the partner's raises it, both together hold it still.
     EXPECT_NEAR(at("p192LeverMover2"), 1, 0.001f);
+    EXPECT_TRUE(litStars().empty());
     holdUntil("p192RndButton2", [&] { return at("p192LeverMover2") < 0.8f; });
     partnerMoves({{"p192RndButton5", 1}}, 0.1f);
     EXPECT_NEAR(movedOver("p192LeverMover2", 0.4f), 0.2f, 0.02f);
@@ -143,6 +157,9 @@ TEST_F(On120, TheButtonsMoveTheOuterMoversAndBothMiddleButtonsStopTheSwingingOne
     while (at("p192LeverMover0") < 0.47f) partnerMoves({{"p192RndButton3", 1}}, 1 / 60.0f);
     partnerMoves({{"p192RndButton3", 0}}, 0.6f);
     for (const char* mover : {"p192LeverMover0", "p192LeverMover2"}) EXPECT_NEAR(at(mover), 0.5f, 0.05f) << mover;
+    // A mover's stars light while it stands within reach of them.
+    const std::vector<int> lit = litStars();
+    EXPECT_TRUE(std::ranges::find(lit, 0) != lit.end() && std::ranges::find(lit, 2) != lit.end());
     takeSentNumbers();
 
     // The middle one swings alone at one stop a second, and half as fast while one middle button is held.

@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "LevelBase120.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/box/twoplayer/OrderedSequence.h"
 #include "levels/box/twoplayer/ScannerLevers.h"
 #include "levels/box/twoplayer/SharedHoldButton.h"
@@ -72,6 +75,10 @@ public:
     }
 
     void hide(bool leading) {
+        // Where the other player's buttons are, this player sees what they do.
+        for (size_t k = leading ? 3 : 0, last = k + 3; k < last; ++k) {
+            p192->gameObject->require(fmt::format("p192Other{}", k))->setActive(true);
+        }
         for (Element* half : leading ? std::array{p193_P2LeverFrame0, p193_P2LeverFrame1, LeversP2}
                                      : std::array{p193_P1LeverFrame0, p193_P1LeverFrame1, LeversP1}) {
             half->visible = false;
@@ -128,6 +135,10 @@ private:
             }
         }
         for (SharedHoldButton& button : holdButtons) button.process();
+        for (size_t row = 0; row < p192_LeverFrameList.size(); ++row) {
+            const bool atStars = closeEnough(p192LeverMoverList[row]->current, star, starWindow);
+            p192_LeverFrameList[row]->gameObject->require(fmt::format("p192StarsLit{}", row))->setActive(atStars);
+        }
         if (played) return;
         const bool leads = isPriviliged();
         // Each device tells whether its own player holds the middle button of their side.
