@@ -69,10 +69,18 @@ void raiseThePairs(Player& player, std::span<const std::string_view> buttons, st
         const std::string_view button = player.bearerOf(buttons, pair.value);
         const auto place = std::ranges::find(buttons, button) - buttons.begin();
         const std::string_view ring = rings[static_cast<size_t>(place)];
+        // The bar of the button's own colour in the pair, which rises while it is held.
+        const std::string_view bar = Box::p197PumpList[static_cast<size_t>(
+            std::ranges::find(Box::p197ButtonList, button) - Box::p197ButtonList.begin())];
+        bool barLooked = false;
         player.holdUntil(button, [&] {
             if (!looked && player.see(button).pose >= 1) {
                 player.look("a button held");
                 looked = true;
+            }
+            if (looked && !barLooked && player.see(bar).pose >= 0.5f) {
+                player.look("its bar half up");
+                barLooked = true;
             }
             return player.see(ring).pose > 0.5f;
         });
