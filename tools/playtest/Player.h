@@ -157,6 +157,8 @@ public:
     void take(Part pickup);
     /// Carries an item from its slot and lets it go over the place.
     void useItem(Part item, Part place);
+    /// Carries an item from its slot and lets it go over that point of the screen.
+    void useItemAt(Part item, Vec2 pixel);
     /// Uses the wand on the target, draws the spell by hand and waits for its effect.
     void castSpell(Part target, GestureType spell);
     void castSpell(Part target, std::span<const Vec2> figure);
@@ -192,6 +194,8 @@ public:
     bool lightsShowProgress = false;
 
 private:
+    /// Carries the item from its slot and lets it go over the point that `goal` gives once the player may move.
+    void carry(Part item, const std::function<Vec2()>& goal);
     /// Draws the figure on the screen for spells, which must be up, and waits until the spell has worked.
     void drawOnSpellScreen(std::span<const Vec2> figure);
     /// Moves the finger along `path` (from pixels travelled to a position) until the part has moved by `change`, or

@@ -66,19 +66,27 @@ void Player::take(Part pickup) {
 }
 
 void Player::useItem(Part item, Part place) {
-    step(fmt::format("use {} on {}", item.name(), place.name()), [&] {
-        waitUntilFree();
-        // An icon that has just been dealt glides into its slot.
-        waitUntil(
-            "a slot to show its picture", [&] { return slotShowing(*item.get()) >= 0; }, 3);
-        const int slot = slotShowing(*item.get());
-        const Vec2 goal = sight::aimAt(*place.get());
-        fingerDown(Game::instance->inventorySlots[slot]->screenCenter());
-        if (LevelBase::selectedItem != item.get()) throw PlayFailure("it does not come out of its slot");
-        fingerGlide(goal, carrySeconds);
-        look(item.name());
-        release();
-    });
+    step(fmt::format("use {} on {}", item.name(), place.name()),
+         [&] { carry(item, [&] { return sight::aimAt(*place.get()); }); });
+}
+
+void Player::useItemAt(Part item, Vec2 pixel) {
+    step(fmt::format("use {} at {:.0f} {:.0f}", item.name(), pixel.x, pixel.y),
+         [&] { carry(item, [&] { return pixel; }); });
+}
+
+void Player::carry(Part item, const std::function<Vec2()>& goal) {
+    waitUntilFree();
+    // An icon that has just been dealt glides into its slot.
+    waitUntil(
+        "a slot to show its picture", [&] { return slotShowing(*item.get()) >= 0; }, 3);
+    const int slot = slotShowing(*item.get());
+    const Vec2 to = goal();
+    fingerDown(Game::instance->inventorySlots[slot]->screenCenter());
+    if (LevelBase::selectedItem != item.get()) throw PlayFailure("it does not come out of its slot");
+    fingerGlide(to, carrySeconds);
+    look(item.name());
+    release();
 }
 
 void Player::castSpell(Part target, GestureType spell) {

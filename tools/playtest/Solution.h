@@ -314,6 +314,8 @@ public:
     void take(Part pickup);
     /// Carries an item from its slot and lets it go over the place.
     void useItem(Part item, Part place);
+    /// Carries an item from its slot and lets it go over that point of the screen.
+    void useItemAt(Part item, Vec2 pixel);
     /// Uses the wand on the target, draws the spell by hand and waits for its effect.
     void castSpell(Part target, GestureType spell);
     /// The same with a figure that the level shows, from corner to corner: about -0.25 to 0.25 round the middle of the

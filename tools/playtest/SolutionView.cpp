@@ -516,6 +516,10 @@ void Player::useItem(Part item, Part place) {
     player_.useItem(partOf(item), partOf(place));
 }
 
+void Player::useItemAt(Part item, Vec2 pixel) {
+    player_.useItemAt(partOf(item), pixel);
+}
+
 void Player::castSpell(Part target, GestureType spell) {
     player_.castSpell(partOf(target), spell);
 }

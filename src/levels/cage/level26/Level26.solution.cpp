@@ -1,7 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "LevelBase26Parts.h"
@@ -71,6 +77,9 @@ public:
         player.fail("Force does not slide the piece that way");
     }
 
+    /// Whether the way of a kind of rotator has been found.
+    bool knows(const std::string& kind) const { return clockwiseWay.contains(kind); }
+
 private:
     Vec2 turn(const std::string& rotator, bool clockwise) {
         const Vec2 before = piece(rotator);
@@ -101,6 +110,298 @@ private:
     Player& player;
     std::map<std::string, Vec2> clockwiseWay;
 };
+
+/// A board of the maze as the player sees it: its cells by their numbers and where each lies, the ways between them,
+/// and what its marks tell: the lightning cell, the barriers, the arrow where the piece leaves, the gem and the key.
+struct Board {
+    /// Its rotators: along its rows, along its columns (none on the third board, whose piece Force slides), and their
+    /// kinds, as Steering knows them.
+    std::string rows, columns;
+    std::string columnKind;
+    bool tilts = false;
+    bool takesBlocker = false;
+
+    std::map<int, Vec2> cells;
+    std::set<std::pair<int, int>> ways;
+    std::map<int, std::string> barriers;
+    int charge = -1;
+    int exit = -1;
+    Vec2 exitWay{0};
+    std::map<std::string, int> goals;
+
+    /// The cell whose mark lies nearest, or -1 when none lies within a cell's width.
+    int cellAt(Vec2 pixel) const {
+        int nearest = -1;
+        float best = spacing() * 0.6f;
+        for (const auto& [cell, at] : cells) {
+            if (const float off = distance(at, pixel); off < best) best = off, nearest = cell;
+        }
+        return nearest;
+    }
+
+    float spacing() const {
+        float least = 1e9f;
+        for (const auto& [one, at] : cells) {
+            for (const auto& [other, there] : cells) {
+                if (one != other) least = std::min(least, distance(at, there));
+            }
+        }
+        return least;
+    }
+
+    bool joined(int one, int other) const { return ways.contains({std::min(one, other), std::max(one, other)}); }
+
+    /// The way of the screen from one cell to the next, left, right, up or down.
+    Vec2 wayFrom(int from, int to) const {
+        const Vec2 d = cells.at(to) - cells.at(from);
+        return std::abs(d.x) > std::abs(d.y) ? Vec2(d.x > 0 ? 1.0f : -1.0f, 0) : Vec2(0, d.y > 0 ? 1.0f : -1.0f);
+    }
+
+    /// The cell joined to this one in that way of the screen, or -1.
+    int next(int from, Vec2 way) const {
+        for (const auto& [cell, at] : cells) {
+            if (cell != from && joined(from, cell) && dot2(wayFrom(from, cell), way) > 0.5f) return cell;
+        }
+        return -1;
+    }
+};
+
+/// Reads the board whose number its cells bear, from the objects that draw it, with the marks in sight.
+Board readBoard(Player& player, Board board, int number, std::string_view bearer) {
+    const auto numbersOf = [&](const std::string& value) {
+        std::vector<int> numbers;
+        std::istringstream in(value);
+        for (int each = 0; in >> each;) numbers.push_back(each);
+        return numbers;
+    };
+    // Each cell's mark stands in a corner, where the piece or the blocker may still hide it; each way's in the
+    // middle between its two cells. From the marks in sight, the corner is found, and the middle of a hidden cell
+    // lies as far beyond a way as the middle of the cell on its other side lies before it.
+    std::map<int, Vec2> corners;
+    for (const auto& cell : player.drawn(bearer, "cell")) {
+        const auto numbers = numbersOf(cell.value);
+        if (numbers.size() != 2) player.fail("a cell that names no board and number: " + cell.value);
+        if (numbers[0] == number) corners[numbers[1]] = cell.pixel;
+    }
+    std::vector<std::tuple<int, int, Vec2>> middles;
+    for (const auto& way : player.drawn(bearer, "way")) {
+        const auto numbers = numbersOf(way.value);
+        if (numbers.size() != 3) player.fail("a way that joins no two cells: " + way.value);
+        if (numbers[0] != number) continue;
+        middles.emplace_back(numbers[1], numbers[2], way.pixel);
+        board.ways.emplace(std::min(numbers[1], numbers[2]), std::max(numbers[1], numbers[2]));
+    }
+    Vec2 corner{0};
+    int seen = 0;
+    for (const auto& [one, other, middle] : middles) {
+        if (!corners.contains(one) || !corners.contains(other)) continue;
+        corner += (corners[one] + corners[other]) * 0.5f - middle;
+        ++seen;
+    }
+    if (seen == 0) player.fail("the board's cells are not in sight");
+    corner = corner / static_cast<float>(seen);
+    for (const auto& [cell, at] : corners) board.cells[cell] = at - corner;
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [one, other, middle] : middles) {
+            if (board.cells.contains(one) == board.cells.contains(other)) continue;
+            const int known = board.cells.contains(one) ? one : other;
+            board.cells[known == one ? other : one] = middle * 2.0f - board.cells[known];
+            found = true;
+        }
+    }
+    for (const auto& [one, other, middle] : middles) {
+        if (!board.cells.contains(one) || !board.cells.contains(other))
+            player.fail("a way to a cell that is not there");
+    }
+    // A barrier that has opened has dissolved away.
+    for (const auto& block : Parts::PathBlockList) {
+        if (player.see(block).pose > 0.5f) continue;
+        for (const auto& mark : player.drawn(block, "barrier")) {
+            if (const int cell = board.cellAt(mark.pixel); cell >= 0) board.barriers[cell] = block;
+        }
+    }
+    for (const auto& mark : player.drawn(Parts::mainCage, "charge")) {
+        if (const int cell = board.cellAt(mark.pixel); cell >= 0) board.charge = cell;
+    }
+    for (const auto& mark : player.drawn(bearer, "exit")) {
+        if (mark.number() != static_cast<float>(number)) continue;
+        // The arrow stands beyond the end of its cell's row.
+        int nearest = -1;
+        for (const auto& [cell, at] : board.cells) {
+            if (nearest < 0 || distance(at, mark.pixel) < distance(board.cells[nearest], mark.pixel)) nearest = cell;
+        }
+        board.exit = nearest;
+        const Vec2 d = mark.pixel - board.cells[nearest];
+        board.exitWay =
+            std::abs(d.x) > std::abs(d.y) ? Vec2(d.x > 0 ? 1.0f : -1.0f, 0) : Vec2(0, d.y > 0 ? 1.0f : -1.0f);
+    }
+    for (const auto& mark : player.drawn(Parts::mainCage, "goal")) {
+        if (const int cell = board.cellAt(mark.pixel); cell >= 0) board.goals[mark.value] = cell;
+    }
+    return board;
+}
+
+/// Where the piece stands, whether it is charged, where the blocker stands (-1 in the hand, -2 elsewhere) and which
+/// barriers are still closed.
+struct Spot {
+    int cell = -1;
+    bool charged = false;
+    int blocker = -2;
+    std::set<int> closed;
+
+    bool operator==(const Spot&) const = default;
+    bool operator<(const Spot& other) const {
+        return std::tie(cell, charged, blocker, closed) <
+               std::tie(other.cell, other.charged, other.blocker, other.closed);
+    }
+};
+
+struct Move {
+    enum class Kind { Row, Column, Slide, Open, Place } kind;
+    int cell;
+    Vec2 way{0};
+};
+
+/// The fewest moves from the spot to one that `done` accepts: steps along the ways, slides of Force along a column
+/// until something stops the piece, the blocker set on a free cell, and barriers opened by a charged piece.
+std::vector<Move> planOn(Player& player, const Board& board, const Spot& start,
+                         const std::function<bool(const Spot&)>& done) {
+    std::map<Spot, std::pair<Spot, Move>> cameFrom;
+    std::deque<Spot> open{start};
+    cameFrom.emplace(start, std::pair{start, Move{Move::Kind::Place, -1}});
+    const auto enters = [&](const Spot& spot, int cell) {
+        return cell >= 0 && cell != spot.blocker && !spot.closed.contains(cell);
+    };
+    const auto arrive = [&](Spot spot, int cell) {
+        spot.cell = cell;
+        if (cell == board.charge) spot.charged = true;
+        return spot;
+    };
+    while (!open.empty()) {
+        const Spot spot = open.front();
+        open.pop_front();
+        if (done(spot)) {
+            std::vector<Move> plan;
+            for (Spot at = spot; at != start;) {
+                const auto& [before, move] = cameFrom.at(at);
+                plan.push_back(move);
+                at = before;
+            }
+            std::ranges::reverse(plan);
+            return plan;
+        }
+        const auto reach = [&](const Spot& next, Move move) {
+            if (cameFrom.emplace(next, std::pair{spot, move}).second) open.push_back(next);
+        };
+        for (const auto& [cell, at] : board.cells) {
+            if (!board.joined(spot.cell, cell)) continue;
+            const Vec2 way = board.wayFrom(spot.cell, cell);
+            const bool along = way.y == 0;
+            if (!along && board.columns.empty()) continue;
+            const auto kind = along ? Move::Kind::Row : Move::Kind::Column;
+            if (enters(spot, cell)) {
+                reach(arrive(spot, cell), {kind, cell, way});
+            } else if (spot.closed.contains(cell) && spot.charged) {
+                Spot next = spot;
+                next.closed.erase(cell);
+                next.charged = false;
+                reach(next, {Move::Kind::Open, cell, way});
+            }
+        }
+        if (board.tilts) {
+            for (const Vec2& way : {up, down}) {
+                int at = spot.cell;
+                for (int next = board.next(at, way); enters(spot, next); next = board.next(at, way)) at = next;
+                if (at != spot.cell) reach(arrive(spot, at), {Move::Kind::Slide, at, way});
+            }
+        }
+        if (board.takesBlocker && spot.blocker == -1) {
+            for (const auto& [cell, at] : board.cells) {
+                if (cell == spot.cell || spot.closed.contains(cell)) continue;
+                Spot next = spot;
+                next.blocker = cell;
+                reach(next, {Move::Kind::Place, cell});
+            }
+        }
+    }
+    player.fail("no way over the board leads where it must");
+}
+
+/// The board as it stands: where the piece, the blocker and the barriers are, and whether the piece glows charged.
+Spot spotOn(Player& player, const Board& board, bool holdsBlocker) {
+    Spot spot;
+    spot.cell = board.cellAt(player.see("playerSlide").pixel);
+    if (spot.cell < 0) player.fail("the piece is not on the board");
+    spot.charged = player.see("playerSlide").pose > 0.5f;
+    if (holdsBlocker) {
+        spot.blocker = -1;
+    } else if (const auto blocker = player.see("playerSliderPickup"); blocker.shown) {
+        if (const int cell = board.cellAt(blocker.pixel); cell >= 0) spot.blocker = cell;
+    }
+    for (const auto& [cell, block] : board.barriers) spot.closed.insert(cell);
+    return spot;
+}
+
+/// Makes the moves. The last, with `leaves`, takes the piece onto a cell that sends the view elsewhere.
+void follow(Player& player, Steering& maze, const Board& board, const std::vector<Move>& plan, bool leaves = false) {
+    for (size_t k = 0; k < plan.size(); ++k) {
+        const Move& move = plan[k];
+        const bool last = k + 1 == plan.size();
+        switch (move.kind) {
+            case Move::Kind::Row:
+            case Move::Kind::Column: {
+                const bool row = move.kind == Move::Kind::Row;
+                const std::string& rotator = row ? board.rows : board.columns;
+                const std::string kind = row ? "rows" : board.columnKind;
+                if (leaves && last) {
+                    maze.cross(rotator, kind, move.way);
+                } else {
+                    maze.step(rotator, kind, move.way);
+                }
+                break;
+            }
+            case Move::Kind::Slide: maze.slide(move.way); break;
+            case Move::Kind::Open:
+                maze.push(move.way.y == 0 ? board.rows : board.columns, move.way.y == 0 ? "rows" : board.columnKind,
+                          move.way);
+                player.watch(board.barriers.at(move.cell));
+                break;
+            case Move::Kind::Place: player.useItemAt("itemSlider", board.cells.at(move.cell)); break;
+        }
+        // The lightning cell charges the piece as it arrives.
+        if (move.cell == board.charge && move.kind != Move::Kind::Place && move.kind != Move::Kind::Open &&
+            player.see("playerSlide").pose < 0.5f) {
+            player.watch("playerSlide");
+        }
+    }
+}
+
+/// Finds by trying which way the board's column rotator sends the piece, on the nearest cell from which the piece can
+/// step along a column and back: a step into a barrier opens it and tells nothing.
+void learnColumns(Player& player, Steering& maze, const Board& board) {
+    if (board.columns.empty() || maze.knows(board.columnKind)) return;
+    const auto free = [&](const Spot& at) {
+        for (const auto& [cell, there] : board.cells) {
+            if (board.joined(at.cell, cell) && board.wayFrom(at.cell, cell).x == 0 && cell != at.blocker &&
+                !at.closed.contains(cell)) {
+                return cell;
+            }
+        }
+        return -1;
+    };
+    const Spot start = spotOn(player, board, false);
+    follow(player, maze, board,
+           planOn(player, board, start, [&](const Spot& at) { return at.closed == start.closed && free(at) >= 0; }));
+    const Spot here = spotOn(player, board, false);
+    const Vec2 way = board.wayFrom(here.cell, free(here));
+    maze.step(board.columns, board.columnKind, way);
+    maze.step(board.columns, board.columnKind, -way);
+}
+
+Board firstBoard{.rows = "RotatorsCtrl_6", .columns = "RotatorsCtrl_5", .columnKind = "columns"};
+Board thirdBoard{.rows = "RotatorsCtrl_0", .tilts = true, .takesBlocker = true};
+Board fifthBoard{.rows = "RotatorsCtrl_3", .columns = "RotatorsCtrl_2", .columnKind = "fifth columns"};
 
 // Each gear slides along its groove to the golden outline that bears its numeral.
 void placeGears(Player& player) {
@@ -156,17 +457,18 @@ HX_SOLUTION(Level26) {
     Steering maze(player);
     player.puzzle(0, [&] { placeGears(player); });
     player.puzzle(1, [&] { turnGears(player); });
-    // Written out: the way through each board is read from its drawn grooves.
+    // The first board: along its ways to the cell of its arrow, where the view turns to the missing bridge.
     player.puzzle(2, [&] {
         player.zoomTo("BoxClick2");
         player.waitForCamera();
         player.look("first-board");
-        maze.step("RotatorsCtrl_6", "rows", left, 3);
-        maze.step("RotatorsCtrl_5", "columns", down, 3);
-        maze.step("RotatorsCtrl_6", "rows", right, 2);
-        maze.cross("RotatorsCtrl_6", "rows", right);
+        const Board board = readBoard(player, firstBoard, 1, Parts::BoxSurface2);
+        const Spot start = spotOn(player, board, false);
+        follow(player, maze, board, planOn(player, board, start, [&](const Spot& at) { return at.cell == board.exit; }),
+               true);
         player.look("spell");
     });
+    // The bridge runs in one row from the first board's arrow to the third board.
     player.puzzle(3, [&] {
         player.castSpell("castSpell_1", hx::GestureType::Reveal);
         player.wait(2);
@@ -174,59 +476,54 @@ HX_SOLUTION(Level26) {
         maze.step("RotatorsCtrl_7", "rows", right, 2);
         maze.cross("RotatorsCtrl_7", "rows", right);
     });
-    // Written out: the third board is crossed by its tilts; the blocker stops the slide below the exit.
+    // The third board: the barrier before its arrow opens to a charged piece, which Force slides along the columns and
+    // the blocker stops where the slide must end.
     player.puzzle(4, [&] {
         player.look("third-board");
-        maze.slide(up);
-        maze.step("RotatorsCtrl_0", "rows", right, 2);
-        maze.slide(down);
-        maze.step("RotatorsCtrl_0", "rows", right);
-        player.watch("playerSlide");
-        maze.step("RotatorsCtrl_0", "rows", left);
-        player.useItem("itemSlider", "EmpBox3_13");
-        maze.slide(up);
-        maze.push("RotatorsCtrl_0", "rows", right);
-        player.watch("PathBlock1");
+        const Board board = readBoard(player, thirdBoard, 3, Parts::mainCage);
+        if (!board.barriers.contains(board.exit)) player.fail("no barrier stands before the third board's arrow");
+        follow(player, maze, board, planOn(player, board, spotOn(player, board, true), [&](const Spot& at) {
+                   return !at.closed.contains(board.exit);
+               }));
     });
-    // Written out: a charge for each barrier of the fifth board, fetched from the third.
+    // Each barrier of the fifth board takes a charge, fetched from the third board's lightning cell.
     player.puzzle(5, [&] {
-        const auto charge = [&] {
-            maze.slide(down);
-            maze.step("RotatorsCtrl_0", "rows", right);
-            player.watch("playerSlide");
-            maze.step("RotatorsCtrl_0", "rows", left);
-            maze.slide(up);
-            maze.step("RotatorsCtrl_0", "rows", right);
-            maze.cross("RotatorsCtrl_0", "rows", right);
+        const auto charged = [&] {
+            const Board third = readBoard(player, thirdBoard, 3, Parts::mainCage);
+            follow(player, maze, third, planOn(player, third, spotOn(player, third, false), [&](const Spot& at) {
+                       return at.charged && at.cell == third.exit;
+                   }));
+            maze.cross(third.rows, "rows", third.exitWay);
+            // The second bridge, in one row.
             maze.step("RotatorsCtrl_1", "rows", right, 2);
             maze.cross("RotatorsCtrl_1", "rows", right);
         };
-        charge();
-        player.look("fifth-board");
-        maze.step("RotatorsCtrl_3", "rows", right, 3);
-        maze.step("RotatorsCtrl_2", "fifth columns", down);
-        maze.step("RotatorsCtrl_2", "fifth columns", up);
-        maze.step("RotatorsCtrl_3", "rows", left);
-        maze.push("RotatorsCtrl_2", "fifth columns", up);
-        player.watch("PathBlock2");
-        maze.cross("RotatorsCtrl_2", "fifth columns", up);
+        // To the cell of the goal, behind its barrier, and back to where the piece came onto the board.
+        const auto fetch = [&](const std::string& goal) {
+            player.look("fifth-board");
+            const Board fifth = readBoard(player, fifthBoard, 5, Parts::mainCage);
+            if (!fifth.goals.contains(goal)) player.fail("the fifth board shows no " + goal);
+            const int entry = spotOn(player, fifth, false).cell;
+            learnColumns(player, maze, fifth);
+            const Spot start = spotOn(player, fifth, false);
+            follow(player, maze, fifth,
+                   planOn(player, fifth, start, [&](const Spot& at) { return at.cell == fifth.goals.at(goal); }), true);
+            return std::pair{fifth, entry};
+        };
+        charged();
+        const auto [fifth, entry] = fetch("gem");
         player.takeGem("gem3");
         player.zoomTo("BoxClick4");
         player.waitForCamera();
-        maze.step("RotatorsCtrl_2", "fifth columns", down);
-        maze.step("RotatorsCtrl_3", "rows", left, 2);
-        maze.cross("RotatorsCtrl_3", "rows", left);
+        // Back to the board's entry and off it, the way the piece came.
+        const Board again = readBoard(player, fifthBoard, 5, Parts::mainCage);
+        follow(player, maze, again,
+               planOn(player, again, spotOn(player, again, false), [&](const Spot& at) { return at.cell == entry; }));
+        maze.cross(again.rows, "rows", left);
         maze.step("RotatorsCtrl_1", "rows", left, 2);
         maze.cross("RotatorsCtrl_1", "rows", left);
-        maze.step("RotatorsCtrl_0", "rows", left);
-        charge();
-        maze.step("RotatorsCtrl_3", "rows", right, 3);
-        maze.step("RotatorsCtrl_2", "fifth columns", down, 3);
-        maze.step("RotatorsCtrl_3", "rows", left);
-        maze.push("RotatorsCtrl_3", "rows", left);
-        player.watch("PathBlock3");
-        maze.step("RotatorsCtrl_3", "rows", left);
-        maze.cross("RotatorsCtrl_2", "fifth columns", up);
+        charged();
+        fetch("key");
         player.watch("KeyDoors");
         player.take("Key");
     });
