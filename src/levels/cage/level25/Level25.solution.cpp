@@ -323,9 +323,12 @@ private:
         };
         ends(ring, toward);
         const Vec2 meeting = ends(toward, ring);
-        // The seat lies a little beyond where the grooves meet.
+        // The seat lies as far beyond where the grooves meet as the slider stands before it. The slider is held there
+        // until it has come, at the pace of a hand that slides it.
+        const Vec2 seat = from + (meeting - from) * 2.0f;
         player.grab(name);
-        player.fingerGlide(from + (meeting - from) * 2.0f, 0.6f);
+        player.fingerGlide(seat, 0.15f);
+        for (int k = 0; k < 20 && distance(player.see(name).pixel, seat) > 3; ++k) player.wait(0.05f);
         player.release();
         player.wait(0.3f);
         player.waitUntilStill(name);
