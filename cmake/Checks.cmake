@@ -126,6 +126,13 @@ set_tests_properties(trace-Level1000-table PROPERTIES FAIL_REGULAR_EXPRESSION "w
 add_test(NAME wrong-clues COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest>
   -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt
   -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WrongClues.cmake)
+# And on each two-player box, played by two games in real time, a clue drawn wrong on the game that shows it loses the
+# box: a minute or two each.
+foreach(scene ${duo_scenes})
+  add_test(NAME wrong-clues-${scene} COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest>
+    -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt -D scenes=${scene}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WrongClues.cmake)
+endforeach()
 
 # The scripted player waits on what shows, and the check catches a wait on a flag.
 add_test(NAME player-waits COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayerWaits.cmake)

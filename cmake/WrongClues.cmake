@@ -1,12 +1,19 @@
 # Draws one clue of each puzzle wrong in turn and plays its solve, which must then fail, save for the puzzles that
 # tests/tools/playtest/still-won.txt lists with their reasons. A listed puzzle that now fails is named, to leave the list.
-# cmake -D playtest=PROGRAM -D known=FILE -P WrongClues.cmake
+# Without scenes, the one-player scenes; a two-player box is named, and played by two games.
+# cmake -D playtest=PROGRAM -D known=FILE [-D scenes=SCENE;...] -P WrongClues.cmake
 
 cmake_policy(SET CMP0057 NEW)
 
-execute_process(COMMAND ${playtest} wrong-clues --all OUTPUT_VARIABLE output RESULT_VARIABLE failed)
+if(NOT scenes)
+  set(scenes --all)
+endif()
+execute_process(COMMAND ${playtest} wrong-clues ${scenes} OUTPUT_VARIABLE output RESULT_VARIABLE failed)
 string(REGEX MATCH "wrong-clues [^\n]*" summary "${output}")
 message("${summary}")
+if(NOT summary)
+  message(FATAL_ERROR "The wrong-clue run ended without its count:\n${output}")
+endif()
 string(REGEX MATCHALL "[A-Za-z0-9]+ puzzle [0-9]+: STILL WON" won "${output}")
 string(REGEX MATCHALL "cannot be broken[^\n]*" unsolved "${output}")
 file(STRINGS ${known} listed REGEX "^[A-Za-z0-9]+ puzzle [0-9]+:")
@@ -25,7 +32,9 @@ foreach(line IN LISTS won)
   endif()
 endforeach()
 foreach(puzzle IN LISTS known_puzzles)
-  if(NOT puzzle IN_LIST still)
+  # Only a puzzle of the scenes played.
+  string(REGEX REPLACE " puzzle .*" "" scene "${puzzle}")
+  if(NOT puzzle IN_LIST still AND (scenes STREQUAL "--all" OR scene IN_LIST scenes))
     message("${puzzle} now fails with a clue drawn wrong, and may leave the list")
   endif()
 endforeach()

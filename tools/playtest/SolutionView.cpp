@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -152,7 +153,11 @@ Seen Player::see(Part part) const {
     return {.shown = true, .pose = element->current, .pixel = pixel};
 }
 
-std::vector<Drawn> Player::drawn(Part part) const {
+namespace {
+
+/// What is drawn on the object and what it carries, of the kind where one is given: a clue of another kind is not
+/// looked at, and so not read.
+std::vector<Drawn> drawnOn(const Part& part, std::optional<std::string_view> kind) {
     // A bound object is known by its path, any other by its name.
     const Element* element = hx::Part::find(part.name());
     std::string path = element ? element->name : "";
@@ -174,6 +179,7 @@ std::vector<Drawn> Player::drawn(Part part) const {
         const glm::mat3 turn = glm::inverseTranspose(glm::mat3(object->worldMatrix()));
         for (size_t index = 0; index < each.clues.size(); ++index) {
             const DrawnClues::Clue& clue = each.clues[index];
+            if (kind && clue.kind != *kind) continue;
             const Vec3 world = object->toWorld(clue.at);
             const Vec3 face = object->toWorld(clue.seenAt);
             const Vec3 facing = clue.facing == Vec3(0) ? Vec3(0) : normalize(turn * clue.facing);
@@ -186,10 +192,14 @@ std::vector<Drawn> Player::drawn(Part part) const {
     return seen;
 }
 
+}  // namespace
+
+std::vector<Drawn> Player::drawn(Part part) const {
+    return drawnOn(part, std::nullopt);
+}
+
 std::vector<Drawn> Player::drawn(Part part, std::string_view kind) const {
-    std::vector<Drawn> all = drawn(part);
-    std::erase_if(all, [&](const Drawn& clue) { return clue.kind != kind; });
-    return all;
+    return drawnOn(part, kind);
 }
 
 std::vector<std::string> Player::numberedList(Part part) const {

@@ -29,6 +29,7 @@
 #include "network/TarnAR.h"
 #include "playtest/Album.h"
 #include "playtest/Command.h"
+#include "playtest/Duo.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "playtest/Solutions.h"
@@ -63,6 +64,7 @@ struct Peer {
     bool dies = false;
     /// This game was killed, and is the one started again.
     bool again = false;
+    const duo::Watch* watch = nullptr;
 };
 
 /// The level started again under the player, as it does when the partner comes back; the solution starts again too.
@@ -82,6 +84,8 @@ struct Outcome {
     std::vector<std::string> said;
     /// The shared elements as the level last showed them, by index.
     std::map<int, std::pair<std::string, float>> elements;
+    /// The drawn clues that the solution read, where they were noted.
+    std::vector<wrongClues::Read> reads;
 
     void write(const std::filesystem::path& file) const;
     static Outcome read(const std::filesystem::path& file);
@@ -97,6 +101,10 @@ void Outcome::write(const std::filesystem::path& file) const {
         out << "element " << index << ' ' << element.first << ' ' << fmt::format("{:.6f}", element.second) << '\n';
     for (const std::string& trouble : troubles) out << "trouble " << trouble << '\n';
     for (const std::string& line : said) out << "said " << line << '\n';
+    // A path or a value may hold spaces.
+    for (const wrongClues::Read& read : reads)
+        out << "read " << read.puzzle << ' ' << read.index << '\t' << read.path << '\t' << read.kind << '\t'
+            << read.value << '\n';
     if (!failure.empty()) out << "failure " << failure << '\n';
 }
 
@@ -127,6 +135,15 @@ Outcome Outcome::read(const std::filesystem::path& file) {
         if (key == "trouble") outcome.troubles.push_back(rest());
         if (key == "said") outcome.said.push_back(rest());
         if (key == "failure") outcome.failure = rest();
+        if (key == "read") {
+            wrongClues::Read read;
+            words >> read.puzzle >> read.index;
+            words.ignore();
+            std::getline(words, read.path, '\t');
+            std::getline(words, read.kind, '\t');
+            std::getline(words, read.value);
+            outcome.reads.push_back(std::move(read));
+        }
         if (key == "element") {
             int index = 0;
             std::string name;
@@ -223,6 +240,7 @@ Outcome play(const Peer& peer) {
     Outcome outcome;
     const int position = positionOf(peer.scene);
     ResetCounter::install(position);
+    wrongClues::note(peer.watch->noteClues);
     Playthrough game(
         {std::string(Game::MenuSceneName), options.seed + static_cast<std::uint64_t>(peer.number), options.size},
         peer.folder, [&] {
@@ -367,6 +385,7 @@ Outcome play(const Peer& peer) {
     outcome.backInMenu = Scenes::activeName() == Game::MenuSceneName;
     outcome.sessionEnded = !NetClient::inited;
     outcome.resetCages = ResetCounter::count;
+    outcome.reads = wrongClues::noted();
     for (const auto& entry : game.log.entries) {
         if (entry.level != LogLevel::Message) outcome.troubles.push_back(entry.text);
     }
@@ -411,11 +430,20 @@ std::string verdict(const std::array<Outcome, 2>& games, bool killed) {
     return "";
 }
 
-bool duo(const CommandOptions& options) {
-    if (options.scenes.size() != 1) throw std::invalid_argument("name one two-player box");
-    const std::string& scene = options.scenes[0];
+/// The two games of one play, as each reported it.
+struct Pair {
+    std::array<Outcome, 2> games;
+    /// The partner's game was killed and started again, as `--kill` asks.
+    bool restarted = false;
+    float seconds = 0;
+};
+
+void checkIsDuo(const std::string& scene) {
     if (!Solutions::isDuo(scene)) throw std::invalid_argument(fmt::format("{} has no two-player solution", scene));
     if (positionOf(scene) < 0) throw std::invalid_argument(fmt::format("{} is not a two-player box", scene));
+}
+
+Pair playPair(const CommandOptions& options, const std::string& scene, const duo::Watch& watch) {
     const std::uint16_t port = freePort();
     std::uint16_t partnerPort = freePort();
     while (partnerPort == port) partnerPort = freePort();
@@ -424,6 +452,7 @@ bool duo(const CommandOptions& options) {
     std::filesystem::create_directories(folder);
     const Clock::time_point epoch = Clock::now() + std::chrono::milliseconds(200);
     std::array<pid_t, 2> children{};
+    std::array<bool, 2> running{}, stopped{};
     std::array<std::filesystem::path, 2> reports;
     const auto start = [&](int number, Clock::time_point from, bool dies, bool again) {
         const Peer peer{scene,
@@ -434,12 +463,14 @@ bool duo(const CommandOptions& options) {
                         from,
                         &options,
                         dies,
-                        again};
+                        again,
+                        &watch};
         reports[number] = folder / fmt::format("game{}.txt", number);
         std::filesystem::create_directories(peer.folder);
         std::fflush(nullptr);
         children[number] = ::fork();
         if (children[number] < 0) throw std::runtime_error("cannot start a second game");
+        running[number] = true;
         if (children[number] == 0) {
             int code = 1;
             try {
@@ -453,28 +484,68 @@ bool duo(const CommandOptions& options) {
             ::_exit(code);
         }
     };
+    // Stops the games still running, without a word from either.
+    std::string stoppedFor;
+    const auto stopTheRest = [&](std::string why) {
+        stoppedFor = std::move(why);
+        for (int number = 0; number < 2; ++number) {
+            if (!running[number]) continue;
+            ::kill(children[number], SIGKILL);
+            stopped[number] = true;
+        }
+    };
     // The second game opens the boxes later, and so is the partner: it is the one killed, and started again with its
     // save and its ports, as a player would start it.
     start(0, epoch, false, false);
     start(1, epoch, options.kill >= 0, false);
-    bool restarted = false;
-    for (int running = 2; running > 0;) {
+    Pair pair;
+    const bool watched = watch.deadline > 0;
+    while (running[0] || running[1]) {
         int status = 0;
-        const pid_t child = ::waitpid(-1, &status, 0);
+        const pid_t child = ::waitpid(-1, &status, watched ? WNOHANG : 0);
+        if (child == 0) {
+            if (stoppedFor.empty() && Clock::now() - epoch > std::chrono::duration<float>(watch.deadline))
+                stopTheRest(fmt::format("stopped after {} s", watch.deadline));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
         if (child < 0) break;
         const int number = child == children[0] ? 0 : 1;
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && number == 1 && options.kill >= 0 && !restarted) {
-            restarted = true;
+        running[number] = false;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && number == 1 && options.kill >= 0 && !pair.restarted &&
+            !stopped[number]) {
+            pair.restarted = true;
             fmt::print("{} duo: the partner's game was killed {} s into the level, and starts again\n", scene,
                        options.kill);
             start(1, Clock::now() + std::chrono::milliseconds(200), false, true);
             continue;
         }
-        if (WIFSIGNALED(status)) fmt::print(stderr, "{} game {} died of signal {}\n", scene, number, WTERMSIG(status));
-        --running;
+        if (WIFSIGNALED(status) && !stopped[number])
+            fmt::print(stderr, "{} game {} died of signal {}\n", scene, number, WTERMSIG(status));
+        // The box is lost once either game has failed: the other need not play on.
+        const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        if (watched && failed && stoppedFor.empty()) stopTheRest("stopped, as the other game had failed");
     }
-    const std::array games{Outcome::read(reports[0]), Outcome::read(reports[1])};
+    pair.seconds = std::chrono::duration<float>(Clock::now() - epoch).count();
+    for (int number = 0; number < 2; ++number) pair.games[number] = Outcome::read(reports[number]);
+    // A game stopped wrote nothing: it sat where the other did not.
+    for (int number = 0; number < 2; ++number) {
+        if (!stopped[number]) continue;
+        const std::string& other = pair.games[1 - number].seat;
+        pair.games[number].seat = other == "leader" ? "partner" : other == "partner" ? "leader" : "other game";
+        pair.games[number].failure = stoppedFor;
+    }
     std::filesystem::remove_all(folder);
+    return pair;
+}
+
+bool duo(const CommandOptions& options) {
+    if (options.scenes.size() != 1) throw std::invalid_argument("name one two-player box");
+    const std::string& scene = options.scenes[0];
+    checkIsDuo(scene);
+    const Pair pair = playPair(options, scene, {});
+    const auto& games = pair.games;
+    const bool restarted = pair.restarted;
     for (const Outcome& game : games) {
         for (const std::string& trouble : game.troubles) fmt::print(stderr, "{} {}: {}\n", scene, game.seat, trouble);
     }
@@ -502,4 +573,17 @@ const Command duoCommand("duo", "Play a two-player box with two games, each in i
                          Scenes | Seed | Size | Shots | Reaction | Network, duo);
 
 }  // namespace
+
+duo::Played duo::playTogether(const CommandOptions& options, const std::string& scene, const Watch& watch) {
+    checkIsDuo(scene);
+    const Pair pair = playPair(options, scene, watch);
+    Played played{.failure = verdict(pair.games, options.kill >= 0),
+                  .warnings = pair.games[0].warnings + pair.games[1].warnings,
+                  .seconds = pair.seconds};
+    for (const Outcome& game : pair.games) {
+        for (const wrongClues::Read& read : game.reads) played.reads.emplace_back(game.seat, read);
+    }
+    return played;
+}
+
 }  // namespace hx

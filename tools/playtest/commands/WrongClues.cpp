@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -7,11 +9,14 @@
 #include "engine/core/Files.h"
 #include "framework/LevelBase.h"
 #include "playtest/Command.h"
+#include "playtest/Duo.h"
 #include "playtest/Solutions.h"
 #include "playtest/WrongClues.h"
 
 // Each puzzle whose solution reads a drawn clue is played again with one of those clues drawn wrong, as a careless
 // author would draw it: the solve must then fail. A puzzle that is won by trying, or by a walkthrough, reads none.
+// A two-player box is played by two games together, as `playtest duo` plays it, and the clue is drawn wrong on
+// whichever of them shows it: the box must then be lost, by either player's failure or by the time running out.
 
 namespace hx {
 namespace {
@@ -28,9 +33,17 @@ struct Break {
     std::vector<wrongClues::Read> clues;
     /// What each of them says as drawn.
     std::vector<std::string> drawnAs;
-    /// What the solve does with every clue as drawn.
-    const std::string* moves;
+    /// What the solve does with every clue as drawn; nothing for a two-player box, whose two games keep no time
+    /// with each other from one play to the next.
+    const std::string* moves = nullptr;
+    /// For a two-player box, who read each clue, and how long the two took to win it with every clue as drawn.
+    std::vector<std::string> readers;
+    float seconds = 0;
 };
+
+/// The two games of a box played with a clue drawn wrong are stopped after this many times as long as they took to
+/// win it with every clue as drawn, and half a minute more.
+constexpr float pairDeadline = 1.5f;
 
 /// The clues that the scene's solution reads, puzzle by puzzle, and the moves that it makes; nothing when the honest
 /// solve itself fails.
@@ -71,15 +84,66 @@ std::optional<std::string> solveWrong(const CommandOptions& options, const std::
     return failure;
 }
 
+/// The clues that the solutions of both seats read as the two games win the box, puzzle by puzzle, with who read
+/// each; nothing when the two do not win it with every clue as drawn.
+std::optional<std::map<int, std::vector<wrongClues::Read>>> cluesReadTogether(
+    const CommandOptions& options, const std::string& scene, std::map<std::string, std::string>& readers,
+    float& seconds) {
+    const duo::Played played = duo::playTogether(options, scene, {.noteClues = true});
+    if (!played.failure.empty() || played.warnings != 0) {
+        fmt::print("{} cannot be broken: the two do not win it as drawn: {}\n", scene,
+                   played.failure.empty() ? fmt::format("{} warnings", played.warnings) : played.failure);
+        return std::nullopt;
+    }
+    seconds = played.seconds;
+    std::map<int, std::vector<wrongClues::Read>> byPuzzle;
+    std::map<std::string, std::map<int, int>> countBySeat;
+    for (const auto& [seat, read] : played.reads) {
+        ++countBySeat[seat][read.puzzle];
+        std::string& who = readers[fmt::format("{} {} {}", read.puzzle, read.path, read.index)];
+        if (who.empty()) {
+            byPuzzle[read.puzzle].push_back(read);
+            who = "the " + seat;
+        } else if (who != "the " + seat) {
+            who = "both";
+        }
+    }
+    for (const char* seat : {"leader", "partner"}) {
+        std::vector<std::string> counts;
+        for (const auto& [puzzle, count] : countBySeat[seat])
+            counts.push_back(fmt::format("{} in puzzle {}", count, puzzle));
+        fmt::print("{}: the {} reads {}\n", scene, seat,
+                   counts.empty() ? std::string("no drawn clue") : fmt::format("{}", fmt::join(counts, ", ")));
+    }
+    return byPuzzle;
+}
+
+/// Whether the two games still win the box with the clue drawn wrong: the failure when they do not.
+std::optional<std::string> playWrongTogether(const CommandOptions& options, const Break& broken,
+                                             const wrongClues::Read& clue) {
+    wrongClues::drawWrong(clue);
+    const duo::Played played =
+        duo::playTogether(options, broken.scene, {.deadline = broken.seconds * pairDeadline + 30});
+    wrongClues::drawWrong(std::nullopt);
+    if (played.failure.empty()) return std::nullopt;
+    return fmt::format("{} s: {}", roundToInt(played.seconds), played.failure);
+}
+
 bool breakClues(const CommandOptions& options) {
     std::mt19937_64 random(options.seed);
     std::vector<Break> breaks;
     int unbroken = 0, placed = 0;
     std::map<std::string, std::string> honestMoves;
-    for (const std::string& scene : options.scenesOr(Solutions::scenes())) {
-        if (Solutions::isDuo(scene)) continue;
+    std::map<std::string, std::map<std::string, std::string>> readersOf;
+    std::map<std::string, float> honestSeconds;
+    // Under --all, the one-player scenes: a two-player box is played by two games in real time, and is named.
+    std::vector<std::string> alone = Solutions::scenes();
+    std::erase_if(alone, [](const std::string& scene) { return Solutions::isDuo(scene); });
+    for (const std::string& scene : options.scenesOr(alone)) {
+        const bool together = Solutions::isDuo(scene);
         std::string& moves = honestMoves[scene];
-        const auto byPuzzle = cluesRead(options, scene, moves);
+        const auto byPuzzle = together ? cluesReadTogether(options, scene, readersOf[scene], honestSeconds[scene])
+                                       : cluesRead(options, scene, moves);
         if (!byPuzzle) {
             ++unbroken;
             continue;
@@ -126,7 +190,12 @@ bool breakClues(const CommandOptions& options) {
                 drawnAs.push_back(read.value);
                 read.value = wrongClues::changed(read, drawn);
             }
-            breaks.push_back({scene, puzzle, std::move(reads), std::move(drawnAs), &moves});
+            std::vector<std::string> readers;
+            for (const wrongClues::Read& read : reads)
+                readers.push_back(
+                    together ? readersOf[scene][fmt::format("{} {} {}", read.puzzle, read.path, read.index)] : "");
+            breaks.push_back({scene, puzzle, std::move(reads), std::move(drawnAs), together ? nullptr : &moves,
+                              std::move(readers), honestSeconds[scene]});
         }
     }
     if (options.sample > 0 && std::ssize(breaks) > options.sample) {
@@ -143,18 +212,23 @@ bool breakClues(const CommandOptions& options) {
             const wrongClues::Read& clue = broken.clues[k];
             ++solves;
             std::string moves;
-            const auto failure = solveWrong(options, broken.scene, clue, moves);
+            const auto failure = broken.moves ? solveWrong(options, broken.scene, clue, moves)
+                                              : playWrongTogether(options, broken, clue);
+            // Read by whom, on a two-player box.
+            const std::string by = broken.readers[k].empty() ? "" : fmt::format(" (read by {})", broken.readers[k]);
             if (failure) {
                 failed = true;
                 firstFailed += k == 0 ? 1 : 0;
-                fmt::print("{} puzzle {}: {} {} drawn as {} on {}: fails{}: {}\n", broken.scene, broken.puzzle,
-                           clue.kind, broken.drawnAs[k], clue.value, clue.path,
+                fmt::print("{} puzzle {}: {} {} drawn as {} on {}{}: fails{}: {}\n", broken.scene, broken.puzzle,
+                           clue.kind, broken.drawnAs[k], clue.value, clue.path, by,
                            k == 0 ? "" : fmt::format(" (clue {})", k + 1), *failure);
             } else {
-                // Where the moves are the same, the solution looked at the clue but went by something else.
-                moved = moved || moves != *broken.moves;
-                tried += fmt::format(" {} {} as {} on {} ({});", clue.kind, broken.drawnAs[k], clue.value, clue.path,
-                                     moves == *broken.moves ? "the same moves" : "other moves");
+                // Where the moves are the same, the solution looked at the clue but went by something else. The
+                // moves of two games are not compared: they keep no time with each other from one play to the next.
+                const bool same = broken.moves && moves == *broken.moves;
+                moved = moved || !same;
+                tried += fmt::format(" {} {} as {} on {}{} ({});", clue.kind, broken.drawnAs[k], clue.value, clue.path,
+                                     by, broken.moves ? (same ? "the same moves" : "other moves") : "won together");
             }
         }
         if (!failed) {
@@ -171,7 +245,8 @@ bool breakClues(const CommandOptions& options) {
 
 using enum CommandOptions::Flag;
 const Command wrongCluesCommand("wrong-clues",
-                                "Break one drawn clue of each puzzle that reads one, and fail unless its solve fails",
+                                "Break one drawn clue of each puzzle that reads one, and fail unless its solve fails; "
+                                "--all takes the one-player scenes, and a two-player box named is played by two games",
                                 Scenes | Seed | Sample, breakClues);
 
 }  // namespace

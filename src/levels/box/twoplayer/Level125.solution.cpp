@@ -48,9 +48,10 @@ void pressTheRow(Player& player) {
             const hx::Vec2 away = player.see(door).pixel - at;
             return away.x * away.x + away.y * away.y;
         });
-        // A closed door bears the place; an open one shows it on the button's cap.
+        // A closed door bears the place; an open one shows it on the button's cap, which is looked at only then.
         std::optional<int> place;
         for (const std::string_view bearer : {door, button}) {
+            if (place) break;
             for (const auto& drawn : player.drawn(bearer, "symbol")) {
                 if (!place && drawn.value.size() == 1 && std::isdigit(static_cast<unsigned char>(drawn.value[0]))) {
                     place = static_cast<int>(drawn.number());
