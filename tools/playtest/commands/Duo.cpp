@@ -505,7 +505,7 @@ Pair playPair(const CommandOptions& options, const std::string& scene, const duo
         const pid_t child = ::waitpid(-1, &status, watched ? WNOHANG : 0);
         if (child == 0) {
             if (stoppedFor.empty() && Clock::now() - epoch > std::chrono::duration<float>(watch.deadline))
-                stopTheRest(fmt::format("stopped after {} s", watch.deadline));
+                stopTheRest(fmt::format("stopped after {:.0f} s", watch.deadline));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
         }
@@ -532,7 +532,9 @@ Pair playPair(const CommandOptions& options, const std::string& scene, const duo
     for (int number = 0; number < 2; ++number) {
         if (!stopped[number]) continue;
         const std::string& other = pair.games[1 - number].seat;
-        pair.games[number].seat = other == "leader" ? "partner" : other == "partner" ? "leader" : "other game";
+        pair.games[number].seat = other == "leader"    ? "partner"
+                                  : other == "partner" ? "leader"
+                                                       : fmt::format("game {}", number);
         pair.games[number].failure = stoppedFor;
     }
     std::filesystem::remove_all(folder);

@@ -221,7 +221,7 @@ bool breakClues(const CommandOptions& options) {
                 firstFailed += k == 0 ? 1 : 0;
                 fmt::print("{} puzzle {}: {} {} drawn as {} on {}{}: fails{}: {}\n", broken.scene, broken.puzzle,
                            clue.kind, broken.drawnAs[k], clue.value, clue.path, by,
-                           k == 0 ? "" : fmt::format(" (clue {})", k + 1), *failure);
+                           k == 0 ? "" : fmt::format(" (clue {}, after{})", k + 1, tried), *failure);
             } else {
                 // Where the moves are the same, the solution looked at the clue but went by something else. The
                 // moves of two games are not compared: they keep no time with each other from one play to the next.
