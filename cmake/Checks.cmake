@@ -127,10 +127,15 @@ add_test(NAME wrong-clues COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:pla
   -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt
   -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WrongClues.cmake)
 # And on each two-player box, played by two games in real time, a clue drawn wrong on the game that shows it loses the
-# box: a minute or two each.
+# box: one to ten minutes each. The boxes whose solutions read drawn clues must have puzzles to break.
+set(duo_scenes_with_clues Level120 Level121 Level122 Level124 Level125)
 foreach(scene ${duo_scenes})
+  set(least 0)
+  if(scene IN_LIST duo_scenes_with_clues)
+    set(least 1)
+  endif()
   add_test(NAME wrong-clues-${scene} COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest>
-    -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt -D scenes=${scene}
+    -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt -D scenes=${scene} -D least=${least}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WrongClues.cmake)
 endforeach()
 

@@ -1,7 +1,8 @@
 # Draws one clue of each puzzle wrong in turn and plays its solve, which must then fail, save for the puzzles that
 # tests/tools/playtest/still-won.txt lists with their reasons. A listed puzzle that now fails is named, to leave the list.
-# Without scenes, the one-player scenes; a two-player box is named, and played by two games.
-# cmake -D playtest=PROGRAM -D known=FILE [-D scenes=SCENE;...] -P WrongClues.cmake
+# Without scenes, the one-player scenes; a two-player box is named, and played by two games. With `least`, fewer puzzles
+# broken than that fail too, as where the clues that the solutions read went unnoted.
+# cmake -D playtest=PROGRAM -D known=FILE [-D scenes=SCENE;...] [-D least=N] -P WrongClues.cmake
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -13,6 +14,10 @@ string(REGEX MATCH "wrong-clues [^\n]*" summary "${output}")
 message("${summary}")
 if(NOT summary)
   message(FATAL_ERROR "The wrong-clue run ended without its count:\n${output}")
+endif()
+string(REGEX REPLACE ".* puzzles=([0-9]+) .*" "\\1" broken "${summary}")
+if(least AND broken LESS least)
+  message(FATAL_ERROR "The wrong-clue run broke ${broken} puzzles of ${scenes}, fewer than ${least}:\n${output}")
 endif()
 string(REGEX MATCHALL "[A-Za-z0-9]+ puzzle [0-9]+: STILL WON" won "${output}")
 string(REGEX MATCHALL "cannot be broken[^\n]*" unsolved "${output}")
