@@ -192,11 +192,14 @@ void openMathBox(Player& player, std::string_view plaque, std::string_view box, 
     const auto [a, n] = countsFor(rightEndCount(player, points, beads), pushedDiamonds(player), rule);
     // The beads first where they lower the diamonds' count, so that the other box's rule is not met on the way.
     setRod(player, points, beads, a);
+    player.wait(0.5f);
+    player.look(std::string(box) + "-beads");
     setDiamonds(player, n);
     player.wait(1);
     player.zoomTo("hintBoxZoom");
     player.waitUntil("the box comes out", [&] { return player.see(box).pose > 0.99f; });
     player.roll(door, 1.0f, {1, 0});
+    player.look(std::string(box) + "-out");
     player.take(pickup);
 }
 
@@ -434,10 +437,13 @@ void openKeyHolder(Player& player) {
     player.useItem("itemRotator1", "circlePlaceClick_1");
     player.useItem("itemRotator2", "circlePlaceClick_2");
     player.wait(1);
+    player.look("rotators-in");
     player.turnTo("rotator1Placed", 1.0f);
     player.waitUntil("the key holder rises", [&] { return player.see("keyHolder").pose > 0.99f; });
+    player.look("key-holder-risen");
     player.turnTo("rotator2Placed", 1.0f);
     player.waitUntil("the key holder opens", [&] { return player.see("keyDoor_1").pose > 0.99f; });
+    player.look("key-holder-open");
     player.take("Key");
 }
 
