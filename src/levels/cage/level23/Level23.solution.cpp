@@ -92,6 +92,7 @@ void setButtonsAsTheSignShows(Player& player) {
         std::ranges::sort(marks, {}, [](const Drawn& mark) { return mark.pixel.x; });
         if (std::ranges::none_of(marks, [](const Drawn& mark) { return mark.value == "in"; })) continue;
         rollUntilFacing(player, "rotatorLikovi", "pips", label.value);
+        if (shownSet == 1) player.look("buttons-next-face");
         for (size_t k = 0; k < row.size(); ++k) {
             const bool in = marks[k].value == "in";
             if (in == (player.see(row[k]).pose > 0.5f)) continue;
@@ -124,6 +125,7 @@ void pairTheCards(Player& player) {
     };
     bool shownTwoUp = false;
     bool shownPair = false;
+    int kept = 0;
     const auto turnPair = [&](std::string_view first, std::string_view second) {
         player.tap(first);
         const std::string a = faceOf(first);
@@ -142,6 +144,7 @@ void pairTheCards(Player& player) {
         if (player.see(first).pose > 0.99f) {
             open.insert({first, second});
             if (!std::exchange(shownPair, true)) player.look("cards-pair");
+            if (++kept == 3) player.look("cards-pairs-kept");
         }
         return std::pair{a, b};
     };
@@ -158,7 +161,11 @@ void pairTheCards(Player& player) {
     player.waitUntil("the box turns round", [&] { return player.see("memoryBox").pose > 0.99f; });
     player.look("memory-box-turned");
     player.slide("leverItem", 1);
+    player.waitUntilStill("roundItemDoor");
+    player.look("round-piece-bare");
     player.take("roundItem");
+    player.wait(1);
+    player.look("round-piece-taken");
 }
 
 // The round piece goes on the doors of the hint box, which open a crack; pulled open, they bare the lever that turns
