@@ -192,10 +192,11 @@ void openMathBox(Player& player, std::string_view plaque, std::string_view box, 
     const auto [a, n] = countsFor(rightEndCount(player, points, beads), pushedDiamonds(player), rule);
     // The beads first where they lower the diamonds' count, so that the other box's rule is not met on the way.
     setRod(player, points, beads, a);
-    player.wait(0.5f);
     player.look(std::string(box) + "-beads");
     setDiamonds(player, n);
     player.wait(1);
+    player.zoomTo("start2Zoom");
+    player.look(std::string(box) + "-diamonds");
     player.zoomTo("hintBoxZoom");
     player.waitUntil("the box comes out", [&] { return player.see(box).pose > 0.99f; });
     player.roll(door, 1.0f, {1, 0});
