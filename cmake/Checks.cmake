@@ -137,6 +137,8 @@ foreach(scene ${duo_scenes})
   add_test(NAME wrong-clues-${scene} COMMAND ${CMAKE_COMMAND} -D playtest=$<TARGET_FILE:playtest>
     -D known=${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/playtest/still-won.txt -D scenes=${scene} -D least=${least}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WrongClues.cmake)
+  # Started first: they wait on the wall clock, and the longest takes about as long as the rest of the list.
+  set_tests_properties(wrong-clues-${scene} PROPERTIES COST 600)
 endforeach()
 
 # The scripted player waits on what shows, and the check catches a wait on a flag.
