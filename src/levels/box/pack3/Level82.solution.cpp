@@ -13,6 +13,9 @@ using Box = hx::LevelBase82Parts;
 
 namespace {
 
+/// Seconds for the finger to go half a track.
+constexpr float trackTime = 0.3f;
+
 /// The stops of a lever that pass over each stretch as often as it asks, from the first stop: a search over where the
 /// lever stands and how often each stretch has been passed.
 std::vector<int> leverWalk(const std::array<int, 3>& passes) {
@@ -70,7 +73,8 @@ HX_SOLUTION(Level82) {
             return nearestPoint(mark->pixel);
         };
         // The shortest way along the tracks, in one stroke, so that the finger does not let go on a point where
-        // other plates lie.
+        // other plates lie. Halfway along each track the plate must ride under the finger: where it does not, no
+        // track runs there, whatever is drawn.
         const auto bring = [&](std::string_view plate, int target) {
             const int start = nearestPoint(player.see(plate).pixel);
             std::vector<int> cameFrom(links.size(), -1);
@@ -87,10 +91,24 @@ HX_SOLUTION(Level82) {
                 }
             }
             if (cameFrom[target] < 0) player.fail("no track leads to the plate's point");
-            std::vector<Part> way;
-            for (int at = target; at != start; at = cameFrom[at]) way.emplace_back(Box::p81_PlateLocList[at]);
+            std::vector<int> way;
+            for (int at = target; at != start; at = cameFrom[at]) way.push_back(at);
+            way.push_back(start);
             std::ranges::reverse(way);
-            player.dragThrough(plate, way);
+            player.grab(plate);
+            const Vec2 grip = player.fingerPosition() - player.see(plate).pixel;
+            for (size_t step = 1; step < way.size(); ++step) {
+                const Vec2 from = player.see(Box::p81_PlateLocList[way[step - 1]]).pixel;
+                const Vec2 to = player.see(Box::p81_PlateLocList[way[step]]).pixel;
+                const Vec2 halfway = (from + to) * 0.5f;
+                player.fingerGlide(halfway + grip, trackTime);
+                player.wait(0.1f);
+                if (distance(player.see(plate).pixel, halfway) > distance(from, to) / 4)
+                    player.fail("the plate does not follow the drawn track");
+                player.fingerGlide(to + grip, trackTime);
+                player.wait(0.1f);
+            }
+            player.release();
         };
         std::vector<int> targets;
         for (const std::string_view plate : Box::p81_BigPlateList) targets.push_back(targetOf(plate));
