@@ -62,6 +62,10 @@ void pressTheRow(Player& player) {
     }
     if (row.size() != 6) player.fail("the row does not show six numbered doors");
     std::ranges::sort(row, {}, &RowButton::place);
+    // Two doors that bear one place, and none that bears another, leave the order unknown.
+    for (size_t k = 0; k < row.size(); ++k) {
+        if (row[k].place != static_cast<int>(k) + 1) player.fail("the row's doors do not number one to six");
+    }
     player.look("row shut");
     for (const RowButton& each : row) {
         for (;;) {
