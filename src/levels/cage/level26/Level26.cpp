@@ -318,8 +318,6 @@ Level26::BoardOutState Level26::processSliderInput(Board& board) {
 
     const Vec3 goal = board.empties[playerX][playerY]->gameObject->position();
     piece.setPosition(moveTowards(piece.position(), goal, Time::deltaTime));
-    // The ring of a charge grows and fades with the piece's glow.
-    PieceCharge->current = playerSlide->current;
     if (currentEventType == InteractionEvent::Up) focusedRotatorOffset = 0;
     return BoardOutState::Stay;
 }
