@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "LevelBase116.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -49,6 +51,9 @@ public:
     static constexpr float stopReach = 0.01f;
     static constexpr float armReach = 0.1f;
     static constexpr float moverSendDistance = 0.01f;
+    /// How far the grip's pad slides for a move of the finger, and how far it may go from the middle.
+    static constexpr float padPerMove = 0.6f;
+    static constexpr float padReach = 0.17f;
 
     Level116() {
         p184Wood2->visible = false;
@@ -193,6 +198,7 @@ private:
         const bool holds = touch(p184Cutter);
         // The grip lights while either player holds it: here, or as the partner's reported opening tells.
         gripLit.setActive(holds || doorCurrentToMatch > 0);
+        slidePad(holds);
         if (holds) {
             hold();
         } else {
@@ -229,6 +235,19 @@ private:
             doorCurrentToMatch = 0;
             syncNetInt(DoorsHolding, 0);
         }
+    }
+
+    /// The pad under the holding finger slides along the grip as the finger rubs it, so that the rub shows; it is
+    /// this device's alone, and gone once the finger lifts.
+    void slidePad(bool holds) {
+        gripPad.setActive(holds);
+        if (!holds) {
+            padAt = 0;
+            return;
+        }
+        if (currentEventType == InteractionEvent::Drag)
+            padAt = std::clamp(padAt + changeRelative.x * padPerMove, -padReach, padReach);
+        gripPad.setLocalPosition({padAt, 0, 0});
     }
 
     /// Doors let fall from wide open onto the block strike it; the second strike breaks it.
@@ -270,6 +289,8 @@ private:
 
     HeldDoors doors{{.doors = p184doorList, .speed = fallSpeed, .motion = HeldDoors::Motion::Ease}};
     SceneObject& gripLit = *p184Cutter->gameObject->require("p184GripLit");
+    SceneObject& gripPad = *p184Cutter->gameObject->require("p184GripPad");
+    float padAt = 0;
     int woodHitCounter = 0;
     bool cuttingDistance = false;
     int doorCurrentToMatch = 0;

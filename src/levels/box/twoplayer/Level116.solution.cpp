@@ -32,9 +32,18 @@ bool doorsStandOpen(Player& player, float share) {
 void holdTheDoors(Player& player) {
     GemWatch gem{Box::GemShard0};
     const auto wideOpen = [&] { return doorsStandOpen(player, 0.95f); };
+    // Two looks while rubbing, as the doors come open.
+    int rubLooks = 0;
+    const auto rubbedOpen = [&] {
+        if (rubLooks < 2 && doorsStandOpen(player, 0.3f + 0.3f * static_cast<float>(rubLooks))) {
+            player.look("rubbing the grip");
+            ++rubLooks;
+        }
+        return wideOpen();
+    };
     bool looked = false;
     player.rubAndHold(
-        Box::p184Cutter, wideOpen,
+        Box::p184Cutter, rubbedOpen,
         [&] {
             if (!looked) player.look("holding the grip");
             looked = true;
