@@ -30,6 +30,8 @@ public:
     static constexpr int lastPoint = 27;
     /// How fast the blockers and a let-go button move, and a bar rises or falls, per second of each event.
     static constexpr float blockerSpeed = 5;
+    /// How fast the locked look-alike follows the working lever's end.
+    static constexpr float lookAlikeSpeed = 5;
     static constexpr float buttonSpeed = 5;
     static constexpr float barSpeed = 1;
     /// The lever stands at an end within this.
@@ -47,7 +49,7 @@ public:
                 light->animateMaterialTo = 1;
             }
         }
-        for (Element* element : {P2Buttons, P1Buttons, p1, p2}) element->dontSync = true;
+        for (Element* element : {P2Buttons, P1Buttons, p1, p2, p196_P2Lever0}) element->dontSync = true;
     }
 
     std::array<PuzzleState, 2> progress() const {
@@ -107,6 +109,10 @@ private:
             offset(blocker, blockerSpeed * Time::deltaTime * static_cast<float>(blockersState));
         }
         dragLinear(p196_P1Lever0);
+        // The look-alike stands at the end where the working lever last stood, so that the locked lever shows how
+        // the blockers stand.
+        p196_P2Lever0->current =
+            moveTowards(p196_P2Lever0->current, blockersState == 1 ? 1.0f : 0.0f, lookAlikeSpeed * Time::deltaTime);
         pawn.process(blockedPoints());
         if (!leads) return;
         const int point = pawn.nearest();

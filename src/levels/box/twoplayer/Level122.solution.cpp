@@ -96,8 +96,18 @@ HX_DUO_SOLUTION(Level122) {
     player.puzzle(0, [&] {
         // The leader starts with the working lever; the partner's side shows it locked until the pawn hands it over.
         if (!leads) {
+            // A look once the partner's flip has moved the locked look-alike and the blockers.
+            bool looked = false;
             player.waitUntil(
-                "the lever to come free", [&] { return player.see(Box::p196_P1Lever0).shown; }, 120);
+                "the lever to come free",
+                [&] {
+                    if (!looked && player.see(Box::p196_P2Lever0).pose >= 1) {
+                        looked = true;
+                        player.look("the locked lever moved");
+                    }
+                    return player.see(Box::p196_P1Lever0).shown;
+                },
+                120);
             player.waitUntilStill(Box::p196_Mover0);
         }
         walkWithTheLever(player);
