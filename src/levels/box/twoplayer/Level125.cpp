@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "LevelBase125.h"
 #include "levels/box/mechanics/LitPresses.h"
 #include "levels/box/twoplayer/CrossedDoors.h"
@@ -33,7 +35,7 @@ public:
     }
 
     std::array<PuzzleState, 2> progress() const {
-        return {PuzzleState{leaderRow.count() + partnerRow.count(), leaderRow.length() + partnerRow.length()},
+        return {rowBulbs(leaderRow.count() + partnerRow.count(), leaderRow.length() + partnerRow.length()),
                 PuzzleState{static_cast<int>(std::ranges::count_if(p202_LeverList, isFull)),
                             static_cast<int>(p202_LeverList.size())}};
     }
@@ -73,6 +75,14 @@ public:
 
 private:
     static bool isFull(const Element* lever) { return isAtEnd(lever); }
+
+    /// The rows' presses on the ten bulbs of their lock plate, to the nearest bulb, so that the first press lights one
+    /// and half the presses light half the bulbs; the last bulb waits for the last press.
+    static PuzzleState rowBulbs(int pressed, int total) {
+        constexpr int bulbs = 10;
+        if (pressed >= total) return {bulbs, bulbs};
+        return {std::min(bulbs - 1, (2 * pressed * bulbs + total) / (2 * total)), bulbs};
+    }
 
     /// The partner's lamps take turns; the leader holds the button of the lamp that is lit.
     void lightButtonPuzzle() {
