@@ -171,7 +171,7 @@ std::map<std::string, std::string> readFieldCards(Player& player) {
             for (const Drawn& square : squares) pattern += square.value;
             patterns[numbers.front().value] = pattern;
         }
-        if (button == Parts::hintSqrButton_List.front()) player.look("field-card");
+        player.look("field-card");
     }
     if (patterns.size() != 4) player.fail("the hint buttons do not show four fields' cards");
     return patterns;
