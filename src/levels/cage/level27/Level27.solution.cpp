@@ -114,6 +114,7 @@ void setKnobs(Player& player) {
             }
             player.fail("the plate does not show two knob faces: " + seen);
         }
+        if (place == Parts::EmpBoxOne_List[1]) player.look("second-place");
         // The upper mark is for the upper row of knobs, the lower for the lower.
         const float plateY = player.see("Plate").pixel.y;
         const float rowsMiddle = (player.see(knobs[0]).pixel.y + player.see(knobs[1]).pixel.y) / 2;
