@@ -170,6 +170,14 @@ TEST_F(CageTutorial, OnATableAnArrowPointsTheShorterWayRoundToATurnedAwayStation
     for (const float degrees : {170.0f, 120.0f, -120.0f, -80.0f}) {
         standAt(degrees);
         ASSERT_TRUE(arrow.object().activeSelf()) << degrees;
+        // The map's cage is turned so that its glowing side, drawn a third of the way round to the right, stands where
+        // the station stands as seen from above, with the device at the map's foot.
+        const Vec3 toStation = flat(station - middle), toDevice = flat(device.position() - middle);
+        const Vec2 expected(dot(toStation, flat(device.right())), -dot(toStation, toDevice));
+        const Vec3 drawn =
+            arrow.object().require("Cage")->localRotation() * Vec3(std::sin(glm::radians(120.0f)), 0.5f, 0);
+        const Vec2 shown(drawn.x * arrow.object().localScale().x, drawn.y);
+        EXPECT_GT(dot(normalize(shown), normalize(expected)), std::cos(glm::radians(3.0f))) << degrees;
         // A step the way it points brings the station nearer round.
         const float before = apart();
         const bool right = arrow.rect().screenPosition().x > Screen::size().x / 2;

@@ -1,5 +1,7 @@
 #include "levels/box/tutorial/TutorialHud.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Screen.h"
@@ -28,6 +30,8 @@ constexpr float trailBreak = 0.15f;
 constexpr float trailClearance = 0.02f;
 /// Seen from above the middle, a station further round than this from the device is turned away from it.
 constexpr float wayRoundDegrees = 50;
+/// How far round from the device the way round's map draws the glowing side before it turns the cage.
+constexpr float wayRoundDrawnDegrees = 120;
 
 /// In shares of the screen.
 struct Stroke {
@@ -214,6 +218,11 @@ void TutorialHud::processWayRound() {
     arrow.rect().setScreenPosition({screen.x * (0.5f + side * 0.36f) + side * nudge, screen.y * 0.5f});
     arrow.object().setLocalScale(Vec3(side, 1, 1));
     arrow.color.a = 1;
+    // The map's cage turns so that its glowing side stands as far round from the device as the station does; the
+    // mirrored map turns it the other way for a station on the left.
+    const float stationDegrees =
+        glm::degrees(std::acos(std::clamp(dot(normalize(toDevice), normalize(toStation)), -1.0f, 1.0f)));
+    arrow.object().require("Cage")->setLocalRotation(euler(0, 0, stationDegrees - wayRoundDrawnDegrees));
 }
 
 }  // namespace hx
