@@ -67,6 +67,30 @@ TEST_F(TwentySixthCage, BeforeTheBridgeThePieceWaitsAndForceElsewhereOnlyTilts) 
     EXPECT_EQ(level.playerX, x);
 }
 
+// Before each cast, the yellow arrow by the third board points the way that the cast slides the piece.
+TEST_F(TwentySixthCage, TheTiltArrowShowsTheWayOfTheNextSlide) {
+    playUpTo(4);
+    Level26& level = Rules::level();
+    ASSERT_EQ(level.currentBoardIndex, 2);
+    player->zoomTo("BoxClick3");
+    player->waitForCamera();
+    const play::Player eyes(*player);
+    // Up the board on the screen: from the bottom of its first column to the top.
+    const Vec2 boardUp = eyes.see("EmpBox3_11").pixel - eyes.see("EmpBox3_03").pixel;
+    for (int cast = 0; cast < 3; ++cast) {
+        SCOPED_TRACE(testing::Message() << "cast " << cast);
+        const auto tip = eyes.drawn("RotatorsCtrl_4", "tip");
+        ASSERT_EQ(tip.size(), 1u);
+        const Vec2 arrow = tip[0].pixel - eyes.see("RotatorsCtrl_4").pixel;
+        const bool up = arrow.x * boardUp.x + arrow.y * boardUp.y > 0;
+        const int before = level.playerX;
+        player->castSpell("castSpell_2", GestureType::Force);
+        player->wait(1.2f);
+        ASSERT_NE(level.playerX, before);
+        EXPECT_EQ(level.playerX < before, up);
+    }
+}
+
 // Where a slide along a column of the third board stops, from a cell, either way, with or without the blocker.
 TEST_F(TwentySixthCage, ASlideStopsAtAWallABarrierOrTheBlocker) {
     Level26& level = Rules::level();
