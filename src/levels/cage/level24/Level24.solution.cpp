@@ -192,6 +192,17 @@ void openMathBox(Player& player, std::string_view plaque, std::string_view box, 
     const auto [a, n] = countsFor(rightEndCount(player, points, beads), pushedDiamonds(player), rule);
     // The beads first where they lower the diamonds' count, so that the other box's rule is not met on the way.
     setRod(player, points, beads, a);
+    // The beads are looked at as they rest, once the glow of a bead that left its seat has faded; a box that they
+    // opened may have turned the view to it, which is then brought back to the rod.
+    const Names glows = namesOf(Parts::abak2Glow_List);
+    player.waitUntil("the beads' glow settles", [&] {
+        return std::ranges::none_of(glows, [&](const std::string& glow) {
+            const auto seen = player.see(glow);
+            return seen.shown && seen.pose > 0.01f && seen.pose < 0.99f;
+        });
+    });
+    player.waitForCamera();
+    player.zoomTo("start1Zoom");
     player.look(std::string(box) + "-beads");
     setDiamonds(player, n);
     player.wait(1);
