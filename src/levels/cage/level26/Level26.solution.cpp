@@ -68,11 +68,15 @@ public:
     /// Casts Force at the board until the piece has slid the wanted way along its column.
     void slide(Vec2 way) {
         for (int cast = 0; cast < 2; ++cast) {
+            player.look("before-slide");
             const Vec2 before = piece("RotatorsCtrl_0");
             player.castSpell("castSpell_2", hx::GestureType::Force);
             player.wait(1.2f);
             const Vec2 moved = piece("RotatorsCtrl_0") - before;
-            if (dot2(moved, way) > movedPixels) return;
+            if (dot2(moved, way) > movedPixels) {
+                player.look("slid");
+                return;
+            }
         }
         player.fail("Force does not slide the piece that way");
     }
