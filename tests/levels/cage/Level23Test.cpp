@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CageTest.h"
 
@@ -100,6 +101,29 @@ TEST_F(TwentyThirdCage, AWrongButtonSendsTheLampsBackToTheLever) {
     EXPECT_TRUE(isAtStart(torch2));
     pressSmall(6);
     player->waitUntil("the right torch rises", [] { return isAtEnd(torch2); });
+}
+
+// A button's red glow shows while it stands in, on the face it was pressed at, and goes when it is let out or when the
+// roller turns to a face that keeps it out.
+TEST_F(TwentyThirdCage, OnlyAPressedButtonGlows) {
+    player->zoomTo("likoviZoom");
+    const auto shown = [] {
+        return std::vector<bool>{buttonsGlowLikovi_1->visible, buttonsGlowLikovi_2->visible,
+                                 buttonsGlowLikovi_3->visible};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    player->tap("buttonsLikovi_2");
+    player->waitUntilStill("buttonsLikovi_2");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    player->roll("rotatorLikovi", 1.0f / 6, {1, 0});
+    player->waitUntilStill("buttonsLikovi_2");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    player->roll("rotatorLikovi", 0, {-1, 0});
+    player->waitUntilStill("buttonsLikovi_2");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    player->tap("buttonsLikovi_2");
+    player->waitUntilStill("buttonsLikovi_2");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
 }
 
 // One torch lit and swung down makes the board smoulder, and only both burn it away and free the wheels; a torch lit

@@ -115,7 +115,13 @@ std::vector<Stage> Level23::table() {
         {.name = "plates", .each = [this] { readPlates(); }},
         {.name = "glowButtons", .run = [this] { return processGlowButtons(); }},
         {.name = "likovi", .run = [this] { return processLikovi(); }},
-        {.name = "likoviGlows", .after = {"likovi"}, .each = [this] { likovi.follow(); }},
+        {.name = "likoviGlows",
+         .after = {"likovi"},
+         .each =
+             [this] {
+                 likovi.follow();
+                 showPressedGlows();
+             }},
         {.name = "torch1", .run = [] { return lightTorch(torch1Cast, empTorch1); }},
         {.name = "torch2", .run = [] { return lightTorch(torch2Cast, empTorch2); }},
         {.name = "key", .run = [this] { return processBurnKey(); }, .hintTest = [this] { return endWheelSolved; }},
@@ -213,7 +219,13 @@ void Level23::resetGlowButtons() {
 bool Level23::processLikovi() {
     rotateFacing(rotatorLikovi, rotatorLikovi->gameObject->forward(), {.radius = 0.1f});
     likovi.process();
+    showPressedGlows();
     return likovi.shows(0);
+}
+
+// A button's glow shows only while the button stands in, so that one let out bears no red.
+void Level23::showPressedGlows() {
+    for (Element* glow : buttonsGlowLikovi_List) setVisible(glow, glow->current > 0.5f, false);
 }
 
 // Fire lights a torch, risen or not; its stage then spends the target and hides the hint.

@@ -46,6 +46,7 @@ private:
     bool processGlowButtons();
     void resetGlowButtons();
     bool processLikovi();
+    static void showPressedGlows();
     static bool lightTorch(Element* castArea, Element* flame);
     bool processBurnKey();
     static void burnBoard();
