@@ -43,6 +43,13 @@ struct On116 : test::OnTable {
         link->arrive({NetPackageType::ElementDataNew, writer.bytes});
         player.wait(0.2f);
     }
+    /// The red arrows on the block, one for each fall still to come, and whether it shows its crack.
+    static int fallsLeftDrawn() {
+        SceneObject& block = *Part("p184Wood0")->gameObject;
+        return static_cast<int>(block.require("p184FallLeft0")->activeInHierarchy()) +
+               static_cast<int>(block.require("p184FallLeft1")->activeInHierarchy());
+    }
+    static bool crackDrawn() { return Part("p184Wood0")->gameObject->require("p184Crack")->activeInHierarchy(); }
     static std::vector<int> buttonsIn() {
         std::vector<int> in;
         for (int k = 0; k < 6; ++k) {
@@ -189,12 +196,17 @@ TEST_F(On116, TheDoorsLetFallFromWideOpenOntoTheBlockBreakItTheSecondTime) {
     player.fingerUp();
     player.wait(1.5f);
     EXPECT_FALSE(Part("p184Wood2")->visible);
+    EXPECT_EQ(fallsLeftDrawn(), 2);
+    EXPECT_FALSE(crackDrawn());
     rubGrip(30);
     player.fingerUp();
     player.wait(1.5f);
     EXPECT_TRUE(Part("p184Wood2")->visible);
     EXPECT_TRUE(game.log.contains("HIT THE WOOD: 1"));
     EXPECT_FALSE(played("GemShard0"));
+    // Struck once, the block shows its crack and one fall still to come.
+    EXPECT_EQ(fallsLeftDrawn(), 1);
+    EXPECT_TRUE(crackDrawn());
     rubGrip(30);
     player.fingerUp();
     player.wait(1.5f);
@@ -208,6 +220,16 @@ TEST_F(On116, TheDoorsLetFallFromWideOpenOntoTheBlockBreakItTheSecondTime) {
     player.wait(2);
     EXPECT_NEAR(Part("FrameLight0")->current, 1, 0.001f);
     EXPECT_FALSE(Part("p184Wood2")->visible);
+}
+
+TEST_F(On116, TheBlockShowsTheStrikesThatThePartnerTells) {
+    face(0);
+    player.wait(0.5f);
+    EXPECT_EQ(fallsLeftDrawn(), 2);
+    partnerSends(NetInt{WoodHitCounter, 1});
+    player.wait(0.5f);
+    EXPECT_EQ(fallsLeftDrawn(), 1);
+    EXPECT_TRUE(crackDrawn());
 }
 
 TEST_F(On116, NumbersOutsideTheirRangeFromThePartnerAreDropped) {

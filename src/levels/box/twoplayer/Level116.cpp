@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "LevelBase116.h"
 #include "engine/core/Log.h"
@@ -199,6 +200,7 @@ private:
         // The grip lights while either player holds it: here, or as the partner's reported opening tells.
         gripLit.setActive(holds || doorCurrentToMatch > 0);
         slidePad(holds);
+        showFallsLeft();
         if (holds) {
             hold();
         } else {
@@ -250,6 +252,15 @@ private:
         gripPad.setLocalPosition({padAt, 0, 0});
     }
 
+    /// The block bears a red arrow for each fall still to come, and a crack once it has been struck, on both
+    /// devices as the strikes told.
+    void showFallsLeft() {
+        for (size_t k = 0; k < fallsLeft.size(); ++k) {
+            fallsLeft[k]->setActive(static_cast<int>(k) < strikesToBreak - woodHitCounter);
+        }
+        crack.setActive(woodHitCounter > 0);
+    }
+
     /// Doors let fall from wide open onto the block strike it; the second strike breaks it.
     void strike() {
         if (!isAtEnd(p184Wood0)) return;
@@ -290,6 +301,9 @@ private:
     HeldDoors doors{{.doors = p184doorList, .speed = fallSpeed, .motion = HeldDoors::Motion::Ease}};
     SceneObject& gripLit = *p184Cutter->gameObject->require("p184GripLit");
     SceneObject& gripPad = *p184Cutter->gameObject->require("p184GripPad");
+    std::array<SceneObject*, 2> fallsLeft{p184Wood0->gameObject->require("p184FallLeft0"),
+                                          p184Wood0->gameObject->require("p184FallLeft1")};
+    SceneObject& crack = *p184Wood0->gameObject->require("p184Crack");
     float padAt = 0;
     int woodHitCounter = 0;
     bool cuttingDistance = false;

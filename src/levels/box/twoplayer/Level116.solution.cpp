@@ -50,6 +50,7 @@ void holdTheDoors(Player& player) {
             return player.see(Box::p184Wood0).pose >= 1;
         },
         120);
+    player.look("the block risen");
     for (int falls = 0; falls < 4; ++falls) {
         player.waitUntil("the doors to fall", [&] { return gem(player) || player.see(Box::p184door0).pose < 0.05f; });
         if (gem(player)) return;
@@ -59,12 +60,27 @@ void holdTheDoors(Player& player) {
     player.fail("the block does not break");
 }
 
+/// The leader watches the block rise and the partner's first fall strike it.
+void watchTheBlock(Player& player) {
+    GemWatch gem{Box::GemShard0};
+    player.waitUntil(
+        "the block to rise", [&] { return gem(player) || player.see(Box::p184Wood0).pose >= 1; }, 60);
+    if (gem(player)) return;
+    player.look("the block risen");
+    player.waitUntil(
+        "the block struck", [&] { return gem(player) || player.see(Box::p184Wood2).shown; }, 120);
+    if (gem(player)) return;
+    // The count of strikes comes a moment after the piece that the strike loosened.
+    player.wait(0.5f);
+    player.look("the block struck");
+}
+
 /// The leader presses each button that is still out while the partner holds the doors open.
 void pressBehindTheDoors(Player& player) {
     for (int tries = 0; tries < 30; ++tries) {
         const auto out = std::ranges::find_if(Box::p184RndButtonList,
                                               [&](std::string_view button) { return player.see(button).pose < 0.9f; });
-        if (out == Box::p184RndButtonList.end()) return;
+        if (out == Box::p184RndButtonList.end()) return watchTheBlock(player);
         player.waitUntil(
             "the doors to stand open", [&] { return doorsStandOpen(player, 0.8f); }, 60);
         if (tries == 0) player.look("doors held open");
