@@ -28,6 +28,15 @@ struct On118 : test::OnTable {
         }
         return shown;
     }
+    /// The buttons drawn with rays round their ring as the next to press.
+    static std::vector<int> markedNext() {
+        std::vector<int> marked;
+        for (int k = 0; k < 6; ++k) {
+            if (Part("p188Frame0")->gameObject->require(fmt::format("p188Next{}", k))->activeInHierarchy())
+                marked.push_back(k);
+        }
+        return marked;
+    }
     /// The members of the family that are lit, or in.
     static std::vector<int> on(const char* family) {
         std::vector<int> found;
@@ -108,6 +117,12 @@ TEST_F(OnPartners118, ThePartnerJudgesNoneOfTheRingsAndShowsTheLeadersCount) {
     EXPECT_EQ(seen, (std::vector<int>{0, 4}));
     // The buttons whose rings this device does not show are tagged as the other phone's.
     EXPECT_EQ(taggedElsewhere(), (std::vector<int>{1, 3, 5}));
+    // Of the lit rings, the next step's (button 4) wears rays; the next after it is button 3's, which this device
+    // does not show, and then none here does.
+    EXPECT_EQ(markedNext(), (std::vector<int>{4}));
+    partnerSends(NetInt{SecondSequenceIndex, 4});
+    player.wait(0.5f);
+    EXPECT_TRUE(markedNext().empty());
 }
 
 TEST_F(On118, TheLeaderSeesThePlaqueAndTheOtherRingsAndJudgesTheRingsInTheirOrder) {
@@ -118,9 +133,13 @@ TEST_F(On118, TheLeaderSeesThePlaqueAndTheOtherRingsAndJudgesTheRingsInTheirOrde
     EXPECT_EQ(taggedElsewhere(), (std::vector<int>{0, 2, 4}));
     face(90);
     player.wait(1);
-    // At first the ring of the first step is lit; with each step the next lights too.
+    // At first the ring of the first step is lit, with rays as the next; with each step the next lights too.
     EXPECT_EQ(on("p188ButtBlight"), (std::vector<int>{5}));
-    press("p188Button", {5, 1});
+    EXPECT_EQ(markedNext(), (std::vector<int>{5}));
+    press("p188Button", {5});
+    player.wait(0.5f);
+    EXPECT_EQ(markedNext(), (std::vector<int>{1}));
+    press("p188Button", {1});
     player.wait(1);
     EXPECT_EQ(on("p188ButtBlight"), (std::vector<int>{0, 1, 5}));
     // A button of a step done changes nothing and tells nothing.
@@ -146,6 +165,7 @@ TEST_F(On118, TheLeaderSeesThePlaqueAndTheOtherRingsAndJudgesTheRingsInTheirOrde
     EXPECT_EQ(std::ranges::count(told, NetInt{PlayGemRPC, 1}), 1);
     player.wait(1);
     EXPECT_TRUE(on("p188ButtBlight").empty());
+    EXPECT_TRUE(markedNext().empty());
 }
 
 TEST_F(On118, CountsFromThePartnerBeyondTheirRangeAreDropped) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/format.h>
 
 #include "LevelBase118.h"
@@ -122,6 +124,7 @@ private:
                 if (p188ButtonList[k]->owner == Owner::You) offset(p188ButtonList[k], -holdSpeed * Time::deltaTime);
                 p188ButtLightList[k]->current = p188ButtBlightList[k]->current = 0;
             }
+            markNextRing();
             return;
         }
         const bool judges = isPriviliged();
@@ -141,6 +144,17 @@ private:
             Element* ring = stepRings[k];
             ring->current = moveTowards(ring->current, static_cast<int>(k) <= rings.stepsDone() ? 1.0f : 0.0f,
                                         holdSpeed * Time::deltaTime);
+        }
+        markNextRing();
+    }
+
+    /// Rays round the ring of the next step, where this device shows that ring, so that it reads apart from the rings
+    /// of the steps done.
+    void markNextRing() {
+        const bool going = !rings.isComplete() && !gemHasBegun(1);
+        const size_t next = going ? static_cast<size_t>(ringOrder.at(static_cast<size_t>(rings.stepsDone()))) : 0;
+        for (size_t k = 0; k < nextRays.size(); ++k) {
+            nextRays[k]->setActive(going && k == next && p188ButtBlightList[k]->visible);
         }
     }
 
@@ -193,6 +207,13 @@ private:
         {.button = p189RndButton0, .lights = {p189RndLight0, p189RndBLight0}, .speed = holdSpeed}};
     HeldDoors doors{{.doors = p189DoorList, .speed = holdSpeed}};
     int moverPosition = 0;
+    const std::array<SceneObject*, 6> nextRays = [this] {
+        std::array<SceneObject*, 6> rays{};
+        for (size_t k = 0; k < rays.size(); ++k) {
+            rays[k] = p188Frame0->gameObject->require(fmt::format("p188Next{}", k));
+        }
+        return rays;
+    }();
 };
 
 HX_LEVEL(Level118)
