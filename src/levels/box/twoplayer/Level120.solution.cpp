@@ -18,6 +18,8 @@ using hx::play::Player;
 constexpr float letGoEarly = 0.04f;
 /// How long the partner rests its lever on each stop, so that the leader sees the board at each.
 constexpr float restSeconds = 1.5f;
+/// How long the leader takes to find the button of a lit ring's figure.
+constexpr float findSeconds = 0.8f;
 
 float starOf(Player& player, size_t mover) {
     return player.drawn(Box::p192_LeverFrameList[mover], "mark").at(0).number();
@@ -151,7 +153,13 @@ void scanTheRows(Player& player) {
                 30);
             if (lit.empty()) continue;
             player.look("ring lit");
-            player.tap(player.bearerOf(Box::p191ButtonList, figureAt(player, player.see(lit).pixel)));
+            // A player reads the figure under the ring and finds its button before pressing it; meanwhile the
+            // ring stands lit on the partner's screen too.
+            const std::string figure = figureAt(player, player.see(lit).pixel);
+            player.wait(findSeconds);
+            // The partner's lever may have moved on meanwhile.
+            if (!player.see(lit).shown) continue;
+            player.tap(player.bearerOf(Box::p191ButtonList, figure));
         }
     }
 }
@@ -165,8 +173,10 @@ void sweepTheColumns(Player& player) {
         player.slide(Box::p193_P2Lever0, stops[round % 4]);
         for (float rested = 0; rested < restSeconds; rested += 0.1f) {
             player.wait(0.1f);
-            if (ringSeen || std::ranges::none_of(Box::p193HintList,
-                                                 [&](std::string_view ring) { return player.see(ring).shown; })) {
+            // A ring seen once the board's gem has begun is the last step's, left standing as the board stops.
+            if (ringSeen || isPlayed(player, Box::GemShard1) ||
+                std::ranges::none_of(Box::p193HintList,
+                                     [&](std::string_view ring) { return player.see(ring).shown; })) {
                 continue;
             }
             ringSeen = true;
