@@ -21,6 +21,10 @@ constexpr int wayPoints = 28;
 struct On122 : test::OnTable {
     On122() : OnTable("Level122", true) {}
 
+    /// Whether this device shows the hand-over card that locks its lever (0) or the one that opens it (1).
+    static bool handOverCard(int k) {
+        return Part("p196_LeverFrame0")->gameObject->require(fmt::format("p196HandOverRule{}", k))->activeInHierarchy();
+    }
     static std::string way(int point) { return fmt::format("p196Way{}", point); }
     static Vec3 placeOf(int point) { return Part(way(point))->gameObject->position(); }
     static int pawnAt() {
@@ -127,6 +131,9 @@ TEST_F(On122, AtTheMiddleOfTheWayTheLeverGoesOverToThePartnerWhoseLeverMovesTheB
     link->sent.clear();
     walkTo(9);
     EXPECT_EQ(pawnAt(), 9);
+    // The leader's card told that this lever locks at a ring.
+    EXPECT_TRUE(handOverCard(0));
+    EXPECT_FALSE(handOverCard(1));
     EXPECT_FALSE(Part("p1")->visible);
     EXPECT_TRUE(Part("p2")->visible);
     const auto told = takeSentNumbers();
@@ -214,6 +221,9 @@ TEST_F(PartnerOn122, ThePartnerSeesItsOwnRowAndTheLookAlikeAndDecidesNothing) {
     face(0);
     EXPECT_FALSE(Part("p1")->visible);
     EXPECT_TRUE(Part("p2")->visible);
+    // The partner's card tells that the lever opens at a ring.
+    EXPECT_FALSE(handOverCard(0));
+    EXPECT_TRUE(handOverCard(1));
     // Told that the lever is theirs, the partner moves it; the leader turns it into the blockers' state.
     partnerSends(NetInt{LabyrinthPlayer, 1});
     EXPECT_TRUE(Part("p1")->visible);

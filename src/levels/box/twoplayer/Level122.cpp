@@ -1,6 +1,9 @@
 #include <bit>
 
+#include <fmt/format.h>
+
 #include "LevelBase122.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/box/twoplayer/SharedToken.h"
 #include "levels/box/twoplayer/TwoPlayerBox.h"
 
@@ -69,6 +72,10 @@ public:
         for (Element* bar : p197PumpList) bar->owner = leading ? Owner::You : Owner::Somebody;
         P1Buttons->visible = leading;
         P2Buttons->visible = !leading;
+        // The hand-over card of each player: the leader's lever locks, and the partner's opens.
+        for (int k = 0; k < 2; ++k) {
+            p196_LeverFrame0->gameObject->require(fmt::format("p196HandOverRule{}", k))->setActive((k == 0) == leading);
+        }
     }
 
     void receive(const NetInt& message) {
