@@ -47,10 +47,12 @@ void holdTheDoors(Player& player) {
         [&] {
             if (!looked) player.look("holding the grip");
             looked = true;
-            return player.see(Box::p184Wood0).pose >= 1;
+            if (player.see(Box::p184Wood0).pose < 1) return false;
+            // Still held, before the doors fall onto it.
+            player.look("the block risen");
+            return true;
         },
         120);
-    player.look("the block risen");
     for (int falls = 0; falls < 4; ++falls) {
         player.waitUntil("the doors to fall", [&] { return gem(player) || player.see(Box::p184door0).pose < 0.05f; });
         if (gem(player)) return;
