@@ -109,9 +109,11 @@ void fillTheSlotsByTrying(Player& player) {
             pressSlotButton(player, candidate);
             if (litLamps(player) == static_cast<int>(found.size()) + 1) {
                 found.push_back(candidate);
+                if (found.size() == 1) player.look("a right press");
                 lit = true;
                 break;
             }
+            if (found.empty() && candidate == buttons[0]) player.look("a wrong press");
             for (size_t filled = found.size() + 1; filled <= slots; ++filled) pressSlotButton(player, buttons[0]);
             if (litLamps(player) != 0) player.fail("the slots do not empty when full");
             for (const std::string_view again : found) pressSlotButton(player, again);
