@@ -71,6 +71,9 @@ void pressTheRow(Player& player) {
         for (;;) {
             player.waitUntil(
                 "the partner to open the door", [&] { return player.see(each.door).pose > 0.9f; }, 90);
+            // With the fourth door open, the other player's lever stands away from the stop that opens the second,
+            // which is shut again and shows its sign.
+            if (each.place == 4) player.look("fourth door open");
             player.tap(each.button);
             if (player.see(each.button).pose > 0.5f) break;
         }
