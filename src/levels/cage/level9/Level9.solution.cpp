@@ -343,9 +343,9 @@ void openKeyDoor(Player& player, Cubes& held) {
 
 void takeGems(Player& player) {
     player.zoomTo("cube1Zoom");
+    player.look("gem2-door");
     player.takeGem("gem1");
     player.zoomTo("cube1Zoom");
-    player.look("gem2-door");
     player.roll("doorGem2", 1, {1, 0});
     player.watch("doorGem2");
     player.takeGem("gem2");
