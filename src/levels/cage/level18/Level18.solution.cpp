@@ -383,6 +383,8 @@ HX_SOLUTION(Level18) {
     player.castSpell("gem1IceCast", hx::GestureType::Fire);
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
+    player.waitForCamera();
+    player.look("gem-wheel");
     player.turnTo("gem2Rotator", 0.6f);
     player.waitUntil("the knob opens the door", [&] { return player.see("gem2door").pose > 0.99f; });
     player.takeGem("gem2");
