@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
@@ -178,8 +181,14 @@ TEST_F(CageTutorial, OnATableAnArrowPointsTheShorterWayRoundToATurnedAwayStation
             arrow.object().require("Cage")->localRotation() * Vec3(std::sin(glm::radians(120.0f)), 0.5f, 0);
         const Vec2 shown(drawn.x * arrow.object().localScale().x, drawn.y);
         EXPECT_GT(dot(normalize(shown), normalize(expected)), std::cos(glm::radians(3.0f))) << degrees;
-        // A step the way it points brings the station nearer round.
+        // Its arrow's tip stops on the glowing side, within half a side of its middle.
         const float before = apart();
+        const std::string& picture = arrow.picture();
+        ASSERT_TRUE(picture.starts_with("hud/wayRound")) << picture;
+        EXPECT_LE(std::abs(std::stof(picture.substr(std::string_view("hud/wayRound").size())) - glm::degrees(before)),
+                  15.0f)
+            << degrees << " " << picture;
+        // A step the way it points brings the station nearer round.
         const bool right = arrow.rect().screenPosition().x > Screen::size().x / 2;
         EXPECT_EQ(right, arrow.object().localScale().x > 0) << degrees;
         device.setPosition(device.position() + device.right() * (right ? 0.1f : -0.1f));

@@ -1,7 +1,9 @@
 #include "levels/box/tutorial/TutorialHud.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Screen.h"
@@ -32,6 +34,10 @@ constexpr float trailClearance = 0.02f;
 constexpr float wayRoundDegrees = 50;
 /// How far round from the device the way round's map draws the glowing side before it turns the cage.
 constexpr float wayRoundDrawnDegrees = 120;
+/// The way round's arrows, whose tips stop every this many degrees round from the device, from two steps to six.
+constexpr float wayRoundArrowStep = 30;
+constexpr std::array<std::string_view, 5> wayRoundArrows{"hud/wayRound60", "hud/wayRound90", "hud/wayRound120",
+                                                         "hud/wayRound150", "hud/wayRound180"};
 
 /// In shares of the screen.
 struct Stroke {
@@ -223,6 +229,9 @@ void TutorialHud::processWayRound() {
     const float stationDegrees =
         glm::degrees(std::acos(std::clamp(dot(normalize(toDevice), normalize(toStation)), -1.0f, 1.0f)));
     arrow.object().require("Cage")->setLocalRotation(euler(0, 0, stationDegrees - wayRoundDrawnDegrees));
+    // The arrow whose tip stops nearest the glowing side, within half a step of its middle and so on that side.
+    const long step = std::clamp(std::lround(stationDegrees / wayRoundArrowStep), 2L, 6L);
+    arrow.setPicture(wayRoundArrows.at(static_cast<size_t>(step - 2)));
 }
 
 }  // namespace hx
