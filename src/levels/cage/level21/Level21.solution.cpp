@@ -77,9 +77,9 @@ CoinBoard readCoinBoard(Player& player) {
     }
     for (std::string_view rule : Parts::visualParts_List) {
         const auto signs = player.drawn(rule, "group");
-        const auto pips = player.drawn(rule, "pips");
-        if (signs.size() != 1 || pips.size() != 1) continue;
-        board.wanted[static_cast<int>(signs.front().number())] = static_cast<int>(pips.front().number());
+        const auto counts = player.drawn(rule, "symbol");
+        if (signs.size() != 1 || counts.size() != 1) continue;
+        board.wanted[static_cast<int>(signs.front().number())] = static_cast<int>(counts.front().number());
     }
     if (board.wanted.size() != 4) player.fail("the box does not show four rules");
     return board;
