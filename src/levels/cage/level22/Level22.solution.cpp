@@ -200,6 +200,7 @@ void walkStepBoard(Player& player) {
         const std::string_view tile = plan.tiles.at(at);
         player.waitUntil("the marker's tile lights", [&] { return player.see(tile).pose > 0.9f; });
         player.wait(0.3f);
+        if (&move == &moves.front()) player.look("step-board-moved");
     }
     player.waitUntil("the board opens", [&] { return player.see("boardLast").pose > 0.6f; });
     player.take("icePickup2");
