@@ -5,6 +5,7 @@
 
 #include "CageTest.h"
 
+#include "engine/scene/MeshRenderer.h"
 #include "framework/PlayerSave.h"
 #include "levels/cage/level18/Level18.h"
 
@@ -97,6 +98,28 @@ TEST_F(EighteenthCage, TheMagnetWaitsForBothBolts) {
     enterStars(1, false);
     player->waitUntil("the magnet's door opens", [] { return isAtEnd(moveDoor); });
     EXPECT_TRUE(magnetPickup->usable);
+}
+
+// A ring's mark on the sun's ray lights while that ring's planet rests on it, and goes out when it leaves; the other
+// marks, front and back, stay dark.
+TEST_F(EighteenthCage, AMarkOnTheRayLightsWhileItsPlanetRestsThere) {
+    player->waitUntilFree();
+    MeshRenderer* box = rotatePlanets->gameObject->get<MeshRenderer>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->materialCount(), 1 + 2 * RingBox::rings);
+    const auto litMarks = [&] {
+        std::vector<size_t> lit;
+        for (size_t m = 1; m < box->materialCount(); ++m)
+            if (box->materialAt(m).emissionColor.r > 0) lit.push_back(m);
+        return lit;
+    };
+    EXPECT_TRUE(litMarks().empty());
+    frontRing_2->current = static_cast<float>(ringSolution) / 8;
+    player->wait(0.2f);
+    EXPECT_EQ(litMarks(), std::vector<size_t>{2});
+    frontRing_2->current = static_cast<float>(ringSolution - 1) / 8;
+    player->wait(0.2f);
+    EXPECT_TRUE(litMarks().empty());
 }
 
 // The strip shows nothing until the glass lies on its frame, wherever the frame stands.

@@ -2,6 +2,7 @@
 // lab.
 #include "levels/cage/level18/Level18.h"
 
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "levels/cage/level18/LetterWindow.h"
@@ -153,9 +154,22 @@ bool Level18::processRotatorSystem() {
         }
     }
     planets.process();
+    lightRests(frontRing_List, 1);
+    lightRests(backRing_List, 1 + RingBox::rings);
     rotatePlanetsOneSolved = rotatePlanetsOneSolved || planets.frontSolved();
     if (!labyrinthPickup->usable && isAtEnd(doorPlanets_1)) labyrinthPickup->usable = true;
     return checkTakeItem(labyrinthPickup, itemLab);
+}
+
+// Each ring's mark on the ray, drawn in a material of the box of its own from `firstMaterial` on, lights up while the
+// ring's planet rests there.
+void Level18::lightRests(const ElementList& rings, size_t firstMaterial) {
+    MeshRenderer* box = rotatePlanets->gameObject->get<MeshRenderer>();
+    if (!box || box->materialCount() < firstMaterial + rings.size()) return;
+    for (size_t k = 0; k < rings.size(); ++k) {
+        const bool there = isAtHotspot(rings[k], ringSolution);
+        box->materialAt(firstMaterial + k).emissionColor = there ? Color{1.4f, 1.0f, 0.35f, 1} : Color{0};
+    }
 }
 
 // The labyrinth piece completes board 3; with the boards in order the fixed board closes up to them, and the slider

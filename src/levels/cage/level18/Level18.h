@@ -53,6 +53,7 @@ private:
     bool processSwapLab();
     bool processKeyPickup();
     void processHiddenButtons();
+    void lightRests(const ElementList& rings, size_t firstMaterial);
 
     TogglePattern stars;
     RingBox planets{{.rotators = rotatorsSystem_List,

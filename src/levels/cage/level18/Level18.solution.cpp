@@ -85,8 +85,10 @@ void solveFront(Player& player) {
     player.zoomTo("weightsNumbersZoom");
     player.waitForCamera();
     player.look("planets-front");
-    for (const auto& rotator : Parts::rotatorsSystem_List)
+    for (const auto& rotator : Parts::rotatorsSystem_List) {
         alignRing(player, std::string(rotator), names(Parts::frontRing_List));
+        if (rotator == Parts::rotatorsSystem_List.front()) player.look("planet-on-ray");
+    }
     player.waitUntil("the box turns round", [&] { return player.see("rotatePlanets").pose > 0.99f; });
 }
 
