@@ -389,6 +389,7 @@ HX_SOLUTION(Level18) {
     player.look("gem-wheel");
     player.turnTo("gem2Rotator", 0.6f);
     player.waitUntil("the knob opens the door", [&] { return player.see("gem2door").pose > 0.99f; });
+    player.look("gem-behind-door");
     player.takeGem("gem2");
     player.readNote();
     // The wings on the hidden door are drawn from corner 1 on to their end.
