@@ -18,12 +18,15 @@ constexpr std::array<std::string_view, 5> jars{Case::empButterflyDust, Case::emp
 constexpr std::array<std::string_view, 5> areas{Case::butterflyDustArea, Case::salamanderSkinArea, Case::frogTearsArea,
                                                 Case::dragonToothArea, Case::mermaidScalesArea};
 
-/// The recipe on the lid's scrolls: the picture beside each numeral, in the order of the numerals.
+/// The recipe on the lid's scrolls: the picture beside each numeral, in the order of the numerals. The card under them
+/// only works an example, so its numerals are not the recipe's.
 std::vector<std::string> readRecipe(Player& player) {
     std::vector<Drawn> numerals, pictures;
-    for (Drawn& mark : player.drawn(Case::Top)) {
-        if (mark.kind == "ingredient") pictures.push_back(mark);
-        if (mark.kind == "symbol" && std::ranges::all_of(mark.value, ::isdigit)) numerals.push_back(mark);
+    for (const std::string_view scroll : Case::scrollFlat_List) {
+        for (Drawn& mark : player.drawn(scroll)) {
+            if (mark.kind == "ingredient") pictures.push_back(mark);
+            if (mark.kind == "symbol" && std::ranges::all_of(mark.value, ::isdigit)) numerals.push_back(mark);
+        }
     }
     std::ranges::sort(numerals, {}, &Drawn::number);
     if (numerals.empty() || pictures.empty()) player.fail("the lid shows no recipe");
