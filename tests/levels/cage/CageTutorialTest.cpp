@@ -181,6 +181,8 @@ TEST_F(CageTutorial, OnATableAnArrowPointsTheShorterWayRoundToATurnedAwayStation
             arrow.object().require("Cage")->localRotation() * Vec3(std::sin(glm::radians(120.0f)), 0.5f, 0);
         const Vec2 shown(drawn.x * arrow.object().localScale().x, drawn.y);
         EXPECT_GT(dot(normalize(shown), normalize(expected)), std::cos(glm::radians(3.0f))) << degrees;
+        // The slider box bears no spell's sign, so its side is drawn bare.
+        EXPECT_EQ(arrow.object().require<ui::Image>("Cage")->picture(), "hud/wayRoundCage") << degrees;
         // Its arrow's tip stops on the glowing side, within half a side of its middle.
         const float before = apart();
         const std::string& picture = arrow.picture();
@@ -236,6 +238,10 @@ TEST_F(CageTutorial, OnATableTheWandBoxOpensThoughTheDeviceLeftAsTheCoinWentIn) 
     EXPECT_TRUE(says("tutorialTakeWand"));
     player->take("wandPickup");
     EXPECT_TRUE(says("tutorialMoveToMagicAR"));
+    // The way round marks the reveal box's side with its glowing sign, which the text names.
+    const ui::Image& arrow = *Game::instance->tutorialWayRound;
+    ASSERT_TRUE(arrow.object().activeSelf());
+    EXPECT_EQ(arrow.object().require<ui::Image>("Cage")->picture(), "hud/wayRoundCageSign");
 
     // The spell's screen closes when the device walks away, and the wand must be laid on the sign again.
     standBefore("camMagicPuzzle", "keyDissolve", 0.2f);

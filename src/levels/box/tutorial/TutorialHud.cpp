@@ -81,10 +81,11 @@ void TutorialHud::setFingerGhostItemPlace(Element* item, Element* place) {
     itemPlaceGhostTimer = 0;
 }
 
-void TutorialHud::showWayRound(Element* station, Element* middle, bool walkUp) {
+void TutorialHud::showWayRound(Element* station, Element* middle, bool walkUp, bool sign) {
     wayRoundStation = station;
     wayRoundMiddle = middle;
     wayUpShown = walkUp;
+    wayRoundSign = sign;
 }
 
 void TutorialHud::showBackButtonHint() {
@@ -215,6 +216,7 @@ void TutorialHud::processWayRound() {
     const float nudge = 0.02f * screen.x * std::sin(pulseSpeed * 2 * wayRoundTimer);
     if (!turnedAway) {
         // It bobs up the screen, towards the station.
+        wayUp.setPicture(wayRoundSign ? "hud/wayUpSign" : "hud/wayUp");
         wayUp.rect().setScreenPosition({screen.x * 0.5f, screen.y * 0.18f + std::abs(nudge)});
         wayUp.color.a = 1;
         return;
@@ -228,7 +230,9 @@ void TutorialHud::processWayRound() {
     // mirrored map turns it the other way for a station on the left.
     const float stationDegrees =
         glm::degrees(std::acos(std::clamp(dot(normalize(toDevice), normalize(toStation)), -1.0f, 1.0f)));
-    arrow.object().require("Cage")->setLocalRotation(euler(0, 0, stationDegrees - wayRoundDrawnDegrees));
+    ui::Image& cage = *arrow.object().require<ui::Image>("Cage");
+    cage.object().setLocalRotation(euler(0, 0, stationDegrees - wayRoundDrawnDegrees));
+    cage.setPicture(wayRoundSign ? "hud/wayRoundCageSign" : "hud/wayRoundCage");
     // The arrow whose tip stops nearest the glowing side, within half a step of its middle and so on that side.
     const long step = std::clamp(std::lround(stationDegrees / wayRoundArrowStep), 2L, 6L);
     arrow.setPicture(wayRoundArrows.at(static_cast<size_t>(step - 2)));

@@ -29,8 +29,8 @@ public:
     void setFingerGhostItemPlace(Element* item, Element* place);
     /// While the station's side is turned away from the device, an arrow at the screen's edge points the shorter way
     /// round the middle to it; with `walkUp`, once it is turned to the device, a sign at the foot of the screen says
-    /// to step up to it. A null station hides both.
-    void showWayRound(Element* station, Element* middle, bool walkUp = false);
+    /// to step up to it. With `sign`, both maps draw a spell's sign on the station's side. A null station hides both.
+    void showWayRound(Element* station, Element* middle, bool walkUp = false, bool sign = false);
 
     /// After every event.
     void process();
@@ -75,6 +75,7 @@ private:
 
     Ref<Element> wayRoundStation, wayRoundMiddle;
     bool wayUpShown = false;
+    bool wayRoundSign = false;
     float wayRoundTimer = 0;
 };
 

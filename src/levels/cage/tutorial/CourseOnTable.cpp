@@ -29,7 +29,9 @@ void Level1000::processArModeTutorial() {
     towardsCageDoor();
     atCageDoorOnTable();
     turningKeyOnTable();
-    hud.showWayRound(walkTarget(), rotatorCage, true);
+    // The reveal box is told by its glowing sign, so the maps draw the sign on its side.
+    Element* const target = walkTarget();
+    hud.showWayRound(target, rotatorCage, true, target == keyDissolve.get());
 }
 
 Element* Level1000::walkTarget() {
