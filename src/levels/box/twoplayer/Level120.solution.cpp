@@ -14,7 +14,8 @@ namespace {
 
 using hx::play::Player;
 
-/// A button let go still pushes its mover while it comes back out: a player lets go this far before the star.
+/// A button let go still pushes its mover while it comes back out: a player lets go this far before the star at
+/// first, and then sooner or later by as far as the mover came to rest past the star or short of it.
 constexpr float letGoEarly = 0.04f;
 /// How long the partner rests its lever on each stop, so that the leader sees the board at each.
 constexpr float restSeconds = 1.5f;
@@ -34,13 +35,27 @@ bool isPlayed(Player& player, std::string_view shard) {
     return player.see(shard).pose > 0 || player.see(light).pose >= 0.99f;
 }
 
-/// The button under the mover is held until the mover nears its star, going the way that the button's arrow points.
-void pushToStar(Player& player, std::string_view button, size_t mover, bool raises) {
+/// The button under the mover is held until the mover nears its star, going the way that the button's arrow points;
+/// where the mover then comes to rest tells the player how much sooner or later to let go the next time.
+void pushToStar(Player& player, std::string_view button, size_t mover, bool raises, float& early) {
     const float star = starOf(player, mover);
     player.holdUntil(button, [&] {
         const float pose = poseOf(player, mover);
-        return raises ? pose >= star - letGoEarly : pose <= star + letGoEarly;
+        return raises ? pose >= star - early : pose <= star + early;
     });
+    float last = -1;
+    int stillFrames = 0;
+    player.waitUntil(
+        "the mover to come to rest",
+        [&] {
+            const float pose = poseOf(player, mover);
+            stillFrames = pose == last ? stillFrames + 1 : 0;
+            last = pose;
+            return stillFrames > 10;
+        },
+        10);
+    const float past = (poseOf(player, mover) - star) * (raises ? 1.0f : -1.0f);
+    early = std::clamp(early + past, 0.0f, 0.3f);
 }
 
 /// A mover this far from its star is set again: it may have been pushed on since, or the partner's device, coming
@@ -65,9 +80,11 @@ void leadTheMovers(Player& player) {
     player.look("movers");
     const float middleStar = starOf(player, 1);
     bool outerSet = false;
+    float catchAhead = 0.03f;
+    float early = letGoEarly;
     for (int tries = 0; tries < 40 && !isPlayed(player, Box::GemShard0); ++tries) {
         for (const size_t mover : outerMovers) {
-            if (isAbove(player, mover)) pushToStar(player, Box::p192RndButtonList[mover], mover, false);
+            if (isAbove(player, mover)) pushToStar(player, Box::p192RndButtonList[mover], mover, false, early);
         }
         if (anyBelow(player)) {
             std::array<float, 2> last{-1, -1};
@@ -85,16 +102,31 @@ void leadTheMovers(Player& player) {
         }
         if (!outerSet) player.look("outer movers at their stars");
         outerSet = true;
+        // The swinging mover is caught as it comes toward its star, this far before it; where it stopped past the
+        // star (or short of it), the player presses that much sooner (or later) the next time.
+        float way = 0;
+        float last = poseOf(player, 1);
         player.waitUntil(
-            "the middle mover to pass its star",
-            [&] { return std::abs(poseOf(player, 1) - middleStar) < 0.03f || isPlayed(player, Box::GemShard0); }, 30);
+            "the middle mover to come to its star",
+            [&] {
+                const float pose = poseOf(player, 1);
+                if (pose != last) way = pose > last ? 1.0f : -1.0f;
+                last = pose;
+                const float before = (middleStar - pose) * way;
+                return (way != 0 && before >= -0.01f && before <= catchAhead) || isPlayed(player, Box::GemShard0);
+            },
+            30);
         if (isPlayed(player, Box::GemShard0)) break;
         int framesHeld = 0;
+        float stoppedAt = poseOf(player, 1);
         player.holdUntil(Box::p192RndButton1, [&] {
             ++framesHeld;
-            return isPlayed(player, Box::GemShard0) ||
-                   (framesHeld > 30 && std::abs(poseOf(player, 1) - middleStar) > 0.05f) || framesHeld > 600;
+            stoppedAt = poseOf(player, 1);
+            return isPlayed(player, Box::GemShard0) || (framesHeld > 30 && std::abs(stoppedAt - middleStar) > 0.05f) ||
+                   framesHeld > 600;
         });
+        if (isPlayed(player, Box::GemShard0)) break;
+        if (way != 0) catchAhead = std::clamp(catchAhead + (stoppedAt - middleStar) * way, 0.0f, 0.4f);
     }
 }
 
@@ -102,9 +134,10 @@ void leadTheMovers(Player& player) {
 /// movers' gem flies.
 void helpWithTheMovers(Player& player) {
     player.look("movers");
+    float early = letGoEarly;
     for (int tries = 0; tries < 40 && !isPlayed(player, Box::GemShard0); ++tries) {
         for (const size_t mover : outerMovers) {
-            if (isBelow(player, mover)) pushToStar(player, Box::p192RndButtonList[mover + 3], mover, true);
+            if (isBelow(player, mover)) pushToStar(player, Box::p192RndButtonList[mover + 3], mover, true, early);
         }
         float held = 0;
         player.holdUntil(Box::p192RndButton4, [&] {
