@@ -7,6 +7,8 @@
 
 #include "CageTest.h"
 
+#include "engine/scene/MeshRenderer.h"
+
 #include "levels/cage/level28/Level28.h"
 
 namespace hx {
@@ -59,14 +61,25 @@ protected:
 TEST_F(TwentyEighthCage, BoxTwosChainMeetsBothDepthsItsBallsRollHomeAndItsCubeIsTaken) {
     EXPECT_EQ(Level28::firstCubesZ, (std::array{0.1f, -0.08f, -0.26f}))
         << "the followers' heights as the scene has them";
+    // The lamps beside the rail's two marks light as the chain counts at each, and stay lit.
+    MeshRenderer* box = Box2->gameObject->get<MeshRenderer>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->materialCount(), 3u);
+    const auto lampsLit = [box] {
+        return std::array{box->materialAt(1).emissionColor.r > 0, box->materialAt(2).emissionColor.r > 0};
+    };
+    EXPECT_EQ(lampsLit(), (std::array{false, false}));
     player->zoomTo("Box2Zoom");
     EXPECT_TRUE(holdChainAt(-0.499f));
     EXPECT_EQ(Level28::currentFirstNeed, 1);
     EXPECT_FALSE(Level28::correctFirstCubes);
     EXPECT_TRUE(isAtStart(Box2));
+    player->wait(1);
+    EXPECT_EQ(lampsLit(), (std::array{true, false})) << "the first mark's lamp stays lit once its glow has gone";
 
     EXPECT_TRUE(holdChainAt(-0.455f));
     EXPECT_TRUE(Level28::correctFirstCubes);
+    EXPECT_EQ(lampsLit(), (std::array{true, true}));
     player->watch("Box2");
     EXPECT_TRUE(isAtEnd(Box2));
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/LevelDelegates.h"
 #include "levels/cage/frame/FaceHelpers.h"
@@ -52,6 +53,7 @@ void Level28::init() {
     currentFirstNeed = 0;
     timeFirstCubeAtEnd = 0;
     correctFirstCubes = false;
+    lightCountedMarks();
     rotatorTakenEmpties.clear();
 
     box4Network = PointMap{{EmpBox4_0, {EmpBox4_1}},
@@ -106,9 +108,21 @@ void Level28::processCubeStage() {
     if (timeFirstCubeAtEnd <= holdTime) return;
     // Past the last depth the stage is over, and nothing reads the index again.
     ++currentFirstNeed;
+    lightCountedMarks();
     if (currentFirstNeed >= static_cast<int>(firstCubesCorrect.size())) {
         play(Box2);
         correctFirstCubes = true;
+    }
+}
+
+// The lamp beside each mark of the rail, drawn in a material of box 2 of its own from 1 on, lights once the chain has
+// counted at that mark, and stays lit.
+void Level28::lightCountedMarks() {
+    MeshRenderer* box = Box2->gameObject->get<MeshRenderer>();
+    if (!box || box->materialCount() <= firstCubesCorrect.size()) return;
+    for (size_t k = 0; k < firstCubesCorrect.size(); ++k) {
+        const bool counted = static_cast<int>(k) < currentFirstNeed;
+        box->materialAt(k + 1).emissionColor = counted ? Color{1.4f, 1.0f, 0.35f, 1} : Color{0};
     }
 }
 

@@ -39,6 +39,7 @@ private:
     static void processFloatingCubes();
     static void processCubeStage();
     static void processBallStage();
+    static void lightCountedMarks();
     static void processReleasedCube();
     static void processRotator();
     static void processBox4();
