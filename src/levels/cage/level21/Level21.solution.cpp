@@ -182,14 +182,23 @@ void setFields(Player& player, const std::map<std::string, std::string>& pattern
     player.look("four-box");
     std::vector<std::string_view> mains(Parts::mainButtons_List.begin(), Parts::mainButtons_List.end());
     std::ranges::sort(mains, {}, [&](std::string_view button) { return player.see(button).pixel.x; });
+    bool pressedShown = false;
     for (const auto& [field, pattern] : patterns) {
         const std::string_view button = player.bearerOf(Parts::fieldButtons_List, field);
         player.tap(button);
         player.wait(1);
+        const bool showPressing = !pressedShown && std::ranges::count(pattern, '1') > 1;
         for (size_t k = 0; k < mains.size() && k < pattern.size(); ++k) {
-            if (pattern[k] == '1') player.tap(mains[k]);
+            if (pattern[k] != '1') continue;
+            player.tap(mains[k]);
+            if (showPressing && !pressedShown) {
+                player.wait(0.6f);
+                player.look("four-box-pressing");
+                pressedShown = true;
+            }
         }
         player.wait(1);
+        if (field == patterns.begin()->first) player.look("four-box-field-set");
     }
     player.waitUntil("the box turns back and opens its doors",
                      [&] { return player.see("fourBoxDoorsBack_1").pose > 0.5f; });
