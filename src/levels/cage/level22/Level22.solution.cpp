@@ -195,6 +195,7 @@ void walkStepBoard(Player& player) {
     for (const Move& move : moves) {
         player.tap(lengthButtons.at(move.length));
         player.wait(0.4f);
+        if (&move == &moves.front()) player.look("step-board-length");
         player.tap(Parts::buttonsSides_List[move.side]);
         at = {at.x + plan.ways[move.side].x * move.length, at.y + plan.ways[move.side].y * move.length};
         const std::string_view tile = plan.tiles.at(at);
