@@ -70,9 +70,7 @@ foreach(scene ${lossy_duo_scenes})
   add_playtest(duo-${scene}-loss duo ${scene} --loss 0.25)
 endforeach()
 # And by two slow players, who each answer what they see a quarter of a second late.
-set(slow_duo_scenes ${duo_scenes})
-list(REMOVE_ITEM slow_duo_scenes Level125)
-foreach(scene ${slow_duo_scenes})
+foreach(scene ${duo_scenes})
   add_playtest(duo-${scene}-reaction duo ${scene} --reaction 0.25)
 endforeach()
 # The partner's game killed while the box is placed and while it is played, and started again: the two take it up

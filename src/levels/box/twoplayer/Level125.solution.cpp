@@ -98,27 +98,46 @@ void openThePartnersDoors(Player& player, const std::function<bool()>& done) {
     }
 }
 
-/// Holds a button while its lever rises; where it sinks, the other lamp is lit, and the other button is held.
+/// Holds a button while its lever rises; where it sinks, the other lamp is lit, and the other button is held. Once one
+/// lever is up, the other lamp's turn is waited out: the lamps keep a steady beat, so the player rests about as long as
+/// a lever was last seen to rise, then holds the button again and holds on while the lever sinks at first, until its
+/// lamp comes back; held again at once, while the other lamp is lit, it would only sink further.
 void raiseTheLevers(Player& player) {
     player.look("levers down");
+    // Frames that a lever rose for in one hold, at the most: about one turn of a lamp.
+    int longestRise = 0;
     for (int tries = 0; tries < 80; ++tries) {
-        bool allUp = true;
+        std::vector<size_t> left;
         for (size_t k = 0; k < Box::p202RndButtonList.size(); ++k) {
+            if (player.see(Box::p202_LeverList[k]).pose < 1) left.push_back(k);
+        }
+        if (left.empty()) return;
+        const bool alone = left.size() == 1;
+        for (const size_t k : left) {
             const std::string_view lever = Box::p202_LeverList[k];
-            if (player.see(lever).pose >= 1) continue;
-            allUp = false;
-            float highest = player.see(lever).pose;
+            const float from = player.see(lever).pose;
+            float highest = from;
             int held = 0;
+            int peakAt = 0;
+            // Came back to the last lever before its lamp: a moment's sinking is waited out.
+            const int patience = alone && longestRise > 0 ? frames(0.75f) : 0;
             player.holdUntil(Box::p202RndButtonList[k], [&] {
                 const float pose = player.see(lever).pose;
-                highest = std::max(highest, pose);
                 ++held;
-                // Risen to the star, sinking, or not risen at all in a quarter of a second.
-                return pose >= 1 || pose < highest - 0.01f ||
-                       (held > frames(0.25f) && pose <= highest && highest < 0.01f);
+                if (pose > highest) {
+                    highest = pose;
+                    peakAt = held;
+                }
+                const bool risen = highest > from;
+                const bool stuck = held > std::max(patience, frames(0.25f)) && highest < 0.01f;
+                // Risen to the star, sinking after it rose, or sinking (or not risen at all) from the start.
+                return pose >= 1 || (risen && pose < highest - 0.01f) ||
+                       (!risen && (stuck || (held > patience && pose < from - 0.01f)));
             });
+            longestRise = std::max(longestRise, peakAt);
+            const bool turnedAway = peakAt > 0 && player.see(lever).pose < 1;
+            if (alone && turnedAway) player.wait(0.75f * static_cast<float>(longestRise) / 60);
         }
-        if (allUp) return;
     }
     player.fail("the levers did not rise");
 }
@@ -159,6 +178,8 @@ HX_DUO_SOLUTION(Level125) {
             player.wait(0.6f);
             if (!won()) player.look(turns[k]);
         }
+        // Then on until the leader's levers are up, however long a slow leader takes.
+        player.waitUntil("the leader's levers to rise", won, 300);
     });
     player.watchOpening();
 }
