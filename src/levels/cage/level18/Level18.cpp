@@ -55,7 +55,12 @@ std::vector<Stage> Level18::table() {
         {.name = "triangle", .run = [this] { return buttonsTriSolved; }, .hint = 3},
         {.name = "magnet", .run = [] { return takeBehind(moveDoor, magnetPickup, itemMagnet); }, .hint = 4},
         {.name = "glass", .after = {"magnet"}, .run = [this] { return processMagnet(); }, .hint = 5},
-        {.name = "code", .run = [this] { return processGlassSlider(); }, .plays = {boxKey}, .hint = 6},
+        // The code right, the box comes out and the sign of Unlock shows on its dark seat.
+        {.name = "code",
+         .run = [this] { return processGlassSlider(); },
+         .plays = {boxKey},
+         .shows = {hintUnlock},
+         .hint = 6},
         {.name = "rotators", .run = [this] { return processRotatorSystem(); }, .hint = 1},
         {.name = "planetsFront", .run = [this] { return rotatePlanetsOneSolved; }, .hint = 0},
         {.name = "swapLab", .run = [this] { return processSwapLab(); }, .hint = 2},
