@@ -10,6 +10,7 @@
 #include "CageTest.h"
 
 #include "LevelBase24.h"
+#include "engine/scene/MeshRenderer.h"
 #include "levels/cage/level24/Level24.h"
 #include "levels/cage/level24/NumberBoard.h"
 
@@ -271,6 +272,12 @@ TEST_F(TwentyFourthCage, OneRotatorRaisesTheHolderAndTheOtherOpensIt) {
     player->useItem("itemRotator2", "circlePlaceClick_1");
     player->useItem("itemRotator1", "circlePlaceClick_2");
     player->waitUntil("both turn", [] { return isClip(rotator1Placed, 1) && isClip(rotator2Placed, 1); });
+    // Each socket shows the rotator put in it: the steel one in the first, the brass one in the second.
+    const auto shown = [](const Element* placed, size_t material) {
+        return placed->gameObject->get<MeshRenderer>()->materialAt(material).cutoff < 1;
+    };
+    EXPECT_TRUE(shown(rotator1Placed, 2) && !shown(rotator1Placed, 1)) << "the steel rotator in the first socket";
+    EXPECT_TRUE(shown(rotator2Placed, 1) && !shown(rotator2Placed, 2)) << "the brass rotator in the second socket";
     player->turnTo("rotator2Placed", 1.0f);
     player->waitUntil("the holder is up", [] { return isAtEnd(keyHolder); });
     EXPECT_EQ(keyDoor_1->current, 0);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Time.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "levels/cage/level24/NumberBoard.h"
@@ -326,7 +327,12 @@ void Level24::processRotators() {
     if (rotatorsSolved) return;
     for (const auto& [socket, placed] :
          {std::pair{circlePlaceClick_1.get(), rotator1Placed.get()}, {circlePlaceClick_2, rotator2Placed}}) {
-        if (!checkItemPlaced(itemRotator1, socket) && !checkItemPlaced(itemRotator2, socket)) continue;
+        const bool steel = checkItemPlaced(itemRotator2, socket);
+        if (!steel && !checkItemPlaced(itemRotator1, socket)) continue;
+        // The rotator in the socket looks as the one put in: its materials 1 and 2 are the brass one and the steel.
+        MeshRenderer* look = placed->gameObject->get<MeshRenderer>();
+        look->materialAt(1).cutoff = steel ? 1.0f : 0.0f;
+        look->materialAt(2).cutoff = steel ? 0.0f : 1.0f;
         setVisible(placed, true);
         play(placed, {.clip = 0});
         socket->usable = false;
