@@ -294,7 +294,8 @@ HX_SOLUTION(Level27) {
         player.turnTo("CircularDoorsR", 0.7f);
         player.wait(1);
         player.useItem("itemToken", "TokenPlace");
-        player.waitUntil("the half door", [&] { return player.see("CircularHalfDoor").pose > 0.6f; });
+        player.waitUntil("the half door", [&] { return player.see("CircularHalfDoor").pose > 0.99f; });
+        player.look("pin-bared");
         player.take("PinPickup");
     });
     player.puzzle(1, [&] {
