@@ -26,6 +26,12 @@ bool doorsStandOpen(Player& player, float share) {
                                [&](std::string_view door) { return player.see(door).pose >= share; });
 }
 
+/// Whether every button's ring has come up to its full glow, as a player waits for it before he counts them.
+bool ringsLit(Player& player) {
+    return std::ranges::all_of(Box::p184RndLightList,
+                               [&](std::string_view light) { return player.see(light).pose >= 0.99f; });
+}
+
 /// The partner rubs the grip until the doors stand wide open, and holds it while the leader presses the buttons
 /// behind them; once the block has risen, lets the doors fall onto it, and opens them wide and lets go again until
 /// it breaks.
@@ -47,9 +53,11 @@ void holdTheDoors(Player& player) {
         [&] {
             if (!looked) player.look("holding the grip");
             looked = true;
-            if (player.see(Box::p184Wood0).pose < 1) return false;
-            // Still held, before the doors fall onto it.
+            if (player.see(Box::p184Wood0).pose < 1 || !ringsLit(player)) return false;
+            // Still held, before the doors fall onto it, and a moment longer, so that the other player sees the
+            // rings lit behind the open doors too.
             player.look("the block risen");
+            player.wait(1.5f);
             return true;
         },
         120);
@@ -67,6 +75,10 @@ void watchTheBlock(Player& player) {
     GemWatch gem{Box::GemShard0};
     player.waitUntil(
         "the block to rise", [&] { return gem(player) || player.see(Box::p184Wood0).pose >= 1; }, 60);
+    if (gem(player)) return;
+    // The rings come up to their glow, and the partner still holds the doors open over them.
+    player.waitUntil(
+        "the rings lit", [&] { return gem(player) || (ringsLit(player) && doorsStandOpen(player, 0.9f)); }, 60);
     if (gem(player)) return;
     player.look("the block risen");
     player.waitUntil(
