@@ -237,9 +237,11 @@ std::vector<float> marksFor(Player& player, const std::set<std::string>& signs, 
     return stops;
 }
 
-void insertNeedle(Player& player, const std::string& item, const std::string& needle) {
+/// Sets a needle onto the clock. The first one also opens the button's shell, which is seen once it has opened.
+void insertNeedle(Player& player, const std::string& item, const std::string& needle, bool opensButton = false) {
     player.useItem(item, "placeNeedleAll");
     player.watch(needle);
+    if (opensButton) player.watch("clockButton");
     player.look("needle-set");
 }
 
@@ -266,8 +268,7 @@ void takeFirstPiece(Player& player, DoorSigns& signs) {
     player.castSpell("castRevealCenterClock", hx::GestureType::Reveal);
     player.waitUntil("the marks to light", [&] { return player.see("rotatorsHintAll").pose > 0.99f; });
     player.look("clock-marks");
-    insertNeedle(player, "itemNeedle_2", "needle_2");
-    player.watch("clockButton");
+    insertNeedle(player, "itemNeedle_2", "needle_2", true);
     openClockDoor(player, marksFor(player, {signs.at("clockDoorSmall_2")}), {"needle_2"}, "clockDoorSmall_2",
                   "boxPiece_1");
 }
