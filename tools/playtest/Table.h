@@ -4,7 +4,8 @@
 
 namespace hx {
 
-/// A UDP port of this machine that nobody uses just now; 0 when there is none.
+/// A UDP port of this machine that nobody uses just now, and that no other run of the player on this machine is given
+/// while this one lives; 0 when there is none.
 std::uint16_t freePort();
 
 /// The table switch on, as `hexcrate --table` sets it, for a game that listens on `port` and looks for its partner on
