@@ -81,10 +81,18 @@ void holdTheFinalButton(Player& player, std::string_view button) {
     player.holdUntil(button, [&] { return player.see(Box::GemShard0).pose > 0; });
 }
 
-/// A slot button is pressed once it is all the way out again, and is then back out before the next press.
-void pressSlotButton(Player& player, std::string_view button) {
+/// A slot button is pressed once it is all the way out again, and is then back out before the next press. With a
+/// `picture`, it is looked at while it is down and lit, as a player sees that the press was taken.
+void pressSlotButton(Player& player, std::string_view button, std::string_view picture = {}) {
     player.waitUntil("the button to be out", [&] { return player.see(button).pose <= 0; });
-    player.tap(button);
+    if (picture.empty()) {
+        player.tap(button);
+    } else {
+        // Not held: a finger left on it presses it again once it is back out.
+        player.tapQuickly(button);
+        player.waitUntil("the button to go down", [&] { return player.see(button).pose >= 0.9f; });
+        player.look(picture);
+    }
     player.waitUntil("the button to come back out", [&] { return player.see(button).pose <= 0; });
 }
 
@@ -106,7 +114,7 @@ void fillTheSlotsByTrying(Player& player) {
     while (found.size() < slots) {
         bool lit = false;
         for (const std::string_view candidate : buttons) {
-            pressSlotButton(player, candidate);
+            pressSlotButton(player, candidate, found.empty() && candidate == buttons[0] ? "a button pressed" : "");
             if (litLamps(player) == static_cast<int>(found.size()) + 1) {
                 found.push_back(candidate);
                 if (found.size() == 1) player.look("a right press");
