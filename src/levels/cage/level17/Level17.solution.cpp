@@ -234,6 +234,7 @@ void setDial(Player& player, const std::string& dial, const std::string& letter)
 // The shower is turned to each of its four stops; its slider pushed out along the groove turns the number at the arm's
 // end into a letter. Each dial, under its number, takes that number's letter.
 void spellCombination(Player& player) {
+    player.look("shower seat");
     player.useItem("itemShower", "placeRotatorShower");
     player.wait(1.5f);
     player.waitUntilStill("rotatorShower");
