@@ -42,6 +42,7 @@ void freeFrontWeights(Player& player) {
     player.zoomTo("weightsZoom");
     player.waitForCamera();
     player.learnSpell();
+    player.wait(1.6f);
     player.look("front weights");
     const auto stars = player.drawn("boxWeights", "goal");
     for (const std::string which : {"1", "2"}) {
