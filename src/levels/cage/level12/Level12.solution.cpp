@@ -114,7 +114,8 @@ void openToiletBox(Player& player) {
         if (numbers.empty() || !stops.contains(numbers.front().value)) player.fail("a door bears no dial's number");
         const float stop = stops.at(numbers.front().value);
         springDoor(player, n);
-        swingTo(player, doorName(n), 0.45f);
+        // Swung wide, as a player leaves it to reach the dial, so that the leaf stands clear of the dial's marks.
+        swingTo(player, doorName(n), 0.9f);
         player.wait(0.5f);
         if (n == 1) player.look("dial");
         player.turnTo("toiletRotator_" + std::to_string(n), stop / 8);
