@@ -73,7 +73,17 @@ void pressTheRow(Player& player) {
                 "the partner to open the door", [&] { return player.see(each.door).pose > 0.9f; }, 90);
             // With the fourth door open, the other player's lever stands away from the stop that opens the second,
             // which is shut again and shows its sign.
-            if (each.place == 4) player.look("fourth door open");
+            if (each.place == 4) {
+                // Taken once the row's other doors have come to rest, none of them caught on its way up or down.
+                const auto atRest = [&] {
+                    return std::ranges::all_of(row, [&](const RowButton& other) {
+                        const float pose = player.see(other.door).pose;
+                        return pose < 0.01f || pose > 0.99f;
+                    });
+                };
+                for (int tries = 0; tries < 30 && !atRest(); ++tries) player.wait(0.1f);
+                player.look("fourth door open");
+            }
             player.tap(each.button);
             if (player.see(each.button).pose > 0.5f) break;
         }
