@@ -64,7 +64,11 @@ void holdTheDoors(Player& player) {
     for (int falls = 0; falls < 4; ++falls) {
         player.waitUntil("the doors to fall", [&] { return gem(player) || player.see(Box::p184door0).pose < 0.05f; });
         if (gem(player)) return;
-        if (falls == 0) player.look("the block struck");
+        if (falls == 0) {
+            // Let go a while, so that the other player too sees the grip dark and the block struck.
+            player.look("the block struck");
+            player.wait(2);
+        }
         player.rubAndHold(Box::p184Cutter, wideOpen, [] { return true; });
     }
     player.fail("the block does not break");
