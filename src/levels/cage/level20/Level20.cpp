@@ -262,8 +262,6 @@ void Level20::processKeyBoxBolts() {
     };
     free(slidersUnhiders_2, unHiders_1);
     free(slidersUnhiders_1, unHiders_2);
-    if (slidersUnhiders_1->usable) play(sliderArrows_1);
-    if (slidersUnhiders_2->usable) play(sliderArrows_2);
     for (Element* slider : {slidersUnhiders_1.get(), slidersUnhiders_2.get()}) {
         dragLinear(slider);
         animateToEnd(slider, 0.5f);

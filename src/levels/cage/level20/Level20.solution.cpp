@@ -367,11 +367,9 @@ void openKeyBox(Player& player) {
     player.waitForCamera();
     player.useItem("itemSis1", "sisPlaceHere_1");
     player.watch("unHiders_1");
-    player.watch("sliderArrows_2");
     player.look("bolt");
     player.useItem("itemSis2", "sisPlaceHere_2");
     player.watch("unHiders_2");
-    player.watch("sliderArrows_1");
     player.look("bolts");
     player.slide("slidersUnhiders_1", 1);
     player.slide("slidersUnhiders_2", 1);
