@@ -54,6 +54,8 @@ struct GameHud {
     Ref<ui::Image> tutorialWayRound;
     /// A sign at the foot of the screen that says to step up to the side before the device.
     Ref<ui::Image> tutorialWayUp;
+    /// The way of the finger's stroke, drawn leftwards, from the ring where it goes down to the arrow's tip.
+    Ref<ui::Image> tutorialSwipeLane;
     Ref<ui::Image> unzoomButtonHighlight;
     Ref<ui::Group> endFlyFade;
     /// A panel whose first child is the text.

@@ -257,7 +257,15 @@ TEST_F(CageTutorial, OnATableTheWandBoxOpensThoughTheDeviceLeftAsTheCoinWentIn) 
     player->take("Key");
     EXPECT_TRUE(says("tutorialMoveToDoorsAR"));
 
+    // Near the lock, but turned to the reveal box: the task opens by nearness, and with the lock out of the picture
+    // the map still points round to it, with no call to step nearer.
     standBefore("camDoor", "keyHole", 0.2f);
+    Game::instance->sceneCamera->object().setRotation(Part("camMagicPuzzle")->gameObject->rotation());
+    EXPECT_TRUE(says("tutorialInsertKey"));
+    EXPECT_TRUE(arrow.object().activeSelf());
+    EXPECT_FALSE(Game::instance->tutorialWayUp->object().activeSelf());
+    standBefore("camDoor", "keyHole", 0.2f);
+    EXPECT_FALSE(arrow.object().activeSelf());
     EXPECT_TRUE(says("tutorialInsertKey"));
     player->useItem("itemKey", "keyHole");
     player->watch("keySolved");

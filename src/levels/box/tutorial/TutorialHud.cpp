@@ -30,6 +30,11 @@ constexpr float trailGapSeconds = 0.07f;
 constexpr float trailBreak = 0.15f;
 /// Dots nearer the fingertip than this, in shares of the screen's height, hide under the finger.
 constexpr float trailClearance = 0.02f;
+/// The lane's picture is drawn leftwards: the ring where the finger goes down and the arrow's tip, in shares of its
+/// width from its left edge. The tip stands a little past the stroke's end.
+constexpr float laneRing = 462.0f / 512;
+constexpr float laneTip = 26.0f / 512;
+constexpr float laneOvershoot = 0.08f;
 /// Seen from above the middle, a station further round than this from the device is turned away from it.
 constexpr float wayRoundDegrees = 50;
 /// How far round from the device the way round's map draws the glowing side before it turns the cage.
@@ -81,11 +86,10 @@ void TutorialHud::setFingerGhostItemPlace(Element* item, Element* place) {
     itemPlaceGhostTimer = 0;
 }
 
-void TutorialHud::showWayRound(Element* station, Element* middle, bool walkUp, bool sign) {
+void TutorialHud::showWayRound(Element* station, Element* middle, WayRound way) {
     wayRoundStation = station;
     wayRoundMiddle = middle;
-    wayUpShown = walkUp;
-    wayRoundSign = sign;
+    wayRound = way;
 }
 
 void TutorialHud::showBackButtonHint() {
@@ -100,6 +104,7 @@ void TutorialHud::process() {
     processFingerGhostItemPlace();
     processRotateCamGhost();
     updateFingerGhostVisibility();
+    processSwipeLane();
     processTrail();
     processWayRound();
 }
@@ -160,6 +165,26 @@ void TutorialHud::updateFingerGhostVisibility() const {
     Game::instance->tutorialDrag->object().setActive(hasGesture && !fingerSuspended && !isCovered());
 }
 
+void TutorialHud::processSwipeLane() const {
+    ui::Image& lane = *Game::instance->tutorialSwipeLane;
+    const bool shown =
+        swipeLane && rotateCamGhostDirection != Swipe::None && Game::instance->tutorialDrag->object().activeSelf();
+    lane.object().setActive(shown);
+    if (!shown) return;
+    const Stroke& stroke = strokes[static_cast<int>(rotateCamGhostDirection) - 1];
+    const Vec2 from = stroke.from * Screen::size(), to = stroke.to * Screen::size();
+    const Vec2 way = normalize(to - from);
+    // Measured upright and unscaled, then turned so that its leftward arrow points the stroke's way.
+    lane.rect().setAngle(0);
+    lane.object().setLocalScale(Vec3(1));
+    const float drawnWidth = ui::screenArea(&lane.object()).size().x;
+    const float width = distance(from, to) * (1 + laneOvershoot) / (laneRing - laneTip);
+    lane.object().setLocalScale(Vec3(width / drawnWidth));
+    lane.rect().setAngle(glm::degrees(std::atan2(-way.y, -way.x)));
+    lane.rect().setScreenPosition(from + way * (laneRing - 0.5f) * width);
+    lane.color.a = 1;
+}
+
 void TutorialHud::processTrail() {
     const ui::Image& finger = *Game::instance->tutorialDrag;
     const std::vector<Ref<ui::Image>>& dots = Game::instance->tutorialTrail;
@@ -207,16 +232,20 @@ void TutorialHud::processWayRound() {
     const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
     const Vec3 toDevice = flat(device.position() - middle);
     const Vec3 toStation = flat(wayRoundStation->gameObject->position() - middle);
+    const Vec3 seen = Game::worldToPixels(wayRoundStation->gameObject->position());
+    const bool inView =
+        seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::size().x && seen.y <= Screen::size().y;
     const bool turnedAway = length(toDevice) > 0 && length(toStation) > 0 &&
-                            dot(normalize(toDevice), normalize(toStation)) < std::cos(glm::radians(wayRoundDegrees));
+                            (dot(normalize(toDevice), normalize(toStation)) < std::cos(glm::radians(wayRoundDegrees)) ||
+                             (wayRound.untilInView && !inView));
     arrow.object().setActive(turnedAway);
-    wayUp.object().setActive(wayUpShown && !turnedAway);
+    wayUp.object().setActive(wayRound.walkUp && !turnedAway);
     if (LevelBase::currentEventType == InteractionEvent::Update) wayRoundTimer += Time::deltaTime;
     const Vec2 screen = Screen::size();
     const float nudge = 0.02f * screen.x * std::sin(pulseSpeed * 2 * wayRoundTimer);
     if (!turnedAway) {
         // It bobs up the screen, towards the station.
-        wayUp.setPicture(wayRoundSign ? "hud/wayUpSign" : "hud/wayUp");
+        wayUp.setPicture(wayRound.sign ? "hud/wayUpSign" : "hud/wayUp");
         wayUp.rect().setScreenPosition({screen.x * 0.5f, screen.y * 0.18f + std::abs(nudge)});
         wayUp.color.a = 1;
         return;
@@ -232,7 +261,7 @@ void TutorialHud::processWayRound() {
         glm::degrees(std::acos(std::clamp(dot(normalize(toDevice), normalize(toStation)), -1.0f, 1.0f)));
     ui::Image& cage = *arrow.object().require<ui::Image>("Cage");
     cage.object().setLocalRotation(euler(0, 0, stationDegrees - wayRoundDrawnDegrees));
-    cage.setPicture(wayRoundSign ? "hud/wayRoundCageSign" : "hud/wayRoundCage");
+    cage.setPicture(wayRound.sign ? "hud/wayRoundCageSign" : "hud/wayRoundCage");
     // The arrow whose tip stops nearest the glowing side, within half a step of its middle and so on that side.
     const long step = std::clamp(std::lround(stationDegrees / wayRoundArrowStep), 2L, 6L);
     arrow.setPicture(wayRoundArrows.at(static_cast<size_t>(step - 2)));

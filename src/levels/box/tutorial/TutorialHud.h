@@ -27,16 +27,26 @@ public:
     void setGhostFollowElement(Element* element) { ghostFollowElement = element; }
     /// The finger goes from the held item to its place, once every stroke, and starts again. Two nulls let it go.
     void setFingerGhostItemPlace(Element* item, Element* place);
+    struct WayRound {
+        /// Once the station is turned to the device, a sign at the foot of the screen says to step up to it.
+        bool walkUp = false;
+        /// Both maps draw a spell's sign on the station's side.
+        bool sign = false;
+        /// The arrow also points round while the station is out of the picture, for one that is near already.
+        bool untilInView = false;
+    };
     /// While the station's side is turned away from the device, an arrow at the screen's edge points the shorter way
-    /// round the middle to it; with `walkUp`, once it is turned to the device, a sign at the foot of the screen says
-    /// to step up to it. With `sign`, both maps draw a spell's sign on the station's side. A null station hides both.
-    void showWayRound(Element* station, Element* middle, bool walkUp = false, bool sign = false);
+    /// round the middle to it. A null station hides both maps.
+    void showWayRound(Element* station, Element* middle, WayRound way);
 
     /// After every event.
     void process();
 
     /// Keeps the finger out of sight without ending its gesture.
     bool fingerSuspended = false;
+    /// Draws the way of the stroke under the finger, a dark lane with an arrow from where it goes down to where it
+    /// lifts, for a floor on which the finger alone is hard to see.
+    bool swipeLane = false;
 
 private:
     void processTutorialText();
@@ -45,6 +55,7 @@ private:
     void processFingerGhostItemPlace();
     void processRotateCamGhost();
     void updateFingerGhostVisibility() const;
+    void processSwipeLane() const;
     void processTrail();
     void processWayRound();
 
@@ -74,8 +85,7 @@ private:
     std::deque<TrailPoint> trail;
 
     Ref<Element> wayRoundStation, wayRoundMiddle;
-    bool wayUpShown = false;
-    bool wayRoundSign = false;
+    WayRound wayRound;
     float wayRoundTimer = 0;
 };
 

@@ -29,16 +29,20 @@ void Level1000::processArModeTutorial() {
     towardsCageDoor();
     atCageDoorOnTable();
     turningKeyOnTable();
-    // The reveal box is told by its glowing sign, so the maps draw the sign on its side.
+    // The reveal box is told by its glowing sign, so the maps draw the sign on its side. Near the door the task opens
+    // whichever way the device faces, so the map still points round to the lock while it is out of the picture, until
+    // the key is in, with no call to step nearer.
     Element* const target = walkTarget();
-    hud.showWayRound(target, rotatorCage, true, target == keyDissolve.get());
+    hud.showWayRound(
+        target, rotatorCage,
+        {.walkUp = !camMovedToCageDoorAR, .sign = target == keyDissolve.get(), .untilInView = camMovedToCageDoorAR});
 }
 
 Element* Level1000::walkTarget() {
     if (!sliderBoxSolved) return camMovedToSliderBoxAR ? nullptr : coinBox;
     if (!wandBoxSolved) return camMovedToWandBoxAR ? nullptr : box2;
     if (!revealBoxSolved) return camMovedToRevealBoxAR ? nullptr : keyDissolve;
-    return camMovedToCageDoorAR || keyRotated ? nullptr : keyHole;
+    return keyPlaced || keyRotated ? nullptr : keyHole;
 }
 
 void Level1000::firstMessage() {

@@ -28,6 +28,8 @@ void Level1000::init() {
     registerZoomArea(nullptr, camWholeCage);
 
     level.reset(new Level1000());
+    // The stroke that turns the camera goes across the table's lit floor, on which the finger alone is faint.
+    level->hud.swipeLane = true;
     if (Game::isNormalMode()) Game::setCameraRestrictions({.move = &level->moveToSliderBoxRestriction, .noZoom = true});
     keyDissolve->animateDissolve = true;
     for (const Element* each : {ghostSlider, ghostCoins, ghostCoins2, ghostWandPickup, ghostSetKey, ghostCoinPickup,

@@ -120,9 +120,12 @@ bool obey(Player& player, const std::string& text) {
         player.openCage();
         return true;
     } else if (says(text, "key from your bag")) {
-        // Near enough to the door, the device may still face another station.
+        // Near enough to the door, the device may still face another station: the map points round to the lock.
         player.walkToFace("doorCage");
-        if (guide(player) == text) player.useItem("itemKey", "keyHole");
+        if (guide(player) == text) {
+            player.look("door");
+            player.useItem("itemKey", "keyHole");
+        }
     } else if (says(text, "turn it")) {
         player.turnTo("keySolved", 1);
         // As the door opens, the buttons round the screen make way for the ending.
