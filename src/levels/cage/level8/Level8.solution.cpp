@@ -182,6 +182,7 @@ void setCode(Player& player, const Notes& notes, const std::map<int, int>& code)
         player.useItem(fmt::format("itemCube{}", cube + 1), fmt::format("boxes3Slot_{}", slot));
         const std::string drum = fmt::format("boxes3Rot_{}", slot);
         player.waitUntilStill(pieceOf(cube));
+        player.look(fmt::format("cube-on-slot-{}", slot));
         // A face that is not in sight is on the far side: half a turn brings it round.
         for (int look = 0;; ++look) {
             const std::vector<std::pair<int, int>> seen = facesInSight(player, cube);
@@ -202,7 +203,6 @@ void openThirdBox(Player& player, Notes& notes) {
     player.zoomTo("place3Zoom");
     player.look("stand");
     setCode(player, notes, code);
-    player.look("third-box-code");
     player.watch("box3Door");
     player.backOut();
     player.zoomTo("keyBoxZoom");
