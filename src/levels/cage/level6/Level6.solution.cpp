@@ -90,5 +90,7 @@ HX_SOLUTION(Level6) {
     takeGems(player);
     player.readNote();
     takeTooth(player);
+    player.zoomTo("doorZoom");
+    player.look("cage-door");
     player.openCage();
 }
