@@ -101,13 +101,17 @@ HX_SOLUTION(Level97) {
             if (player.see(lift).pose < 0.999f) player.fail("the lever does not raise the lift all the way");
         };
         pump("p128Tile0");
+        player.look("first lift up");
         player.dragThrough("p128Lever0", {"p128Tile0"});
         player.look("on the first lift");
         player.waitUntil("the first lift to sink", [&] { return player.see("p128Tile0").pose < 0.001f; });
         player.wait(0.3f);
+        player.look("sunk with the pawn");
         player.dragThrough("p128Lever0", {"p128Tile1", "p128Tile2"});
+        player.look("on the last lift");
         player.tap("p128Button2");
         pump("p128Tile2");
+        player.look("last lift up");
         player.dragThrough("p128Lever0", {"p128LeverPos1"});
     });
     player.puzzle(2, [&] {
