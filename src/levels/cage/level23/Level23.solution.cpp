@@ -46,7 +46,10 @@ void pressAsTheLampsLit(Player& player) {
         "the lamps light one after another",
         [&] {
             for (std::string_view lamp : Parts::lightHint_List)
-                if (player.see(lamp).pose > 0.5f && std::ranges::find(lit, lamp) == lit.end()) lit.push_back(lamp);
+                if (player.see(lamp).pose > 0.5f && std::ranges::find(lit, lamp) == lit.end()) {
+                    lit.push_back(lamp);
+                    if (lit.size() == 1) player.look("lamp-lit");
+                }
             return lit.size() == Parts::lightHint_List.size();
         },
         30);
@@ -62,6 +65,8 @@ void pressAsTheLampsLit(Player& player) {
     player.waitUntil("the right torch rises", [&] { return player.see("torch2").pose > 0.99f; });
     player.look("right-torch");
     player.castSpell("torch2Cast", hx::GestureType::Fire);
+    player.wait(0.6f);
+    player.look("torch-burns");
 }
 
 // The sign over the three buttons: for each stop of their wheel, which its pips give, the buttons that stand in.
@@ -104,6 +109,8 @@ void setButtonsAsTheSignShows(Player& player) {
     player.waitUntil("the left torch rises", [&] { return player.see("torch1").pose > 0.99f; });
     player.look("left-torch");
     player.castSpell("torch1Cast", hx::GestureType::Fire);
+    player.wait(0.6f);
+    player.look("torch-burns");
 }
 
 // Cards are turned two by two, and remembered; once every face has been seen, the pairs are turned together.
