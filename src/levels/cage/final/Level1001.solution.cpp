@@ -87,9 +87,34 @@ HolderFace readFace(Player& player) {
     return face;
 }
 
+float shortWay(float from, float to) {
+    const float way = wrapped(to - from);
+    return way > 0.5f ? way - 1 : way;
+}
+
+// Rolls the drum on to its next stop with the finger kept on it there. When that stop brings the letter, the word is
+// seen whole before the finger lets go: a held drum does not count, and once let go the holder goes down at once.
+void rollHeld(Player& player, const std::string& rotator, float stop, const std::string& letter) {
+    player.grab(rotator);
+    float way = 1;
+    float left = std::abs(shortWay(player.see(rotator).pose, stop));
+    for (int step = 0; step < 200 && left > 0.004f; ++step) {
+        player.fingerGlide(player.fingerPosition() + Vec2(0, 2 * way), 0.02f);
+        const float now = std::abs(shortWay(player.see(rotator).pose, stop));
+        if (now > left + 0.002f) way = -way;
+        left = now;
+    }
+    const auto letters = player.drawn(rotator, "symbol");
+    const Vec2 middle = player.see(rotator).pixel;
+    if (!letters.empty() &&
+        std::ranges::min(letters, {}, [&](const Drawn& each) { return distance(each.pixel, middle); }).value == letter)
+        player.look("word");
+    player.release();
+}
+
 // Rolls the drum a stop at a time until the letter faces the player: of the letters round it, the one in its middle
 // between the frame's two pointers.
-void setRotator(Player& player, const std::string& rotator, const std::string& letter) {
+void setRotator(Player& player, const std::string& rotator, const std::string& letter, bool last) {
     for (int stop = 0; stop < 9; ++stop) {
         // Once the word is right the holder sinks away, and with it the drums that were right already.
         const auto letters = player.drawn(rotator, "symbol");
@@ -98,7 +123,12 @@ void setRotator(Player& player, const std::string& rotator, const std::string& l
         const auto front =
             std::ranges::min(letters, {}, [&](const Drawn& each) { return distance(each.pixel, middle); });
         if (front.value == letter) return;
-        player.roll(rotator, wrapped(player.see(rotator).pose + 1.0f / 8), {0, 1});
+        const float next = wrapped(player.see(rotator).pose + 1.0f / 8);
+        if (last) {
+            rollHeld(player, rotator, next, letter);
+        } else {
+            player.roll(rotator, next, {0, 1});
+        }
         player.wait(0.6f);
     }
     player.fail(rotator + " does not come to " + letter);
@@ -201,7 +231,7 @@ HX_SOLUTION(Level1001) {
             for (size_t k = 0; k < face.rotators.size(); ++k) {
                 // The last drum that comes right sends the holder down: what is left of the word is right already.
                 if (player.drawn(face.rotators[k], "symbol").empty()) break;
-                setRotator(player, face.rotators[k], word->second[k]);
+                setRotator(player, face.rotators[k], word->second[k], k + 1 == face.rotators.size());
             }
             player.look("rotators");
         }
