@@ -111,6 +111,8 @@ private:
             const bool hasLever = (labyrinthPlayer == 0) == leads;
             p1->visible = hasLever;
             p2->visible = !hasLever;
+            // The card of asking the other player to push the lever stands beside the locked one only.
+            p196_LeverFrame0->gameObject->require("p196LeverRule")->setActive(!hasLever);
         }
         for (Element* blocker : p196blockerList) {
             offset(blocker, blockerSpeed * Time::deltaTime * static_cast<float>(blockersState));

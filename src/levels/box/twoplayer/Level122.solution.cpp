@@ -109,6 +109,7 @@ HX_DUO_SOLUTION(Level122) {
                 },
                 120);
             player.waitUntilStill(Box::p196_Mover0);
+            player.look("the lever free");
         }
         walkWithTheLever(player);
         player.look(leads ? "the lever locked" : "the pawn home");
