@@ -72,8 +72,14 @@ bool isRunning(int levelIndex) {
     return Game::instance && Game::instance->levelIndex == levelIndex;
 }
 
-/// The cages' tutorial leads back to the menu and writes nothing of the boxes' progress.
+/// The cages' tutorial leads back to the menu and writes nothing of the boxes' progress. Its end says that the
+/// lesson is complete.
 Exit finishCageTutorial() {
+    return toMenu(Game::gameToMenuStartScreen(), {.showNote = false, .endPanel = true});
+}
+
+/// The cages' last level leads to the menu too.
+Exit finishCageFinalLevel() {
     return toMenu(Game::gameToMenuStartScreen(), WITHOUT_NOTE);
 }
 
@@ -128,7 +134,7 @@ Exit finishFlight(int position) {
 Exit recordAndChooseExit(int position) {
     if (isRunning(Game::CageTutorialLevelCageIndex)) return finishCageTutorial();
     // The cages' last level, at the secret level's position, leads there too and records no secret level.
-    if (isRunning(Game::CageFinalLevelCageIndex)) return finishCageTutorial();
+    if (isRunning(Game::CageFinalLevelCageIndex)) return finishCageFinalLevel();
     if (position == Game::potLevelIndex) return finishFlight(position);
     if (position == Game::TutorialLevelIndex) return finishTutorial();
     if (Game::isFaceLevel(position - 1)) return finishFaceLevel(position);

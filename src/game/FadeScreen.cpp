@@ -175,7 +175,7 @@ void FadeScreen::fadeOut() {
     // The cages' flight has gone black by itself: its last words stay in sight under the thanks, on the way to the
     // menu.
     const bool thanking = Game::currentSelectedLevel == afterLastCage;
-    const bool toMenu = fadeTo == FadeTo::Menu && !thanking;
+    const bool toMenu = fadeTo == FadeTo::Menu && !thanking && !shouldShowEndPanel;
     setImageAlpha(background, thanking ? 0 : rise(timer, 0, toMenu ? menuFadeEnd : pieceAppears));
     if (!toMenu) showEndPanel();
     if (timer >= (toMenu ? menuFadeEnd : fadeOutEnd)) leaveOrShowNote();
@@ -205,6 +205,7 @@ void FadeScreen::leaveOrShowNote() {
 void FadeScreen::fadeToBlack(FadeTo fadeToSet, const Options& options) {
     state = FadeState::ToBlack;
     fadeTo = fadeToSet;
+    shouldShowEndPanel = options.endPanel;
     shouldShowNote = options.showNote &&
                      (Game::currentSelectedLevel == Game::SecretLevelIndex ||
                       Game::levelThatWasLastStarted == Game::TutorialLevelIndex || options.allLevelsJustFinished);

@@ -30,6 +30,8 @@ public:
         /// Allows a note. One follows only the tutorial, the secret level and the campaign's last box.
         bool showNote = true;
         bool allLevelsJustFinished = false;
+        /// The end panel shows on the way to the menu too, as it does on the way to the next level.
+        bool endPanel = false;
         /// The key of the text over the curtain on the way out, in place of the one that the kind of fade chooses.
         std::string_view title;
     };
@@ -42,6 +44,7 @@ public:
     bool fadingPaused = false;
     FadeTo fadeTo = FadeTo::Menu;
     bool shouldShowNote = false;
+    bool shouldShowEndPanel = false;
     /// Seconds in the current state.
     float timer = 0;
     /// The pack's count of jigsaw pieces on the end panel.

@@ -137,7 +137,8 @@ void TutorialHud::processBackButtonHint() {
 
 void TutorialHud::processFingerGhostOnElement() const {
     if (!ghostFollowElement) return;
-    placeFinger(Vec2(Game::worldToPixels(ghostFollowElement->gameObject->position())), ghostFollowElement->current);
+    const Vec2 pixel = followAt.value_or(Vec2(Game::worldToPixels(ghostFollowElement->gameObject->position())));
+    placeFinger(pixel, ghostFollowElement->current);
 }
 
 void TutorialHud::processFingerGhostItemPlace() {

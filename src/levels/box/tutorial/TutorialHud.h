@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ public:
 
     /// Keeps the finger out of sight without ending its gesture.
     bool fingerSuspended = false;
+    /// Where the finger that follows an element is drawn, in place of the element's own place on the screen; set
+    /// again for every event.
+    std::optional<Vec2> followAt;
     /// Draws the way of the stroke under the finger, a dark lane with an arrow from where it goes down to where it
     /// lifts, for a floor on which the finger alone is hard to see.
     bool swipeLane = false;

@@ -5,6 +5,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "framework/level/CageDoor.h"
 #include "game/Game.h"
 #include "levels/box/tutorial/Ghost.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr float keyTurnSpeed = -1.8f;
 constexpr float keyTurnLimit = 0.95f;
 constexpr int keyTurnClip = 1;
+/// From the middle of the Reveal figure to where its stroke starts, in shares of the figure's size.
+constexpr float spellStartShare = 0.378f;
 
 }  // namespace
 
@@ -36,6 +41,9 @@ void Level1000::init() {
                                 ghostmagicZoom, ghostKey})
         sync(each);
     level->wandParticles = stickEmpty->gameObject->getInChildren<ParticleSystem>();
+    level->seatGlow = box2->gameObject->require("SeatGlow");
+    level->seatGlow->setActive(false);
+    level->spellTraceStart = magicHint->gameObject->toLocal(empLearnSpellAnim->gameObject->position());
 }
 
 void Level1000::processEvent(InteractionEvent type) {
@@ -47,6 +55,7 @@ void Level1000::processEvent(InteractionEvent type) {
     } else {
         level->processArModeTutorial();
     }
+    level->traceOnSpellScreen();
     level->hud.process();
     processDoor();
     keepUnzoomButton();
@@ -79,6 +88,30 @@ void Level1000::keepUnzoomButton() {
 void Level1000::say(std::string_view key) {
     lessonText = key;
     if (!hasLeftLesson) hud.setTutorialText(key);
+}
+
+void Level1000::itemGhost(Element* item, Element* place) {
+    hud.setFingerGhostItemPlace(item, place);
+    seatGlow->setActive(place == coin2Place.get());
+}
+
+void Level1000::traceOnSpellScreen() {
+    hud.followAt.reset();
+    const bool screenUp = wandElement == magicCastZoom.get() && !levelCompleted;
+    // The sign on the box comes back if the screen closes before the spell is cast; once cast, it is gone.
+    if (!magicCastZoom->usable) return;
+    magicHint->visible = !screenUp;
+    const ui::Image& figure = *Game::instance->magicOff;
+    if (!screenUp || !figure.object().activeInHierarchy()) return;
+    // Once the figure is drawn the spell's name shows over it, and the finger is done.
+    if (Game::instance->magicText->object().activeInHierarchy()) return hud.setGhostFollowElement(nullptr);
+    const Vec2 middle(Game::worldToPixels(magicHint->gameObject->position()));
+    const Vec2 start(Game::worldToPixels(magicHint->gameObject->toWorld(spellTraceStart)));
+    const Vec2 finger(Game::worldToPixels(empLearnSpellAnim->gameObject->position()));
+    const float drawnStart = distance(start, middle);
+    if (drawnStart < 1) return;
+    const ui::Area area = ui::screenArea(&figure.object());
+    hud.followAt = area.center() + (finger - middle) * (area.size().x * spellStartShare / drawnStart);
 }
 
 void Level1000::sync(const Element* ghost) {

@@ -84,8 +84,12 @@ private:
     bool keyHasTurned();
     void say(std::string_view key);
     void clearText() { say(""); }
-    void itemGhost(Element* item, Element* place) { hud.setFingerGhostItemPlace(item, place); }
-    void itemGhostOff() { hud.setFingerGhostItemPlace(nullptr, nullptr); }
+    /// The finger carries the item to its place; the coin's seat glows while it is shown the way to it.
+    void itemGhost(Element* item, Element* place);
+    void itemGhostOff() { itemGhost(nullptr, nullptr); }
+    /// While the screen for spells is up, the finger traces its large figure, not the small sign on the box, which
+    /// makes way for it.
+    void traceOnSpellScreen();
     /// A fresh run from the start.
     static void replay(Element* element) { play(element, {.start = 0}); }
     static void replayWhenAtRest(Element* ghost);
@@ -98,6 +102,10 @@ private:
 
     TutorialHud hud;
     ParticleSystem* wandParticles = nullptr;
+    /// The glow round the wand box's seat, drawn for the coin.
+    SceneObject* seatGlow = nullptr;
+    /// Where the finger's trace of the Reveal figure starts, in the frame of the sign on the box.
+    Vec3 spellTraceStart{};
 
     // The room's course, in the order in which they come true.
     bool introCamDone = false, camMovedToSliderBox = false, camZoomedToSliderBox = false, sliderBoxSolved = false,

@@ -118,6 +118,8 @@ bool obey(Player& player, const std::string& text) {
         player.take("Key");
     } else if (says(text, "key from your bag") && !player.isOnTable()) {
         player.openCage();
+        player.wait(1.5f);
+        player.look("complete");
         return true;
     } else if (says(text, "key from your bag")) {
         // Near enough to the door, the device may still face another station: the map points round to the lock.
@@ -131,6 +133,9 @@ bool obey(Player& player, const std::string& text) {
         // As the door opens, the buttons round the screen make way for the ending.
         player.waitUntil("the door to open", [&] { return !player.isShown("HelpButton"); });
         player.look("ending");
+        // The curtain then says that the lesson is complete.
+        player.wait(1.5f);
+        player.look("complete");
         return true;
     } else {
         // Nothing yet: the guide goes on by itself.
