@@ -28,7 +28,8 @@ void rollUntilFacing(Player& player, std::string_view drum, std::string_view kin
     for (int stop = 0; stop < 6; ++stop) {
         const auto seen = facing(player, drum, kind);
         if (seen && seen->value == wanted) return;
-        player.roll(drum, static_cast<float>(stop + 1) / 6, {1, 0});
+        // One stop on from where it stands: a stroke to the stop it already rests on would touch it and turn nothing.
+        player.roll(drum, std::fmod(player.see(drum).pose + 1.0f / 6, 1.0f), {1, 0});
         player.waitUntilStill(drum);
     }
     const auto seen = facing(player, drum, kind);
