@@ -183,6 +183,7 @@ void leadSliderHome(Player& player) {
     }
     const Vec2 was = board.points[mark] - board.centres[probe];
     pressSlot(player, buttons[probe], probe);
+    player.look("slot turned");
     const Vec2 now = player.see(Parts::empBoards_List[mark]).pixel - board.centres[probe];
     board.way = was.x * now.y - was.y * now.x > 0 ? 1.0f : -1.0f;
 
@@ -228,6 +229,7 @@ void leadSliderHome(Player& player) {
         if (steps.empty()) return;
         std::vector<hx::play::Part> points(steps.begin(), steps.end());
         player.lead("sliderP1", points);
+        player.look("slider led");
         steps.clear();
     };
     for (const int act : plan) {
@@ -238,6 +240,7 @@ void leadSliderHome(Player& player) {
         walk();
         const size_t slot = static_cast<size_t>(-1 - act);
         pressSlot(player, buttons[slot], slot);
+        player.look("slot turned");
     }
     walk();
     player.watch("buttons4Holder");
@@ -372,7 +375,9 @@ void openKeyBox(Player& player) {
     player.watch("unHiders_2");
     player.look("bolts");
     player.slide("slidersUnhiders_1", 1);
+    player.look("slider pulled");
     player.slide("slidersUnhiders_2", 1);
+    player.look("sliders pulled");
     player.watch("bigDoors_1");
 }
 
