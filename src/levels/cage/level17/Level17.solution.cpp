@@ -246,6 +246,7 @@ void spellCombination(Player& player) {
         if (stop > 0) {
             player.turnBy("rotatorShower", 0.25f);
             player.wait(0.6f);
+            player.look("turned");
         }
         const auto groove = player.drawn("rotatorShower", "arm");
         if (groove.size() != 1) player.fail("the shower shows no groove");
