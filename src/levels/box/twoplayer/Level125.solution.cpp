@@ -71,23 +71,11 @@ void pressTheRow(Player& player) {
         for (;;) {
             player.waitUntil(
                 "the partner to open the door", [&] { return player.see(each.door).pose > 0.9f; }, 90);
-            // With the fourth door open, the other player's lever stands away from the stop that opens the second,
-            // which is shut again and shows its sign.
-            if (each.place == 4) {
-                // Taken once the row's other doors have come to rest, none of them caught on its way up or down.
-                const auto atRest = [&] {
-                    return std::ranges::all_of(row, [&](const RowButton& other) {
-                        const float pose = player.see(other.door).pose;
-                        return pose < 0.01f || pose > 0.99f;
-                    });
-                };
-                for (int tries = 0; tries < 30 && !atRest(); ++tries) player.wait(0.1f);
-                player.look("fourth door open");
-            }
             player.tap(each.button);
             if (player.see(each.button).pose > 0.5f) break;
         }
-        if (each.place == 1) player.look("first button in");
+        // Each press shows: its door open, its button lit, and a bulb more over the side.
+        player.look("button " + std::to_string(each.place) + " in");
     }
 }
 
@@ -116,6 +104,7 @@ void raiseTheLevers(Player& player) {
     player.look("levers down");
     // Frames that a lever rose for in one hold, at the most: about one turn of a lamp.
     int longestRise = 0;
+    std::array<bool, 2> shown{};
     for (int tries = 0; tries < 80; ++tries) {
         std::vector<size_t> left;
         for (size_t k = 0; k < Box::p202RndButtonList.size(); ++k) {
@@ -145,6 +134,11 @@ void raiseTheLevers(Player& player) {
                        (!risen && (stuck || (held > patience && pose < from - 0.01f)));
             });
             longestRise = std::max(longestRise, peakAt);
+            // The first hold that raised each lever, let go: the knob stands part of the way up.
+            if (peakAt > 0 && !shown[k]) {
+                shown[k] = true;
+                player.look(k == 0 ? "first lever part way up" : "second lever part way up");
+            }
             const bool turnedAway = peakAt > 0 && player.see(lever).pose < 1;
             if (alone && turnedAway) player.wait(0.75f * static_cast<float>(longestRise) / 60);
         }
