@@ -57,6 +57,11 @@ constexpr std::array<Stroke, 4> strokes{{
     {{0.5f, 0.6f}, {0.5f, 0.4f}},
 }};
 
+/// A point as `Game::worldToPixels` gives it: in front of the camera and on the screen.
+bool isInPicture(Vec3 seen) {
+    return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::size().x && seen.y <= Screen::size().y;
+}
+
 bool isCovered() {
     return Game::isAnyMenuOpen() || Game::instance->fadeScreenRefrence->state != FadeState::Idle;
 }
@@ -84,6 +89,7 @@ void TutorialHud::setFingerGhostItemPlace(Element* item, Element* place) {
     itemPlaceGhostItem = item;
     itemPlaceGhostPlace = place;
     itemPlaceGhostTimer = 0;
+    carryWaits = false;
 }
 
 void TutorialHud::showWayRound(Element* station, Element* middle, WayRound way) {
@@ -148,7 +154,14 @@ void TutorialHud::processFingerGhostItemPlace() {
     if (!itemPlaceGhostItem || !itemPlaceGhostPlace) return;
     // The held item rides in front of the camera, over its slot of the inventory.
     const Vec2 from(Game::worldToPixels(itemPlaceGhostItem->gameObject->position()));
-    const Vec2 to(Game::worldToPixels(itemPlaceGhostPlace->gameObject->position()));
+    const Vec3 seen = Game::worldToPixels(itemPlaceGhostPlace->gameObject->position());
+    carryWaits = carryIntoView && !isInPicture(seen);
+    // Once the place comes into the picture, the stroke starts from the item.
+    if (carryWaits) {
+        itemPlaceGhostTimer = 0;
+        return;
+    }
+    const Vec2 to(seen);
     placeFinger(glm::mix(from, to, itemPlaceGhostTimer), itemPlaceGhostTimer);
 }
 
@@ -161,7 +174,7 @@ void TutorialHud::processRotateCamGhost() {
 }
 
 void TutorialHud::updateFingerGhostVisibility() const {
-    const bool carries = itemPlaceGhostItem && itemPlaceGhostPlace;
+    const bool carries = itemPlaceGhostItem && itemPlaceGhostPlace && !carryWaits;
     const bool hasGesture = ghostFollowElement || carries || rotateCamGhostDirection != Swipe::None;
     Game::instance->tutorialDrag->object().setActive(hasGesture && !fingerSuspended && !isCovered());
 }
@@ -233,9 +246,7 @@ void TutorialHud::processWayRound() {
     const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
     const Vec3 toDevice = flat(device.position() - middle);
     const Vec3 toStation = flat(wayRoundStation->gameObject->position() - middle);
-    const Vec3 seen = Game::worldToPixels(wayRoundStation->gameObject->position());
-    const bool inView =
-        seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::size().x && seen.y <= Screen::size().y;
+    const bool inView = isInPicture(Game::worldToPixels(wayRoundStation->gameObject->position()));
     const bool turnedAway = length(toDevice) > 0 && length(toStation) > 0 &&
                             (dot(normalize(toDevice), normalize(toStation)) < std::cos(glm::radians(wayRoundDegrees)) ||
                              (wayRound.untilInView && !inView));

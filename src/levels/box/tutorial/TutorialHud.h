@@ -51,6 +51,9 @@ public:
     /// Draws the way of the stroke under the finger, a dark lane with an arrow from where it goes down to where it
     /// lifts, for a floor on which the finger alone is hard to see.
     bool swipeLane = false;
+    /// The finger carries the item only to a place in the picture; while the place is out of it, as on a table where
+    /// the device faces away, the finger waits rather than head for where the place would be.
+    bool carryIntoView = false;
 
 private:
     void processTutorialText();
@@ -79,6 +82,8 @@ private:
     /// The share of the way from the item to its place.
     float itemPlaceGhostTimer = 0;
     Ref<Element> itemPlaceGhostItem, itemPlaceGhostPlace;
+    /// The place is out of the picture, and `carryIntoView` holds the finger back.
+    bool carryWaits = false;
 
     /// Where the fingertip was lately, the oldest first; it starts again with every stroke.
     struct TrailPoint {

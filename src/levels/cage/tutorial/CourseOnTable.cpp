@@ -189,8 +189,7 @@ bool Level1000::leftCageDoor() {
         return false;
     }
     say("tutorialMoveToDoorsAR");
-    for (Element* each : {empRo1, empRo2}) ghost::cancel(each);
-    hud.setGhostFollowElement(nullptr);
+    stopKeyTurnGhost();
     itemGhostOff();
     camMovedToCageDoorAR = false;
     ghostSetKey->visible = true;

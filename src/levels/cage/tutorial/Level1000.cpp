@@ -35,6 +35,8 @@ void Level1000::init() {
     level.reset(new Level1000());
     // The stroke that turns the camera goes across the table's lit floor, on which the finger alone is faint.
     level->hud.swipeLane = true;
+    // On a table the device near the door may face another station, with the lock out of the picture.
+    level->hud.carryIntoView = true;
     if (Game::isNormalMode()) Game::setCameraRestrictions({.move = &level->moveToSliderBoxRestriction, .noZoom = true});
     keyDissolve->animateDissolve = true;
     for (const Element* each : {ghostSlider, ghostCoins, ghostCoins2, ghostWandPickup, ghostSetKey, ghostCoinPickup,
@@ -43,6 +45,8 @@ void Level1000::init() {
     level->wandParticles = stickEmpty->gameObject->getInChildren<ParticleSystem>();
     level->seatGlow = box2->gameObject->require("SeatGlow");
     level->seatGlow->setActive(false);
+    level->keyTurnArrow = doorCage->gameObject->require("KeyTurnArrow");
+    level->keyTurnArrow->setActive(false);
     level->spellTraceStart = magicHint->gameObject->toLocal(empLearnSpellAnim->gameObject->position());
 }
 
@@ -100,7 +104,7 @@ void Level1000::traceOnSpellScreen() {
     const bool screenUp = wandElement == magicCastZoom.get() && !levelCompleted;
     // The sign on the box comes back if the screen closes before the spell is cast; once cast, it is gone.
     if (!magicCastZoom->usable) return;
-    magicHint->visible = !screenUp;
+    magicHint->visible = !screenUp && wandBoxSolved;
     const ui::Image& figure = *Game::instance->magicOff;
     if (!screenUp || !figure.object().activeInHierarchy()) return;
     // Once the figure is drawn the spell's name shows over it, and the finger is done.
@@ -133,6 +137,7 @@ bool Level1000::takeCoin() {
     if (animateToEnd(coinSlider, 0.5f)) {
         ghost::cancel(ghostSlider);
         sync(ghostSlider);
+        coinBox->gameObject->require("SlideArrow")->setActive(false);
         coinPickup->usable = true;
         say("tutorialTakeCoin");
         play(ghostCoinPickup);
@@ -183,6 +188,7 @@ void Level1000::keyIsIn() {
     play(empRo1);
     play(empRo2);
     hud.setGhostFollowElement(empRo2);
+    keyTurnArrow->setActive(true);
     keyAllTheWayIn = true;
 }
 
@@ -192,10 +198,15 @@ bool Level1000::keyHasTurned() {
         replay(empRo2);
     }
     if (!isClip(keySolved, keyTurnClip) || !isAtEnd(keySolved)) return false;
-    for (Element* each : {empRo1, empRo2}) ghost::cancel(each);
-    hud.setGhostFollowElement(nullptr);
+    stopKeyTurnGhost();
     keyRotated = true;
     return true;
+}
+
+void Level1000::stopKeyTurnGhost() {
+    for (Element* each : {empRo1, empRo2}) ghost::cancel(each);
+    hud.setGhostFollowElement(nullptr);
+    keyTurnArrow->setActive(false);
 }
 
 HX_LEVEL(Level1000)

@@ -82,6 +82,8 @@ private:
     void offerKey();
     void keyIsIn();
     bool keyHasTurned();
+    /// The finger and the arrow round the key's bow go.
+    void stopKeyTurnGhost();
     void say(std::string_view key);
     void clearText() { say(""); }
     /// The finger carries the item to its place; the coin's seat glows while it is shown the way to it.
@@ -104,6 +106,8 @@ private:
     ParticleSystem* wandParticles = nullptr;
     /// The glow round the wand box's seat, drawn for the coin.
     SceneObject* seatGlow = nullptr;
+    /// The arrow round the key's bow, drawn while the key waits to be turned.
+    SceneObject* keyTurnArrow = nullptr;
     /// Where the finger's trace of the Reveal figure starts, in the frame of the sign on the box.
     Vec3 spellTraceStart{};
 

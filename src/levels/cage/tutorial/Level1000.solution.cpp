@@ -91,6 +91,12 @@ void walkUpTo(Player& player, const std::string& text) {
     }
 }
 
+/// The curtain says that the lesson is complete, on its way back to the menu.
+void watchTheEnd(Player& player) {
+    player.wait(1.5f);
+    player.look("complete");
+}
+
 /// Does what the guide says, and answers whether the cage is open.
 bool obey(Player& player, const std::string& text) {
     if (says(text, "walk round")) {
@@ -118,8 +124,7 @@ bool obey(Player& player, const std::string& text) {
         player.take("Key");
     } else if (says(text, "key from your bag") && !player.isOnTable()) {
         player.openCage();
-        player.wait(1.5f);
-        player.look("complete");
+        watchTheEnd(player);
         return true;
     } else if (says(text, "key from your bag")) {
         // Near enough to the door, the device may still face another station: the map points round to the lock.
@@ -133,9 +138,7 @@ bool obey(Player& player, const std::string& text) {
         // As the door opens, the buttons round the screen make way for the ending.
         player.waitUntil("the door to open", [&] { return !player.isShown("HelpButton"); });
         player.look("ending");
-        // The curtain then says that the lesson is complete.
-        player.wait(1.5f);
-        player.look("complete");
+        watchTheEnd(player);
         return true;
     } else {
         // Nothing yet: the guide goes on by itself.
@@ -154,7 +157,8 @@ HX_SOLUTION(Level1000) {
         const std::string text = guide(player);
         bool open = false;
         player.step(fmt::format("round {}", rounds), [&] {
-            if (!text.empty()) player.look("guide");
+            // With no text up, the picture shows what the last move did.
+            player.look(text.empty() ? "result" : "guide");
             open = obey(player, text);
         });
         if (open) break;
