@@ -49,7 +49,7 @@ void pressAsTheLampsLit(Player& player) {
             for (std::string_view lamp : Parts::lightHint_List)
                 if (player.see(lamp).pose > 0.5f && std::ranges::find(lit, lamp) == lit.end()) {
                     lit.push_back(lamp);
-                    if (lit.size() == 1) player.look("lamp-lit");
+                    player.look(fmt::format("lamp-lit-{}", lit.size()));
                 }
             return lit.size() == Parts::lightHint_List.size();
         },
@@ -63,6 +63,7 @@ void pressAsTheLampsLit(Player& player) {
         player.tap(button);
         player.waitUntil("the button is in", [&] { return player.see(button).pose > 0.99f; });
     }
+    player.look("buttons-pressed");
     player.waitUntil("the right torch rises", [&] { return player.see("torch2").pose > 0.99f; });
     player.look("right-torch");
     player.castSpell("torch2Cast", hx::GestureType::Fire);
