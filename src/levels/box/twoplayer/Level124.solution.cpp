@@ -38,7 +38,7 @@ void pressInTheShuttersOrder(Player& player) {
         player.pullAndHold(shutter, 1, [&] {
             framesOpen = player.see(shutter).pose < 0.95f ? 0 : framesOpen + 1;
             if (framesOpen < 30) return false;
-            if (order.size() < 3) player.look("a shutter held aside");
+            player.look("a shutter held aside");
             float nearest = 1e9f;
             for (const std::string_view plate : {Box::p200Frame0, Box::p200Frame1}) {
                 for (const auto& mark : player.drawn(plate, "symbol")) {
