@@ -58,14 +58,16 @@ void turnMarkTo(Player& player, const std::string& dial, Vec2 mark, Vec2 middle,
 
 /// Turns the rotator a little past the next stop, from which its ring snaps back onto it: the ring among these that
 /// moved is the rotator's, and how far it went tells how the rotator takes it. Then brings that ring's planet onto the
-/// sun's ray.
-void alignRing(Player& player, const std::string& rotator, const std::vector<std::string>& rings) {
+/// sun's ray. `shot`, when given, names a look just after the small turn and another with the planet on the ray.
+void alignRing(Player& player, const std::string& rotator, const std::vector<std::string>& rings,
+               const std::string& shot = {}) {
     const auto planetOf = [&](const std::string& ring) { return facingMark(player, ring, "planet"); };
     std::vector<float> before;
     for (const auto& ring : rings) before.push_back(angleAround(player.see(ring).pixel, planetOf(ring)));
     const float box = player.see("rotatePlanets").pose;
     player.turnBy(rotator, 0.15f);
     player.wait(1);
+    if (!shot.empty()) player.look(shot + "-nudged");
     // The small turn may itself have solved the face, which then turns away.
     if (std::abs(player.see("rotatePlanets").pose - box) > 0.01f) return;
     size_t moved = 0;
@@ -78,6 +80,7 @@ void alignRing(Player& player, const std::string& rotator, const std::vector<std
     const std::string& ring = rings[moved];
     const Vec2 goal = facingMark(player, "rotatePlanets", "goal");
     turnMarkTo(player, rotator, planetOf(ring), player.see(ring).pixel, goal, most / 0.125f);
+    if (!shot.empty()) player.look(shot + "-on-ray");
 }
 
 // Each rotator turns one front ring: every planet goes onto the ray, and the box turns round.
@@ -85,10 +88,12 @@ void solveFront(Player& player) {
     player.zoomTo("weightsNumbersZoom");
     player.waitForCamera();
     player.look("planets-front");
+    int turned = 0;
     for (const auto& rotator : Parts::rotatorsSystem_List) {
-        alignRing(player, std::string(rotator), names(Parts::frontRing_List));
-        if (rotator == Parts::rotatorsSystem_List.front()) player.look("planet-on-ray");
+        alignRing(player, std::string(rotator), names(Parts::frontRing_List), "front-" + std::to_string(++turned));
     }
+    player.waitUntil("the box is half round", [&] { return player.see("rotatePlanets").pose > 0.5f; });
+    player.look("box-turning");
     player.waitUntil("the box turns round", [&] { return player.see("rotatePlanets").pose > 0.99f; });
 }
 
@@ -128,8 +133,8 @@ void solveBack(Player& player) {
         for (size_t other = 0; other < rotators.size(); ++other) {
             if (other != k) setIce(other, true);
         }
-        if (k == 0) player.look("gears-frozen");
-        alignRing(player, rotators[k], names(Parts::backRing_List));
+        player.look("back-frozen-" + std::to_string(k + 1));
+        alignRing(player, rotators[k], names(Parts::backRing_List), "back-" + std::to_string(k + 1));
     }
     player.waitUntil("the box turns back", [&] { return player.see("rotatePlanets").pose < 0.01f; });
     player.watch("doorPlanets_1");
@@ -337,6 +342,7 @@ void enterCode(Player& player) {
         at = stop;
         player.tap(buttonAt[stop]);
         player.wait(0.8f);
+        player.look("code-" + std::to_string(rank));
     }
     player.watch("boxKey");
 }
