@@ -192,6 +192,7 @@ void setCode(Player& player, const Notes& notes, const std::map<int, int>& code)
             if (look == 2) player.fail(fmt::format("the cube on slot {} never shows its face", slot));
             const int stop = wanted != seen.end() ? wanted->first : (seen.front().first + 2) % 4;
             player.roll(drum, stop / 4.0f, {1, 0});
+            player.look(fmt::format("drum-{}-rolled", slot));
         }
     }
 }
