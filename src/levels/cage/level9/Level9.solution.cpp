@@ -129,6 +129,7 @@ void openColumn(Player& player, Cubes& held) {
     player.look("column");
     player.lead("slider1", {"empSliders1_2"});
     player.watch("sliders1Rot");
+    player.look("carrier-turned");
     std::vector<hx::play::Part> track(names::empSliders2_List.begin() + 1, names::empSliders2_List.end());
     player.lead("slider2", track);
     player.watch("cube2Column");
