@@ -99,11 +99,11 @@ HX_SOLUTION(Level119) {
                 if (player.see(faceButtons[card]).pose == 0) player.tap(faceButtons[card]);
             }
             player.wait(1);
-            if (round == 0) player.look("nine in");
             if (shardFlies()) break;
+            player.look(round == 0 ? "nine in" : "round in");
             player.slide(Box::Ep2Lever, back ? 0 : 1);
             player.waitUntilStill(Box::Ep2RotatorList[0]);
-            if (round < 2) player.look(round == 0 ? "first pull" : "second pull");
+            player.look("pulled");
         }
     });
 
