@@ -110,7 +110,11 @@ void Player::gatherOverMarks(Part frame, std::span<const std::string_view> tiles
     std::string walk;
     for (State at = *done; cameFrom.at(at).second != ' '; at = cameFrom.at(at).first) walk += cameFrom.at(at).second;
     std::ranges::reverse(walk);
-    swipe(walk);
+    // Each swipe's result is looked at once the tiles have come to rest, so that the walk is seen a step at a time.
+    for (size_t step = 0; step < walk.size(); ++step) {
+        swipe(walk.substr(step, 1));
+        look(fmt::format("swipe {} {}", step + 1, walk[step]));
+    }
 }
 
 }  // namespace hx::play
