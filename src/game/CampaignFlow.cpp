@@ -73,9 +73,10 @@ bool isRunning(int levelIndex) {
 }
 
 /// The cages' tutorial leads back to the menu and writes nothing of the boxes' progress. Its end says that the
-/// lesson is complete.
+/// lesson is complete, and that it was the cage that was opened.
 Exit finishCageTutorial() {
-    return toMenu(Game::gameToMenuStartScreen(), {.showNote = false, .endPanel = true});
+    return toMenu(Game::gameToMenuStartScreen(),
+                  {.showNote = false, .endPanel = true, .caption = "fadeCageTutorialDone"});
 }
 
 /// The cages' last level leads to the menu too.

@@ -80,6 +80,7 @@ void FadeScreen::onAwake() {
     background = screen.require<ui::Image>("background");
     levelComplete = screen.require<ui::Image>("levelComplete");
     levelCompleteTxt = screen.require<ui::Text>("levelCompleteTxt");
+    levelCompleteCaption = screen.require<ui::Text>("levelCompleteCaption");
     levelCompleteJigsawCollected = screen.require<ui::Group>("levelCompleteJigsawCollected");
     levelCompleteJigsawCount = screen.require<ui::Group>("levelCompleteJigsawCount");
     levelCompleteJigsawText = screen.require<ui::Text>("levelCompleteJigsawText");
@@ -130,6 +131,7 @@ void FadeScreen::onUpdate() {
         case FadeState::Idle:
             for (const ui::Image* panel : {background, levelComplete, levelStart}) show(panel, false);
             showJigsaw(false);
+            show(levelCompleteCaption, false);
             show(dots, false);
             break;
         case FadeState::FromBlack: fadeIn(); break;
@@ -183,6 +185,7 @@ void FadeScreen::fadeOut() {
 
 void FadeScreen::showEndPanel() {
     show(levelComplete, true);
+    show(levelCompleteCaption, shouldShowCaption);
     showJigsaw(fadeTo == FadeTo::NextLevel && !isNamedLevel(Game::levelThatWasLastStarted) &&
                !Game::isMultiplayerLevel(Game::currentSelectedLevel));
 
@@ -206,6 +209,8 @@ void FadeScreen::fadeToBlack(FadeTo fadeToSet, const Options& options) {
     state = FadeState::ToBlack;
     fadeTo = fadeToSet;
     shouldShowEndPanel = options.endPanel;
+    shouldShowCaption = !options.caption.empty();
+    levelCompleteCaption->text = shouldShowCaption ? Localization::lookupInDictionary(options.caption) : "";
     shouldShowNote = options.showNote &&
                      (Game::currentSelectedLevel == Game::SecretLevelIndex ||
                       Game::levelThatWasLastStarted == Game::TutorialLevelIndex || options.allLevelsJustFinished);
@@ -285,6 +290,7 @@ void FadeScreen::setStartPanelAlpha(float alpha) {
 void FadeScreen::setEndPanelAlpha(float alpha) {
     setImageAlpha(levelComplete, alpha);
     setTextAlpha(levelCompleteTxt, alpha);
+    setTextAlpha(levelCompleteCaption, alpha);
 }
 
 void FadeScreen::setJigsawAlpha(float alpha) {

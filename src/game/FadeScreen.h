@@ -34,6 +34,8 @@ public:
         bool endPanel = false;
         /// The key of the text over the curtain on the way out, in place of the one that the kind of fade chooses.
         std::string_view title;
+        /// The key of a line under the end panel's title, which says what was done; none by default.
+        std::string_view caption;
     };
 
     /// For the prologue, the end of the campaign and the secret level.
@@ -80,6 +82,8 @@ private:
     Ref<ui::Image> background;
     Ref<ui::Image> levelComplete;
     Ref<ui::Text> levelCompleteTxt;
+    Ref<ui::Text> levelCompleteCaption;
+    bool shouldShowCaption = false;
     Ref<ui::Group> levelCompleteJigsawCollected;
     Ref<ui::Group> levelCompleteJigsawCount;
     Ref<ui::Image> levelStart;

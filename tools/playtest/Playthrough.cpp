@@ -29,6 +29,7 @@ Playthrough::Playthrough(GameSetup setup, const std::filesystem::path& dataFolde
         auto& found = PlayerSave::current->secretIngredientsCollected;
         std::fill_n(found.begin(), static_cast<int>(SecretIngredient::GriffinQuill), 1);
     }
+    levelFinished = false;
     if (prepare) prepare();
     if (Ear::wanted) ear_ = std::make_unique<Ear>();
     Scenes::load(game.scene);
@@ -49,6 +50,7 @@ void Playthrough::step() {
     ++trace_.frames;
     if (beforeStep) beforeStep();
     Engine::step();
+    levelFinished |= LevelBase::levelCompleted;
     if (ear_) ear_->listen();
     if (afterStep) afterStep();
 }

@@ -38,6 +38,8 @@ public:
 
     /// The picture quality, 0 Low to 2 High, that the save starts with, in place of its own.
     static inline std::optional<int> quality;
+    /// The level of this run has finished, though a solution may since have watched the game go on to the menu.
+    static inline bool levelFinished = false;
 
     LogCapture log;
     /// Called before and after every step, for recording and measuring.

@@ -91,10 +91,14 @@ void walkUpTo(Player& player, const std::string& text) {
     }
 }
 
-/// The curtain says that the lesson is complete, on its way back to the menu.
+/// The curtain says that the lesson is complete, on its way back to the menu, and the menu comes up by itself.
 void watchTheEnd(Player& player) {
     player.wait(1.5f);
     player.look("complete");
+    player.waitUntil(
+        "the menu", [&] { return player.isShown("StartScreen") && !player.isShown("FadeScreen/background"); }, 30);
+    player.wait(1.5f);
+    player.look("menu");
 }
 
 /// Does what the guide says, and answers whether the cage is open.
