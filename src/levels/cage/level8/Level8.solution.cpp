@@ -52,6 +52,8 @@ void openCubeBox(Player& player, Notes& notes) {
     player.look("knobs");
     player.turnTo("empRotBox1_1", stops[0].number() / 8);
     player.turnTo("empRotBox1_2", stops[1].number() / 8);
+    // Both set as the picture has them, before the slider opens the door and they give way.
+    player.look("knobs-set");
     player.slide("sliderBox1", 1);
     player.watch("doorBox1");
     takeCube(player, notes, 0);
