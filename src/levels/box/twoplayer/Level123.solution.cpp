@@ -58,7 +58,11 @@ void setTheLevers(Player& player) {
             }
         }
         if (changed()) {
-            if (!isSolved(player, 0) && tries == 0) player.look("first row set");
+            if (!isSolved(player, 0) && tries == 0) {
+                // Long enough for the light over the side to take the row, as the lamps of the count have.
+                player.wait(0.6f);
+                player.look("first row set");
+            }
             continue;
         }
         for (size_t lever = 0; lever < wanted.size(); ++lever) {
@@ -133,7 +137,11 @@ void holdTheLitButtons(Player& player) {
             player.wait(0.2f);
             continue;
         }
-        if (lit.size() == 2) player.look("two lamps lit");
+        if (lit.size() == 2) {
+            // The light over the side follows the leader's count a moment after the lamps of the count.
+            player.wait(0.5f);
+            player.look("two lamps lit");
+        }
         float held = 0;
         player.holdUntil(Box::p199ButtonList[*free], [&] {
             held += 1 / 60.0f;
@@ -170,13 +178,26 @@ void findTheSecondButton(Player& player) {
     }
 }
 
+/// The gem that a puzzle has let go, seen on its way to the crank's side.
+void watchTheGemGo(Player& player, int puzzle) {
+    player.waitUntil(
+        "the gem on its way", [&] { return player.see(Box::GemShardList[puzzle]).pose > 0.3f; }, 10);
+    player.look("the gem on its way");
+}
+
 }  // namespace
 
 HX_DUO_SOLUTION(Level123) {
     if (seat == Seat::Alone) player.fail("the last row of the levers and the paired buttons need two players");
     const bool leads = seat == Seat::Leader;
-    player.puzzle(0, [&] { leads ? setTheLevers(player) : holdForTheLeader(player); });
-    player.puzzle(1, [&] { leads ? findTheSecondButton(player) : holdTheLitButtons(player); });
+    player.puzzle(0, [&] {
+        leads ? setTheLevers(player) : holdForTheLeader(player);
+        watchTheGemGo(player, 0);
+    });
+    player.puzzle(1, [&] {
+        leads ? findTheSecondButton(player) : holdTheLitButtons(player);
+        watchTheGemGo(player, 1);
+    });
     if (leads) {
         player.openBox();
     } else {
