@@ -79,9 +79,9 @@ Exit finishCageTutorial() {
                   {.showNote = false, .endPanel = true, .caption = "fadeCageTutorialDone"});
 }
 
-/// The cages' last level leads to the menu too.
+/// The cages' last level leads to the menu too, and its curtain says so: the diamond taken, the cage is complete.
 Exit finishCageFinalLevel() {
-    return toMenu(Game::gameToMenuStartScreen(), WITHOUT_NOTE);
+    return toMenu(Game::gameToMenuStartScreen(), {.showNote = false, .endPanel = true});
 }
 
 Exit finishFaceLevel(int position) {

@@ -54,6 +54,7 @@ void Level1001::init() {
     itemRotatorPlaced = didLastPuzzle = rotatorsSolved = diamondDoorOpened = false;
     hintsOffered = false;
 
+    leverWay = rotatorPickup->gameObject->find("leverWay");
     lightBeam = nullptr;
     dustParticles = nullptr;
     if (SceneObject* beam = rotatorCage->gameObject->find("GemBeam")) {
@@ -237,6 +238,7 @@ void Level1001::processSilverKeyDoor() {
     rotateAbove(lever, {.speed = -4});
     animateToEnd(lever, halfWay);
     doorRotator_1->current = doorRotator_2->current = lever->current;
+    if (leverWay && isAtEnd(lever)) leverWay->setActive(false);
     if (!rotatorPickup->usable && isAtEnd(doorRotator_1, halfWay)) rotatorPickup->usable = true;
     if (checkTakeItem(rotatorPickup, itemRotator)) silverKeyDoorSolved = true;
 }

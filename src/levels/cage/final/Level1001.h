@@ -37,6 +37,8 @@ public:
     /// Set once the circular doors open on the diamond: the beam over it fades in.
     static inline bool diamondDoorOpened = false;
 
+    /// The arrow of the lever's swing, shown until the lever has swung.
+    static inline Ref<SceneObject> leverWay;
     static inline Ref<LightBeam> lightBeam;
     static inline Ref<ParticleSystem> dustParticles;
     static inline float diamondTimer = 0;

@@ -246,4 +246,9 @@ HX_SOLUTION(Level1001) {
     player.tap("diamondCenter");
     player.waitUntil("the curtain to fall", [&] { return player.isShown("FadeScreen/background"); });
     player.look("ending");
+    // The curtain says that the cage is complete, on its way back to the start screen.
+    player.waitUntil(
+        "the curtain to say that the cage is complete", [&] { return player.isShown("FadeScreen/levelComplete"); }, 5);
+    player.wait(1);
+    player.look("complete");
 }
