@@ -5,6 +5,7 @@
 
 #include "LevelBase1.h"
 #include "playtest/Leaks.h"
+#include "playtest/Playthrough.h"
 #include "playtest/Solutions.h"
 
 namespace hx {
@@ -32,7 +33,8 @@ TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
     std::map<std::string, std::string> leaks;
     int checked = 0;
     player.observer.onSight = [&](std::string_view label) {
-        if (LevelBase::levelCompleted) return;
+        // Once the cage is won, what is seen is the curtain and the menu that the game goes on to.
+        if (LevelBase::levelCompleted || Playthrough::levelFinished) return;
         for (const auto& [name, how] : findLeaks()) leaks.try_emplace(name, fmt::format("{}, at {}", how, label));
         ++checked;
     };

@@ -246,9 +246,13 @@ HX_SOLUTION(Level1001) {
     player.tap("diamondCenter");
     player.waitUntil("the curtain to fall", [&] { return player.isShown("FadeScreen/background"); });
     player.look("ending");
-    // The curtain says that the cage is complete, on its way back to the start screen.
+    // The curtain says that the cage is complete, on its way back to the start screen, which comes up by itself.
     player.waitUntil(
         "the curtain to say that the cage is complete", [&] { return player.isShown("FadeScreen/levelComplete"); }, 5);
     player.wait(1);
     player.look("complete");
+    player.waitUntil(
+        "the menu", [&] { return player.isShown("StartScreen") && !player.isShown("FadeScreen/background"); }, 30);
+    player.wait(1.5f);
+    player.look("menu");
 }
