@@ -96,7 +96,12 @@ HX_SOLUTION(Level119) {
                 for (int card = 0; card < cards; ++card) due.push_back(card);
             }
             for (const int card : due) {
-                if (player.see(faceButtons[card]).pose == 0) player.tap(faceButtons[card]);
+                if (player.see(faceButtons[card]).pose != 0) continue;
+                player.tap(faceButtons[card]);
+                if (marked && card == due.front() && due.size() > 1) {
+                    player.waitUntilStill(faceButtons[card]);
+                    player.look("one in");
+                }
             }
             player.wait(1);
             if (shardFlies()) break;
