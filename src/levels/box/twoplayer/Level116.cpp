@@ -201,6 +201,7 @@ private:
         gripLit.setActive(holds || doorCurrentToMatch > 0);
         slidePad(holds);
         showFallsLeft();
+        showCards();
         if (holds) {
             hold();
         } else {
@@ -261,6 +262,16 @@ private:
         crack.setActive(woodHitCounter > 0);
     }
 
+    /// Under the doors, who does what until the block rises, each player's card marking that player's part as its
+    /// own: the leader presses, the partner holds. Then, in its place, how the block is broken.
+    void showCards() {
+        const bool blockIn = !isAtStart(p184Wood0) || woodHitCounter > 0;
+        for (size_t k = 0; k < roleCards.size(); ++k) {
+            roleCards[k]->setActive(!blockIn && (k == 0) == isPriviliged());
+        }
+        strikeCard.setActive(blockIn);
+    }
+
     /// Doors let fall from wide open onto the block strike it; the second strike breaks it.
     void strike() {
         if (!isAtEnd(p184Wood0)) return;
@@ -304,6 +315,9 @@ private:
     std::array<SceneObject*, 2> fallsLeft{p184Wood0->gameObject->require("p184FallLeft0"),
                                           p184Wood0->gameObject->require("p184FallLeft1")};
     SceneObject& crack = *p184Wood0->gameObject->require("p184Crack");
+    std::array<SceneObject*, 2> roleCards{Box->gameObject->require("p184RoleCard0"),
+                                          Box->gameObject->require("p184RoleCard1")};
+    SceneObject& strikeCard = *Box->gameObject->require("p184StrikeCard");
     float padAt = 0;
     int woodHitCounter = 0;
     bool cuttingDistance = false;

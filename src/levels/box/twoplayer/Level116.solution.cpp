@@ -21,6 +21,13 @@ struct GemWatch {
     }
 };
 
+/// Where the gem goes: a look at it on its way from its lock, so that it does not simply vanish.
+void watchTheGemFly(Player& player, std::string_view shard) {
+    player.waitUntil(
+        "the gem to fly", [&] { return player.see(shard).pose >= 0.3f; }, 20);
+    player.look("the gem flies");
+}
+
 bool doorsStandOpen(Player& player, float share) {
     return std::ranges::all_of(Box::p184doorList,
                                [&](std::string_view door) { return player.see(door).pose >= share; });
@@ -151,13 +158,20 @@ HX_DUO_SOLUTION(Level116) {
             "then: this box needs two players");
     }
     const bool leads = seat == Seat::Leader;
-    player.puzzle(0, [&] { leads ? pressBehindTheDoors(player) : holdTheDoors(player); });
+    player.puzzle(0, [&] {
+        leads ? pressBehindTheDoors(player) : holdTheDoors(player);
+        watchTheGemFly(player, Box::GemShard0);
+    });
     player.puzzle(1, [&] {
         // Either may steer the ball; the leader does, and the partner watches.
-        if (leads) return rollTheBall(player);
-        GemWatch gem{Box::GemShard1};
-        player.waitUntil(
-            "the leader's gem", [&] { return gem(player); }, 180);
+        if (leads) {
+            rollTheBall(player);
+        } else {
+            GemWatch gem{Box::GemShard1};
+            player.waitUntil(
+                "the leader's gem", [&] { return gem(player); }, 180);
+        }
+        watchTheGemFly(player, Box::GemShard1);
     });
     if (leads) {
         player.openBox();
