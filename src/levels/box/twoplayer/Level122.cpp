@@ -37,6 +37,8 @@ public:
     static constexpr float lookAlikeSpeed = 5;
     static constexpr float buttonSpeed = 5;
     static constexpr float barSpeed = 1;
+    /// How much of its light the other player's base shows while that player holds its button.
+    static constexpr float heldGlow = 0.45f;
     /// The lever stands at an end within this.
     static constexpr float leverEnd = 0.1f;
     /// The pawn's place is told after each move of more than this, in the units of its parent's space.
@@ -149,9 +151,14 @@ private:
             }
             p197ButtLightList[k]->current = button->current;
         }
-        // A pair's rings, on both rows, are lit once it has locked.
+        // A pair's rings, on both rows, are lit once it has locked. The other player's empty bases glow half while
+        // that player holds the button there, so that each sees which symbol the other holds.
+        const bool leading = isPriviliged();
+        const std::array<float, 3>& othersRow = leading ? topRowButtons : botRowButtons;
         for (size_t k = 0; k < p197ButtBlightList.size(); ++k) {
-            p197ButtBlightList[k]->current = isLocked(k % 3) ? 1.0f : 0.0f;
+            const bool others = (k < 3) == leading;
+            const bool held = others && othersRow[k % 3] == 1;
+            p197ButtBlightList[k]->current = isLocked(k % 3) ? 1.0f : held ? heldGlow : 0.0f;
         }
         const float step = barSpeed * Time::deltaTime;
         // A locked pair goes on up to the top, also after the gem: the gem may come while its bars still rise, and

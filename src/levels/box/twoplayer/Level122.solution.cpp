@@ -85,6 +85,11 @@ void raiseThePairs(Player& player, std::span<const std::string_view> buttons, st
             return player.see(ring).pose > 0.5f;
         });
     }
+    // The last pair lights the last bulb over the gem as the gem starts to rise: seen once that bulb is lit
+    player.waitUntil(
+        "the last bulb to light", [&] { return player.see(Box::FrameLight1).pose > 0.99f; }, 10);
+    // and its glow has come up.
+    player.wait(0.3f);
     player.look("every pair up");
 }
 
