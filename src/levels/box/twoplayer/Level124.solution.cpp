@@ -114,7 +114,10 @@ void fillTheSlotsByTrying(Player& player) {
     while (found.size() < slots) {
         bool lit = false;
         for (const std::string_view candidate : buttons) {
-            pressSlotButton(player, candidate, found.empty() && candidate == buttons[0] ? "a button pressed" : "");
+            // The first press and the first right one are each looked at while down, as the press was taken.
+            const bool first = found.empty() && candidate == buttons[0];
+            const bool last = found.empty() && candidate == buttons.back();
+            pressSlotButton(player, candidate, first ? "a button pressed" : last ? "another button pressed" : "");
             if (litLamps(player) == static_cast<int>(found.size()) + 1) {
                 found.push_back(candidate);
                 if (found.size() == 1) player.look("a right press");
@@ -128,6 +131,13 @@ void fillTheSlotsByTrying(Player& player) {
         }
         if (!lit) player.fail("no symbol lights the next slot");
     }
+}
+
+/// The gem that a puzzle has let go, seen on its way to the crank's side.
+void watchTheGemGo(Player& player, int puzzle) {
+    player.waitUntil(
+        "the gem on its way", [&] { return player.see(Box::GemShardList[puzzle]).pose > 0.3f; }, 10);
+    player.look("the gem on its way");
 }
 
 }  // namespace
@@ -146,9 +156,13 @@ HX_DUO_SOLUTION(Level124) {
     player.puzzle(0, [&] {
         if (seat == Seat::Leader) pressInTheShuttersOrder(player);
         holdTheFinalButton(player, seat == Seat::Leader ? Box::p200Button0 : Box::p200Button1);
+        watchTheGemGo(player, 0);
     });
     if (seat == Seat::Leader) {
-        player.puzzle(1, [&] { fillTheSlotsByTrying(player); });
+        player.puzzle(1, [&] {
+            fillTheSlotsByTrying(player);
+            watchTheGemGo(player, 1);
+        });
         return player.openBox();
     }
     player.puzzle(1, [&] {
@@ -165,6 +179,7 @@ HX_DUO_SOLUTION(Level124) {
                 return player.see(Box::GemShard1).pose > 0;
             },
             300);
+        watchTheGemGo(player, 1);
     });
     player.watchOpening();
 }
