@@ -45,6 +45,8 @@ void Level1000::init() {
     level->wandParticles = stickEmpty->gameObject->getInChildren<ParticleSystem>();
     level->seatGlow = box2->gameObject->require("SeatGlow");
     level->seatGlow->setActive(false);
+    level->wandRing = rotatorCage->gameObject->require("WandRing");
+    level->wandRing->setActive(false);
     level->keyTurnArrow = doorCage->gameObject->require("KeyTurnArrow");
     level->keyTurnArrow->setActive(false);
     level->spellTraceStart = magicHint->gameObject->toLocal(empLearnSpellAnim->gameObject->position());
@@ -97,6 +99,7 @@ void Level1000::say(std::string_view key) {
 void Level1000::itemGhost(Element* item, Element* place) {
     hud.setFingerGhostItemPlace(item, place);
     seatGlow->setActive(place == coin2Place.get());
+    wandRing->setActive(place == magicHint.get());
 }
 
 void Level1000::traceOnSpellScreen() {

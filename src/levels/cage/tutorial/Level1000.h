@@ -106,6 +106,8 @@ private:
     ParticleSystem* wandParticles = nullptr;
     /// The glow round the wand box's seat, drawn for the coin.
     SceneObject* seatGlow = nullptr;
+    /// The ring round the sign on the reveal box, drawn for the wand.
+    SceneObject* wandRing = nullptr;
     /// The arrow round the key's bow, drawn while the key waits to be turned.
     SceneObject* keyTurnArrow = nullptr;
     /// Where the finger's trace of the Reveal figure starts, in the frame of the sign on the box.
