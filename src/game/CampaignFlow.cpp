@@ -79,9 +79,10 @@ Exit finishCageTutorial() {
                   {.showNote = false, .endPanel = true, .caption = "fadeCageTutorialDone"});
 }
 
-/// The cages' last level leads to the menu too, and its curtain says so: the diamond taken, the cage is complete.
+/// The cages' last level leads to the menu too, and its curtain says so: the diamond taken, the last cage is open and
+/// the cages are done.
 Exit finishCageFinalLevel() {
-    return toMenu(Game::gameToMenuStartScreen(), {.showNote = false, .endPanel = true});
+    return toMenu(Game::gameToMenuStartScreen(), {.showNote = false, .endPanel = true, .caption = "fadeCageFinalDone"});
 }
 
 Exit finishFaceLevel(int position) {
