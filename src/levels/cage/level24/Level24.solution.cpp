@@ -273,8 +273,11 @@ void setBigAbacus(Player& player) {
     }
     if (!counts) player.fail("no count of beads makes the total");
     for (size_t rod = 0; rod < rods.size(); ++rod) setRod(player, rods[rod], beads[rod], (*counts)[rod]);
+    // The beads are looked at as they make the total, before the box turns back.
+    player.look("big-set");
     player.waitUntil("the box turns back", [&] { return player.see("abakusBigBox").pose < 0.01f; });
     player.watch("doorRotator2");
+    player.look("rotator2-door");
     player.take("rotator2Pickup");
 }
 
