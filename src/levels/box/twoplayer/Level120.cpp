@@ -79,6 +79,8 @@ public:
         for (size_t k = leading ? 3 : 0, last = k + 3; k < last; ++k) {
             p192->gameObject->require(fmt::format("p192Other{}", k))->setActive(true);
         }
+        // Beside the other player's lever, how it moves.
+        p193->gameObject->require(fmt::format("p193Other{}", leading ? 0 : 1))->setActive(true);
         for (Element* half : leading ? std::array{p193_P2LeverFrame0, p193_P2LeverFrame1, LeversP2}
                                      : std::array{p193_P1LeverFrame0, p193_P1LeverFrame1, LeversP1}) {
             half->visible = false;
