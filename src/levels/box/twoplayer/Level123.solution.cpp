@@ -54,14 +54,17 @@ void setTheLevers(Player& player) {
         // Two passes over the levers, then a hold.
         for (int pass = 0; pass < 2 && !changed(); ++pass) {
             for (size_t lever = 0; lever < wanted.size() && !changed(); ++lever) {
-                if (!stands(player, lever, wanted[lever])) player.slide(Box::p198_LeverList[lever], wanted[lever]);
+                if (stands(player, lever, wanted[lever])) continue;
+                player.slide(Box::p198_LeverList[lever], wanted[lever]);
+                // Each move of the last row, with the fellow that it took the other way.
+                if (litCount(player, Box::p198LedList) == 2 && !changed()) player.look("a lever and its fellow");
             }
         }
         if (changed()) {
-            if (!isSolved(player, 0) && tries == 0) {
+            if (!isSolved(player, 0)) {
                 // Long enough for the light over the side to take the row, as the lamps of the count have.
                 player.wait(0.6f);
-                player.look("first row set");
+                player.look(litCount(player, Box::p198LedList) == 1 ? "first row set" : "second row set");
             }
             continue;
         }
@@ -185,6 +188,19 @@ void watchTheGemGo(Player& player, int puzzle) {
     player.look("the gem on its way");
 }
 
+/// Walks round to the crank's side, where the gems that have flown stand in its dial.
+void goToTheCrank(Player& player) {
+    player.walkToFace("BSide");
+    player.stepNear();
+}
+/// From the crank's side, once the crank has sprung out.
+void waitForTheCrank(Player& player) {
+    goToTheCrank(player);
+    player.waitUntil(
+        "the crank", [&] { return player.see("handle0").pose >= 1; }, 30);
+    player.look("crank");
+}
+
 }  // namespace
 
 HX_DUO_SOLUTION(Level123) {
@@ -194,13 +210,26 @@ HX_DUO_SOLUTION(Level123) {
         leads ? setTheLevers(player) : holdForTheLeader(player);
         watchTheGemGo(player, 0);
     });
+    goToTheCrank(player);
+    player.look("the first gem home");
     player.puzzle(1, [&] {
         leads ? findTheSecondButton(player) : holdTheLitButtons(player);
         watchTheGemGo(player, 1);
     });
     if (leads) {
+        // Half a turn first, seen while the finger is still on the crank, so that it is seen to go round.
+        waitForTheCrank(player);
+        player.grab("HandleCtrl");
+        player.circle("HandleCtrl", 0.45f, 1.2f);
+        player.look("the crank turning");
+        player.release();
         player.openBox();
     } else {
+        // The other player winds it: watched from the crank's side.
+        waitForTheCrank(player);
+        player.waitUntil(
+            "the crank turning", [&] { return player.see("HandleCtrl").pose > 0.3f; }, 60);
+        player.look("the crank turning");
         player.watchOpening();
     }
 }
