@@ -86,6 +86,7 @@ void GameHud::findHud(SceneObject& canvas) {
     tutorialDrag = canvas.require<ui::Image>("TutorialDrag");
     tutorialWayRound = canvas.require<ui::Image>("TutorialWayRound");
     tutorialWayUp = canvas.require<ui::Image>("TutorialWayUp");
+    tutorialSteps = canvas.require("TutorialSteps");
     tutorialSwipeLane = canvas.require<ui::Image>("TutorialSwipeLane");
     canvas.require("TutorialTrail")->forEach<ui::Image>([this](ui::Image& dot) { tutorialTrail.emplace_back(&dot); });
     unzoomButtonHighlight = canvas.require<ui::Image>("UnzoomButtonHighlight");

@@ -54,6 +54,9 @@ struct GameHud {
     Ref<ui::Image> tutorialWayRound;
     /// A sign at the foot of the screen that says to step up to the side before the device.
     Ref<ui::Image> tutorialWayUp;
+    /// The numbers 1 and 2 on the table's placement card and on the guide's line, for a guide that speaks before the
+    /// box stands.
+    Ref<SceneObject> tutorialSteps;
     /// The way of the finger's stroke, drawn leftwards, from the ring where it goes down to the arrow's tip.
     Ref<ui::Image> tutorialSwipeLane;
     Ref<ui::Image> unzoomButtonHighlight;

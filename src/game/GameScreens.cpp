@@ -67,6 +67,7 @@ void GameScreens::startScreens() {
     game.tutorialDrag->object().setActive(false);
     game.tutorialWayRound->object().setActive(false);
     game.tutorialWayUp->object().setActive(false);
+    game.tutorialSteps->setActive(false);
     game.tutorialSwipeLane->object().setActive(false);
     if (!game.tutorialTrail.empty()) game.tutorialTrail.front()->object().parent()->setActive(false);
     helpTtitle->text = titleOf(Game::currentSelectedLevel);

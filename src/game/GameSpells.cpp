@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "framework/LevelBase.h"
 #include "framework/Localization.h"
@@ -32,6 +33,7 @@ void GameSpells::findSpellScreens(SceneObject& controller) {
     cancelSpellButton = screen.require("CancelSpellButton");
     magicText = screen.require<ui::Text>("MagicText");
     magicOff = screen.require<ui::Image>("MagicOff");
+    spellStartDot = screen.require<ui::Image>("StartDot");
 
     newSpellScreen = controller.require("NewSpellScreen");
     newSpellScroll = newSpellScreen->require<ui::Image>("Scroll");
@@ -73,6 +75,18 @@ void GameSpells::autoDrawSpellFromWalkthrough(GestureType gesture) {
 
 void GameSpells::CancelActiveSpell() {
     if (!WalkthroughSystem::isPlaying()) LevelBase::clearWandTarget();
+}
+
+void GameSpells::markSpellStart(std::optional<Vec2> start, GestureType spell) {
+    spellStartDot->object().setActive(start.has_value());
+    if (start) spellStartDot->rect().setScreenPosition(*start);
+    // The buttons stand in the order of the gestures that they draw, from the first.
+    static constexpr std::array<std::string_view, 5> rings{"Spell0/Now", "Spell1/Now", "Spell2/Now", "Spell3/Now",
+                                                           "Spell4/Now"};
+    for (size_t n = 0; n < rings.size(); ++n) {
+        const bool now = start && static_cast<size_t>(spell) == n + 1;
+        gestureSpellsIconsScreenRef->require(rings[n])->setActive(now);
+    }
 }
 
 bool GameSpells::announceNextSpell() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "framework/FingerState.h"
 #include "framework/GestureType.h"
 #include "game/Declarations.h"
@@ -30,6 +32,8 @@ struct GameSpells {
     /// The spell's name, which flashes when it is cast, and its shape to trace.
     Ref<ui::Text> magicText;
     Ref<ui::Image> magicOff;
+    /// The bright dot where the figure's stroke begins; off unless a level marks it.
+    Ref<ui::Image> spellStartDot;
 
     /// A level sets an entry to announce that spell of `newSpellNames`.
     std::array<bool, 5> newSpellShown{};
@@ -47,6 +51,9 @@ struct GameSpells {
     /// Draws without casting.
     void autoDrawSpellFromWalkthrough(GestureType gesture);
     static void CancelActiveSpell();
+    /// Lays the bright dot on the figure's start at `start` (screen pixels) and rings the button of `spell`, for a
+    /// screen that teaches the stroke; no start takes both marks away.
+    void markSpellStart(std::optional<Vec2> start, GestureType spell);
     void dismissNewSpellScreen();
 
 protected:

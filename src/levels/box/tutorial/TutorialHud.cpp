@@ -233,6 +233,18 @@ void TutorialHud::processTrail() {
     }
 }
 
+namespace {
+
+/// The picture of the sign at the foot of the screen (`up`) or of the map's cage, with the spell's sign or the door's
+/// lock on the station's side where the way asks for one.
+std::string_view markedMap(bool up, const TutorialHud::WayRound& way) {
+    if (way.sign) return up ? "hud/wayUpSign" : "hud/wayRoundCageSign";
+    if (way.lock) return up ? "hud/wayUpLock" : "hud/wayRoundCageLock";
+    return up ? "hud/wayUp" : "hud/wayRoundCage";
+}
+
+}  // namespace
+
 void TutorialHud::processWayRound() {
     ui::Image& arrow = *Game::instance->tutorialWayRound;
     ui::Image& wayUp = *Game::instance->tutorialWayUp;
@@ -257,7 +269,7 @@ void TutorialHud::processWayRound() {
     const float nudge = 0.02f * screen.x * std::sin(pulseSpeed * 2 * wayRoundTimer);
     if (!turnedAway) {
         // It bobs up the screen, towards the station.
-        wayUp.setPicture(wayRound.sign ? "hud/wayUpSign" : "hud/wayUp");
+        wayUp.setPicture(markedMap(true, wayRound));
         wayUp.rect().setScreenPosition({screen.x * 0.5f, screen.y * 0.18f + std::abs(nudge)});
         wayUp.color.a = 1;
         return;
@@ -273,7 +285,7 @@ void TutorialHud::processWayRound() {
         glm::degrees(std::acos(std::clamp(dot(normalize(toDevice), normalize(toStation)), -1.0f, 1.0f)));
     ui::Image& cage = *arrow.object().require<ui::Image>("Cage");
     cage.object().setLocalRotation(euler(0, 0, stationDegrees - wayRoundDrawnDegrees));
-    cage.setPicture(wayRound.sign ? "hud/wayRoundCageSign" : "hud/wayRoundCage");
+    cage.setPicture(markedMap(false, wayRound));
     // The arrow whose tip stops nearest the glowing side, within half a step of its middle and so on that side.
     const long step = std::clamp(std::lround(stationDegrees / wayRoundArrowStep), 2L, 6L);
     arrow.setPicture(wayRoundArrows.at(static_cast<size_t>(step - 2)));

@@ -33,6 +33,8 @@ public:
         bool walkUp = false;
         /// Both maps draw a spell's sign on the station's side.
         bool sign = false;
+        /// Both maps draw the cage door's lock on the station's side.
+        bool lock = false;
         /// The arrow also points round while the station is out of the picture, for one that is near already.
         bool untilInView = false;
     };

@@ -29,13 +29,16 @@ void Level1000::processArModeTutorial() {
     towardsCageDoor();
     atCageDoorOnTable();
     turningKeyOnTable();
-    // The reveal box is told by its glowing sign, so the maps draw the sign on its side. Near the door the task opens
-    // whichever way the device faces, so the map still points round to the lock while it is out of the picture, until
-    // the key is in, with no call to step nearer.
+    // The reveal box is told by its glowing sign, so the maps draw the sign on its side, and the door by its lock,
+    // which stands up on the cage over the box's sides. Near the door the task opens whichever way the device faces, so
+    // the map still points round to the lock while it is out of the picture, until the key is in, with no call to step
+    // nearer.
     Element* const target = walkTarget();
-    hud.showWayRound(
-        target, rotatorCage,
-        {.walkUp = !camMovedToCageDoorAR, .sign = target == keyDissolve.get(), .untilInView = camMovedToCageDoorAR});
+    hud.showWayRound(target, rotatorCage,
+                     {.walkUp = !camMovedToCageDoorAR,
+                      .sign = target == keyDissolve.get(),
+                      .lock = target == keyHole.get(),
+                      .untilInView = camMovedToCageDoorAR});
 }
 
 Element* Level1000::walkTarget() {

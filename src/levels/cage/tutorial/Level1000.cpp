@@ -63,6 +63,7 @@ void Level1000::processEvent(InteractionEvent type) {
     }
     level->traceOnSpellScreen();
     level->hud.process();
+    numberPlacementSteps();
     processDoor();
     keepUnzoomButton();
 }
@@ -85,6 +86,14 @@ void Level1000::processDoor() {
     rotatorCage->gameObject->forEach<Animator>([&](Animator& each) { each.setTrigger(open ? "DoorOpen" : "KeyIn"); });
 }
 
+// On a table the guide's first line shows while the box is still being stood, under the placement's card: the card
+// is numbered first and the line second.
+void Level1000::numberPlacementSteps() {
+    const SetupState state = Game::currentSetupState2;
+    const bool placing = state != SetupState::None && state != SetupState::SetupDone;
+    Game::instance->tutorialSteps->setActive(placing && Game::instance->tutorialTextBackground->object().activeSelf());
+}
+
 // A close-up that the rules allow to be left brings its back button, which the rules may have hidden in another.
 void Level1000::keepUnzoomButton() {
     if (Game::cameraZoomed && !Game::cameraRestrictions.noBack && !levelCompleted)
@@ -104,21 +113,27 @@ void Level1000::itemGhost(Element* item, Element* place) {
 
 void Level1000::traceOnSpellScreen() {
     hud.followAt.reset();
+    Game& game = *Game::instance;
+    // The figure's start is marked only while the finger traces it.
+    game.markSpellStart(std::nullopt, GestureType::Reveal);
     const bool screenUp = wandElement == magicCastZoom.get() && !levelCompleted;
     // The sign on the box comes back if the screen closes before the spell is cast; once cast, it is gone.
     if (!magicCastZoom->usable) return;
     magicHint->visible = !screenUp && wandBoxSolved;
-    const ui::Image& figure = *Game::instance->magicOff;
+    const ui::Image& figure = *game.magicOff;
     if (!screenUp || !figure.object().activeInHierarchy()) return;
     // Once the figure is drawn the spell's name shows over it, and the finger is done.
-    if (Game::instance->magicText->object().activeInHierarchy()) return hud.setGhostFollowElement(nullptr);
+    if (game.magicText->object().activeInHierarchy()) return hud.setGhostFollowElement(nullptr);
     const Vec2 middle(Game::worldToPixels(magicHint->gameObject->position()));
     const Vec2 start(Game::worldToPixels(magicHint->gameObject->toWorld(spellTraceStart)));
     const Vec2 finger(Game::worldToPixels(empLearnSpellAnim->gameObject->position()));
     const float drawnStart = distance(start, middle);
     if (drawnStart < 1) return;
     const ui::Area area = ui::screenArea(&figure.object());
-    hud.followAt = area.center() + (finger - middle) * (area.size().x * spellStartShare / drawnStart);
+    const float scale = area.size().x * spellStartShare / drawnStart;
+    hud.followAt = area.center() + (finger - middle) * scale;
+    // The text asks for the stroke from the bright dot, which the pale figure alone does not draw.
+    game.markSpellStart(area.center() + (start - middle) * scale, GestureType::Reveal);
 }
 
 void Level1000::sync(const Element* ghost) {

@@ -99,6 +99,7 @@ private:
     static void sync(const Element* ghost);
     static void processDoor();
     static void keepUnzoomButton();
+    static void numberPlacementSteps();
 
     static inline std::unique_ptr<Level1000> level;
 
