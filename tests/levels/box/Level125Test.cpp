@@ -75,9 +75,9 @@ TEST_F(On125, TheLeaderPressesItsRowWhileThePartnersLeversOpenItsDoors) {
     EXPECT_EQ(open({6, 7, 8, 9, 10, 11}), (std::vector<int>{6, 7}));
     tap("p203Button6");
     EXPECT_EQ(takeSentNumbers(), (std::vector<NetInt>{{LeaderCount, 1}}));
-    // The rows' twelve presses light the ten bulbs to the nearest: the first press lights one.
+    // Each of the rows' twelve presses lights a bulb of its own.
     player.wait(1);
-    EXPECT_NEAR(current("FrameLight0"), 0.1f, 0.001f);
+    EXPECT_NEAR(current("FrameLight0"), 1.0f / 12, 0.001f);
     // Behind its shut door the second does nothing; lever 3 held low opens it.
     tap("p203Button11");
     EXPECT_TRUE(takeSentNumbers().empty());
@@ -87,7 +87,7 @@ TEST_F(On125, TheLeaderPressesItsRowWhileThePartnersLeversOpenItsDoors) {
     tap("p203Button11");
     EXPECT_EQ(takeSentNumbers(), (std::vector<NetInt>{{LeaderCount, 2}}));
     player.wait(1);
-    EXPECT_NEAR(current("FrameLight0"), 0.2f, 0.001f);
+    EXPECT_NEAR(current("FrameLight0"), 2.0f / 12, 0.001f);
 
     // The first again is a wrong press: it is down already, so the row goes back up at once.
     tap("p203Button6");
@@ -199,7 +199,7 @@ TEST_F(On125, ThePartnerKeepsTheLampsTimeAndWorksItsOwnRow) {
     tap("p203Button2");
     EXPECT_FALSE(played("GemShard0"));
     player.wait(1);
-    EXPECT_NEAR(current("FrameLight0"), 0.8f, 0.001f);
+    EXPECT_NEAR(current("FrameLight0"), 9.0f / 12, 0.001f);
 }
 
 // A partner that holds a light lever at its end reports it every 50 ms: each report starts the easing again, and the

@@ -76,13 +76,9 @@ public:
 private:
     static bool isFull(const Element* lever) { return isAtEnd(lever); }
 
-    /// The rows' presses on the ten bulbs of their lock plate, to the nearest bulb, so that the first press lights one
-    /// and half the presses light half the bulbs; the last bulb waits for the last press.
-    static PuzzleState rowBulbs(int pressed, int total) {
-        constexpr int bulbs = 10;
-        if (pressed >= total) return {bulbs, bulbs};
-        return {std::min(bulbs - 1, (2 * pressed * bulbs + total) / (2 * total)), bulbs};
-    }
+    /// The rows' presses together, a bulb for each of the twelve on their lock plate: every right press of either row
+    /// lights the next one.
+    static PuzzleState rowBulbs(int pressed, int total) { return {std::min(pressed, total), total}; }
 
     /// The partner's lamps take turns; the leader holds the button of the lamp that is lit.
     void lightButtonPuzzle() {

@@ -29,6 +29,11 @@ std::vector<std::string_view> shownOf(Player& player, std::span<const std::strin
     return shown;
 }
 
+/// How many of the bulbs over the rows are lit: one for each right press of either row.
+int bulbsLit(Player& player) {
+    return static_cast<int>(player.see(Box::FrameLight0).pose * 12 + 0.001f);
+}
+
 /// One button of this player's row, with the door before it and the place in the order that the door bears.
 struct RowButton {
     int place;
@@ -71,18 +76,32 @@ void pressTheRow(Player& player) {
         for (;;) {
             player.waitUntil(
                 "the partner to open the door", [&] { return player.see(each.door).pose > 0.9f; }, 90);
+            const int before = bulbsLit(player);
             player.tap(each.button);
-            if (player.see(each.button).pose > 0.5f) break;
+            if (player.see(each.button).pose > 0.5f) {
+                // Each press shows: its door open, its button lit, and the next bulb over the side lit.
+                player.waitUntil(
+                    "the press's bulb to light", [&] { return bulbsLit(player) > before; }, 5);
+                break;
+            }
         }
-        // Each press shows: its door open, its button lit, and a bulb more over the side.
         player.look("button " + std::to_string(each.place) + " in");
     }
 }
 
 /// This player's two levers open the doors of the other player's row, which this player does not see: holds each
 /// of them at its low stop and at its middle one in turn, letting go between, which leaves both high, until `done`.
-void openThePartnersDoors(Player& player, const std::function<bool()>& done) {
+/// Each press of the other player's row lights a bulb over the side on this phone too, which is looked at.
+void openThePartnersDoors(Player& player, const std::function<bool()>& finished) {
     const auto levers = shownOf(player, Box::p203_LeverList);
+    int seen = bulbsLit(player);
+    const auto done = [&] {
+        if (const int lit = bulbsLit(player); lit > seen) {
+            seen = lit;
+            player.look("the other row's press, " + std::to_string(lit) + " bulbs lit");
+        }
+        return finished();
+    };
     while (!done()) {
         for (const std::string_view lever : levers) {
             for (const float stop : {0.0f, 0.5f}) {
