@@ -69,6 +69,11 @@ endforeach()
 foreach(scene ${lossy_duo_scenes})
   add_playtest(duo-${scene}-loss duo ${scene} --loss 0.25)
 endforeach()
+# And listened to on both games, as `listen-levels` listens to the boxes for one player: a touch that makes no sound
+# fails the box.
+foreach(scene ${duo_scenes})
+  add_playtest(duo-${scene}-listen duo ${scene} --listen)
+endforeach()
 # And by two slow players, who each answer what they see a quarter of a second late.
 foreach(scene ${duo_scenes})
   add_playtest(duo-${scene}-reaction duo ${scene} --reaction 0.25)

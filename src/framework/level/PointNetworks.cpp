@@ -66,7 +66,11 @@ void followFinger(Element* mover, const Element* root, const ElementList& nodes,
 
     const Vec3 goal = goalOn({rootPosition, LevelBase::getPosition(branch)}, position, target);
     const float moved = moveAtSpeed(mover, goal, options.maxSpeed);
-    DragSounds::syncToDraggedSoundElements(mover, LevelBase::getPosition(mover), drag::POSITION_SOUND_DIFF);
+    // The motion is measured in squared world units, and on a table the box and its moves are scaled down: the
+    // threshold with them, so that a move heard at full size is heard there too.
+    const float scale = drag::arFactor();
+    DragSounds::syncToDraggedSoundElements(mover, LevelBase::getPosition(mover),
+                                           drag::POSITION_SOUND_DIFF * scale * scale);
     LevelBase::checkElementVibrationWorldSpace(mover, options.vibrateLength, moved);
 }
 

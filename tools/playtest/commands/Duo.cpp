@@ -30,6 +30,7 @@
 #include "playtest/Album.h"
 #include "playtest/Command.h"
 #include "playtest/Duo.h"
+#include "playtest/Ear.h"
 #include "playtest/MenuVisitor.h"
 #include "playtest/Sight.h"
 #include "playtest/Solutions.h"
@@ -74,6 +75,8 @@ struct LevelStartedAgain : std::exception {};
 struct Outcome {
     std::string seat = "none", failure;
     int frames = 0, warnings = -1, resetCages = 0, setupDone = 0, restarts = 0;
+    /// What the game's ear found wrong in its sound, when it listened.
+    int soundFaults = 0;
     /// How many times the player opened the two-player boxes again from the menu, for the partner that came back.
     int reopened = 0;
     /// The longest the menu told, in frames, of a partner choosing a box.
@@ -96,7 +99,7 @@ void Outcome::write(const std::filesystem::path& file) const {
     out << "seat " << seat << "\nframes " << frames << "\nwarnings " << warnings << "\nresetCages " << resetCages
         << "\nsetupDone " << setupDone << "\nfinished " << finished << "\nbackInMenu " << backInMenu
         << "\nsessionEnded " << sessionEnded << "\nrestarts " << restarts << "\nreopened " << reopened
-        << "\nchoosingFrames " << choosingFrames << '\n';
+        << "\nchoosingFrames " << choosingFrames << "\nsoundFaults " << soundFaults << '\n';
     for (const auto& [index, element] : elements)
         out << "element " << index << ' ' << element.first << ' ' << fmt::format("{:.6f}", element.second) << '\n';
     for (const std::string& trouble : troubles) out << "trouble " << trouble << '\n';
@@ -132,6 +135,7 @@ Outcome Outcome::read(const std::filesystem::path& file) {
         if (key == "restarts") words >> outcome.restarts;
         if (key == "reopened") words >> outcome.reopened;
         if (key == "choosingFrames") words >> outcome.choosingFrames;
+        if (key == "soundFaults") words >> outcome.soundFaults;
         if (key == "trouble") outcome.troubles.push_back(rest());
         if (key == "said") outcome.said.push_back(rest());
         if (key == "failure") outcome.failure = rest();
@@ -474,7 +478,10 @@ Pair playPair(const CommandOptions& options, const std::string& scene, const duo
         if (children[number] == 0) {
             int code = 1;
             try {
-                const Outcome outcome = play(peer);
+                Outcome outcome = play(peer);
+                // The ear told its faults as the play ended, with the game; the process that started the two counts
+                // them.
+                outcome.soundFaults = Ear::faultCount;
                 outcome.write(reports[number]);
                 code = outcome.failure.empty() ? 0 : 1;
             } catch (const std::exception& error) {
@@ -552,6 +559,7 @@ bool duo(const CommandOptions& options) {
         for (const std::string& trouble : game.troubles) fmt::print(stderr, "{} {}: {}\n", scene, game.seat, trouble);
     }
     const std::string failure = verdict(games, options.kill >= 0);
+    for (const Outcome& game : games) Ear::faultCount += game.soundFaults;
     // What each game wrote in its log, to find out why the two did not play together.
     if (options.kill >= 0 && !restarted) fmt::print(stderr, "{} duo: the partner's game was never killed\n", scene);
     if (!failure.empty()) {

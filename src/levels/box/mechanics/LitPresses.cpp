@@ -178,6 +178,7 @@ PuzzleState LitHold::process() {
 PuzzleState LitHold::processAcross(const PuzzleState& state) {
     Element* pressed = setup.button.button;
     const bool held = pressed->focused;
+    click.process(pressed, held);
     offset(pressed, (held ? setup.glideSpeed : -setup.glideSpeed) * Time::deltaTime);
     follow(setup.button);
     if (!held || state.solved) return state;

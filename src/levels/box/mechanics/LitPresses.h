@@ -4,6 +4,7 @@
 
 #include "levels/box/mechanics/HoldButton.h"
 #include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/PressClick.h"
 
 namespace hx {
 
@@ -108,6 +109,8 @@ private:
 
     const Setup setup;
     HoldButton button{{.button = setup.button}};
+    /// The button's press, where it glides as the partner's lamp decides.
+    PressClick click;
     int phase = 0;
     float phaseSince = 0;
 };

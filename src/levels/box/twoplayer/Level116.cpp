@@ -4,6 +4,7 @@
 #include "LevelBase116.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/level/DragSounds.h"
 #include "levels/box/twoplayer/HeldDoors.h"
 #include "levels/box/twoplayer/SharedToken.h"
 #include "levels/box/twoplayer/StopToStop.h"
@@ -231,6 +232,7 @@ private:
     void hold() {
         const float moved = std::max(std::abs(changeRelative.x), std::abs(changeRelative.y));
         doors.open(moved * openingPerMove * Time::deltaTime);
+        DragSounds::syncToDraggedSoundElements(p184Cutter, doors.opening());
         if (currentEventType == InteractionEvent::Drag && doors.tenths() != doorCurrentToMatch) {
             doorCurrentToMatch = doors.tenths();
             syncNetInt(DoorsHolding, doorCurrentToMatch);

@@ -167,7 +167,10 @@ void scanTheRows(Player& player) {
     player.look("board");
     const float stops[] = {0, 0.5f, 1, 0.5f};
     for (int round = 0; round < 24 && !isPlayed(player, Box::GemShard1); ++round) {
-        player.slide(Box::p193_P1Lever0, stops[round % 4]);
+        // A lever that already stands at the row is left there: a stroke to its own stop moves nothing.
+        if (std::abs(player.see(Box::p193_P1Lever0).pose - stops[round % 4]) > 0.05f) {
+            player.slide(Box::p193_P1Lever0, stops[round % 4]);
+        }
         std::set<int> columnsSeen;
         while (columnsSeen.size() < 3 && !isPlayed(player, Box::GemShard1)) {
             std::string_view lit;

@@ -4,6 +4,7 @@
 
 #include "LevelBase122.h"
 #include "engine/scene/SceneObject.h"
+#include "levels/box/twoplayer/SharedHoldButton.h"
 #include "levels/box/twoplayer/SharedToken.h"
 #include "levels/box/twoplayer/TwoPlayerBox.h"
 
@@ -144,7 +145,9 @@ private:
     void processButtons() {
         for (size_t k = 0; k < p197ButtonList.size(); ++k) {
             Element* button = p197ButtonList[k];
-            if (touch(button)) {
+            const bool pushing = touch(button);
+            clicks[k].process(button, pushing);
+            if (pushing) {
                 offset(button, buttonSpeed * Time::deltaTime);
             } else if (button->owner == Owner::You) {
                 offset(button, -buttonSpeed * Time::deltaTime);
@@ -215,6 +218,7 @@ private:
     /// Of each pair, whether the partner's button (top row) and the leader's (bottom row) is fully in.
     std::array<float, 3> topRowButtons{};
     std::array<float, 3> botRowButtons{};
+    std::array<PressClick, 6> clicks{};
 };
 
 HX_LEVEL(Level122)

@@ -13,7 +13,9 @@ SharedHoldButton::Move SharedHoldButton::process() {
     Move move = Move::None;
     const bool claimed = touch(button);
     if (setup.travel == Travel::Glide) {
-        if (claimed || (setup.fingerHolds && button->focused)) {
+        const bool pushing = claimed || (setup.fingerHolds && button->focused);
+        click.process(button, pushing);
+        if (pushing) {
             offset(button, setup.speed * Time::deltaTime);
             move = Move::In;
         } else if (mayReturn()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/box/mechanics/Mechanic.h"
+#include "levels/box/mechanics/PressClick.h"
 
 namespace hx {
 
@@ -55,6 +56,7 @@ private:
     bool mayReturn() const;
 
     const Setup setup;
+    PressClick click;
 };
 
 }  // namespace hx
