@@ -106,7 +106,8 @@ GameInput::Finger GameInput::sampleTouches() {
 }
 
 GameInput::Picked GameInput::pick(const Finger& finger) {
-    const auto hits = std::span(sharedHits).first(Physics::raycastAll(pointerRay(finger.position), sharedHits));
+    const Ray ray = pointerRay(finger.position);
+    const auto hits = std::span(sharedHits).first(Physics::raycastAll(ray, sharedHits));
     std::ranges::sort(hits, raycastHitComparer);
 
     Picked picked;
@@ -117,6 +118,7 @@ GameInput::Picked GameInput::pick(const Finger& finger) {
         }
         const auto* bound = object.get<ElementReference>();
         if (picked.element || !bound || !bound->reference || !canBeHit(*bound->reference)) continue;
+        if (LevelBase::isShieldedByTurn(bound->reference, ray, hit.distance)) continue;
         picked.element = bound->reference;
         if (finger.state == FingerState::Down) LevelBase::pointerDownPositionWorldSpace = hit.point;
     }

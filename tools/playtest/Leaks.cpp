@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "engine/scene/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
@@ -74,7 +76,7 @@ bool isControl(const Element* element) {
 /// The distance at which the ray touches the target, unless something else takes the touch.
 std::optional<float> touch(const Ray& ray, const Target& target, const std::vector<Target>& all, const View& view) {
     const auto reach = target.collider->hit(ray);
-    if (!reach) return std::nullopt;
+    if (!reach || LevelBase::isShieldedByTurn(target.element, ray, *reach)) return std::nullopt;
     for (const Target& other : all) {
         if (&other == &target || other.element == view.spentArea) continue;
         if (ray.hitBounds(other.bounds).value_or(infinity) >= *reach) continue;
@@ -99,14 +101,12 @@ const SceneObject* coverOf(const Target& target, const std::vector<Target>& all,
     return cover;
 }
 
-}  // namespace
-
-std::map<std::string, std::string> findLeaks() {
+std::map<std::string, std::string> leaksAmong(const std::function<bool(const Element&)>& examined) {
     const std::vector<View> views = allViews();
     const std::vector<Target> targets = allTargets();
     std::map<std::string, std::string> leaks;
     for (const Target& target : targets) {
-        if (!isControl(target.element)) continue;
+        if (!isControl(target.element) || !examined(*target.element)) continue;
         for (const View& view : views) {
             const SceneObject* cover = coverOf(target, targets, view);
             if (!cover) continue;
@@ -115,6 +115,16 @@ std::map<std::string, std::string> findLeaks() {
         }
     }
     return leaks;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> findLeaks() {
+    return leaksAmong([](const Element&) { return true; });
+}
+
+std::map<std::string, std::string> findLeaksCarriedByTurns() {
+    return leaksAmong([](const Element& element) { return LevelBase::isCarriedByTurn(&element); });
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "framework/LevelBase.h"
 #include "framework/PlayerSave.h"
 #include "framework/SceneComponents.h"
 #include "game/Game.h"
@@ -38,7 +39,8 @@ Pick pick(const Ray& ray) {
         if (!element || !element->usable || !element->visible) continue;
         if (element->availableInMode != GameMode::Any && element->availableInMode != PlayerSave::current->gameMode)
             continue;
-        if (const auto distance = collider->hit(ray); distance && *distance < nearest.distance)
+        const auto distance = collider->hit(ray);
+        if (distance && *distance < nearest.distance && !LevelBase::isShieldedByTurn(element, ray, *distance))
             nearest = {element, *distance};
     }
     return nearest;

@@ -4,14 +4,44 @@
 
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/AnimationSystem.h"
 #include "framework/PlayerSave.h"
 #include "framework/level/ClipSounds.h"
 #include "framework/level/DragGeometry.h"
+#include "framework/level/ElementRegistry.h"
 #include "framework/level/LevelHost.h"
 #include "framework/level/LevelPointer.h"
 
 namespace hx {
 namespace {
+
+/// A part that turns at least this far in its clip turns over what it carries.
+constexpr float turnOverDegrees = 90;
+/// Drawing that stands less than this proud of a control does not shield it.
+constexpr float trimDepth = 0.006f;
+
+/// Whether solid drawing that is not the element's own meets the ray nearer than the distance. An area's own
+/// drawing is that of the element that it takes touches for.
+bool drawingBefore(const Element& element, const Ray& ray, float distance) {
+    std::vector<const SceneObject*> own{element.gameObject};
+    for (const Element* each : ElementRegistry::elements) {
+        if (each->area == &element) own.push_back(each->gameObject);
+    }
+    const auto isOwn = [&](const SceneObject& object) {
+        return std::ranges::any_of(own, [&](const SceneObject* mine) { return object.isWithin(mine); });
+    };
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        const SceneObject& object = renderer->object();
+        if (!renderer->mesh || !renderer->enabled() || renderer->material.blend != Blend::Opaque ||
+            renderer->material.cutoff >= 1 || !object.activeInHierarchy())
+            continue;
+        const auto reach = ray.hitBounds(renderer->worldBounds());
+        if (!reach || *reach >= distance - trimDepth || isOwn(object)) continue;
+        const auto hit = renderer->mesh->hit(ray.transformed(inverse(object.worldMatrix())));
+        if (hit && *hit < distance - trimDepth) return true;
+    }
+    return false;
+}
 
 /// Levels put their parts in place during the camera's opening flight, and must not be heard doing it.
 bool soundsAllowed() {
@@ -86,6 +116,28 @@ float Playback::offset(Element* element, float delta, bool setOwner) {
 
 bool Playback::hasEnded(const Element* element) {
     return LevelPointer::currentEventType == InteractionEvent::Animation && animationEnded == element;
+}
+
+bool Playback::turnsOver(const Element* element) {
+    const AnimationFile* keyframes = LevelHost::get().keyframes();
+    if (!element->animating || element->timelineIndex < 0 || !keyframes) return false;
+    const Timeline& timeline = keyframes->timelines.at(element->timelineIndex);
+    const auto rotationAt = [&](float time) {
+        return AnimationSystem::sampleFrameAtTime(time, timeline, AnimationClamp::Clamp).rotation;
+    };
+    const float start = timeline.clipStart(element->animationClip);
+    return angleBetween(rotationAt(start), rotationAt(timeline.clipEnd(element->animationClip))) >= turnOverDegrees;
+}
+
+bool Playback::isCarriedByTurn(const Element* element) {
+    return std::ranges::any_of(ElementRegistry::elements, [&](const Element* part) {
+        return part->animating && part != element && part->area != element &&
+               element->gameObject->isWithin(part->gameObject) && turnsOver(part);
+    });
+}
+
+bool Playback::isShieldedByTurn(const Element* element, const Ray& ray, float distance) {
+    return isCarriedByTurn(element) && drawingBefore(*element, ray, distance);
 }
 
 void Playback::dissolveAll(const Element* element) {

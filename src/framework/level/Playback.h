@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
 #include "framework/Element.h"
 
 namespace hx {
@@ -47,6 +48,15 @@ struct Playback {
     static bool isPlaying(const Element* element) { return element->animating; }
     /// True during the Animation event of this element.
     static bool hasEnded(const Element* element);
+    /// True while the element plays a clip that turns it a quarter or more.
+    static bool turnsOver(const Element* element);
+    /// True while a part that carries the element, other than the element itself or the one it takes touches for,
+    /// turns over.
+    static bool isCarriedByTurn(const Element* element);
+    /// True where a touch on the element, this far along the ray, would pass through solid drawing while a part that
+    /// carries it turns over: the turn sweeps what it carries behind its own drawing, or that of what stands round it,
+    /// where no collider keeps the finger off. At rest, and on the turning part itself, touches are as they are.
+    static bool isShieldedByTurn(const Element* element, const Ray& ray, float distance);
 
     /// Dissolves every material of the element's object as far as its `current`: 0 whole, 1 gone. Unlike the
     /// controller's `animateDissolve`, which follows `current` on the first material alone, this reaches all of them,

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <utility>
 
 #include "LevelBase1.h"
 #include "playtest/Leaks.h"
@@ -37,6 +38,24 @@ TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
         if (LevelBase::levelCompleted || Playthrough::levelFinished) return;
         for (const auto& [name, how] : findLeaks()) leaks.try_emplace(name, fmt::format("{}, at {}", how, label));
         ++checked;
+    };
+    // A part that turns over sweeps what it carries behind drawing between the pictures, so that is also looked at
+    // through each fifth of every such turn.
+    std::map<const Element*, int> fifthOf;
+    game.afterStep = [&] {
+        if (LevelBase::levelCompleted) return;
+        for (const Element* part : LevelBase::elements) {
+            if (!LevelBase::turnsOver(part)) {
+                fifthOf.erase(part);
+                continue;
+            }
+            const int fifth = static_cast<int>(part->current * 5);
+            const auto [seen, isNew] = fifthOf.try_emplace(part, fifth);
+            if (isNew || seen->second == fifth) continue;
+            const int crossed = std::max(fifth, std::exchange(seen->second, fifth)) * 20;
+            for (const auto& [name, how] : findLeaksCarriedByTurns())
+                leaks.try_emplace(name, fmt::format("{}, at {}% of {}'s turn", how, crossed, part->localName));
+        }
     };
     Solutions::play(scene, player);
     for (const auto& [name, how] : leaks) ADD_FAILURE() << scene << ": " << name << " can be touched " << how;

@@ -80,8 +80,8 @@ void alignRing(Player& player, const std::string& rotator, const std::vector<std
     const std::string& ring = rings[moved];
     const Vec2 goal = facingMark(player, "rotatePlanets", "goal");
     turnMarkTo(player, rotator, planetOf(ring), player.see(ring).pixel, goal, most / 0.125f);
-    // The last planet on its ray turns the box round, and what it bares is not looked at while it turns.
-    if (!shot.empty() && std::abs(player.see("rotatePlanets").pose - box) < 0.01f) player.look(shot + "-on-ray");
+    // The last planet on its ray starts the box's turn, which this may see begin.
+    if (!shot.empty()) player.look(shot + "-on-ray");
 }
 
 // Each rotator turns one front ring: every planet goes onto the ray, and the box turns round.
@@ -93,6 +93,8 @@ void solveFront(Player& player) {
     for (const auto& rotator : Parts::rotatorsSystem_List) {
         alignRing(player, std::string(rotator), names(Parts::frontRing_List), "front-" + std::to_string(++turned));
     }
+    player.waitUntil("the box is half round", [&] { return player.see("rotatePlanets").pose > 0.5f; });
+    player.look("box-turning");
     player.waitUntil("the box turns round", [&] { return player.see("rotatePlanets").pose > 0.99f; });
 }
 

@@ -42,7 +42,7 @@ void turnHead(Player& player) {
     player.watch("owlHeadButton");
     player.look("button");
     player.tap("owlHeadButton");
-    player.waitUntil("the owl box to come most of the way round", [&] { return player.see("owlBox").pose > 0.7f; });
+    player.waitUntil("the owl box to come part of the way round", [&] { return player.see("owlBox").pose > 0.4f; });
     player.look("owl box turning");
     player.watch("owlBox");
 }
