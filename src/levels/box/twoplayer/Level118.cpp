@@ -63,6 +63,8 @@ public:
             p188Frame0->gameObject->require(fmt::format("p188Elsewhere{}", k))->setActive(true);
         }
         if (leading) {
+            // The buttons' place, on the other phone.
+            p190->gameObject->require("p190Elsewhere")->setActive(true);
             for (Element* button : p190P2ButtonList) button->visible = false;
             for (Element* part : {p190P2, p188ButtBlight0, p188ButtBlight2, p188ButtBlight4}) part->visible = false;
         } else {
