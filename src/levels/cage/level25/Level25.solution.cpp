@@ -404,8 +404,10 @@ void openBigBox(Player& player) {
     }
     player.look("dragon-whole");
     player.watch("dragonRotator");
+    player.look("gear");
     player.castSpell("castFreeze", hx::GestureType::Freeze);
     player.waitUntilStill("icegear");
+    player.look("gear-frozen");
     player.slide("frozenDoor", 1.0f);
     player.wait(0.5f);
     player.take("rotatorPickup");
@@ -415,12 +417,15 @@ void openLid(Player& player) {
     player.zoomTo("bigBoxZoom");
     player.useItem("itemRotator", "placeRotatorZoom");
     player.wait(1.2f);
+    player.look("rotator-set");
     player.turnTo("rotatorPlaced", 1.0f);
     player.watch("bigTopDoor");
     player.waitUntilStill("bigTopDoor");
     player.wait(1.5f);
+    player.look("button-out");
     player.tap("buttonRotate");
     player.watch("bigBoxRot");
+    player.look("box-turned");
     player.castSpell("castRevealZoom", hx::GestureType::Reveal);
     player.waitUntil("the code lights", [&] { return player.see("eglaShow").pose > 0.99f; });
     player.look("square-code");
