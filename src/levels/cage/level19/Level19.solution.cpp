@@ -303,6 +303,7 @@ HX_SOLUTION(Level19) {
         player.watch("sliderElement2");
         player.look("small-sliders");
         pushToStar(player, "sliderSmall_1", names(Parts::empPath1__List), "miniSliders");
+        player.look("first-slid");
         pushToStar(player, "sliderSmall_2", names(Parts::empPath2__List), "miniSliders");
         player.watch("firstBox");
     });
@@ -322,9 +323,11 @@ HX_SOLUTION(Level19) {
         for (int tries = 0; tries < 8 && player.see("secondBoxDoorR").pose < 0.99f; ++tries) {
             player.turnBy("rotatorElement", 1);
             player.wait(1.5f);
+            player.look("crank-turned");
         }
         player.look("gear-wheel");
         player.turnTo("gears_2", 1);
+        player.look("gear-turned");
         player.watch("secondBox");
     });
     player.puzzle(5, [&] {
@@ -332,8 +335,10 @@ HX_SOLUTION(Level19) {
         // The first path's slider lights its own lamps; the second path's comes in once they are all alight.
         lightPath(player, "playerSlider_2", names(Parts::puzzleTwoGlow_List), "Cube");
         player.watch("playerSlider_3");
+        player.look("red-knob-down");
         lightPath(player, "playerSlider_3", names(Parts::puzzleTwoGlow_List), "Cube");
         player.watch("secondBox");
+        player.look("box-turned-back");
         player.watch("gearDoor");
         player.take("gearPickup");
     });
