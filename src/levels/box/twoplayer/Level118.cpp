@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -32,6 +33,7 @@ public:
     /// What a counted tap pushes the mover on, and how fast it slides back between taps.
     static constexpr float tapPush = 0.1f;
     static constexpr float moverSlide = 0.2f;
+    static constexpr int tapsToEnd = 10;
 
     Level118() {
         for (const ElementList* local : {&p190P2ButtonList, &p190P2ButtLightList, &p190P2ButtBlightList,
@@ -46,7 +48,15 @@ public:
 
     std::array<PuzzleState, 3> progress() const {
         return {PuzzleState{symbols.stepsDone(), symbols.stepCount()},
-                PuzzleState{rings.stepsDone(), rings.stepCount()}, PuzzleState{moverPosition, 1}};
+                PuzzleState{rings.stepsDone(), rings.stepCount()}, moverSteps()};
+    }
+
+    /// Side C's bulbs count the mover's way in tenths, a tap's push each, as the ticks beside it do: they go out as it
+    /// slides back, and the last lights only once its end is reached.
+    PuzzleState moverSteps() const {
+        if (moverPosition == 1) return {tapsToEnd, tapsToEnd};
+        const auto risen = static_cast<int>(p189_Mover0->current * tapsToEnd + 0.01f);
+        return {std::min(risen, tapsToEnd - 1), tapsToEnd};
     }
 
     void processSteps() {
@@ -58,6 +68,8 @@ public:
     }
 
     void hide(bool leading) {
+        // Side C's card of who holds and who taps, this phone being the tapping one on the leader's device.
+        Box->gameObject->require(fmt::format("p189RoleCard{}", leading ? 0 : 1))->setActive(true);
         // Each button whose ring goes is tagged as the other phone's.
         for (size_t k = leading ? 0 : 1; k < p188ButtonList.size(); k += 2) {
             p188Frame0->gameObject->require(fmt::format("p188Elsewhere{}", k))->setActive(true);
