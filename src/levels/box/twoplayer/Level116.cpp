@@ -271,7 +271,9 @@ private:
         for (size_t k = 0; k < roleCards.size(); ++k) {
             roleCards[k]->setActive(!blockIn && (k == 0) == isPriviliged());
         }
-        strikeCard.setActive(blockIn);
+        for (size_t k = 0; k < strikeCards.size(); ++k) {
+            strikeCards[k]->setActive(blockIn && (k == 0) == isPriviliged());
+        }
     }
 
     /// Doors let fall from wide open onto the block strike it; the second strike breaks it.
@@ -319,7 +321,8 @@ private:
     SceneObject& crack = *p184Wood0->gameObject->require("p184Crack");
     std::array<SceneObject*, 2> roleCards{Box->gameObject->require("p184RoleCard0"),
                                           Box->gameObject->require("p184RoleCard1")};
-    SceneObject& strikeCard = *Box->gameObject->require("p184StrikeCard");
+    std::array<SceneObject*, 2> strikeCards{Box->gameObject->require("p184StrikeCard0"),
+                                            Box->gameObject->require("p184StrikeCard1")};
     float padAt = 0;
     int woodHitCounter = 0;
     bool cuttingDistance = false;
