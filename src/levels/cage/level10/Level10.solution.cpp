@@ -325,6 +325,7 @@ void setLetterRings(Player& player) {
         if (wanted == letterAt.end()) player.fail(fmt::format("the ring shows no {}", letter));
         const int stop = wanted->first;
         player.turnTo(ring, stop / 8.0f);
+        player.look("ring-set");
         player.waitUntil(
             "the door to shut", [&] { return player.see(*open).pose < 0.01f; }, 10);
         player.waitUntil(
