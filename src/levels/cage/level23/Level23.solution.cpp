@@ -39,6 +39,8 @@ void rollUntilFacing(Player& player, std::string_view drum, std::string_view kin
 // The lever lights the six numbered lamps one after another; the buttons that then come out bear the same numerals
 // and are pressed in the order in which the lamps lit. The right torch rises, and Fire lights it.
 void pressAsTheLampsLit(Player& player) {
+    player.zoomTo("keyBoxZoom");
+    player.look("board");
     player.zoomTo("torch2DownZoom");
     player.look("lamps");
     player.slide("leverHintCircles", 1);
@@ -64,6 +66,8 @@ void pressAsTheLampsLit(Player& player) {
         player.waitUntil("the button is in", [&] { return player.see(button).pose > 0.99f; });
     }
     player.look("buttons-pressed");
+    player.waitUntil("the right torch starts to rise", [&] { return player.see("torch2").pose > 0.4f; });
+    player.look("right-torch-rising");
     player.waitUntil("the right torch rises", [&] { return player.see("torch2").pose > 0.99f; });
     player.look("right-torch");
     player.castSpell("torch2Cast", hx::GestureType::Fire);
