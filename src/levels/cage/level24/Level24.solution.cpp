@@ -211,6 +211,7 @@ void openMathBox(Player& player, std::string_view plaque, std::string_view box, 
     player.zoomTo("hintBoxZoom");
     player.waitUntil("the box comes out", [&] { return player.see(box).pose > 0.99f; });
     player.roll(door, 1.0f, {1, 0});
+    player.waitUntilStill(door);
     player.look(std::string(box) + "-out");
     player.take(pickup);
 }
