@@ -373,10 +373,11 @@ void follow(Player& player, Steering& maze, const Board& board, const std::vecto
                 break;
             case Move::Kind::Place: player.useItemAt("itemSlider", board.cells.at(move.cell)); break;
         }
-        // The lightning cell charges the piece as it arrives.
-        if (move.cell == board.charge && move.kind != Move::Kind::Place && move.kind != Move::Kind::Open &&
-            player.see("playerSlide").pose < 0.5f) {
-            player.watch("playerSlide");
+        // The lightning cell charges the piece as it arrives, often before the step has settled: it is looked at
+        // there, glowing, whether the glow came up during the step or is still to come.
+        if (move.cell == board.charge && move.kind != Move::Kind::Place && move.kind != Move::Kind::Open) {
+            if (player.see("playerSlide").pose < 0.5f) player.watch("playerSlide");
+            player.look("charged");
         }
     }
 }
