@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <functional>
-
 #include "engine/scene/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LevelBase.h"
@@ -101,12 +99,14 @@ const SceneObject* coverOf(const Target& target, const std::vector<Target>& all,
     return cover;
 }
 
-std::map<std::string, std::string> leaksAmong(const std::function<bool(const Element&)>& examined) {
+}  // namespace
+
+std::map<std::string, std::string> findLeaks() {
     const std::vector<View> views = allViews();
     const std::vector<Target> targets = allTargets();
     std::map<std::string, std::string> leaks;
     for (const Target& target : targets) {
-        if (!isControl(target.element) || !examined(*target.element)) continue;
+        if (!isControl(target.element)) continue;
         for (const View& view : views) {
             const SceneObject* cover = coverOf(target, targets, view);
             if (!cover) continue;
@@ -115,16 +115,6 @@ std::map<std::string, std::string> leaksAmong(const std::function<bool(const Ele
         }
     }
     return leaks;
-}
-
-}  // namespace
-
-std::map<std::string, std::string> findLeaks() {
-    return leaksAmong([](const Element&) { return true; });
-}
-
-std::map<std::string, std::string> findLeaksCarriedByTurns() {
-    return leaksAmong([](const Element& element) { return LevelBase::isCarriedByTurn(&element); });
 }
 
 }  // namespace hx

@@ -9,7 +9,5 @@ namespace hx {
 /// round the orbit and from every close-up, as the scene stands now, and answers what can be touched from a place from
 /// which it cannot be seen: its name, with one such view and what hides it.
 std::map<std::string, std::string> findLeaks();
-/// The same, for what a part that turns over carries, alone.
-std::map<std::string, std::string> findLeaksCarriedByTurns();
 
 }  // namespace hx

@@ -20,9 +20,9 @@ constexpr float turnOverDegrees = 90;
 /// Drawing that stands less than this proud of a control does not shield it.
 constexpr float trimDepth = 0.006f;
 
-/// Whether solid drawing that is not the element's own meets the ray nearer than the distance. An area's own
-/// drawing is that of the element that it takes touches for.
-bool drawingBefore(const Element& element, const Ray& ray, float distance) {
+/// Whether solid drawing that is not the element's own, and lies within the given object when there is one, meets the
+/// ray nearer than the distance. An area's own drawing is that of the element that it takes touches for.
+bool drawingBefore(const Element& element, const Ray& ray, float distance, const SceneObject* within = nullptr) {
     std::vector<const SceneObject*> own{element.gameObject};
     for (const Element* each : ElementRegistry::elements) {
         if (each->area == &element) own.push_back(each->gameObject);
@@ -36,7 +36,7 @@ bool drawingBefore(const Element& element, const Ray& ray, float distance) {
             renderer->material.cutoff >= 1 || !object.activeInHierarchy())
             continue;
         const auto reach = ray.hitBounds(renderer->worldBounds());
-        if (!reach || *reach >= distance - trimDepth || isOwn(object)) continue;
+        if (!reach || *reach >= distance - trimDepth || (within && !object.isWithin(within)) || isOwn(object)) continue;
         const auto hit = renderer->mesh->hit(ray.transformed(inverse(object.worldMatrix())));
         if (hit && *hit < distance - trimDepth) return true;
     }
@@ -129,15 +129,14 @@ bool Playback::turnsOver(const Element* element) {
     return angleBetween(rotationAt(start), rotationAt(timeline.clipEnd(element->animationClip))) >= turnOverDegrees;
 }
 
-bool Playback::isCarriedByTurn(const Element* element) {
-    return std::ranges::any_of(ElementRegistry::elements, [&](const Element* part) {
-        return part->animating && part != element && part->area != element &&
-               element->gameObject->isWithin(part->gameObject) && turnsOver(part);
-    });
-}
-
 bool Playback::isShieldedByTurn(const Element* element, const Ray& ray, float distance) {
-    return isCarriedByTurn(element) && drawingBefore(*element, ray, distance);
+    // A turn sweeps what the part carries behind drawing, and a door that swings open, though it can no longer be
+    // touched, stands before what it covers until it rests.
+    return std::ranges::any_of(ElementRegistry::elements, [&](const Element* part) {
+        if (!part->animating || part == element || part->area == element || !turnsOver(part)) return false;
+        const bool carried = element->gameObject->isWithin(part->gameObject);
+        return drawingBefore(*element, ray, distance, carried ? nullptr : part->gameObject);
+    });
 }
 
 void Playback::dissolveAll(const Element* element) {

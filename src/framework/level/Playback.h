@@ -50,12 +50,11 @@ struct Playback {
     static bool hasEnded(const Element* element);
     /// True while the element plays a clip that turns it a quarter or more.
     static bool turnsOver(const Element* element);
-    /// True while a part that carries the element, other than the element itself or the one it takes touches for,
-    /// turns over.
-    static bool isCarriedByTurn(const Element* element);
     /// True where a touch on the element, this far along the ray, would pass through solid drawing while a part that
-    /// carries it turns over: the turn sweeps what it carries behind its own drawing, or that of what stands round it,
-    /// where no collider keeps the finger off. At rest, and on the turning part itself, touches are as they are.
+    /// carries it turns over, or through the turning part's own drawing when it does not carry it: the turn sweeps what
+    /// the part carries behind its drawing, or that of what stands round it, and a door that swings open still stands
+    /// before what it covers until it rests, while no collider keeps the finger off. At rest, and on the turning part
+    /// itself, touches are as they are.
     static bool isShieldedByTurn(const Element* element, const Ray& ray, float distance);
 
     /// Dissolves every material of the element's object as far as its `current`: 0 whole, 1 gone. Unlike the

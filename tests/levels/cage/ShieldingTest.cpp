@@ -39,8 +39,9 @@ TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
         for (const auto& [name, how] : findLeaks()) leaks.try_emplace(name, fmt::format("{}, at {}", how, label));
         ++checked;
     };
-    // A part that turns over sweeps what it carries behind drawing between the pictures, so that is also looked at
-    // through each fifth of every such turn.
+    // A part that turns over sweeps what it carries behind drawing between the pictures, and a door that swings open
+    // still stands before what it covers until it rests, so every control is also looked at through each fifth of
+    // every such turn.
     std::map<const Element*, int> fifthOf;
     game.afterStep = [&] {
         if (LevelBase::levelCompleted) return;
@@ -53,7 +54,7 @@ TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
             const auto [seen, isNew] = fifthOf.try_emplace(part, fifth);
             if (isNew || seen->second == fifth) continue;
             const int crossed = std::max(fifth, std::exchange(seen->second, fifth)) * 20;
-            for (const auto& [name, how] : findLeaksCarriedByTurns())
+            for (const auto& [name, how] : findLeaks())
                 leaks.try_emplace(name, fmt::format("{}, at {}% of {}'s turn", how, crossed, part->localName));
         }
     };
