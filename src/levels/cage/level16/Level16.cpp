@@ -80,7 +80,6 @@ std::vector<Stage> Level16::table() {
          .after = {"sidePuzzle"},
          .run = [this] { return processRotatorsButton(); },
          .unusable = {butRotators},
-         .usable = joined({rotator_List, rotatingClockSliderList}),
          .hint = 0},
         {.name = "discs",
          .after = {"rotatorsButton"},
@@ -218,6 +217,12 @@ bool Level16::processRotatorsButton() {
 
 bool Level16::processDiscs() {
     if (!isAtEnd(doorFront1)) return false;
+    // The discs and their sliders rise under the box's face, which does not stop a finger, so they are taken only once
+    // their tray stands risen out of it.
+    if (!rotator_1->usable && isAtEnd(boxRotatorsPuzzle)) {
+        setUsable(rotator_List, true);
+        setUsable(rotatingClockSliderList, true);
+    }
     const PointMap network = discNetwork();
     for (Element* disc : rotator_List) {
         beginsTurning(disc, 12);
