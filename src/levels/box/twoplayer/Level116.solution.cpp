@@ -28,6 +28,15 @@ void watchTheGemFly(Player& player, std::string_view shard) {
     player.look("the gem flies");
 }
 
+/// Walks round to the crank's side once the gem has landed in its dial, as a player turns to see where it went.
+void seeTheGemHome(Player& player, std::string_view shard) {
+    player.waitUntil(
+        "the gem to land", [&] { return player.see(shard).pose >= 1; }, 20);
+    player.walkToFace("BSide");
+    player.stepNear();
+    player.look("the gem home");
+}
+
 bool doorsStandOpen(Player& player, float share) {
     return std::ranges::all_of(Box::p184doorList,
                                [&](std::string_view door) { return player.see(door).pose >= share; });
@@ -162,6 +171,7 @@ HX_DUO_SOLUTION(Level116) {
         leads ? pressBehindTheDoors(player) : holdTheDoors(player);
         watchTheGemFly(player, Box::GemShard0);
     });
+    seeTheGemHome(player, Box::GemShard0);
     player.puzzle(1, [&] {
         // Either may steer the ball; the leader does, and the partner watches.
         if (leads) {

@@ -19,6 +19,15 @@ bool hasBegun(Player& player, std::string_view shard) {
     return player.see(shard).pose > 0;
 }
 
+/// Walks round to the crank's side once the gem has landed in its dial, as a player turns to see where it went.
+void seeTheGemHome(Player& player, std::string_view shard) {
+    player.waitUntil(
+        "the gem to land", [&] { return player.see(shard).pose >= 1; }, 20);
+    player.walkToFace("BSide");
+    player.stepNear();
+    player.look("the gem home");
+}
+
 /// The partner's buttons, whose order only the leader's plaque shows: found by trying. A button that is right stays
 /// in and lit; a wrong one sends them all back out, and the ones found so far are pressed again before the next try.
 void findTheOrder(Player& player) {
@@ -57,12 +66,16 @@ void findTheOrder(Player& player) {
 /// Each player presses the button whose ring lights on their own screen; the partner sees the other rings.
 void pressTheLitRings(Player& player) {
     std::vector<std::string_view> pressed;
-    for (;;) {
+    bool looked = false;
+    for (int idle = 0; idle < 30;) {
         std::string_view next;
+        // A tap may have come while the button still slid back, or after the other player's: with no new ring lit
+        // for a while, the lit rings are tried again (a ring done once more is passed over).
+        int frames = 0;
         player.waitUntil(
             "a ring to light, or the gem",
             [&] {
-                if (hasBegun(player, Box::GemShard1)) return true;
+                if (hasBegun(player, Box::GemShard1) || ++frames > 240) return true;
                 for (size_t k = 0; k < Box::p188ButtBlightList.size(); ++k) {
                     const std::string_view button = Box::p188ButtonList[k];
                     if (!player.see(Box::p188ButtBlightList[k]).shown || !isLit(player, Box::p188ButtBlightList[k]) ||
@@ -75,11 +88,18 @@ void pressTheLitRings(Player& player) {
                 return false;
             },
             90);
-        if (next.empty()) return;
+        if (hasBegun(player, Box::GemShard1)) return;
+        if (next.empty()) {
+            pressed.clear();
+            ++idle;
+            continue;
+        }
         player.tap(next);
         pressed.push_back(next);
-        if (pressed.size() == 1) player.look("first ring pressed");
+        if (!looked) player.look("first ring pressed");
+        looked = true;
     }
+    player.fail("no ring lights");
 }
 
 }  // namespace
@@ -102,6 +122,7 @@ HX_DUO_SOLUTION(Level118) {
         }
         findTheOrder(player);
     });
+    seeTheGemHome(player, Box::GemShard0);
     player.puzzle(1, [&] { pressTheLitRings(player); });
     player.puzzle(2, [&] {
         // The partner holds the round button; while the doors stand open the leader taps the button behind them, until
