@@ -138,7 +138,10 @@ std::vector<std::string> buttonsOfSlots(Player& player) {
 
 void pressSlot(Player& player, const std::string& button, size_t slot) {
     player.tap(button);
-    player.wait(0.5f);
+    // Half way through its quarter turn the slot shows which way it goes round.
+    player.wait(0.3f);
+    player.look("slot turning");
+    player.wait(0.2f);
     player.waitUntilStill(Parts::rotatingSlots_List[slot]);
     player.waitUntilStill(Parts::empRotatingSLots_List[slot]);
 }
