@@ -199,7 +199,7 @@ void repeatDragons(Player& player) {
             const float glow = player.see(lights[k]).pose;
             if (glow > 0.8f && !lit[k]) {
                 sequence.push_back(k);
-                if (sequence.size() == 1) player.look("dragon lit");
+                player.look("dragon lit");
             }
             if (glow > 0.8f) lit[k] = true;
             if (glow < 0.3f) lit[k] = false;
@@ -214,6 +214,7 @@ void repeatDragons(Player& player) {
         if (sign.empty()) player.fail("a dragon without its sign");
         const std::string button(player.bearerOf(buttons, sign.front().value));
         player.tap(button);
+        player.look("dragon pressed");
         player.watch(button);
     }
     player.watch("empDragonRotator");
