@@ -48,6 +48,7 @@ void callUpButton(Player& player) {
     player.watch("butRotators");
     player.look("rotators-button");
     player.tap("butRotators");
+    player.look("button-pressed");
 }
 
 Vec2 turned(Vec2 v, float degrees) {
