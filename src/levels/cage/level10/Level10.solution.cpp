@@ -122,7 +122,19 @@ void carrySliders(Player& player) {
             pointOfSide[static_cast<int>(each.number())] = point;
         }
     }
-    if (numberOfPoint.size() != 4) player.fail("the pyramid's sides are not all numbered");
+    // The one side that bears no number is the free one, which no slider belongs to: it is known by a number that no
+    // other side bears.
+    if (numberOfPoint.size() == 3) {
+        int free = 1;
+        while (pointOfSide.contains(free)) ++free;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string point = fmt::format("empPyrSide__{}", k);
+            if (numberOfPoint.contains(point)) continue;
+            numberOfPoint[point] = free;
+            pointOfSide[free] = point;
+        }
+    }
+    if (numberOfPoint.size() != 4) player.fail("the pyramid's sides are not numbered but for the free one");
     std::vector<std::string> points;
     for (const auto& [point, number] : numberOfPoint) points.push_back(point);
     std::vector<std::string> hubAndPoints = points;
@@ -197,6 +209,8 @@ void carrySliders(Player& player) {
             for (int quarter = 0; quarter < 4 && read().faced != -move; ++quarter) {
                 player.turnTo("pyrCylPlaced", wrapped(player.see("pyrCylPlaced").pose + 0.25f));
                 player.waitUntilStill("pyrCylPlaced");
+                // The first slider carried is looked at after each quarter, to see which way round it goes.
+                if (carriedLooks == 1 && after.onHub) player.look("quarter-turned");
             }
             if (read().faced != -move) player.fail("the turntable does not come round to the side");
             if (carriedLooks == 1 && after.onHub) {
