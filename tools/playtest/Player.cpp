@@ -97,10 +97,18 @@ void Player::openBox() {
         waitUntil("the crank", [] { return Part("handle0").shownAlong() >= 1; });
         goToSide("BSide");
         look("crank");
+        // On a table, half a turn first, seen while the finger is still on the crank, so that it is seen to go round.
+        if (isOnTable()) {
+            grab("HandleCtrl");
+            circle("HandleCtrl", 0.45f, 1.2f);
+            look("the crank half way round");
+            release();
+        }
         // A crank that something let go of before it was home runs back, and is wound again.
         for (int turns = 0; turns < 3 && Part("HandleCtrl").shownAlong() < 1 - crankSlack; ++turns) {
             turnTo("HandleCtrl", 1);
         }
+        if (isOnTable()) look("the crank turned home");
         // The lid lifts, or the box shakes, and the camera draws back; on a table the camera is the player's own.
         if (!isOnTable()) waitForEnding(Part("top")->gameObject.get());
         watchEnding();
@@ -110,11 +118,17 @@ void Player::openBox() {
 void Player::watchOpening() {
     step("watch the box open", [&] {
         if (isOnTable() && Part::find("HandleCtrl")) {
-            // The other player winds the crank.
+            // The other player winds the crank: watched from its side, half way round and home.
             const int loads = Scenes::loadCount();
+            const auto gone = [&] { return Scenes::loadCount() != loads; };
+            goToSide("BSide");
+            waitUntil(
+                "the crank half way round", [&] { return gone() || Part("HandleCtrl").shownAlong() >= 0.3f; }, 60);
+            if (!gone()) look("the crank half way round");
             waitUntil(
                 "the crank to be wound home",
-                [&] { return Scenes::loadCount() != loads || Part("HandleCtrl").shownAlong() >= 1 - crankSlack; }, 60);
+                [&] { return gone() || Part("HandleCtrl").shownAlong() >= 1 - crankSlack; }, 60);
+            if (!gone()) look("the crank turned home");
         } else {
             waitForEnding(Part("top")->gameObject.get());
         }

@@ -216,20 +216,12 @@ HX_DUO_SOLUTION(Level123) {
         leads ? findTheSecondButton(player) : holdTheLitButtons(player);
         watchTheGemGo(player, 1);
     });
+    // The leader winds the crank; the other player watches it from its side.
     if (leads) {
-        // Half a turn first, seen while the finger is still on the crank, so that it is seen to go round.
-        waitForTheCrank(player);
-        player.grab("HandleCtrl");
-        player.circle("HandleCtrl", 0.45f, 1.2f);
-        player.look("the crank turning");
-        player.release();
+        goToTheCrank(player);
         player.openBox();
     } else {
-        // The other player winds it: watched from the crank's side.
         waitForTheCrank(player);
-        player.waitUntil(
-            "the crank turning", [&] { return player.see("HandleCtrl").pose > 0.3f; }, 60);
-        player.look("the crank turning");
         player.watchOpening();
     }
 }

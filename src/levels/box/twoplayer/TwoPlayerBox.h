@@ -77,6 +77,7 @@ public:
         }
         // No two-player box hides a jigsaw piece: the plate that the frame of a two-gem box holds stays away.
         if (shell.plate) shell.plate->visible = false;
+        crankCard = shell.box->gameObject->findDescendant("CrankCard");
         halfHidden = false;
         level = std::make_unique<Level>();
         auto cameras = shell.cameras;
@@ -118,6 +119,10 @@ public:
             }
         }
         shell.processCrank(puzzles, {.crankWaitsForShards = false});
+        // The card of who turns the crank shows once this device's crank stands out.
+        if (crankCard && !shell.crankParts.empty() && LevelBase::isAtEnd(shell.crankParts.front())) {
+            crankCard->setActive(true);
+        }
     }
 
     /// Plays gem `gem` here and, with `tell`, on the partner's device too.
@@ -170,6 +175,8 @@ private:
     }
 
     static inline bool halfHidden = false;
+    /// Beside the crank: either phone's player turns it, and the box opens. Unbound, and none in a scene without it.
+    static inline SceneObject* crankCard = nullptr;
 };
 
 }  // namespace hx
