@@ -4,7 +4,8 @@ target_sources(bake PRIVATE src/framework/AnimationWriter.cpp)
 
 # What decides the output. Naming these instead of the tool keeps a change elsewhere in the engine from baking it all.
 file(GLOB_RECURSE scene_compiler CONFIGURE_DEPENDS tools/bake/scene/* src/engine/shapes/*)
-list(APPEND scene_compiler src/engine/scene/SceneFile.cpp src/engine/scene/Mesh.cpp src/framework/AnimationWriter.cpp)
+list(APPEND scene_compiler src/engine/scene/SceneFile.cpp src/engine/scene/Mesh.cpp src/engine/scene/TriangleTree.cpp
+  src/framework/AnimationWriter.cpp)
 
 function(bake_scene source output)
   cmake_parse_arguments(ARG "" "" "OPTIONS;PRODUCTS" ${ARGN})

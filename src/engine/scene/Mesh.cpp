@@ -16,17 +16,17 @@ void Finish::read(const Data& data) {
 void Mesh::computeBounds() {
     bounds = {};
     for (const Vertex& vertex : vertices) bounds.include(vertex.position);
+    treeCache_.tree.store(nullptr);
 }
 
 std::optional<float> Mesh::hit(const Ray& ray) const {
-    if (!ray.hitBounds(bounds)) return std::nullopt;
-    std::optional<float> nearest;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const auto distance = ray.hitTriangle(vertices[indices[i]].position, vertices[indices[i + 1]].position,
-                                              vertices[indices[i + 2]].position);
-        if (distance && (!nearest || *distance < *nearest)) nearest = distance;
+    std::shared_ptr<const TriangleTree> tree = treeCache_.tree.load();
+    if (!tree) {
+        // Two threads may both build it; the trees are alike, and one is kept.
+        tree = std::make_shared<const TriangleTree>(*this);
+        treeCache_.tree.store(tree);
     }
-    return nearest;
+    return tree->hit(ray, *this);
 }
 
 }  // namespace hx

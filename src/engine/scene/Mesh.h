@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Geometry.h"
+#include "engine/scene/TriangleTree.h"
 
 namespace hx {
 
@@ -48,9 +51,24 @@ struct Mesh : Tracked {
     std::vector<Section> sections;
     Bounds bounds;
 
+    /// Also forgets the triangles as `hit` last found them.
     void computeBounds();
-    /// The distance to the nearest triangle.
+    /// The distance to the nearest triangle. The first call files the triangles in a tree, which later calls go on
+    /// using until `computeBounds`; a copy of the mesh files its own.
     std::optional<float> hit(const Ray& ray) const;
+
+private:
+    /// A tree that copies of the mesh do not share, built by whichever thread first needs it.
+    struct TreeCache {
+        TreeCache() = default;
+        TreeCache(const TreeCache&) {}
+        TreeCache& operator=(const TreeCache&) {
+            tree.store(nullptr);
+            return *this;
+        }
+        mutable std::atomic<std::shared_ptr<const TriangleTree>> tree;
+    };
+    TreeCache treeCache_;
 };
 
 }  // namespace hx

@@ -22,25 +22,35 @@ constexpr float trimDepth = 0.006f;
 
 /// Whether solid drawing that is not the element's own, and lies within the given object when there is one, meets the
 /// ray nearer than the distance. An area's own drawing is that of the element that it takes touches for.
-bool drawingBefore(const Element& element, const Ray& ray, float distance, const SceneObject* within = nullptr) {
-    std::vector<const SceneObject*> own{element.gameObject};
-    for (const Element* each : ElementRegistry::elements) {
-        if (each->area == &element) own.push_back(each->gameObject);
-    }
+bool drawingBefore(const Element& element, const Ray& ray, float distance, SceneObject* within = nullptr) {
+    // Gathered only once some drawing lies in the way, since most rays meet none.
+    std::vector<const SceneObject*> own;
     const auto isOwn = [&](const SceneObject& object) {
+        if (own.empty()) {
+            own.push_back(element.gameObject);
+            for (const Element* each : ElementRegistry::elements) {
+                if (each->area == &element) own.push_back(each->gameObject);
+            }
+        }
         return std::ranges::any_of(own, [&](const SceneObject* mine) { return object.isWithin(mine); });
     };
-    for (const MeshRenderer* renderer : MeshRenderer::all()) {
-        const SceneObject& object = renderer->object();
-        if (!renderer->mesh || !renderer->enabled() || renderer->material.blend != Blend::Opaque ||
-            renderer->material.cutoff >= 1 || !object.activeInHierarchy())
-            continue;
-        const auto reach = ray.hitBounds(renderer->worldBounds());
-        if (!reach || *reach >= distance - trimDepth || (within && !object.isWithin(within)) || isOwn(object)) continue;
-        const auto hit = renderer->mesh->hit(ray.transformed(inverse(object.worldMatrix())));
-        if (hit && *hit < distance - trimDepth) return true;
+    bool found = false;
+    const auto look = [&](const MeshRenderer& renderer) {
+        const SceneObject& object = renderer.object();
+        if (found || !renderer.mesh || !renderer.enabled() || renderer.material.blend != Blend::Opaque ||
+            renderer.material.cutoff >= 1 || !object.activeInHierarchy())
+            return;
+        const auto reach = ray.hitBounds(renderer.worldBounds());
+        if (!reach || *reach >= distance - trimDepth || isOwn(object)) return;
+        const auto hit = renderer.mesh->hit(ray.transformed(inverse(object.worldMatrix())));
+        found = hit && *hit < distance - trimDepth;
+    };
+    if (within) {
+        within->forEach<MeshRenderer>(look);
+    } else {
+        for (const MeshRenderer* renderer : MeshRenderer::all()) look(*renderer);
     }
-    return false;
+    return found;
 }
 
 /// Levels put their parts in place during the camera's opening flight, and must not be heard doing it.

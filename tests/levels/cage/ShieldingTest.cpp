@@ -45,6 +45,8 @@ TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
     std::map<const Element*, int> fifthOf;
     game.afterStep = [&] {
         if (LevelBase::levelCompleted) return;
+        // Parts that swing together are looked at once, under the name of the first.
+        std::string stage;
         for (const Element* part : LevelBase::elements) {
             if (!LevelBase::turnsOver(part)) {
                 fifthOf.erase(part);
@@ -54,9 +56,10 @@ TEST_P(CageShielding, NothingHiddenCanBeTouchedAtAnyStage) {
             const auto [seen, isNew] = fifthOf.try_emplace(part, fifth);
             if (isNew || seen->second == fifth) continue;
             const int crossed = std::max(fifth, std::exchange(seen->second, fifth)) * 20;
-            for (const auto& [name, how] : findLeaks())
-                leaks.try_emplace(name, fmt::format("{}, at {}% of {}'s turn", how, crossed, part->localName));
+            if (stage.empty()) stage = fmt::format("at {}% of {}'s turn", crossed, part->localName);
         }
+        if (stage.empty()) return;
+        for (const auto& [name, how] : findLeaks()) leaks.try_emplace(name, fmt::format("{}, {}", how, stage));
     };
     Solutions::play(scene, player);
     for (const auto& [name, how] : leaks) ADD_FAILURE() << scene << ": " << name << " can be touched " << how;
