@@ -68,8 +68,11 @@ void openDoorE(Player& player) {
             if (face == 6) player.fail(fmt::format("no face of {} shows {}", drums[k], shapes[k]));
             const int stop = static_cast<int>(std::lround(player.see(drums[k]).pose * 6));
             player.roll(drums[k], static_cast<float>((stop + 1) % 6) / 6, {1, 0});
+            // Once the last drum is right, the four stand as the card shows them as the view leaves for the door.
+            if (k + 1 == drums.size()) player.look(fmt::format("drum-{}", k + 1));
             if (k + 1 == drums.size() && opens()) break;
         }
+        if (k + 1 < drums.size()) player.look(fmt::format("drum-{}", k + 1));
     }
     player.watch("doorE");
     player.take("pickupE");
