@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "LevelBase917.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/cage/level22/StepPanel.h"
 #include "support/GameFixture.h"
 
@@ -54,6 +55,16 @@ protected:
         return drawn;
     }
 
+    /// The tiles whose ring is on, as `tiles` draws them.
+    static std::string rings() {
+        std::string drawn;
+        for (const Element* tile : Bench::tileList) {
+            const SceneObject* ring = tile->gameObject->find("stepMarker");
+            drawn += !ring ? '?' : ring->activeSelf() ? 'o' : '.';
+        }
+        return drawn;
+    }
+
     static int litCounters() {
         return static_cast<int>(
             std::ranges::count_if(Bench::counterList, [](const Element* c) { return c->current >= 1; }));
@@ -64,6 +75,7 @@ protected:
 
 TEST_F(StepPanels, TheEightMoveRunOpensTheBoard) {
     EXPECT_EQ(litCounters(), 8) << "every counter lights before the first move";
+    EXPECT_EQ(rings(), "o...............") << "the ring starts on the start tile";
     for (int i = 0; i < 7; ++i) {
         play(solvingRun[i]);
         EXPECT_EQ(litCounters(), 7 - i) << "move " << i + 1;
@@ -73,7 +85,19 @@ TEST_F(StepPanels, TheEightMoveRunOpensTheBoard) {
               ".##."
               ".#.."
               ".###");
+    EXPECT_EQ(rings(),
+              "...."
+              "...."
+              "...."
+              "...o")
+        << "the ring stands on the corner, where the marker is";
     play(solvingRun[7]);
+    EXPECT_EQ(rings(),
+              "...."
+              "...."
+              "...o"
+              "....")
+        << "the finishing move takes the ring onto the star";
     EXPECT_TRUE(panel->solved);
     wait(1.5f);
     for (const Element* half : Bench::halfList) EXPECT_GE(half->current, 1);
@@ -103,6 +127,7 @@ TEST_F(StepPanels, AFailedMoveBlocksTheButtonsThenStartsAfresh) {
     EXPECT_FALSE(panel->blocked());
     EXPECT_EQ(Bench::warning->current, 0);
     EXPECT_EQ(tiles(), "#...............");
+    EXPECT_EQ(rings(), "o...............") << "the ring goes back with the marker";
     EXPECT_EQ(litCounters(), 8);
     EXPECT_EQ(panel->board().marker(), StepBoard::start);
 

@@ -2,6 +2,7 @@
 #include "levels/cage/level22/StepPanel.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/cage/frame/CageSteps.h"
 
 namespace hx {
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float resetDelay = 1;
 constexpr float glowSpeed = 4;
+// The unbound ring that each tile of the scene draws, switched off, for the marker.
+constexpr std::string_view markerName = "stepMarker";
 
 }  // namespace
 
@@ -21,6 +24,7 @@ void StepPanel::process() {
     showCounters();
     if (outcome) show(*outcome, before);
     countDown();
+    if (!solved) showMarker(board_.marker());
 }
 
 void StepPanel::takePresses() {
@@ -69,6 +73,7 @@ void StepPanel::show(StepBoard::Outcome outcome, const StepBoard& before) {
         if (board_.lit(tile) && !before.lit(tile)) LevelBase::play(setup.tiles[tile], {.speed = glowSpeed});
     switch (outcome) {
         case StepBoard::Outcome::Solved:
+            showMarker(StepBoard::finish);
             playAll(setup.halves, {.delay = resetDelay});
             solved = true;
             return;
@@ -89,6 +94,16 @@ void StepPanel::countDown() {
     playAll(setup.tiles, {.speed = glowSpeed, .target = 0});
     LevelBase::play(setup.warning, {.speed = glowSpeed, .target = 0});
     LevelBase::play(setup.tiles[StepBoard::start.index()], {.speed = glowSpeed});
+}
+
+void StepPanel::showMarker(StepBoard::Tile tile) {
+    if (rings.empty())
+        for (Element* each : setup.tiles) rings.push_back(each->gameObject->find(markerName));
+    const int shown = tile.index();
+    if (shown == ringShown) return;
+    for (int i = 0; i < static_cast<int>(rings.size()); ++i)
+        if (rings[i]) rings[i]->setActive(i == shown);
+    ringShown = shown;
 }
 
 }  // namespace hx

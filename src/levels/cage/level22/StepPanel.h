@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "framework/LevelBase.h"
 #include "levels/cage/level22/StepBoard.h"
@@ -9,8 +11,9 @@ namespace hx {
 
 /// Cage 22's step board on its buttons and tiles. A length button picks one or two tiles; a side button, once down,
 /// moves the marker that far its way and sends every button back up. The tiles light as the marker passes, the
-/// counters show the moves left, and a warning lights on a move off the board. A failed move blocks the buttons for a
-/// second and then puts the board back at its start; the finishing move opens the board's two halves.
+/// counters show the moves left, a ring stands on the marker's tile, and a warning lights on a move off the board. A
+/// failed move blocks the buttons for a second and then puts the board back at its start; the finishing move opens the
+/// board's two halves.
 class StepPanel {
 public:
     struct Setup {
@@ -41,9 +44,14 @@ private:
     void showCounters() const;
     void show(StepBoard::Outcome outcome, const StepBoard& before);
     void countDown();
+    /// Switches the ring on the tile under the marker, and off everywhere else.
+    void showMarker(StepBoard::Tile tile);
 
     StepBoard board_;
     float resetTimer = 0;
+    /// The ring drawn on each tile (`markerName`), found once the scene is up; the index of the one switched on.
+    std::vector<SceneObject*> rings;
+    int ringShown = -1;
 };
 
 }  // namespace hx
