@@ -462,7 +462,13 @@ std::map<std::string, int> readCards(Player& player) {
     player.zoomTo("circleBoxZoom");
     player.useItem("itemSquare", "squarePlaceZoom");
     player.watch("buttonsSidesHolder");
-    for (int k = 1; k <= 9; ++k) player.tap("hintButtons_" + std::to_string(k));
+    for (int k = 1; k <= 9; ++k) {
+        player.tap("hintButtons_" + std::to_string(k));
+        if (k == 1) {
+            player.wait(1.2f);
+            player.look("card-turned");
+        }
+    }
     player.wait(1.5f);
     player.look("cards");
     std::map<std::string, int> numbers;
