@@ -83,6 +83,18 @@ TEST_F(TwentyFirstCage, TheCoinsStartOffTheirCounts) {
     EXPECT_FALSE(eye1Part->usable);
 }
 
+// A tapped coin comes up out of the board towards the one who taps it, and stays in sight; it sank into the board and
+// vanished before.
+TEST_F(TwentyFirstCage, ATappedCoinComesUpOutOfTheBoard) {
+    playUpTo(3);
+    player->zoomTo("buttonsZoom");
+    const Vec3 eye = camButtons->gameObject->position();
+    const Vec3 before = coinSmallsClicks_12->gameObject->position();
+    player->tap("coinSmallsClicks_12");
+    player->wait(0.5f);
+    EXPECT_GT(distance(before, eye) - distance(coinSmallsClicks_12->gameObject->position(), eye), 0.02f);
+}
+
 // Force cast before the cross is in strikes and forms nothing, and the spell can be cast again; with the cross under
 // the smasher it forms the spring.
 TEST_F(TwentyFirstCage, TheSmasherFormsASpringOnlyFromTheCross) {

@@ -55,7 +55,7 @@ Puzzles::SwapWithEmptiesAndMathPuzzle coinPuzzle() {
          .constraints = constraints,
          .swapValues = values,
          .initialPositions = starts,
-         .motion = {.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f, .raiseDirection = {-1, 0, 0}}});
+         .motion = {.lowerHeight = 0.015f, .heigherHeight = 0.03f, .swapSpeed = 0.25f, .raiseDirection = {1, 0, 0}}});
 }
 
 TogglePattern fieldBoard() {

@@ -52,6 +52,13 @@ void takeSquares(Player& player) {
     }
 }
 
+/// Takes an item and looks at it again as its picture glides from the finger into the bar.
+void takeAndFollow(Player& player, const std::string& pickup, const std::string& label) {
+    player.take(pickup);
+    player.wait(0.05f);
+    player.look(label);
+}
+
 void openBox(Player& player, const std::string& zoom, const std::string& square, const std::string& socket,
              const std::string& box) {
     player.zoomTo(zoom);
@@ -150,7 +157,19 @@ void fillCoinGroups(Player& player) {
         if (hasCoin[k] && !chosen[k]) from.push_back(k);
         if (!hasCoin[k] && chosen[k]) to.push_back(k);
     }
-    for (size_t m = 0; m < from.size() && m < to.size(); ++m) player.swap(on[from[m]], on[to[m]]);
+    for (size_t m = 0; m < from.size() && m < to.size(); ++m) {
+        if (m > 0) {
+            player.swap(on[from[m]], on[to[m]]);
+            continue;
+        }
+        // The first coin is watched on its way: lifted by the finger, then gone over to its gap.
+        player.tap(on[from[m]]);
+        player.wait(0.5f);
+        player.look("coin-lifted");
+        player.tap(on[to[m]]);
+        player.wait(1.5f);
+        player.look("coin-moved");
+    }
     player.waitUntil("the disc turns over", [&] { return player.see("empRotator").pose > 0.99f; });
     player.take("eye1Part");
 }
@@ -202,7 +221,7 @@ void setFields(Player& player, const std::map<std::string, std::string>& pattern
     }
     player.waitUntil("the box turns back and opens its doors",
                      [&] { return player.see("fourBoxDoorsBack_1").pose > 0.5f; });
-    player.take("crossPickup");
+    takeAndFollow(player, "crossPickup", "cross-on-its-way");
 }
 
 // The smasher strikes where the spell's sign shows, on the cross once it lies under it.
@@ -213,7 +232,7 @@ void forgeSpring(Player& player) {
     player.castSpell("castForceZoom", hx::GestureType::Force);
     player.waitUntil("the spring stands up", [&] { return player.see("smasher").pose < 0.01f; });
     player.wait(1);
-    player.take("springMade");
+    takeAndFollow(player, "springMade", "spring-on-its-way");
 }
 
 void takeSecondEyePart(Player& player) {
