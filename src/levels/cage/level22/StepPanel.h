@@ -50,7 +50,7 @@ private:
     StepBoard board_;
     float resetTimer = 0;
     /// The ring drawn on each tile (`markerName`), found once the scene is up; the index of the one switched on.
-    std::vector<SceneObject*> rings;
+    std::vector<Ref<SceneObject>> rings;
     int ringShown = -1;
 };
 
