@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "boxgame/HexcrateUtils.h"
@@ -78,6 +79,10 @@ public:
         // No two-player box hides a jigsaw piece: the plate that the frame of a two-gem box holds stays away.
         if (shell.plate) shell.plate->visible = false;
         crankCard = shell.box->gameObject->findDescendant("CrankCard");
+        turnsHere = crankCard ? crankCard->findDescendant("CrankTurnsHere") : nullptr;
+        turnsThere = crankCard ? crankCard->findDescendant("CrankTurnsThere") : nullptr;
+        crankTurner = Turner::None;
+        crankSeen = 0;
         halfHidden = false;
         level = std::make_unique<Level>();
         auto cameras = shell.cameras;
@@ -122,6 +127,7 @@ public:
         // The card of who turns the crank shows once this device's crank stands out.
         if (crankCard && !shell.crankParts.empty() && LevelBase::isAtEnd(shell.crankParts.front())) {
             crankCard->setActive(true);
+            showCrankTurner();
         }
     }
 
@@ -174,9 +180,37 @@ private:
         }
     }
 
+    /// Lights the card's panel of the phone whose player turns the crank: this one while its player's finger turns
+    /// it, the other one while that phone's reports of it turn it here. The last one that turned it stays lit, also
+    /// once it is home and the box opens.
+    static void showCrankTurner() {
+        const Element* crank = shell.crank;
+        if (!crank) return;
+        const bool turned = std::abs(crank->current - crankSeen) > 1e-4f;
+        crankSeen = crank->current;
+        if (!turned) return;
+        if (crank->focused) {
+            crankTurner = Turner::Here;
+        } else if (crank->claimLost >= 0) {
+            crankTurner = Turner::There;
+        } else {
+            return;
+        }
+        if (turnsHere) turnsHere->setActive(crankTurner == Turner::Here);
+        if (turnsThere) turnsThere->setActive(crankTurner == Turner::There);
+    }
+
+    enum class Turner { None, Here, There };
+
     static inline bool halfHidden = false;
     /// Beside the crank: either phone's player turns it, and the box opens. Unbound, and none in a scene without it.
     static inline SceneObject* crankCard = nullptr;
+    /// The card's panels behind this phone and behind the other one, lit while that one's player turns the crank.
+    static inline SceneObject* turnsHere = nullptr;
+    static inline SceneObject* turnsThere = nullptr;
+    static inline Turner crankTurner = Turner::None;
+    /// Where the crank stood at the last event, to tell a turn from a crank at rest.
+    static inline float crankSeen = 0;
 };
 
 }  // namespace hx
