@@ -416,6 +416,7 @@ HX_SOLUTION(Level20) {
     player.castSpell("gem2Cast", hx::GestureType::Fire);
     player.takeGem("gem2");
     player.zoomTo("gem3Zoom");
+    player.look("gem3Box");
     player.roll("gem3Box", 0.5f, {0, 1});
     player.takeGem("gem3");
     player.readNote();
