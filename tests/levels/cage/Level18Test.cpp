@@ -122,6 +122,33 @@ TEST_F(EighteenthCage, AMarkOnTheRayLightsWhileItsPlanetRestsThere) {
     EXPECT_TRUE(litMarks().empty());
 }
 
+// Each entry of the code taken lights its lamp over the dial; a wrong button puts every lamp out again.
+TEST_F(EighteenthCage, TheCodesLampsCountTheEntriesTaken) {
+    player->zoomTo("keyBoxZoom");
+    player->waitUntilFree();
+    MeshRenderer* box = boxKey->gameObject->get<MeshRenderer>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->materialCount(), 1 + rounderSolution.size());
+    const auto litLamps = [&] {
+        std::vector<size_t> lit;
+        for (size_t m = 1; m < box->materialCount(); ++m)
+            if (box->materialAt(m).emissionColor.r > 0) lit.push_back(m);
+        return lit;
+    };
+    const auto press = [&](int button) {
+        rounder->current = static_cast<float>(button + 1) / 8;
+        player->wait(0.3f);
+        player->tap(buttonsHidden_List[static_cast<size_t>(button)]);
+        player->wait(0.8f);
+    };
+    EXPECT_TRUE(litLamps().empty());
+    press(rounderSolution[0]);
+    press(rounderSolution[1]);
+    EXPECT_EQ(litLamps(), (std::vector<size_t>{1, 2}));
+    press(rounderSolution[0]);
+    EXPECT_TRUE(litLamps().empty());
+}
+
 // The strip shows nothing until the glass lies on its frame, wherever the frame stands.
 TEST_F(EighteenthCage, TheLettersWantTheGlass) {
     player->zoomTo("keyBoxZoom");

@@ -133,7 +133,16 @@ bool Level18::processGlassSlider() {
     }
     if (isAtEnd(circlePlaced)) rotateAbove(rounder, {.speed = -1});
     processHiddenButtons();
+    lightCodeEntries();
     return currentRounderIndex == static_cast<int>(rounderSolution.size());
+}
+
+// The lamp of each entry of the code, drawn in a material of the key box of its own from 1 on, is lit while that entry
+// stands matched.
+void Level18::lightCodeEntries() {
+    std::vector<bool> taken;
+    for (size_t k = 0; k < rounderSolution.size(); ++k) taken.push_back(static_cast<int>(k) < currentRounderIndex);
+    lightMarks(boxKey, 1, taken);
 }
 
 // The dial's window bares one button at each stop but the first; a press counts once it has arrived.
@@ -169,11 +178,17 @@ bool Level18::processRotatorSystem() {
 // Each ring's mark on the ray, drawn in a material of the box of its own from `firstMaterial` on, lights up while the
 // ring's planet rests there.
 void Level18::lightRests(const ElementList& rings, size_t firstMaterial) {
-    MeshRenderer* box = rotatePlanets->gameObject->get<MeshRenderer>();
-    if (!box || box->materialCount() < firstMaterial + rings.size()) return;
-    for (size_t k = 0; k < rings.size(); ++k) {
-        const bool there = isAtHotspot(rings[k], ringSolution);
-        box->materialAt(firstMaterial + k).emissionColor = there ? Color{1.4f, 1.0f, 0.35f, 1} : Color{0};
+    std::vector<bool> there;
+    for (Element* ring : rings) there.push_back(isAtHotspot(ring, ringSolution));
+    lightMarks(rotatePlanets, firstMaterial, there);
+}
+
+// Mark k, drawn in material `firstMaterial` + k of `owner`, glows while `lit[k]` holds.
+void Level18::lightMarks(Element* owner, size_t firstMaterial, const std::vector<bool>& lit) {
+    MeshRenderer* mesh = owner->gameObject->get<MeshRenderer>();
+    if (!mesh || mesh->materialCount() < firstMaterial + lit.size()) return;
+    for (size_t k = 0; k < lit.size(); ++k) {
+        mesh->materialAt(firstMaterial + k).emissionColor = lit[k] ? Color{1.4f, 1.0f, 0.35f, 1} : Color{0};
     }
 }
 

@@ -54,6 +54,8 @@ private:
     bool processKeyPickup();
     void processHiddenButtons();
     void lightRests(const ElementList& rings, size_t firstMaterial);
+    void lightCodeEntries();
+    static void lightMarks(Element* owner, size_t firstMaterial, const std::vector<bool>& lit);
 
     TogglePattern stars;
     RingBox planets{{.rotators = rotatorsSystem_List,
