@@ -435,9 +435,12 @@ void setNumberBox(Player& player) {
                 const float pose = player.see(rails[move.row]).pose;
                 return std::abs(pose - before) > 0.3f && std::abs(pose * 3 - std::round(pose * 3)) < 0.01f;
             });
+            // Seen as the row arrives: once the columns hold their numbers the box soon turns away.
+            player.look("number-move");
             player.waitUntilStill(rails[move.row]);
         } else {
             player.lead(tiles[move.tile], {slotsLeftToRight[move.slot / 3][move.slot % 3]});
+            player.look("number-move");
         }
     }
     player.waitUntil(
@@ -466,10 +469,12 @@ void openKeyHolder(Player& player) {
 void takeGems(Player& player) {
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
+    player.look("gem2-shut");
     player.slide("gem2Door", 0.6f);
     player.wait(1.5f);
     player.takeGem("gem2");
     player.zoomTo("gem3Zoom");
+    player.look("gem3-shut");
     player.tap("gem3Click");
     player.watch("gem3Door");
     player.takeGem("gem3");
