@@ -64,6 +64,7 @@ void pressAsTheLampsLit(Player& player) {
         const std::string_view button = player.bearerOf(Parts::buttonsSmall_List, numerals.front().value);
         player.tap(button);
         player.waitUntil("the button is in", [&] { return player.see(button).pose > 0.99f; });
+        if (lamp == lit.front()) player.look("buttons-first-pressed");
     }
     player.look("buttons-pressed");
     player.waitUntil("the right torch starts to rise", [&] { return player.see("torch2").pose > 0.4f; });
@@ -110,8 +111,13 @@ void setButtonsAsTheSignShows(Player& player) {
             player.tap(row[k]);
             player.waitUntilStill(row[k]);
         }
-        if (shownSet < 2) player.look(++shownSet == 1 ? "buttons-set" : "buttons-set-next");
+        if (shownSet < 2)
+            player.look(++shownSet == 1 ? "buttons-set" : "buttons-set-next");
+        else
+            player.look(fmt::format("buttons-set-{}", label.value));
     }
+    player.waitUntil("the left torch starts to rise", [&] { return player.see("torch1").pose > 0.4f; });
+    player.look("left-torch-rising");
     player.waitUntil("the left torch rises", [&] { return player.see("torch1").pose > 0.99f; });
     player.look("left-torch");
     player.castSpell("torch1Cast", hx::GestureType::Fire);
