@@ -266,6 +266,8 @@ void Level24::processNumberSlider() {
                     part->focused = false;
                 }
             }
+            // The plaque's rim lights to say the board is done, and the box turns away after it.
+            solution254->current = 1;
             play(boxMath, {.delay = 0.5f, .target = 0});
         }
     }
