@@ -134,7 +134,11 @@ void openDrawer(Player& player) {
 void takeGems(Player& player) {
     player.takeGem("gem1Zoom", "gem1", "doorGem1", [&] { player.slide("doorGem1", 0.7f); });
     player.takeGem("gem2Zoom", "gem2", "gem2Slider", [&] { player.slide("gem2Slider", 0.7f); });
-    player.takeGem("gem3Zoom", "gem3", "gem3Rotator", [&] { player.turnTo("gem3Rotator", 0.6f); });
+    player.takeGem("gem3Zoom", "gem3", "gem3Rotator", [&] {
+        player.turnTo("gem3Rotator", 0.6f);
+        // Let go past its half turn, the knob runs on round by itself and draws the shutter aside.
+        player.look("gem3-let-go");
+    });
 }
 
 }  // namespace
