@@ -45,6 +45,7 @@ void callUpButton(Player& player) {
     for (size_t k = dials.size(); k-- > 0;) {
         if (std::abs(player.see(dials[k]).pose - turns[k].number()) > 0.02f) player.turnTo(dials[k], turns[k].number());
     }
+    player.look("dials-set");
     player.watch("butRotators");
     player.look("rotators-button");
     player.tap("butRotators");
@@ -206,6 +207,7 @@ void leadSlidersHome(Player& player) {
     }
     player.look("sliders-home");
     player.watch("boxRotators");
+    player.look("box-turned");
 }
 
 void takeSecondNeedle(Player& player) {
@@ -306,6 +308,7 @@ void takeThirdNeedle(Player& player) {
     const auto dots = player.drawnLeftToRight("circleDoorBig1", "turn");
     if (dots.empty()) player.fail("the knob's seat shows no dot");
     player.turnTo("circleDoor", dots.front().number());
+    player.look("knob-turned");
     player.watch("circleDoorBig1");
     player.look("rings-sealed");
     player.castSpell("castFireCenter", hx::GestureType::Fire);
