@@ -74,6 +74,11 @@ void pressAsTheLampsLit(Player& player) {
     player.castSpell("torch2Cast", hx::GestureType::Fire);
     player.wait(0.6f);
     player.look("torch-burns");
+    // Down on the board over the key box, the first torch only scorches it.
+    player.zoomTo("keyBoxZoom");
+    player.waitUntil("the torch is down", [&] { return player.see("torch2").pose > 0.99f; });
+    player.wait(1);
+    player.look("board-scorched");
 }
 
 // The sign over the three buttons: for each stop of their wheel, which its pips give, the buttons that stand in.
@@ -121,8 +126,15 @@ void setButtonsAsTheSignShows(Player& player) {
     player.waitUntil("the left torch rises", [&] { return player.see("torch1").pose > 0.99f; });
     player.look("left-torch");
     player.castSpell("torch1Cast", hx::GestureType::Fire);
-    player.wait(0.6f);
-    player.look("torch-burns");
+    // The second torch comes down on the board over the key box, which burns away from the wheels.
+    player.zoomTo("keyBoxZoom");
+    player.waitUntil(
+        "the board burns", [&] { return player.see("burnKey").pose > 0.5f; }, 30);
+    player.look("board-burning");
+    player.waitUntil(
+        "the board has burnt away", [&] { return !player.see("burnKey").shown || player.see("burnKey").pose > 0.99f; },
+        30);
+    player.look("board-burnt");
 }
 
 // Cards are turned two by two, and remembered; once every face has been seen, the pairs are turned together.
@@ -196,9 +208,12 @@ void turnTheHintBox(Player& player) {
     player.waitUntilStill("slideDoors_1");
     player.look("doors");
     player.slide("slideDoors_1", 1);
+    player.look("one-door-open");
     player.slide("slideDoors_2", 1);
     player.look("turning-lever");
     player.slide("leverTurner", 1);
+    player.waitUntil("the box starts to turn", [&] { return player.see("hintBox").pose > 0.4f; });
+    player.look("hint-box-turning");
     player.waitUntil("the box turns round", [&] { return player.see("hintBox").pose > 0.99f; });
 }
 
