@@ -67,6 +67,7 @@ Level26::Level26() : stages(table(), cageRows(), sceneStages), boards(mazeBoards
     for (Element* rotator : {RotatorsCtrl_0, RotatorsCtrl_1, RotatorsCtrl_2, RotatorsCtrl_3}) rotator->circular = true;
     playerX = boards[0].inX;
     playerY = boards[0].inY;
+    boardGem = mainCage->gameObject->find("boardGem");
 }
 
 // What each stage waits for and its rank in the hints are in the scene.
@@ -262,6 +263,7 @@ void Level26::processFourthBox() {
             Game::switchZoomCamera(camGem3);
             play(gem3Door, {.delay = 1});
             gem3->usable = true;
+            if (boardGem) boardGem->setActive(false);
             didGem3Switch = true;
         }
         if (processSliderInput(fifth) == BoardOutState::GoBack) {

@@ -90,6 +90,7 @@ private:
     std::vector<ElementList> gear4Empties;
     std::vector<SceneObject*> gear4Parents;
     float timeGear4Rotating = 0;
+    SceneObject* boardGem = nullptr;  ///< The gem drawn on the fifth board's cell, until its compartment opens.
     GemLock gem2Lock{.control = GemDoors2, .gem = gem2, .limit = 0.4f};
 };
 

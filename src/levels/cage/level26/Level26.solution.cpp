@@ -439,6 +439,7 @@ void turnGears(Player& player) {
     player.useItem("itemGear", "GearPlaceArea");
     player.watch("GearPlace");
     player.watch("rotOne");
+    player.look("gear-set");
     player.slide("GearPlace", 1);
     player.slide("Gear1", 1);
     player.look("pushed");
@@ -452,6 +453,7 @@ void turnGears(Player& player) {
         player.release();
         if (turns) break;
     }
+    player.look("turned");
     player.watch("Box1");
     player.take("playerSliderPickup");
 }
