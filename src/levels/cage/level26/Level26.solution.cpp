@@ -370,6 +370,8 @@ void follow(Player& player, Steering& maze, const Board& board, const std::vecto
                 maze.push(move.way.y == 0 ? board.rows : board.columns, move.way.y == 0 ? "rows" : board.columnKind,
                           move.way);
                 player.watch(board.barriers.at(move.cell));
+                // The barrier gone and the piece, where it stood, without its glow.
+                player.look("opened");
                 break;
             case Move::Kind::Place: player.useItemAt("itemSlider", board.cells.at(move.cell)); break;
         }
