@@ -29,6 +29,15 @@ bool beginsTurning(Element* part, int stops) {
     return true;
 }
 
+// Doors that have opened shrink away, each in a second.
+void shrinkOnceOpen(const ElementList& doors) {
+    for (Element* door : doors) {
+        if (!LevelBase::isAtEnd(door)) continue;
+        SceneObject& object = *door->gameObject;
+        object.setLocalScale(moveTowards(object.localScale(), Vec3(0), Time::deltaTime));
+    }
+}
+
 ElementList joined(std::initializer_list<ElementList> lists) {
     ElementList all;
     for (const ElementList& list : lists) all.insert(all.end(), list.begin(), list.end());
@@ -276,12 +285,7 @@ bool Level16::processFirstPiece() {
         placeBoxPieceMain->usable = false;
         slider->usable = true;
     }
-    // The open doors shrink away.
-    for (Element* door : boxPieceDoorList) {
-        if (!isAtEnd(door)) continue;
-        SceneObject& object = *door->gameObject;
-        object.setLocalScale(moveTowards(object.localScale(), Vec3(0), Time::deltaTime));
-    }
+    shrinkOnceOpen(boxPieceDoorList);
     dragAlongPointList(slider, empCircelize_List, slider->gameObject->right());
     if (!slider->focused && getClosestElement(slider, empCircelize_List) == empCircelize_25 &&
         !boxPieceMain->animating && isAtStart(boxPieceMain)) {
@@ -306,6 +310,8 @@ bool Level16::processCircleDoors() {
         circleDoor->usable = false;
         playAll(circleDoorBigList);
     }
+    // Swung open, the halves shrink away as the box piece's doors do, and the knob on their seam with them.
+    shrinkOnceOpen(circleDoorBigList);
     if (castSpell(itemWand, castFireCenter, GestureType::Fire)) {
         setVisible(empFire, true);
         play(spellHint);

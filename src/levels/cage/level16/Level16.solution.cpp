@@ -203,9 +203,12 @@ void leadSlidersHome(Player& player) {
         } else {
             const char* place = move.to < discs ? pointNames[move.to] : endNames[move.to - discs];
             player.lead(sliderNames[move.which], {place});
+            player.look("slider-led");
         }
     }
     player.look("sliders-home");
+    player.waitUntil("the box to turn half round", [&] { return player.see("boxRotators").pose > 0.5f; });
+    player.look("box-turning");
     player.watch("boxRotators");
     player.look("box-turned");
 }
@@ -281,6 +284,9 @@ void takeFirstNeedle(Player& player) {
     player.zoomTo("boxRotatorsZoom");
     player.useItem("itemBoxPiece_1", "placeBoxPieceMain");
     player.watch("boxPieceMain2");
+    player.look("piece-set");
+    player.waitUntil("the piece's doors to fold half out", [&] { return player.see("boxPieceDoor1").pose > 0.5f; });
+    player.look("piece-opening");
     player.watch("boxPieceDoor1");
     // The open doors shrink away.
     player.wait(2);
@@ -309,6 +315,8 @@ void takeThirdNeedle(Player& player) {
     if (dots.empty()) player.fail("the knob's seat shows no dot");
     player.turnTo("circleDoor", dots.front().number());
     player.look("knob-turned");
+    player.waitUntil("the round door to open", [&] { return player.see("circleDoorBig1").pose > 0.99f; });
+    player.look("round-door-open");
     player.watch("circleDoorBig1");
     player.look("rings-sealed");
     player.castSpell("castFireCenter", hx::GestureType::Fire);
