@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/LevelDelegates.h"
 #include "levels/box/frame/BoxShell.h"
+#include "levels/box/twoplayer/PartnerTouchMarks.h"
 #include "network/NetClient.h"
 
 namespace hx {
@@ -91,6 +92,7 @@ public:
         LevelBase::initBaseMP();
         Collider::addFitted(*shell.tableTop->gameObject);
         shell.box->dontSync = true;
+        partnerTouches.init(shell.box->gameObject.get());
     }
 
     static void processEvent(InteractionEvent type) {
@@ -105,6 +107,7 @@ public:
         if (Level::options.hide == HideStep::AfterRules) hideOtherHalf();
         level->processSteps();
         LevelBase::processCageBaseRotationMP(shell.tableTop);
+        if (type == InteractionEvent::Update) partnerTouches.update(Time::deltaTime);
     }
 
     /// Fills the lights and brings the crank out once every puzzle is solved.
@@ -203,6 +206,8 @@ private:
     enum class Turner { None, Here, There };
 
     static inline bool halfHidden = false;
+    /// Beside each part while the other player's finger moves it.
+    static inline PartnerTouchMarks partnerTouches;
     /// Beside the crank: either phone's player turns it, and the box opens. Unbound, and none in a scene without it.
     static inline SceneObject* crankCard = nullptr;
     /// The card's panels behind this phone and behind the other one, lit while that one's player turns the crank.
