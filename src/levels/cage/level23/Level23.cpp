@@ -183,7 +183,8 @@ void Level23::readPlates() const {
 }
 
 // The lever lights the lamps one after another, each once the one before has faded; the last one turns the panel of
-// buttons out. The buttons are judged as their presses arrive, and a wrong one sends everything back to the lever.
+// buttons out. The buttons are judged as their presses arrive, and a wrong one sends everything back to the lever;
+// the whole order lights every lamp at once.
 bool Level23::processGlowButtons() {
     dragLinear(leverHintCircles);
     animateToEnd(leverHintCircles, 0.5f);
@@ -200,7 +201,10 @@ bool Level23::processGlowButtons() {
     for (Element* button : buttonsSmall_List)
         if (pressed(button) && isAtStart(button)) play(button);
     switch (buttonsCode.arrivalOf(buttonsSmall_List)) {
-        case CodeEntry::Verdict::Complete: return true;
+        case CodeEntry::Verdict::Complete:
+            // All six lamps light together and stay lit: the order was taken.
+            playAll(lamps, {.speed = 4});
+            return true;
         case CodeEntry::Verdict::Wrong: resetGlowButtons(); break;
         default: break;
     }

@@ -45,15 +45,27 @@ void pressAsTheLampsLit(Player& player) {
     player.look("lamps");
     player.slide("leverHintCircles", 1);
     std::vector<std::string_view> lit;
+    // Each lamp is looked at once it is at its brightest, as it starts to fade, so that all are seen alike.
+    float brightest = 0;
+    bool looked = true;
     player.waitUntil(
         "the lamps light one after another",
         [&] {
             for (std::string_view lamp : Parts::lightHint_List)
                 if (player.see(lamp).pose > 0.5f && std::ranges::find(lit, lamp) == lit.end()) {
                     lit.push_back(lamp);
-                    player.look(fmt::format("lamp-lit-{}", lit.size()));
+                    brightest = 0;
+                    looked = false;
                 }
-            return lit.size() == Parts::lightHint_List.size();
+            if (!looked) {
+                const float pose = player.see(lit.back()).pose;
+                if (pose < brightest || pose > 0.99f) {
+                    player.look(fmt::format("lamp-lit-{}", lit.size()));
+                    looked = true;
+                }
+                brightest = std::max(brightest, pose);
+            }
+            return looked && lit.size() == Parts::lightHint_List.size();
         },
         30);
     player.waitUntil("the buttons come out", [&] { return player.see("rotateButtons").pose > 0.99f; });
@@ -66,6 +78,10 @@ void pressAsTheLampsLit(Player& player) {
         player.waitUntil("the button is in", [&] { return player.see(button).pose > 0.99f; });
         if (lamp == lit.front()) player.look("buttons-first-pressed");
     }
+    player.waitUntil("the lamps light together", [&] {
+        return std::ranges::all_of(Parts::lightHint_List,
+                                   [&](std::string_view lamp) { return player.see(lamp).pose > 0.99f; });
+    });
     player.look("buttons-pressed");
     player.waitUntil("the right torch starts to rise", [&] { return player.see("torch2").pose > 0.4f; });
     player.look("right-torch-rising");
@@ -230,7 +246,11 @@ void setTheWheels(Player& player) {
             player.waitUntilStill(slider);
             auto squares = player.drawn(plate, "square");
             const auto numerals = player.drawn(plate, "symbol");
-            if (squares.size() != 4 || numerals.size() != 1) continue;
+            if (squares.size() != 4 || numerals.size() != 1) {
+                // A window resting on a group of flames reads no wheel.
+                if (stop % 3 == 0) player.look(fmt::format("plate-{}-{}-flames", plate, stop));
+                continue;
+            }
             std::ranges::sort(squares, {}, [](const Drawn& square) { return square.pixel.x; });
             const auto filled = std::ranges::find(squares, std::string("filled"), &Drawn::value);
             if (filled == squares.end()) player.fail("a group of squares has none filled");
