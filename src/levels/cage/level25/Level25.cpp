@@ -137,6 +137,10 @@ void Level25::processCircleLab() {
             return getClosestElement(slider, points, {.minimumDistance = 0.001f}) == point;
         };
         if (on(labSliders_1, empLabPath_09) && on(labSliders_2, empLabPath_02) && on(labSliders_3, empLabPath_10)) {
+            // Every ring lights once each slider is home, so that the rings themselves show the labyrinth done.
+            for (Element* glow : labCubesGlow_List) {
+                if (!isAtEnd(glow)) play(glow, {.speed = 4, .target = 1});
+            }
             play(circleDoor, {.delay = 0.5f});
             Game::switchZoomCamera(camCircle);
             circleLabSolved = true;
