@@ -53,6 +53,7 @@ void PartnerTouchMarks::update(float dt) {
     const SceneObject& camera = Game::instance->sceneCamera->object();
     const float scale = holder->worldScale().x;
     for (Watched& entry : watched) {
+        if (!entry.element || !entry.touched) continue;
         const Element& element = *entry.element;
         const Vec3 place = placeOf(entry);
         const bool moved = std::abs(element.current - entry.current) > STILL || length(place - entry.place) > STILL;
@@ -72,7 +73,7 @@ void PartnerTouchMarks::update(float dt) {
             if (entry.mark) entry.mark->setActive(false);
             continue;
         }
-        if (!entry.mark) entry.mark = Scenes::instantiateTemplate("partnerTouchMark", holder);
+        if (!entry.mark) entry.mark = Scenes::instantiateTemplate("partnerTouchMark", holder.get());
         entry.mark->setActive(true);
         const Collider& collider = *entry.touched->get<Collider>();
         const Vec3 middle = collider.worldBounds().center();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "framework/Element.h"
 
 namespace hx {
@@ -20,18 +21,18 @@ public:
 
 private:
     struct Watched {
-        Element* element;
-        SceneObject* touched;  ///< Where the finger takes it.
+        Ref<Element> element;
+        Ref<SceneObject> touched;  ///< Where the finger takes it.
         float current;
         Vec3 place;  ///< In the holder's space: a part that moves off its clip, as a dragged token does.
         float shown = 0;
         bool touchedHere = false;  ///< This player's finger has been on it in this play.
-        SceneObject* mark = nullptr;
+        Ref<SceneObject> mark;
     };
 
     Vec3 placeOf(const Watched& watched) const;
 
-    SceneObject* holder = nullptr;
+    Ref<SceneObject> holder;
     std::vector<Watched> watched;
 };
 

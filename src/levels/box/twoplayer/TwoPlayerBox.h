@@ -209,10 +209,10 @@ private:
     /// Beside each part while the other player's finger moves it.
     static inline PartnerTouchMarks partnerTouches;
     /// Beside the crank: either phone's player turns it, and the box opens. Unbound, and none in a scene without it.
-    static inline SceneObject* crankCard = nullptr;
+    static inline Ref<SceneObject> crankCard;
     /// The card's panels behind this phone and behind the other one, lit while that one's player turns the crank.
-    static inline SceneObject* turnsHere = nullptr;
-    static inline SceneObject* turnsThere = nullptr;
+    static inline Ref<SceneObject> turnsHere;
+    static inline Ref<SceneObject> turnsThere;
     static inline Turner crankTurner = Turner::None;
     /// Where the crank stood at the last event, to tell a turn from a crank at rest.
     static inline float crankSeen = 0;
