@@ -307,7 +307,9 @@ HX_SOLUTION(Level27) {
         leadCaseToStar(player);
         player.wait(1.5f);
         player.take("PiecePlate_Pickup_3");
-        player.wait(2);
+        player.wait(0.6f);
+        player.look("box3-turning");
+        player.wait(1.4f);
         player.castSpell("Box3MagicArea", hx::GestureType::Reveal);
         player.wait(1);
     });
@@ -315,12 +317,19 @@ HX_SOLUTION(Level27) {
         player.zoomTo("Box1Zoom");
         player.waitForCamera();
         player.look("lock");
-        clearSymbols(player, {Parts::Hints1_1, Parts::Hints1_2, Parts::Hints1_3});
-        player.wait(2);
+        clearSymbols(player, {Parts::Hints1_1});
+        player.look("first-cleared");
+        clearSymbols(player, {Parts::Hints1_2, Parts::Hints1_3});
+        player.look("lock-cleared");
+        player.wait(0.6f);
+        player.look("box1-turning");
+        player.wait(1.4f);
     });
     player.puzzle(3, [&] {
         player.look("knobs");
         setKnobs(player);
+        player.wait(0.3f);
+        player.look("knobs-set");
         player.waitUntil("box 1 to turn back", [&] { return player.see("Box1").pose < 0.05f; });
         player.wait(0.5f);
     });
