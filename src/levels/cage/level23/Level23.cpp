@@ -75,6 +75,9 @@ std::vector<int> lampCode() {
     return code;
 }
 
+/// The lamps' light once the order is taken, green as a code taken is marked elsewhere.
+constexpr Color takenGlow{0.3f, 1.7f, 0.45f, 1.0f};
+
 void playFlame(Element* holder) {
     if (auto* flame = holder->gameObject->getInChildren<ParticleSystem>()) flame->play();
 }
@@ -202,7 +205,8 @@ bool Level23::processGlowButtons() {
         if (pressed(button) && isAtStart(button)) play(button);
     switch (buttonsCode.arrivalOf(buttonsSmall_List)) {
         case CodeEntry::Verdict::Complete:
-            // All six lamps light together and stay lit: the order was taken.
+            // All six lamps light together in green and stay lit: the order was taken.
+            for (Element* lamp : lamps) lamp->originalEmissionColor = takenGlow;
             playAll(lamps, {.speed = 4});
             return true;
         case CodeEntry::Verdict::Wrong: resetGlowButtons(); break;
@@ -252,15 +256,19 @@ int Level23::torchesAtKeyBox() {
     return int(burnsAtKeyBox(torch1, hintt1)) + int(burnsAtKeyBox(torch2, hintt2));
 }
 
-// A lit torch that has risen swings down onto the board: one makes it smoulder, two burn it away, which frees the
-// wheels. Set to the code, the wheels open the doors over the key, which can be taken once the first is half open.
+// A lit torch that has risen swings down onto the board, still burning: one makes it smoulder, two burn it away,
+// which frees the wheels. Set to the code, the wheels open the doors over the key, which can be taken once the first is
+// half open.
 bool Level23::processBurnKey() {
     for (const auto& [torch, hint] : {std::pair{torch1.get(), hintt1.get()}, std::pair{torch2.get(), hintt2.get()}}) {
         if (isClip(torch, 0) && isAtEnd(torch) && !hint->visible) play(torch, {.clip = 1});
     }
-    if (burnsAtKeyBox(torch1, hintt1)) stopFlame(empTorch1);
-    if (burnsAtKeyBox(torch2, hintt2)) stopFlame(empTorch2);
     burnBoard();
+    // The torches burn on over the board until it has burnt away.
+    if (hasEnded(burnKey) && isAtEnd(burnKey)) {
+        stopFlame(empTorch1);
+        stopFlame(empTorch2);
+    }
     if (hasEnded(burnKey) && isAtEnd(burnKey))
         for (Element* wheel : endWheel_List) wheel->usable = true;
     if (wheels.process()) {

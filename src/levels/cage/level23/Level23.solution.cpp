@@ -205,6 +205,7 @@ void pairTheCards(Player& player) {
         if (pair.size() != 2) player.fail(fmt::format("{} cards show {}", pair.size(), face));
         if (!open.contains(pair[0])) turnPair(pair[0], pair[1]);
     }
+    player.look("cards-all-up");
     player.waitUntil("the box turns round", [&] { return player.see("memoryBox").pose > 0.99f; });
     player.look("memory-box-turned");
     player.slide("leverItem", 1);
@@ -218,6 +219,9 @@ void pairTheCards(Player& player) {
 // The round piece goes on the doors of the hint box, which open a crack; pulled open, they bare the lever that turns
 // the box.
 void turnTheHintBox(Player& player) {
+    // The memory box, its piece taken, and beside it the hint box on the next side of the base.
+    player.backOut();
+    player.look("memory-box-emptied");
     player.zoomTo("hintBoxZoom");
     player.useItem("itemRound", "placeItemZoom");
     player.waitUntil("the doors open a crack", [&] { return player.see("slideDoors_1").pose > 0.05f; });
