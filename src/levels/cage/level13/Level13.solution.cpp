@@ -318,6 +318,8 @@ void takeKey(Player& player) {
     player.watch("keyGate_1");
     player.look("key");
     player.take("Key");
+    // The gates' niche once the key has gone up into the bar.
+    player.look("key-taken");
 }
 
 void takeGems(Player& player) {
