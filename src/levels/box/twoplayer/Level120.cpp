@@ -21,6 +21,11 @@ public:
     enum NetTypes { MoverIndex, SequenceIndex, PlayGemRPC, midPressedUp, midPressedDown };
     static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC, .hide = HideStep::First, .ownSides = true};
 
+    /// The board's figures stay in sight beside the levers that the partner moves.
+    static std::vector<SceneObject*> markKeepsInSight() {
+        return {shell.box->gameObject->findDescendant("p193Frame0")};
+    }
+
     /// Of the hold buttons, in and out; of the push buttons; of the movers that buttons push, and of the one that
     /// swings alone.
     static constexpr float holdSpeed = 10;

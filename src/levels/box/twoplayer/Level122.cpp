@@ -29,6 +29,13 @@ public:
     };
     static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC, .hide = HideStep::AfterRules, .ownSides = true};
 
+    /// The bases of side D's buttons stay in sight, the other player's empty ones too, beside the one that it holds.
+    static std::vector<SceneObject*> markKeepsInSight() {
+        std::vector<SceneObject*> bases;
+        for (Element* base : p197ButtBlightList) bases.push_back(base->gameObject.get());
+        return bases;
+    }
+
     /// The points that hand the lever over, by their place along the way, and the last one, which earns the gem.
     static constexpr std::array handOverPoints{9, 10};
     static constexpr int lastPoint = 27;
@@ -162,6 +169,8 @@ private:
             const bool others = (k < 3) == leading;
             const bool held = others && othersRow[k % 3] == 1;
             p197ButtBlightList[k]->current = isLocked(k % 3) ? 1.0f : held ? heldGlow : 0.0f;
+            // The other player's report is all that tells here whose finger holds that button.
+            if (held && !isLocked(k % 3)) markPartnersTouch(p197ButtonList[k]);
         }
         const float step = barSpeed * Time::deltaTime;
         // A locked pair goes on up to the top, also after the gem: the gem may come while its bars still rise, and

@@ -1,9 +1,11 @@
 #include "levels/box/twoplayer/PartnerTouchMarks.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
 #include "game/Game.h"
@@ -16,10 +18,77 @@ namespace {
 constexpr float LINGER = 0.6f;
 /// Less than this along its clip, or in the holder's units, is no move.
 constexpr float STILL = 1e-4f;
-/// From the middle of the part, in the holder's units: up and to the right of it as the device sees it, and nearer to
-/// the device, so that the part itself stays in sight.
-constexpr float ASIDE = 0.075f;
+/// The card's size, in the holder's units (as its template draws it), and how much nearer to the device it stands
+/// than the part, so that it is drawn over what lies round the part.
+constexpr Vec2 CARD{0.086f, 0.124f};
 constexpr float NEARER = 0.06f;
+/// Between the part and the card, in the holder's units: room for the line that ties them.
+constexpr float GAP = 0.03f;
+/// Parts further than this behind the one marked, in the holder's units, stand on another side of the box.
+constexpr float BEHIND = 0.25f;
+/// The sides that a card may take, as the device sees them, the first the most wanted: above the part, then to its
+/// right, left and below, then at its corners; and, where those cover other parts, as much again further out.
+constexpr std::array<Vec2, 8> SIDES{Vec2{0, 1}, Vec2{1, 0},  Vec2{-1, 0}, Vec2{0, -1},
+                                    Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}};
+constexpr int FURTHEST = 2;
+
+/// A rectangle on the screen, in pixels.
+struct Area {
+    Vec2 min{infinity};
+    Vec2 max{-infinity};
+
+    bool empty() const { return min.x > max.x; }
+    Vec2 center() const { return (min + max) / 2.0f; }
+    float size() const { return empty() ? 0 : (max.x - min.x) * (max.y - min.y); }
+    float overlap(const Area& other) const {
+        const Vec2 low = glm::max(min, other.min);
+        const Vec2 high = glm::min(max, other.max);
+        return low.x < high.x && low.y < high.y ? (high.x - low.x) * (high.y - low.y) : 0;
+    }
+};
+
+/// Where `bounds` shows on the screen, and how deep the middle of it lies; empty where any of it is behind the eye.
+Area onScreen(const Camera& camera, const Bounds& bounds, float* depth = nullptr) {
+    Area area;
+    if (bounds.empty()) return area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 seen = camera.worldToScreenPoint(point);
+        if (seen.z <= 0) return {};
+        area.min = glm::min(area.min, Vec2(seen));
+        area.max = glm::max(area.max, Vec2(seen));
+    }
+    if (depth) *depth = camera.worldToScreenPoint(bounds.center()).z;
+    return area;
+}
+
+/// What is drawn of `object` and below it, where it shows.
+Bounds drawnBounds(SceneObject& object) {
+    Bounds bounds;
+    if (!object.activeInHierarchy()) return bounds;
+    object.forEach<MeshRenderer>([&](MeshRenderer& renderer) {
+        if (!renderer.object().activeInHierarchy()) return;
+        const Bounds part = renderer.worldBounds();
+        if (part.empty()) return;
+        bounds.include(part.min);
+        bounds.include(part.max);
+    });
+    return bounds;
+}
+
+/// The card on `side` (as `SIDES` counts them, and then once more for each step further out) of `part`.
+Area cardBeside(const Area& part, int side, Vec2 card, float gap) {
+    const Vec2 direction = SIDES[static_cast<size_t>(side) % SIDES.size()];
+    const float further = static_cast<float>(side / static_cast<int>(SIDES.size()));
+    Vec2 middle = part.center();
+    for (int k = 0; k < 2; ++k) {
+        const float off = gap + further * (card[k] + gap) + card[k] / 2;
+        if (direction[k] > 0) middle[k] = part.max[k] + off;
+        if (direction[k] < 0) middle[k] = part.min[k] - off;
+    }
+    return {middle - card / 2.0f, middle + card / 2.0f};
+}
 
 SceneObject* touchedObject(const Element& element) {
     if (element.gameObject && element.gameObject->get<Collider>()) return element.gameObject.get();
@@ -30,13 +99,19 @@ SceneObject* touchedObject(const Element& element) {
 
 }  // namespace
 
-void PartnerTouchMarks::init(SceneObject* holderObject) {
+void PartnerTouchMarks::init(SceneObject* holderObject, std::vector<SceneObject*> keepInSightObjects) {
     holder = holderObject;
     watched.clear();
+    keepInSight.clear();
+    for (SceneObject* object : keepInSightObjects) {
+        if (object) keepInSight.emplace_back(object);
+    }
+    touchable.clear();
     for (Element* element : LevelBase::elements) {
-        if (element->dontSync) continue;
         SceneObject* touched = touchedObject(*element);
         if (!touched) continue;
+        touchable.emplace_back(element, touched);
+        if (element->dontSync) continue;
         Watched entry{.element = element, .touched = touched, .current = element->current};
         entry.place = placeOf(entry);
         watched.push_back(entry);
@@ -50,15 +125,13 @@ Vec3 PartnerTouchMarks::placeOf(const Watched& watched) const {
 
 void PartnerTouchMarks::update(float dt) {
     if (!holder || NetClient::partnerCount() == 0) return;
-    const SceneObject& camera = Game::instance->sceneCamera->object();
-    const float scale = holder->worldScale().x;
     for (Watched& entry : watched) {
         if (!entry.element || !entry.touched) continue;
         const Element& element = *entry.element;
-        const Vec3 place = placeOf(entry);
-        const bool moved = std::abs(element.current - entry.current) > STILL || length(place - entry.place) > STILL;
+        const Vec3 where = placeOf(entry);
+        const bool moved = std::abs(element.current - entry.current) > STILL || length(where - entry.place) > STILL;
         entry.current = element.current;
-        entry.place = place;
+        entry.place = where;
         // A part that this player has had under the finger is this player's own, or shared: the partner's device
         // sends back what it takes of this player's moves, and its rules let this player's buttons out, and neither
         // is the partner's finger.
@@ -71,19 +144,107 @@ void PartnerTouchMarks::update(float dt) {
         }
         if (entry.shown <= 0) {
             if (entry.mark) entry.mark->setActive(false);
+            if (entry.leader) entry.leader->setActive(false);
             continue;
         }
         if (!entry.mark) entry.mark = Scenes::instantiateTemplate("partnerTouchMark", holder.get());
+        if (!entry.leader) entry.leader = Scenes::instantiateTemplate("partnerTouchLeader", holder.get());
+        if (!entry.mark->activeSelf()) entry.side = -1;
         entry.mark->setActive(true);
-        const Collider& collider = *entry.touched->get<Collider>();
-        const Vec3 middle = collider.worldBounds().center();
-        const Vec3 toCamera = normalize(camera.position() - middle);
-        entry.mark->setPosition(middle + (camera.right() + camera.up()) * (ASIDE * scale) +
-                                toCamera * (NEARER * scale));
-        // Panel space: the face looks along -y, and +z is up.
-        const Vec3 up = normalize(camera.up() - toCamera * dot(camera.up(), toCamera));
-        entry.mark->setRotation(lookRotation(up, -toCamera));
+        place(entry);
     }
+}
+
+void PartnerTouchMarks::touchedThere(Element* element) {
+    if (!holder || NetClient::partnerCount() == 0) return;
+    for (Watched& entry : watched) {
+        if (entry.element.get() != element) continue;
+        entry.shown = LINGER;
+        return;
+    }
+    // A part that each device keeps to itself is watched from the first time that it is marked.
+    SceneObject* touched = element ? touchedObject(*element) : nullptr;
+    if (!touched) return;
+    Watched entry{.element = element, .touched = touched, .current = element->current};
+    entry.place = placeOf(entry);
+    entry.shown = LINGER;
+    watched.push_back(entry);
+}
+
+void PartnerTouchMarks::place(Watched& entry) {
+    const Camera& camera = *Game::instance->sceneCamera;
+    const SceneObject& eye = camera.object();
+    const float scale = holder->worldScale().x;
+    const Bounds bounds = entry.touched->get<Collider>()->worldBounds();
+    const Vec3 middle = bounds.center();
+    float depth = 0;
+    const Area part = onScreen(camera, bounds, &depth);
+    // Pixels to a unit of the holder, at the part's depth.
+    const float pixels = std::abs(camera.worldToScreenPoint(middle + eye.right() * (0.01f * scale)).x -
+                                  camera.worldToScreenPoint(middle).x) /
+                         0.01f;
+    if (part.empty() || pixels <= 0) {
+        entry.mark->setActive(false);
+        entry.leader->setActive(false);
+        return;
+    }
+    const Vec2 card = CARD * pixels;
+    const float gap = GAP * pixels;
+    if (entry.side < 0) {
+        std::vector<Area> others;
+        for (const auto& [element, touched] : touchable) {
+            if (!element || !touched || element.get() == entry.element.get()) continue;
+            if (!touched->activeInHierarchy()) continue;
+            float otherDepth = 0;
+            const Area area = onScreen(camera, touched->get<Collider>()->worldBounds(), &otherDepth);
+            if (!area.empty() && otherDepth < depth + BEHIND * scale) others.push_back(area);
+        }
+        for (const Ref<SceneObject>& object : keepInSight) {
+            if (!object) continue;
+            float otherDepth = 0;
+            const Area area = onScreen(camera, drawnBounds(*object), &otherDepth);
+            if (!area.empty() && otherDepth < depth + BEHIND * scale) others.push_back(area);
+        }
+        const Area screen{Vec2(0), camera.pixelSize()};
+        float best = infinity;
+        const int sides = static_cast<int>(SIDES.size()) * (FURTHEST + 1);
+        for (int side = 0; side < sides; ++side) {
+            const Area there = cardBeside(part, side, card, gap);
+            float covered = 0;
+            for (const Area& other : others) covered += there.overlap(other);
+            const float outside = there.size() - there.overlap(screen);
+            // What it covers weighs most, then how far out it stands, then the order of the sides.
+            const float cost = (covered + 10 * outside) / there.size() * 10 +
+                               static_cast<float>(side / static_cast<int>(SIDES.size())) * 0.5f +
+                               static_cast<float>(side) * 0.01f;
+            if (cost < best) {
+                best = cost;
+                entry.side = side;
+            }
+        }
+    }
+    const Area there = cardBeside(part, entry.side, card, gap);
+    const Vec2 seen = Vec2(camera.worldToScreenPoint(middle));
+    const Vec3 toCamera = normalize(eye.position() - middle);
+    const Vec3 up = normalize(eye.up() - toCamera * dot(eye.up(), toCamera));
+    const auto toWorld = [&](Vec2 point, float nearer) {
+        const Vec2 off = (point - seen) / pixels * scale;
+        return middle + eye.right() * off.x + eye.up() * off.y + toCamera * (nearer * scale);
+    };
+    entry.mark->setPosition(toWorld(there.center(), NEARER));
+    // Panel space: the face looks along -y, and +z is up.
+    entry.mark->setRotation(lookRotation(up, -toCamera));
+    // The line: from the card's edge nearest the part to the part's edge nearest that, a little behind the card.
+    const Vec2 from = glm::clamp(part.center(), there.min, there.max);
+    const Vec2 to = glm::clamp(from, part.min, part.max);
+    const float along = length(to - from) / pixels;
+    entry.leader->setActive(along > 0.004f);
+    if (along <= 0.004f) return;
+    const Vec3 start = toWorld(from, NEARER * 0.9f);
+    const Vec3 end = toWorld(to, NEARER * 0.9f);
+    entry.leader->setPosition((start + end) / 2.0f);
+    entry.leader->setRotation(lookRotation(normalize(end - start), -toCamera));
+    entry.leader->setLocalScale({1, 1, length(end - start) / scale});
 }
 
 }  // namespace hx

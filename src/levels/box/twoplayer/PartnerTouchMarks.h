@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -10,14 +11,21 @@ namespace hx {
 class SceneObject;
 
 /// Marks, on this device, each part that the other player's finger moves while it moves: beside it, facing the
-/// device, the other phone on the orange panel of the crank's card. Parts that this player has moved, and parts that
-/// move by the box's rules, get none. Only what this device draws: nothing of it is sent.
+/// device, the other phone on the orange panel of the crank's card, and a short orange line from that to the part.
+/// The card stands on the side of the part where, as the device sees it, it covers the fewest other parts that a
+/// finger takes and the fewest of what the box asks to keep in sight; it keeps that side while it shows. Parts that
+/// this player has moved, and parts that move by the box's rules, get none. Only what this device draws: nothing of
+/// it is sent.
 class PartnerTouchMarks {
 public:
-    /// The parts that a finger can take, under `holder`, whose scale the marks take.
-    void init(SceneObject* holder);
+    /// The parts that a finger can take, under `holder`, whose scale the marks take. `keepInSight`: what else no
+    /// mark may cover, as the gems and what a box shows to read.
+    void init(SceneObject* holder, std::vector<SceneObject*> keepInSight = {});
     /// One frame: marks what the partner's reports moved since the last one, and lets go of the rest.
     void update(float dt);
+    /// Marks `element` as under the partner's finger in this frame, where the box learns that from a message of its
+    /// own rather than from the part's moves: as a button that shows only on the other phone, held there.
+    void touchedThere(Element* element);
 
 private:
     struct Watched {
@@ -28,12 +36,18 @@ private:
         float shown = 0;
         bool touchedHere = false;  ///< This player's finger has been on it in this play.
         Ref<SceneObject> mark;
+        Ref<SceneObject> leader;
+        int side = -1;  ///< Where the card stands, as `placements()` counts them; chosen when it shows.
     };
 
     Vec3 placeOf(const Watched& watched) const;
+    void place(Watched& entry);
 
     Ref<SceneObject> holder;
     std::vector<Watched> watched;
+    std::vector<Ref<SceneObject>> keepInSight;
+    /// Every part that a finger takes, also those that each device keeps to itself: no mark covers those shown.
+    std::vector<std::pair<Ref<Element>, Ref<SceneObject>>> touchable;
 };
 
 }  // namespace hx

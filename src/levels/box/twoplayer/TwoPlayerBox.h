@@ -51,7 +51,9 @@ struct TwoPlayerOptions {
 /// - `void processSteps()`: its puzzles, `processBox()` and `updateNets()`, in its own order, on every event;
 /// - where `options.hide` is not `None`, `void hide(bool leading)`, which hides the other player's half;
 /// - where it sends messages of its own, `void receive(const NetInt&)` and `void receive(const NetVector3&)`;
-/// - `static constexpr TwoPlayerOptions options`.
+/// - `static constexpr TwoPlayerOptions options`;
+/// - where the partner's marks are to leave in sight more than the box's gems and cards, `static
+///   std::vector<SceneObject*> markKeepsInSight()`.
 ///
 /// Alone (no partner) the device sees both halves and takes every decision, and its messages go nowhere.
 template <class Level, class Binding>
@@ -92,7 +94,14 @@ public:
         LevelBase::initBaseMP();
         Collider::addFitted(*shell.tableTop->gameObject);
         shell.box->dontSync = true;
-        partnerTouches.init(shell.box->gameObject.get());
+        // The partner's marks leave the gems, their locks and the crank's card in sight.
+        std::vector<SceneObject*> keepInSight{crankCard.get()};
+        for (Element* part : shell.shards) keepInSight.push_back(part->gameObject.get());
+        for (Element* part : shell.shivs) keepInSight.push_back(part->gameObject.get());
+        if constexpr (requires { Level::markKeepsInSight(); }) {
+            for (SceneObject* object : Level::markKeepsInSight()) keepInSight.push_back(object);
+        }
+        partnerTouches.init(shell.box->gameObject.get(), std::move(keepInSight));
     }
 
     static void processEvent(InteractionEvent type) {
@@ -165,6 +174,9 @@ protected:
         const Element* shard = shell.shards[gem];
         return !LevelBase::isAtStart(shard) || shard->animating;
     }
+
+    /// Marks `part` as held by the partner's finger now, where only the box's own messages tell that.
+    static void markPartnersTouch(Element* part) { partnerTouches.touchedThere(part); }
 
     static inline BoxShell shell;
     static inline std::unique_ptr<Level> level;
