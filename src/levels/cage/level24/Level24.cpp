@@ -277,7 +277,7 @@ void Level24::processNumberSlider() {
 }
 
 // The square opens the box; Reveal lights the total wanted, each digit dimming once the beads make it; at that total
-// the box closes, and its door opens on the second rotator.
+// the lamp by the window ticks and the box closes, and its door opens on the second rotator.
 void Level24::processAddAbacus() {
     if (addAbacusSolved) return;
     if (checkItemPlaced(itemSquare, placeSquareZoom)) {
@@ -315,6 +315,8 @@ void Level24::processAddAbacus() {
             for (int k = 0; k < 3; ++k) moveToward(hints[k], digits[k] == wanted[k] ? 0.5f : 1.0f);
         }
         if (total == bigTotal && !abakusBigBox->animating && isAtEnd(abakusBigBox)) {
+            // The lamp by the window ticks to say the total is made, and the box turns away after it.
+            bigHint532->current = 1;
             play(abakusBigBox, {.delay = 0.5f, .target = 0});
         }
     }
