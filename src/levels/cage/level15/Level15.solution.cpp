@@ -76,6 +76,9 @@ void openDoorE(Player& player) {
     }
     player.watch("doorE");
     player.take("pickupE");
+    // The first gem lies free beside the door, in sight from here: it is taken while it is.
+    player.look("gem1");
+    player.takeGem("gem1");
 }
 
 /// A cell of a board of four columns, counted row by row from the top left.
@@ -301,11 +304,10 @@ void placeCasket(Player& player) {
     player.castSpell("castFire2Zoom", hx::GestureType::Fire);
 }
 
-// The first gem lies free beside the door of the E; the second behind a flap that is pulled down; the third behind
-// a shutter that its knob draws up.
+// The first gem, beside the door of the E, is taken with the E; the second lies behind a flap that is pulled down, the
+// third behind a shutter that its knob draws up.
 void takeGems(Player& player) {
-    const std::array<std::pair<const char*, std::function<void()>>, 3> hidingPlaces{{
-        {"fZoom", [] {}},
+    const std::array<std::pair<const char*, std::function<void()>>, 2> hidingPlaces{{
         {"gem2Zoom",
          [&] {
              player.roll("gem2Door", 1, {0, -1});
@@ -320,9 +322,9 @@ void takeGems(Player& player) {
     for (size_t gem = 0; gem < hidingPlaces.size(); ++gem) {
         const auto& [view, open] = hidingPlaces[gem];
         player.zoomTo(view);
-        player.look(fmt::format("gem{}", gem + 1));
+        player.look(fmt::format("gem{}", gem + 2));
         open();
-        player.takeGem(fmt::format("gem{}", gem + 1));
+        player.takeGem(fmt::format("gem{}", gem + 2));
     }
 }
 
