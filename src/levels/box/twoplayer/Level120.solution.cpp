@@ -205,10 +205,17 @@ void sweepTheColumns(Player& player) {
     player.look("board");
     const float stops[] = {0.5f, 1, 0.5f, 0};
     bool ringSeen = false;
+    // The buttons that the other player has been seen to press, each once, as it goes in.
+    std::set<std::string_view> pressesSeen;
     for (int round = 0; round < 200 && !isPlayed(player, Box::GemShard1); ++round) {
         player.slide(Box::p193_P2Lever0, stops[round % 4]);
         for (float rested = 0; rested < restSeconds; rested += 0.1f) {
             player.wait(0.1f);
+            for (const std::string_view button : Box::p191ButtonList) {
+                if (player.see(button).pose > 0.5f && pressesSeen.insert(button).second) {
+                    player.look("a button under the other finger");
+                }
+            }
             // A ring seen once the board's gem has begun is the last step's, left standing as the board stops.
             if (ringSeen || isPlayed(player, Box::GemShard1) ||
                 std::ranges::none_of(Box::p193HintList,

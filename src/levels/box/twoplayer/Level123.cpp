@@ -13,8 +13,11 @@ namespace hx {
 class Level123 : public TwoPlayerBox<Level123, LevelBase123> {
 public:
     enum NetTypes { LeverIndex, ButtonGroup, ButtonSequence, PlayGemRPC };
-    static constexpr TwoPlayerOptions options{
-        .gemMessage = PlayGemRPC, .hide = HideStep::First, .ownSides = true, .sharedLights = true};
+    static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC,
+                                              .hide = HideStep::First,
+                                              .ownSides = true,
+                                              .sharedLights = true,
+                                              .partnerMarks = {.partsOfBoth = true}};
 
     static constexpr float buttonSpeed = 10;
     static constexpr int stepsInGroup = 3;

@@ -71,9 +71,19 @@ void setTheLevers(Player& player) {
         for (size_t lever = 0; lever < wanted.size(); ++lever) {
             if (stands(player, lever, wanted[lever])) continue;
             player.look("a pair that two hands set");
+            // Its fellow, which this pull takes the other way and the other player's finger brings back.
+            const size_t fellowIndex = (lever + 2) % wanted.size();
+            const std::string_view fellow = Box::p198_LeverList[fellowIndex];
+            bool fellowAway = false, fellowLooked = false;
             float held = 0;
             player.pullAndHold(Box::p198_LeverList[lever], wanted[lever], [&] {
                 held += 1 / 60.0f;
+                const float off = std::abs(player.see(fellow).pose - wanted[fellowIndex]);
+                fellowAway = fellowAway || off > 0.8f;
+                if (fellowAway && !fellowLooked && off < 0.5f) {
+                    player.look("its fellow under the other finger");
+                    fellowLooked = true;
+                }
                 return changed() || held > 10;
             });
             break;
@@ -157,6 +167,7 @@ void holdTheLitButtons(Player& player) {
 /// one: the leader tries the others in turn, a moment each, until the partner lets go.
 void findTheSecondButton(Player& player) {
     player.look("buttons");
+    int pressesLooked = 0;
     for (int tries = 0; tries < 60 && !isSolved(player, 1); ++tries) {
         std::optional<size_t> held;
         int framesIn = 0;
@@ -166,6 +177,11 @@ void findTheSecondButton(Player& player) {
                 std::optional<size_t> in;
                 for (size_t k = 0; k < Box::p199ButtonList.size(); ++k) {
                     if (isIn(player, k)) in = k;
+                }
+                // The first presses of the other player, as they go in.
+                if (in && in != held && pressesLooked < 2) {
+                    player.look("a button under the other finger");
+                    ++pressesLooked;
                 }
                 framesIn = in && in == held ? framesIn + 1 : 0;
                 held = in;

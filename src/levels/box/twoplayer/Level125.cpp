@@ -14,8 +14,11 @@ namespace hx {
 class Level125 : public TwoPlayerBox<Level125, LevelBase125> {
 public:
     enum NetInts { ActiveLight, PlayGem, LeaderCount, PartnerCount };
-    static constexpr TwoPlayerOptions options{
-        .gemMessage = PlayGem, .hide = HideStep::BeforeEvent, .hidesOnceSetUp = true, .ownSides = true};
+    static constexpr TwoPlayerOptions options{.gemMessage = PlayGem,
+                                              .hide = HideStep::BeforeEvent,
+                                              .hidesOnceSetUp = true,
+                                              .ownSides = true,
+                                              .partnerMarks = {.onlyWhatIsDrawn = true}};
 
     /// How fast the partner's lamps take turns: a change-over each time the timer fills.
     static constexpr float lightTimerSpeed = 0.5f;

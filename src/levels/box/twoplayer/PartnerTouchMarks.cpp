@@ -31,6 +31,10 @@ constexpr float BEHIND = 0.25f;
 constexpr std::array<Vec2, 8> SIDES{Vec2{0, 1}, Vec2{1, 0},  Vec2{-1, 0}, Vec2{0, -1},
                                     Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}};
 constexpr int FURTHEST = 2;
+/// On a part that both players work, how long after this player lets go the partner's device may still send back
+/// what it took of this player's moves, or let the part out by its rules: the partner holds a report for half a
+/// second, and the way back takes as long again.
+constexpr float OWN_ECHO = 1.5f;
 
 /// A rectangle on the screen, in pixels.
 struct Area {
@@ -99,8 +103,10 @@ SceneObject* touchedObject(const Element& element) {
 
 }  // namespace
 
-void PartnerTouchMarks::init(SceneObject* holderObject, std::vector<SceneObject*> keepInSightObjects) {
+void PartnerTouchMarks::init(SceneObject* holderObject, std::vector<SceneObject*> keepInSightObjects,
+                             PartnerMarkRules given) {
     holder = holderObject;
+    rules = given;
     watched.clear();
     keepInSight.clear();
     for (SceneObject* object : keepInSightObjects) {
@@ -135,8 +141,17 @@ void PartnerTouchMarks::update(float dt) {
         // A part that this player has had under the finger is this player's own, or shared: the partner's device
         // sends back what it takes of this player's moves, and its rules let this player's buttons out, and neither
         // is the partner's finger.
-        if (element.focused) entry.touchedHere = true;
-        const bool partners = element.owner == Owner::Somebody && element.claimLost >= 0 && !entry.touchedHere;
+        // Where both players work the part, it is this player's again only while this player's finger is on it and
+        // for a moment after.
+        if (element.focused) {
+            entry.touchedHere = true;
+            entry.sinceTouched = 0;
+        } else if (rules.partsOfBoth && entry.touchedHere) {
+            entry.sinceTouched += dt;
+            if (entry.sinceTouched > OWN_ECHO) entry.touchedHere = false;
+        }
+        const bool drawn = !rules.onlyWhatIsDrawn || entry.touched->activeInHierarchy();
+        const bool partners = element.owner == Owner::Somebody && element.claimLost >= 0 && !entry.touchedHere && drawn;
         if (moved && partners) {
             entry.shown = LINGER;
         } else {

@@ -10,6 +10,16 @@ namespace hx {
 
 class SceneObject;
 
+/// How the other player's moves are marked.
+struct PartnerMarkRules {
+    /// Both players work the same parts: a part is this player's only while under this player's finger and for
+    /// a moment after, and the other player's moves of it are marked again after that.
+    bool partsOfBoth = false;
+    /// A part that this device does not draw gets no mark: where the box draws its cards in the place of the
+    /// other player's half, a mark there would point at a card.
+    bool onlyWhatIsDrawn = false;
+};
+
 /// Marks, on this device, each part that the other player's finger moves while it moves: beside it, facing the
 /// device, the other phone on the orange panel of the crank's card, and a short orange line from that to the part.
 /// The card stands on the side of the part where, as the device sees it, it covers the fewest other parts that a
@@ -20,7 +30,7 @@ class PartnerTouchMarks {
 public:
     /// The parts that a finger can take, under `holder`, whose scale the marks take. `keepInSight`: what else no
     /// mark may cover, as the gems and what a box shows to read.
-    void init(SceneObject* holder, std::vector<SceneObject*> keepInSight = {});
+    void init(SceneObject* holder, std::vector<SceneObject*> keepInSight = {}, PartnerMarkRules rules = {});
     /// One frame: marks what the partner's reports moved since the last one, and lets go of the rest.
     void update(float dt);
     /// Marks `element` as under the partner's finger in this frame, where the box learns that from a message of its
@@ -34,7 +44,8 @@ private:
         float current;
         Vec3 place;  ///< In the holder's space: a part that moves off its clip, as a dragged token does.
         float shown = 0;
-        bool touchedHere = false;  ///< This player's finger has been on it in this play.
+        bool touchedHere = false;  ///< This player's finger has been on it in this play, or lately, as `partsOfBoth`.
+        float sinceTouched = 0;    ///< Seconds since this player's finger left it.
         Ref<SceneObject> mark;
         Ref<SceneObject> leader;
         int side = -1;  ///< Where the card stands, as `placements()` counts them; chosen when it shows.
@@ -46,6 +57,7 @@ private:
     Ref<SceneObject> holder;
     std::vector<Watched> watched;
     std::vector<Ref<SceneObject>> keepInSight;
+    PartnerMarkRules rules;
     /// Every part that a finger takes, also those that each device keeps to itself: no mark covers those shown.
     std::vector<std::pair<Ref<Element>, Ref<SceneObject>>> touchable;
 };

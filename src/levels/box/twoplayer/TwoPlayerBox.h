@@ -41,6 +41,8 @@ struct TwoPlayerOptions {
     bool ownSides = false;
     /// The leader's lights are shown on both devices; otherwise each device fills its own.
     bool sharedLights = false;
+    /// How the other player's moves are marked on this device.
+    PartnerMarkRules partnerMarks{};
 };
 
 /// The frame that runs a box for two players, each on their own device, on the shell of the one-player box. A level
@@ -101,7 +103,7 @@ public:
         if constexpr (requires { Level::markKeepsInSight(); }) {
             for (SceneObject* object : Level::markKeepsInSight()) keepInSight.push_back(object);
         }
-        partnerTouches.init(shell.box->gameObject.get(), std::move(keepInSight));
+        partnerTouches.init(shell.box->gameObject.get(), std::move(keepInSight), Level::options.partnerMarks);
     }
 
     static void processEvent(InteractionEvent type) {
