@@ -56,7 +56,10 @@ void openDoorE(Player& player) {
     if (shapes.size() != drums.size()) player.fail("the hint does not show a shape for each drum");
     // Once the drums are right, the view goes to the door that they open, which opens a moment later.
     const auto opens = [&] {
+        const Vec2 was = player.see("doorE").pixel;
         player.waitForCamera();
+        // The view has come to the door, which bears the drums, before it swings open.
+        if (distance(was, player.see("doorE").pixel) > 50) player.look("doorE");
         player.wait(0.7f);
         return player.see("doorE").pose > 0;
     };
@@ -152,6 +155,7 @@ void leadSnake(Player& player) {
         if (cellNumber(player.see("snakeMover").pixel) != cell && cell != goal) player.fail("the snake did not move");
         at = cell;
     }
+    player.look("maze-home");
     player.watch("snakeBox");
 }
 
@@ -189,6 +193,7 @@ void solveLabyrinth(Player& player) {
     }
     player.lead("sliderLab", {"empLab_4"});
     player.lead("sliderLab", {"empLab_5", "empLab_6", "empLab_7", "empLab_8", "empLab_9"});
+    player.look("ball-home");
     player.watch("boxLab");
 }
 
@@ -278,6 +283,7 @@ void moveLetterPieces(Player& player) {
         player.tap("buttonTake");
         settle(player, piece);
     }
+    player.look("row-filled");
     player.watch("boxLab");
     player.watch("lDoor_1");
     player.take("letterL");
@@ -316,6 +322,7 @@ void takeGems(Player& player) {
         {"gem3Zoom",
          [&] {
              player.turnTo("gem3Rotator", 0.45f);
+             player.look("gem3-turned");
              player.watch("gem3Rotator");
          }},
     }};
