@@ -326,7 +326,11 @@ HX_SOLUTION(Level19) {
             player.look("crank-turned");
         }
         player.look("gear-wheel");
-        player.turnTo("gears_2", 1);
+        // Half a turn by hand, the way of its arrow; let go past it, the gear goes on round by itself.
+        player.turnTo("gears_2", 0.45f);
+        player.look("gear-half-turned");
+        player.turnTo("gears_2", 0.55f);
+        player.watch("gears_2");
         player.look("gear-turned");
         player.watch("secondBox");
     });
