@@ -85,6 +85,14 @@ void hangRopeWeights(Player& player) {
     };
     std::vector<size_t> order{0, 1, 2};
     std::ranges::sort(order, std::greater<>(), shortOf);
+    // A weight of one pip leaves its hook at its ring, so it may hang on a hook that is already at its star.
+    for (const size_t hook : order) {
+        if (std::abs(shortOf(hook)) >= reach || weights.empty() || weights.back().first != 1) continue;
+        player.useItem(weights.back().second, std::string(Parts::weightUpClick_List[hook]));
+        weights.pop_back();
+        settle(player, hooks[hook]);
+        player.look("weight hung");
+    }
     size_t next = 0;
     for (const size_t hook : order) {
         if (std::abs(shortOf(hook)) < reach) continue;
