@@ -230,6 +230,9 @@ void carrySliders(Player& player) {
     player.look("pyramid-done");
     player.watch("thirdBoxBotDoor_1");
     player.take("diamonRedPickup");
+    // The box is looked at part way round, as it turns the pyramid away and brings up the labyrinth on its back.
+    player.waitUntil("the box to turn part way", [&] { return player.see("thirdBoxTop").pose > 0.4f; });
+    player.look("box-turning");
     player.watch("thirdBoxTop");
 }
 
