@@ -205,6 +205,7 @@ void walkStepBoard(Player& player) {
     }
     player.waitUntil("the board opens", [&] { return player.see("boardLast").pose > 0.6f; });
     player.take("icePickup2");
+    player.look("ice-taken");
 }
 
 // The numbered tiles go where the plaque beside them shows their numbers.
