@@ -253,10 +253,12 @@ void completeEye(Player& player) {
 void takeGems(Player& player) {
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
+    player.look("gem2-dial");
     player.turnTo("gem2Rotator", 0.6f);
     player.wait(1.5f);
     player.takeGem("gem2");
     player.zoomTo("gem3Zoom");
+    player.look("gem3-knob");
     player.tap("buttonGem3");
     player.watch("gem3Door");
     player.takeGem("gem3");
