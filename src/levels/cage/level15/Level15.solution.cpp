@@ -151,11 +151,12 @@ void leadSnake(Player& player) {
     std::ranges::reverse(path);
     for (const int cell : path) {
         player.tap(buttonOf[cell - at]);
+        // The marker seen on its way onto the star, before the maze turns over.
+        if (cell == goal) player.look("maze-home");
         player.waitUntilStill("snakeMover");
         if (cellNumber(player.see("snakeMover").pixel) != cell && cell != goal) player.fail("the snake did not move");
         at = cell;
     }
-    player.look("maze-home");
     player.watch("snakeBox");
 }
 
