@@ -148,6 +148,25 @@ TEST_F(On123, ButtonsHeldTogetherOnBothDevicesCountOnceEachIsAllTheWayIn) {
     EXPECT_NEAR(at("p199Button0"), 0, 0.001f);
 }
 
+TEST_F(On123, ALeverThatThisPlayerLetGoIsMarkedAsThePartnersOnceItsEchoHasPassed) {
+    const auto marksShown = [] {
+        int shown = 0;
+        Part("Box")->gameObject->visit([&](SceneObject& object) {
+            if (object.name == "partnerTouchMark(Clone)" && object.activeInHierarchy()) ++shown;
+        });
+        return shown;
+    };
+    flip("p198_Lever1", "p198_LeverFrame1");
+    // Just let go: the partner's device sends back what it took of this player's pull, and that is no other finger.
+    partnerMoves({{"p198_Lever1", 0.6f}}, 0.2f);
+    EXPECT_EQ(marksShown(), 0);
+    player.wait(2);
+    EXPECT_EQ(marksShown(), 0);
+    // Long after, the same lever under the other player's finger is marked.
+    partnerMoves({{"p198_Lever1", 0.2f}}, 0.2f);
+    EXPECT_EQ(marksShown(), 1);
+}
+
 TEST_F(On123, ThePartnerTakesTheLeadersCountsWithinTheTablesAndSetsTheLampsBySynchronisation) {
     NetClient::isKing = false;
     // Numbers off the tables are dropped.
