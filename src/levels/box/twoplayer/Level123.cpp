@@ -1,5 +1,8 @@
+#include <vector>
+
 #include "LevelBase123.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/box/twoplayer/CoupledLevers.h"
 #include "levels/box/twoplayer/SharedHoldButton.h"
 #include "levels/box/twoplayer/TwoPlayerBox.h"
@@ -18,6 +21,16 @@ public:
                                               .ownSides = true,
                                               .sharedLights = true,
                                               .partnerMarks = {.partsOfBoth = true}};
+
+    /// No mark of the other player's finger covers the lamps: the rows' lamps over and under the levers, and the
+    /// plates that count the rows and the steps.
+    static std::vector<SceneObject*> markKeepsInSight() {
+        std::vector<SceneObject*> lamps;
+        for (const char* plate : {"p198Frame0", "p198Frame1", "p198Frame2", "p199Frame1"}) {
+            lamps.push_back(shell.box->gameObject->findDescendant(plate));
+        }
+        return lamps;
+    }
 
     static constexpr float buttonSpeed = 10;
     static constexpr int stepsInGroup = 3;

@@ -24,6 +24,8 @@ constexpr Vec2 CARD{0.086f, 0.124f};
 constexpr float NEARER = 0.06f;
 /// Between the part and the card, in the holder's units: room for the line that ties them.
 constexpr float GAP = 0.03f;
+/// The width of the line from the card to the part, in the holder's units, as its template draws it.
+constexpr float LINE = 0.012f;
 /// Parts further than this behind the one marked, in the holder's units, stand on another side of the box.
 constexpr float BEHIND = 0.25f;
 /// The sides that a card may take, as the device sees them, the first the most wanted: above the part, then to its
@@ -214,6 +216,11 @@ void PartnerTouchMarks::place(Watched& entry) {
             const Area area = onScreen(camera, touched->get<Collider>()->worldBounds(), &otherDepth);
             if (!area.empty() && otherDepth < depth + BEHIND * scale) others.push_back(area);
         }
+        // Nor the card of another part that shows now.
+        for (const Watched& other : watched) {
+            if (&other != &entry && other.mark && other.mark->activeSelf())
+                others.push_back({other.cardMin, other.cardMax});
+        }
         for (const Ref<SceneObject>& object : keepInSight) {
             if (!object) continue;
             float otherDepth = 0;
@@ -225,8 +232,13 @@ void PartnerTouchMarks::place(Watched& entry) {
         const int sides = static_cast<int>(SIDES.size()) * (FURTHEST + 1);
         for (int side = 0; side < sides; ++side) {
             const Area there = cardBeside(part, side, card, gap);
+            // The line from the card to the part crosses nothing either: a line over another part points at that.
+            const Vec2 from = glm::clamp(part.center(), there.min, there.max);
+            const Vec2 to = glm::clamp(from, part.min, part.max);
+            const Vec2 halfWidth{LINE * pixels / 2};
+            const Area line{glm::min(from, to) - halfWidth, glm::max(from, to) + halfWidth};
             float covered = 0;
-            for (const Area& other : others) covered += there.overlap(other);
+            for (const Area& other : others) covered += there.overlap(other) + line.overlap(other);
             const float outside = there.size() - there.overlap(screen);
             // What it covers weighs most, then how far out it stands, then the order of the sides.
             const float cost = (covered + 10 * outside) / there.size() * 10 +
@@ -239,6 +251,8 @@ void PartnerTouchMarks::place(Watched& entry) {
         }
     }
     const Area there = cardBeside(part, entry.side, card, gap);
+    entry.cardMin = there.min;
+    entry.cardMax = there.max;
     const Vec2 seen = Vec2(camera.worldToScreenPoint(middle));
     const Vec3 toCamera = normalize(eye.position() - middle);
     const Vec3 up = normalize(eye.up() - toCamera * dot(eye.up(), toCamera));

@@ -48,7 +48,8 @@ private:
         float sinceTouched = 0;    ///< Seconds since this player's finger left it.
         Ref<SceneObject> mark;
         Ref<SceneObject> leader;
-        int side = -1;  ///< Where the card stands, as `placements()` counts them; chosen when it shows.
+        int side = -1;                ///< Where the card stands, as `placements()` counts them; chosen when it shows.
+        Vec2 cardMin{0}, cardMax{0};  ///< Where the card stands on the screen, in pixels, as last placed.
     };
 
     Vec3 placeOf(const Watched& watched) const;
