@@ -21,7 +21,7 @@ struct PartnerMarkRules {
 };
 
 /// Marks, on this device, each part that the other player's finger moves while it moves: beside it, facing the
-/// device, the other phone on the orange panel of the crank's card, and a short orange line from that to the part.
+/// device, the other player (a figure over the other phone in its orange band), and a short orange line to the part.
 /// The card stands on the side of the part where, as the device sees it, it covers the fewest other parts that a
 /// finger takes and the fewest of what the box asks to keep in sight; it keeps that side while it shows. Parts that
 /// this player has moved, and parts that move by the box's rules, get none. Only what this device draws: nothing of
