@@ -131,6 +131,7 @@ void openHintDoors(Player& player) {
     player.slide("triItemPlaced_1", 1);
     player.slide("triItemPlaced_2", 1);
     player.watch("doorHints_1");
+    player.look("board");
 }
 
 // The dots of a plate show the board's buttons, row by row: a full dot is a button to push in.
@@ -197,6 +198,7 @@ void repeatDragons(Player& player) {
     player.wait(1);
     player.look("dragons");
     player.turnTo("rotator", 0.7f);
+    player.look("ring turned");
     const auto lights = names(Parts::dragonGlow_List);
     std::vector<size_t> sequence;
     std::vector<bool> lit(lights.size(), false);
