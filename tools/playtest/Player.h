@@ -87,6 +87,8 @@ public:
 
     /// Backs out and orbits as far as needed, and taps the zoom area.
     void zoomTo(Part area);
+    /// Backs out and orbits until the zoom area's side is in front, and does not tap it.
+    void orbitToward(Part area);
     void backOut();
     /// Leaves the close-up, or whatever the key does there, and does not go back to it.
     void pressBackKey();

@@ -234,6 +234,14 @@ void Player::orbitTo(float angle, std::optional<float> height) {
     });
 }
 
+void Player::orbitToward(Part area) {
+    step(fmt::format("orbit toward {}", area.name()), [&] {
+        const Polar place = Game::topCageToPolar(cameraOf(area.get())->gameObject->position());
+        orbitTo(place.angle,
+                place.height > Game::cameraHeightClamp ? std::optional(Game::cameraHeightClamp) : std::nullopt);
+    });
+}
+
 void Player::zoomTo(Part area) {
     step(fmt::format("zoom to {}", area.name()), [&] {
         const Element* camera = cameraOf(area.get());

@@ -136,6 +136,9 @@ public:
 
     /// Backs out and orbits as far as needed, and taps the zoom area.
     void zoomTo(Part area);
+    /// Backs out and turns the view until the zoom area's side is in front, without zooming in: the way from one
+    /// side to the next, as a player sees it.
+    void orbitToward(Part area);
 
     // The table.
 

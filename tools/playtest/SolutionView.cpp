@@ -243,6 +243,10 @@ void Player::zoomTo(Part area) {
     player_.zoomTo(partOf(area));
 }
 
+void Player::orbitToward(Part area) {
+    player_.orbitToward(partOf(area));
+}
+
 void Player::backOut() {
     player_.backOut();
 }

@@ -31,6 +31,13 @@ void launchBall(Player& player, const std::string& lever, const std::string& bal
     player.waitUntil("the button at the top sends its reward out", [&] { return player.see(mover).pose > 0.9f; });
 }
 
+/// Turns the cage from the side last played to the next one, and looks at it there before zooming in: the sides'
+/// panels are alike, and a close-up alone does not show that it is another side.
+void turnToSide(Player& player, const std::string& zoom, const std::string& label) {
+    player.orbitToward(zoom);
+    player.look(label);
+}
+
 void takeDragonCoin(Player& player) {
     player.zoomTo("spring1Zoom");
     player.look("first-pinball");
@@ -40,6 +47,7 @@ void takeDragonCoin(Player& player) {
 
 // The coin goes into the slot that pictures it; each lever, turned as its arrow shows, raises its square.
 void takeSquares(Player& player) {
+    turnToSide(player, "machineZoom", "to-the-machine");
     player.zoomTo("machineZoom");
     player.useItem("itemDragonCoin", "mainCoinPlacedZoom");
     player.watch("mainCoinPlaced");
@@ -61,8 +69,12 @@ void takeAndFollow(Player& player, const std::string& pickup, const std::string&
 
 void openBox(Player& player, const std::string& zoom, const std::string& square, const std::string& socket,
              const std::string& box) {
+    turnToSide(player, zoom, "to-" + box);
     player.zoomTo(zoom);
     player.useItem(square, socket);
+    // Halfway round, the door's back and the puzzle on its other face both show.
+    player.waitUntil("the box sets off", [&] { return player.see(box).pose > 0.45f; });
+    player.look(box + "-turning");
     player.waitUntil("the box turns round", [&] { return player.see(box).pose > 0.99f; });
 }
 
@@ -160,6 +172,8 @@ void fillCoinGroups(Player& player) {
     for (size_t m = 0; m < from.size() && m < to.size(); ++m) {
         if (m > 0) {
             player.swap(on[from[m]], on[to[m]]);
+            player.wait(1.5f);
+            player.look("coin-moved");
             continue;
         }
         // The first coin is watched on its way: lifted by the finger, then gone over to its gap.
@@ -177,6 +191,7 @@ void fillCoinGroups(Player& player) {
 /// Each hint button shows the card of the field with its number: the main buttons, left to right, that are to be
 /// pressed in for it.
 std::map<std::string, std::string> readFieldCards(Player& player) {
+    turnToSide(player, "hintZoom", "to-the-number-buttons");
     player.zoomTo("hintZoom");
     std::map<std::string, std::string> patterns;
     for (std::string_view button : Parts::hintSqrButton_List) {
@@ -197,6 +212,7 @@ std::map<std::string, std::string> readFieldCards(Player& player) {
 }
 
 void setFields(Player& player, const std::map<std::string, std::string>& patterns) {
+    turnToSide(player, "fourBoxZoom", "back-to-the-four-box");
     player.zoomTo("fourBoxZoom");
     player.look("four-box");
     std::vector<std::string_view> mains(Parts::mainButtons_List.begin(), Parts::mainButtons_List.end());
@@ -219,6 +235,8 @@ void setFields(Player& player, const std::map<std::string, std::string>& pattern
         player.wait(1);
         if (field == patterns.begin()->first) player.look("four-box-field-set");
     }
+    player.waitUntil("the box turns back", [&] { return player.see("empFourBox").pose < 0.55f; });
+    player.look("four-box-turning-back");
     player.waitUntil("the box turns back and opens its doors",
                      [&] { return player.see("fourBoxDoorsBack_1").pose > 0.5f; });
     takeAndFollow(player, "crossPickup", "cross-on-its-way");
@@ -236,6 +254,7 @@ void forgeSpring(Player& player) {
 }
 
 void takeSecondEyePart(Player& player) {
+    turnToSide(player, "spring2Zoom", "to-the-second-board");
     player.zoomTo("spring2Zoom");
     player.useItem("itemSpring", "spring2Place");
     player.wait(1);
@@ -252,6 +271,7 @@ void completeEye(Player& player) {
 
 void takeGems(Player& player) {
     player.takeGem("gem1");
+    turnToSide(player, "gem2Zoom", "to-the-gem-doors");
     player.zoomTo("gem2Zoom");
     player.look("gem2-dial");
     player.turnTo("gem2Rotator", 0.6f);
