@@ -262,7 +262,11 @@ void turnBoxRound(Player& player) {
         const std::string button(player.bearerOf(buttons, sign));
         player.tap(button);
         player.watch(button);
+        player.look("button-pressed");
     }
+    // Halfway round, the buttons' face and the board on the box's back both show.
+    player.waitUntil("the box sets off", [&] { return player.see("p2BoxRotate").pose > 0.45f; });
+    player.look("box-turning");
     player.watch("p2BoxRotate");
 }
 
