@@ -18,8 +18,8 @@ bool isNumeral(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// The nine dots of a hint's card, row by row from the top left, a full one being a button pressed in; and the sign
-/// over them.
+/// The nine buttons of a hint's card, row by row from the top left, one with its jewel gold being a button pressed in;
+/// and the sign over them.
 struct Card {
     std::string sign;
     std::vector<bool> pressed;
@@ -27,7 +27,7 @@ struct Card {
 
 Card readCard(Player& player, std::string_view card) {
     const auto dots = player.drawn(card, "press");
-    if (dots.size() != 9) player.fail("the card does not show nine dots");
+    if (dots.size() != 9) player.fail("the card does not show nine buttons");
     std::vector<Vec2> places;
     for (const Drawn& dot : dots) places.push_back(dot.pixel);
     const auto cells = player.cellsOnBoard(places);
