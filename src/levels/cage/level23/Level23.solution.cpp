@@ -83,6 +83,9 @@ void pressAsTheLampsLit(Player& player) {
                                    [&](std::string_view lamp) { return player.see(lamp).pose > 0.99f; });
     });
     player.look("buttons-pressed");
+    // The torches before the right one rises, and as it rises: the one that moves is the one that the buttons brought.
+    player.waitUntil("the right torch stirs", [&] { return player.see("torch2").pose > 0.01f; });
+    player.look("torches-before");
     player.waitUntil("the right torch starts to rise", [&] { return player.see("torch2").pose > 0.4f; });
     player.look("right-torch-rising");
     player.waitUntil("the right torch rises", [&] { return player.see("torch2").pose > 0.99f; });
