@@ -148,7 +148,7 @@ public:
     void registerGem(int gem) override { Game::registerGemPickup(Game::currentSelectedLevel, gem); }
     void registerNote() override { Game::registerNotePickup(Game::currentSelectedLevel); }
 
-    void announceGem() override {
+    void announceGem(bool secretNote) override {
         bool prolonged = false;
         for (Game::NotificationData& banner : Game::notifications) {
             if (!banner.isGem) continue;
@@ -157,7 +157,7 @@ public:
         }
         Game& game = this->game();
         if (!prolonged) Game::notifications.emplace_back(game.notificationGems, GEM_BANNER_TIME, true);
-        if (game.collectedGems() == Game::GEMS_PER_LEVEL)
+        if (secretNote && game.collectedGems() == Game::GEMS_PER_LEVEL)
             Game::notifications.emplace_back(game.notificationNote, NOTE_BANNER_TIME, true);
     }
 

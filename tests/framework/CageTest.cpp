@@ -117,6 +117,22 @@ TEST_F(Cage, GemsAreRememberedAndTheThirdBringsTheNote) {
     finger->waitUntil("the gems to land", [] { return socket0->visible && socket2->visible; });
 }
 
+// A cage that holds no secret note announces its gems, and with the third no note.
+TEST_F(Cage, TheThirdGemOfACageWithoutANoteAnnouncesNoNote) {
+    start(7);
+    const ElementList gems{gem0, gem1, gem2}, sockets{socket0, socket1, socket2};
+    initGems(gems, {gemArea0, gemArea1, gemArea2}, sockets);
+    rules = [&] {
+        for (int i = 0; i < 3; ++i)
+            if (pressed(gems[i]))
+                pickupGem(gems[i], i, sockets[i], dial, {0, 0.1f, 0}, {.unzoomCamera = false, .secretNote = false});
+    };
+    for (Element* gem : gems) tap(gem);
+    EXPECT_EQ(std::ranges::count(PlayerSave::current->gemsCollected, 1), 3);
+    ASSERT_EQ(Game::notifications.size(), 1u);
+    EXPECT_EQ(Game::notifications[0].element, Game::instance->notificationGems);
+}
+
 TEST_F(Cage, ACageWithoutAPositionHasCollectedNothingAndRecordsNothing) {
     start(-1, [] {
         PlayerSave& save = *PlayerSave::current;

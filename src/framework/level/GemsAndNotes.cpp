@@ -53,7 +53,7 @@ void GemsAndNotes::pickupGem(Element* element, int gemIndex, Element* target, El
         Tween::field(renderer, renderer->material.emissionColor, COLLECTED_GEM_COLOR, GLOW_TIME);
     if (options.particles) options.particles->play();
     if (options.unzoomCamera) host.unzoom();
-    host.announceGem();
+    host.announceGem(options.secretNote);
 }
 
 void GemsAndNotes::initNote(Element* note) {

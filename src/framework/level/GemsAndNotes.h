@@ -9,6 +9,8 @@ class ParticleSystem;
 struct PickupGemOptions {
     bool unzoomCamera = true;
     ParticleSystem* particles = nullptr;
+    /// Whether the level holds a secret note, which the last gem unlocks and its banner then announces.
+    bool secretNote = true;
 };
 
 /// The collectables of a cage. A scene without a slot in the save finds them all uncollected, every time.

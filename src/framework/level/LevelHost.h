@@ -86,8 +86,8 @@ public:
     /// Records a gem of the running level in the save.
     virtual void registerGem(int gem) = 0;
     virtual void registerNote() = 0;
-    /// The banners that say so.
-    virtual void announceGem() = 0;
+    /// The banners that say so; with the last gem, that the secret note is unlocked, where the level has one.
+    virtual void announceGem(bool secretNote) = 0;
     virtual void announceIngredient() = 0;
 
     // A hint's recording, as it plays.

@@ -95,8 +95,9 @@ void CageShell::takeGem(int number, Vec3 launchVelocity) const {
     const int index = number - 1;
     Element* gem = gems.at(index);
     if (!LevelBase::pressed(gem)) return;
-    LevelBase::pickupGem(gem, index, gemsPlaced[index], mainCage, launchVelocity,
-                         {.particles = gem->gameObject->getInChildren<ParticleSystem>()});
+    LevelBase::pickupGem(
+        gem, index, gemsPlaced[index], mainCage, launchVelocity,
+        {.particles = gem->gameObject->getInChildren<ParticleSystem>(), .secretNote = noteSecret != nullptr});
 }
 
 void CageShell::processSecretNote() {
