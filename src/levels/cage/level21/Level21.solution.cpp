@@ -25,6 +25,9 @@ float distance(Vec2 a, Vec2 b) {
 void launchBall(Player& player, const std::string& lever, const std::string& ball, const std::string& mover) {
     for (float pull = 0.5f; pull <= 1 && player.see(mover).pose == 0; pull += 0.25f) {
         player.slide(lever, pull);
+        // The ball is looked at as it strikes the button, so that what sends the reward out is seen.
+        for (int steps = 0; steps < 30 && player.see(mover).pose == 0; ++steps) player.wait(1.0f / 60);
+        if (player.see(mover).pose > 0) player.look("ball-at-the-top");
         player.wait(0.5f);
         player.waitUntilStill(ball);
     }
