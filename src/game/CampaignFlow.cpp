@@ -95,10 +95,12 @@ Exit finishFaceLevel(int position) {
     return toMenu({.packShowDialog = LAST_SHOWN_PACK}, WITHOUT_NOTE);
 }
 
+/// A box for two players ends as a box of the campaign does, its curtain saying "Complete" (with no piece of the
+/// picture, which the two-player boxes do not give), and then leads back to their selection.
 Exit finishTwoPlayerLevel(int position) {
     recordFinished(position);
     NetClient::endSession();
-    return toMenu({.goToSelect = true}, QUICKLY);
+    return toMenu({.goToSelect = true}, {.showNote = false, .endPanel = true});
 }
 
 Exit finishSecretLevel() {

@@ -8,6 +8,7 @@
 
 namespace hx {
 
+class Finger;
 class Player;
 class SceneObject;
 class Screenshot;
@@ -23,6 +24,10 @@ public:
     void take(std::string_view label);
     /// From then on takes the overview, each close-up before and after its puzzle, and what the solution marks.
     void follow(Player& player);
+    /// While `finger` is on the screen, each picture bears where it touches: a pale disc in a dark ring, as a phone
+    /// shows touches when asked to, so that a picture of a move shows whose finger made it. The game never draws it.
+    /// Null draws none again.
+    void showTouches(const Finger* finger) { touching_ = finger; }
 
 private:
     /// Borrows the scene's camera for the picture, and gives it back as it was.
@@ -33,6 +38,7 @@ private:
     int count_ = 0;
     int puzzle_ = -1;
     Ref<SceneObject> closeUp_;
+    const Finger* touching_ = nullptr;
 };
 
 }  // namespace hx

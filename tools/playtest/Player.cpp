@@ -141,6 +141,12 @@ void Player::watchEnding() {
     for (int left = stepsIn(3); left > 0 && Scenes::loadCount() == loads; --left) waitFrame();
     if (Scenes::loadCount() == loads) look("ending");
     waitUntilFinished(loads);
+    // A box for two players says on its curtain that it is complete, as a box of the campaign does.
+    if (isOnTable() && Game::isMultiplayerLevel(Game::currentSelectedLevel)) {
+        waitUntil("the curtain to say that the box is complete",
+                  [] { return sight::shownAlpha("FadeScreen/levelComplete") >= 0.99f; });
+        look("complete");
+    }
 }
 
 void Player::waitForEnding(const SceneObject* moving) {

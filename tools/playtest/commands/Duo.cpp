@@ -341,9 +341,13 @@ Outcome play(const Peer& peer) {
                 Player solver(game);
                 solver.reaction = options.reaction;
                 album->follow(solver);
+                // Each player knows the moves of their own finger: the pictures show where it touches.
+                album->showTouches(&solver);
                 Solutions::followDuo(peer.scene, solver, seat);
+                album->showTouches(nullptr);
                 done = true;
             } catch (const LevelStartedAgain&) {
+                album->showTouches(nullptr);
                 if (++outcome.restarts > 1) throw PlayFailure("the level started again more than once");
                 // The player takes the fingers off the screen, as the box starts again under them.
                 for (const int finger : {0, 1}) game.post({InputEvent::Type::Up, Screen::size() / 2.0f, finger});

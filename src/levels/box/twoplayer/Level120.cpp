@@ -21,9 +21,10 @@ public:
     enum NetTypes { MoverIndex, SequenceIndex, PlayGemRPC, midPressedUp, midPressedDown };
     static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC, .hide = HideStep::First, .ownSides = true};
 
-    /// The board's figures stay in sight beside the levers that the partner moves.
+    /// The board's figures stay in sight beside the levers that the partner moves, and the card of its lit ring
+    /// beside the buttons.
     static std::vector<SceneObject*> markKeepsInSight() {
-        return {shell.box->gameObject->findDescendant("p193Frame0")};
+        return {shell.box->gameObject->findDescendant("p193Frame0"), shell.box->gameObject->findDescendant("p191Rule")};
     }
 
     /// Of the hold buttons, in and out; of the push buttons; of the movers that buttons push, and of the one that

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "LevelBase120Parts.h"
 #include "playtest/Solution.h"
@@ -135,6 +136,7 @@ void leadTheMovers(Player& player) {
 void helpWithTheMovers(Player& player) {
     player.look("movers");
     float early = letGoEarly;
+    bool looked = false;
     for (int tries = 0; tries < 40 && !isPlayed(player, Box::GemShard0); ++tries) {
         for (const size_t mover : outerMovers) {
             if (isBelow(player, mover)) pushToStar(player, Box::p192RndButtonList[mover + 3], mover, true, early);
@@ -142,6 +144,8 @@ void helpWithTheMovers(Player& player) {
         float held = 0;
         player.holdUntil(Box::p192RndButton4, [&] {
             held += 1 / 60.0f;
+            // The middle button, seen once with this finger on it.
+            if (held > 0.5f && !std::exchange(looked, true)) player.look("the middle button under this finger");
             return isPlayed(player, Box::GemShard0) || anyBelow(player) || held > 15;
         });
     }
@@ -207,14 +211,29 @@ void sweepTheColumns(Player& player) {
     bool ringSeen = false;
     // The buttons that the other player has been seen to press, each once, as it goes in.
     std::set<std::string_view> pressesSeen;
+    // The bulbs of the order lit over the side: each press that counts lights one a moment after it.
+    const auto bulbsLit = [&] { return static_cast<int>(player.see(Box::FrameLight1).pose * 4 + 0.001f); };
+    int bulbsSeen = bulbsLit();
     for (int round = 0; round < 200 && !isPlayed(player, Box::GemShard1); ++round) {
-        player.slide(Box::p193_P2Lever0, stops[round % 4]);
+        if (round == 0) {
+            // The first stroke, seen with the finger still on the lever at its stop.
+            player.pullAndHold(Box::p193_P2Lever0, stops[round % 4], [&] {
+                player.look("the blue lever under this finger");
+                return true;
+            });
+        } else {
+            player.slide(Box::p193_P2Lever0, stops[round % 4]);
+        }
         for (float rested = 0; rested < restSeconds; rested += 0.1f) {
             player.wait(0.1f);
             for (const std::string_view button : Box::p191ButtonList) {
                 if (player.see(button).pose > 0.5f && pressesSeen.insert(button).second) {
                     player.look("a button under the other finger");
                 }
+            }
+            if (const int lit = bulbsLit(); lit > bulbsSeen) {
+                bulbsSeen = lit;
+                if (lit < 4) player.look("the press's bulb lit");
             }
             // A ring seen once the board's gem has begun is the last step's, left standing as the board stops.
             if (ringSeen || isPlayed(player, Box::GemShard1) ||

@@ -39,6 +39,15 @@ bool stands(Player& player, size_t lever, float stop) {
     return std::abs(player.see(Box::p198_LeverList[lever]).pose - stop) < 0.005f;
 }
 
+/// Slides the lever to the stop; with a `label`, looks with the finger still on it there, the fellow moved.
+void slideLooking(Player& player, std::string_view lever, float stop, std::string_view label) {
+    if (label.empty()) return player.slide(lever, stop);
+    player.pullAndHold(lever, stop, [&] {
+        player.look(label);
+        return true;
+    });
+}
+
 /// The leader sets each lever as its lamps show. Moving one moves another the other way; where they cannot both
 /// stand where they are wanted, the leader holds the one out of place where it is wanted, for the partner to set its
 /// fellow.
@@ -51,13 +60,18 @@ void setTheLevers(Player& player) {
             continue;
         }
         const auto changed = [&] { return isSolved(player, 0) || wantedStops(player) != wanted; };
-        // Two passes over the levers, then a hold.
+        // Two passes over the levers, then a hold. Each move of the last row is looked at with the finger on the
+        // lever, and the fellow that it took the other way; and of the rows before, the first.
+        bool rowLooked = false;
         for (int pass = 0; pass < 2 && !changed(); ++pass) {
             for (size_t lever = 0; lever < wanted.size() && !changed(); ++lever) {
                 if (stands(player, lever, wanted[lever])) continue;
-                player.slide(Box::p198_LeverList[lever], wanted[lever]);
-                // Each move of the last row, with the fellow that it took the other way.
-                if (litCount(player, Box::p198LedList) == 2 && !changed()) player.look("a lever and its fellow");
+                const bool lastRow = litCount(player, Box::p198LedList) == 2;
+                const std::string_view label = lastRow     ? "a lever and its fellow"
+                                               : rowLooked ? ""
+                                                           : "a lever under this finger";
+                rowLooked = true;
+                slideLooking(player, Box::p198_LeverList[lever], wanted[lever], label);
             }
         }
         if (changed()) {
@@ -167,7 +181,7 @@ void holdTheLitButtons(Player& player) {
 /// one: the leader tries the others in turn, a moment each, until the partner lets go.
 void findTheSecondButton(Player& player) {
     player.look("buttons");
-    int pressesLooked = 0;
+    int pressesLooked = 0, ownPressesLooked = 0;
     for (int tries = 0; tries < 60 && !isSolved(player, 1); ++tries) {
         std::optional<size_t> held;
         int framesIn = 0;
@@ -192,7 +206,15 @@ void findTheSecondButton(Player& player) {
         for (size_t k = 0; k < Box::p199ButtonList.size() && isIn(player, *held); ++k) {
             if (k == *held) continue;
             int frames = 0;
-            player.holdUntil(Box::p199ButtonList[k], [&] { return ++frames > 45 || !isIn(player, *held); });
+            // The first tries, seen with this finger on the button beside the other player's.
+            const bool looks = ownPressesLooked < 2;
+            player.holdUntil(Box::p199ButtonList[k], [&] {
+                if (++frames == 20 && looks) {
+                    player.look("a button under this finger");
+                    ++ownPressesLooked;
+                }
+                return frames > 45 || !isIn(player, *held);
+            });
         }
     }
 }

@@ -77,7 +77,14 @@ void pressTheRow(Player& player) {
             player.waitUntil(
                 "the partner to open the door", [&] { return player.see(each.door).pose > 0.9f; }, 90);
             const int before = bulbsLit(player);
-            player.tap(each.button);
+            if (each.place == 1) {
+                // The first press, seen with the finger on the button before it lets go.
+                player.grab(each.button);
+                player.look("this finger on button 1");
+                player.release();
+            } else {
+                player.tap(each.button);
+            }
             if (player.see(each.button).pose > 0.5f) {
                 // Each press shows: its door open, its button lit, and the next bulb over the side lit.
                 player.waitUntil(
@@ -95,12 +102,21 @@ void pressTheRow(Player& player) {
 void openThePartnersDoors(Player& player, const std::function<bool()>& finished) {
     const auto levers = shownOf(player, Box::p203_LeverList);
     int seen = bulbsLit(player);
+    // A bulb's glow follows its count in a moment: the picture waits for it, but for the last, which ends this.
+    int since = -1;
     const auto done = [&] {
+        const bool over = finished();
         if (const int lit = bulbsLit(player); lit > seen) {
             seen = lit;
-            player.look("the other row's press, " + std::to_string(lit) + " bulbs lit");
+            since = 0;
+        } else if (since >= 0) {
+            ++since;
         }
-        return finished();
+        if (since >= 0 && (over || since >= frames(0.6f))) {
+            player.look("the other row's press, " + std::to_string(seen) + " bulbs lit");
+            since = -1;
+        }
+        return over;
     };
     while (!done()) {
         for (const std::string_view lever : levers) {

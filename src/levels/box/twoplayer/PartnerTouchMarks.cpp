@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
@@ -22,6 +23,8 @@ constexpr float STILL = 1e-4f;
 /// than the part, so that it is drawn over what lies round the part.
 constexpr Vec2 CARD{0.086f, 0.124f};
 constexpr float NEARER = 0.06f;
+/// And nearer again by this much for each unit that it stands away from the part on the screen.
+constexpr float LEAN = 0.6f;
 /// Between the part and the card, in the holder's units: room for the line that ties them.
 constexpr float GAP = 0.03f;
 /// The width of the line from the card to the part, in the holder's units, as its template draws it.
@@ -94,6 +97,17 @@ Area cardBeside(const Area& part, int side, Vec2 card, float gap) {
         if (direction[k] < 0) middle[k] = part.min[k] - off;
     }
     return {middle - card / 2.0f, middle + card / 2.0f};
+}
+
+/// The line from a card to its part, on the screen: from the card's edge nearest the part's middle, over the part's
+/// edge and on towards its middle, half way or `into` at the most, so that it ends on the part itself and not on
+/// what lies round it (the part's bounds take in its depth, and reach past what is drawn of it).
+std::pair<Vec2, Vec2> lineBetween(const Area& card, const Area& part, float into) {
+    const Vec2 from = glm::clamp(part.center(), card.min, card.max);
+    const Vec2 edge = glm::clamp(from, part.min, part.max);
+    const Vec2 inwards = (part.center() - edge) * 0.5f;
+    const float way = length(inwards);
+    return {from, way > into ? edge + inwards * (into / way) : edge + inwards};
 }
 
 SceneObject* touchedObject(const Element& element) {
@@ -228,20 +242,34 @@ void PartnerTouchMarks::place(Watched& entry) {
             if (!area.empty() && otherDepth < depth + BEHIND * scale) others.push_back(area);
         }
         const Area screen{Vec2(0), camera.pixelSize()};
+        // Above the band round the top of the box is off the face, as off the screen.
+        float roof = infinity;
+        if (std::isfinite(ceiling)) {
+            Vec3 under = holder->toLocal(middle);
+            under.y = ceiling;
+            const Vec3 seenUnder = camera.worldToScreenPoint(holder->toWorld(under));
+            if (seenUnder.z > 0) roof = seenUnder.y;
+        }
         float best = infinity;
         const int sides = static_cast<int>(SIDES.size()) * (FURTHEST + 1);
         for (int side = 0; side < sides; ++side) {
             const Area there = cardBeside(part, side, card, gap);
             // The line from the card to the part crosses nothing either: a line over another part points at that.
-            const Vec2 from = glm::clamp(part.center(), there.min, there.max);
-            const Vec2 to = glm::clamp(from, part.min, part.max);
+            const auto [from, to] = lineBetween(there, part, gap);
             const Vec2 halfWidth{LINE * pixels / 2};
             const Area line{glm::min(from, to) - halfWidth, glm::max(from, to) + halfWidth};
             float covered = 0;
-            for (const Area& other : others) covered += there.overlap(other) + line.overlap(other);
-            const float outside = there.size() - there.overlap(screen);
-            // What it covers weighs most, then how far out it stands, then the order of the sides.
-            const float cost = (covered + 10 * outside) / there.size() * 10 +
+            int crossed = 0;
+            for (const Area& other : others) {
+                covered += there.overlap(other);
+                if (line.overlap(other) > 0) ++crossed;
+            }
+            const float outside =
+                there.size() - there.overlap(screen) +
+                (there.max.x - there.min.x) * std::max(0.0f, there.max.y - std::max(roof, there.min.y));
+            // What it covers weighs most, a part that its line crosses as much as half a card over it, then how far
+            // out it stands, then the order of the sides.
+            const float cost = (covered + 10 * outside) / there.size() * 10 + static_cast<float>(crossed) * 5 +
                                static_cast<float>(side / static_cast<int>(SIDES.size())) * 0.5f +
                                static_cast<float>(side) * 0.01f;
             if (cost < best) {
@@ -256,16 +284,20 @@ void PartnerTouchMarks::place(Watched& entry) {
     const Vec2 seen = Vec2(camera.worldToScreenPoint(middle));
     const Vec3 toCamera = normalize(eye.position() - middle);
     const Vec3 up = normalize(eye.up() - toCamera * dot(eye.up(), toCamera));
+    // A point of the screen at the part's depth, brought nearer along the ray from the eye, where it shows the same:
+    // the further from the part, the nearer, since a face seen from above leans out towards the eye over the part
+    // and would take in the top of a card that stood only a little in front of the part.
     const auto toWorld = [&](Vec2 point, float nearer) {
-        const Vec2 off = (point - seen) / pixels * scale;
-        return middle + eye.right() * off.x + eye.up() * off.y + toCamera * (nearer * scale);
+        const Vec2 off = (point - seen) / pixels;
+        const Vec3 at = middle + (eye.right() * off.x + eye.up() * off.y) * scale;
+        const float reach = nearer + LEAN * (length(off) + CARD.y / 2);
+        return at + normalize(eye.position() - at) * (reach * scale);
     };
     entry.mark->setPosition(toWorld(there.center(), NEARER));
     // Panel space: the face looks along -y, and +z is up.
     entry.mark->setRotation(lookRotation(up, -toCamera));
-    // The line: from the card's edge nearest the part to the part's edge nearest that, a little behind the card.
-    const Vec2 from = glm::clamp(part.center(), there.min, there.max);
-    const Vec2 to = glm::clamp(from, part.min, part.max);
+    // The line: from the card's edge nearest the part onto the part, a little behind the card.
+    const auto [from, to] = lineBetween(there, part, gap);
     const float along = length(to - from) / pixels;
     entry.leader->setActive(along > 0.004f);
     if (along <= 0.004f) return;

@@ -31,6 +31,9 @@ public:
     /// The parts that a finger can take, under `holder`, whose scale the marks take. `keepInSight`: what else no
     /// mark may cover, as the gems and what a box shows to read.
     void init(SceneObject* holder, std::vector<SceneObject*> keepInSight = {}, PartnerMarkRules rules = {});
+    /// The cards stand under this height of the holder, where the band round the top of the box begins, whose
+    /// moulding stands out further than a card and would cover it.
+    void keepUnder(float height) { ceiling = height; }
     /// One frame: marks what the partner's reports moved since the last one, and lets go of the rest.
     void update(float dt);
     /// Marks `element` as under the partner's finger in this frame, where the box learns that from a message of its
@@ -59,6 +62,7 @@ private:
     std::vector<Watched> watched;
     std::vector<Ref<SceneObject>> keepInSight;
     PartnerMarkRules rules;
+    float ceiling = infinity;
     /// Every part that a finger takes, also those that each device keeps to itself: no mark covers those shown.
     std::vector<std::pair<Ref<Element>, Ref<SceneObject>>> touchable;
 };

@@ -16,6 +16,9 @@
 
 namespace hx {
 
+/// From the height of the gems' lights down to where the band round the top of a box ends, in the box's units.
+constexpr float FRIEZE_HALF_HEIGHT = 0.1f;
+
 /// Where in an event a box hides the half that belongs to the other player.
 enum class HideStep {
     /// Both players see the whole box.
@@ -104,6 +107,11 @@ public:
             for (SceneObject* object : Level::markKeepsInSight()) keepInSight.push_back(object);
         }
         partnerTouches.init(shell.box->gameObject.get(), std::move(keepInSight), Level::options.partnerMarks);
+        // The band round the top, with the gems' locks in it, stands this far down round the height of their lights.
+        if (!shell.lights.empty()) {
+            const Vec3 light = shell.box->gameObject->toLocal(shell.lights.front()->gameObject->position());
+            partnerTouches.keepUnder(light.y - FRIEZE_HALF_HEIGHT);
+        }
     }
 
     static void processEvent(InteractionEvent type) {
