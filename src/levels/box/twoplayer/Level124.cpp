@@ -12,7 +12,13 @@ namespace hx {
 class Level124 : public TwoPlayerBox<Level124, LevelBase124> {
 public:
     enum NetInts { SequenceIndex, PlayGemRPC };
-    static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC, .hide = HideStep::First};
+    /// The leader's buttons of side D are hidden on the partner's device, where the cards of the slots stand in
+    /// their place: a mark there would point at a card.
+    static constexpr TwoPlayerOptions options{
+        .gemMessage = PlayGemRPC, .hide = HideStep::First, .partnerMarks = {.onlyWhatIsDrawn = true}};
+
+    /// The card of the two buttons held at once, between them.
+    static std::vector<SceneObject*> markKeepsInSight() { return {p200Frame5->gameObject.get()}; }
 
     static constexpr float buttonSpeed = 15;
     static constexpr float doorSpeed = 10;
@@ -54,6 +60,9 @@ public:
             p201Frame1->visible = p201Frame2->visible = false;
         } else {
             p201Frame0->visible = false;
+            // The card of the two held buttons shows this phone by the right one, which the partner holds.
+            p200Frame5->gameObject->require("HoldCardHere")->setActive(false);
+            p200Frame5->gameObject->require("HoldCardThere")->setActive(true);
         }
     }
 
