@@ -22,6 +22,12 @@ public:
     static constexpr TwoPlayerOptions options{
         .gemMessage = PlayGemRPC, .hide = HideStep::BeforeEvent, .cameraCTwice = true};
 
+    /// Side D's rules over and under the buttons, and side C's cards of who holds and who taps.
+    static std::vector<SceneObject*> markKeepsInSight() {
+        return {p188Frame1->gameObject->require("p188Rule"), p188Frame1->gameObject->require("p188TagRule"),
+                Box->gameObject->require("p189RoleCard0"), Box->gameObject->require("p189RoleCard1")};
+    }
+
     static constexpr float buttonSpeed = 12;
     static constexpr float lightSpeed = 6;
     static constexpr float resetSpeed = 5;
@@ -89,7 +95,13 @@ public:
         const auto within = [&](int last) { return message.number >= 0 && message.number <= last; };
         switch (message.type) {
             case SequenceIndex:
-                if (within(symbols.stepCount())) symbols.setStepsDone(message.number);
+                if (!within(symbols.stepCount())) break;
+                // Where the buttons are the other phone's, the count that grows tells which one its finger pressed.
+                if (!p190P2->visible && message.number > symbols.stepsDone()) {
+                    const auto step = static_cast<size_t>(message.number - 1);
+                    markPartnersTouch(p190P2ButtonList.at(static_cast<size_t>(symbolOrder.at(step))));
+                }
+                symbols.setStepsDone(message.number);
                 break;
             case SecondSequenceIndex:
                 if (within(rings.stepCount())) rings.setStepsDone(message.number);
@@ -181,6 +193,10 @@ private:
             return;
         }
         roundButton.process();
+        // A held button moves no more, and only its being held tells whose finger it is under.
+        if (p189RndButton0->owner == Owner::Somebody && p189RndButton0->current > 0.5f) {
+            markPartnersTouch(p189RndButton0);
+        }
         doors.follow(p189RndButton0->current > 0.5f ? 1 : 0);
         if (p189Button0->focused && doors.opening() > 0.5f) {
             if (!isAtEnd(p189_Mover0)) {

@@ -116,6 +116,11 @@ HX_DUO_SOLUTION(Level118) {
         // by trying while the leader watches the plaque.
         if (leads) {
             player.look("the order");
+            // The first bulb lights as the partner's press of the first button is counted here.
+            player.waitUntil(
+                "the partner's first button",
+                [&] { return player.see(Box::FrameLight0).pose > 0 || hasBegun(player, Box::GemShard0); }, 120);
+            player.look("a button found there");
             player.waitUntil(
                 "the partner's gem", [&] { return hasBegun(player, Box::GemShard0); }, 120);
             return;
