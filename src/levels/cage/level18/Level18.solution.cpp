@@ -380,7 +380,7 @@ HX_SOLUTION(Level18) {
     player.waitForCamera();
     player.look("gem-door");
     const std::string gemSign = signOn(player, "gem3Door");
-    pressPattern(player, patternFor(player, patterns, gemSign));
+    pressPattern(player, patternFor(player, patterns, gemSign), "gem-panel");
     player.watch("gem3Door");
     player.takeGem("gem3");
     player.puzzle(5, [&] { liftGlass(player); });
@@ -389,6 +389,8 @@ HX_SOLUTION(Level18) {
     player.take("Key");
     player.backOut();
     player.zoomTo("gem1Zoom");
+    player.waitForCamera();
+    player.look("gem-ice");
     player.castSpell("gem1IceCast", hx::GestureType::Fire);
     player.takeGem("gem1");
     player.zoomTo("gem2Zoom");
