@@ -438,7 +438,8 @@ void setRotators(Player& player, const char* zoom, const char* family, const std
         const std::string rotator = std::string(family) + std::to_string(k + 1);
         if (code[k] != 0) player.roll(rotator, static_cast<float>(code[k]) / 6, {0, -1});
         player.waitUntilStill(rotator);
-        if (k + 2 == code.size()) player.look("drums");
+        // The last one set opens a door, and the view flies to it.
+        if (k + 1 < code.size()) player.look("drum-" + std::to_string(k + 1));
     }
 }
 
@@ -464,9 +465,9 @@ std::map<std::string, int> readCards(Player& player) {
     player.watch("buttonsSidesHolder");
     for (int k = 1; k <= 9; ++k) {
         player.tap("hintButtons_" + std::to_string(k));
-        if (k == 1) {
+        if (k <= 3) {
             player.wait(1.2f);
-            player.look("card-turned");
+            player.look("card-turned-" + std::to_string(k));
         }
     }
     player.wait(1.5f);
