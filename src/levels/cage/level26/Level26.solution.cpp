@@ -46,6 +46,7 @@ public:
         for (int k = 0; k < count; ++k) {
             const Vec2 moved = stepOnce(rotator, kind, way);
             if (dot2(moved, way) < movedPixels) player.fail(rotator + " does not move the piece that way");
+            player.look("stepped");
         }
     }
 
@@ -63,6 +64,7 @@ public:
         turn(rotator, dot2(known->second, way) > 0);
         player.waitForCamera();
         player.wait(0.5f);
+        player.look("crossed");
     }
 
     /// Casts Force at the board until the piece has slid the wanted way along its column.
@@ -451,6 +453,7 @@ void turnGears(Player& player) {
         player.grab("rotOne");
         player.circle("rotOne", way * 0.4f, 0.8f);
         const bool turns = player.see("Gear1").pose != before;
+        if (turns) player.look("gears-turning");
         if (turns) player.circle("rotOne", way * 1.2f, 2);
         player.release();
         if (turns) break;
