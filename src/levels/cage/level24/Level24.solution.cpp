@@ -227,6 +227,9 @@ void placeCoins(Player& player) {
 void openBigAbacus(Player& player) {
     player.zoomTo("abakusBigBoxZoom");
     player.useItem("itemSquare", "placeSquareZoom");
+    // The tile sunk into its frame, before the box turns away with it.
+    player.waitUntil("the tile sinks into its frame", [&] { return player.see("squarePlaced").pose > 0.99f; });
+    player.look("square-seated");
     player.waitUntil("the box turns round", [&] { return player.see("abakusBigBox").pose > 0.99f; });
     player.look("big-abacus");
     player.castSpell("castRevealZoom", hx::GestureType::Reveal);
@@ -309,6 +312,8 @@ int columnAt(float x, float first, float spacing) {
 void setNumberBox(Player& player) {
     player.zoomTo("boxMathZoom");
     player.useItem("itemCircle", "placeCircleZoom");
+    player.waitUntil("the round tile sinks into its ring", [&] { return player.see("circlePlaced").pose > 0.99f; });
+    player.look("circle-seated");
     player.waitUntil("the box turns round", [&] { return player.see("boxMath").pose > 0.99f; });
     player.look("number-box");
     auto plaque = player.drawnLeftToRight("solution254", "symbol");
