@@ -9,8 +9,8 @@
 namespace hx {
 
 /// What the scene compiler drew on each object of a level that bears a clue: its symbols, numerals and marks, in the
-/// order in which they were drawn. The build writes it beside the compiled scene; the game never reads it, and the
-/// scripted player takes its answers from nothing else.
+/// order in which they were drawn. The build writes it beside the compiled scene; the game reads it only to keep the
+/// marks of a two-player box off what it draws, and the scripted player takes its answers from nothing else.
 struct DrawnClues {
     struct Clue {
         std::string kind;   ///< "symbol" for a glyph; otherwise the key of the scene's `clue:` that drew it

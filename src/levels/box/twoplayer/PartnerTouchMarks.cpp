@@ -4,8 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Files.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
+#include "engine/scene/DrawnClues.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/LevelBase.h"
@@ -40,6 +44,12 @@ constexpr int FURTHEST = 2;
 /// what it took of this player's moves, or let the part out by its rules: the partner holds a report for half a
 /// second, and the way back takes as long again.
 constexpr float OWN_ECHO = 1.5f;
+/// What a card costs for each number or sign that it covers, and a line for each that it crosses, and for each other
+/// part that it crosses: more than a card that stands wholly over another part, since a mark over a clue hides what
+/// the player reads, and a line through one part to the next points at the wrong one.
+constexpr float SIGN_COVERED = 100;
+constexpr float SIGN_CROSSED = 100;
+constexpr float PART_CROSSED = 15;
 
 /// A rectangle on the screen, in pixels.
 struct Area {
@@ -128,6 +138,7 @@ void PartnerTouchMarks::init(SceneObject* holderObject, std::vector<SceneObject*
     for (SceneObject* object : keepInSightObjects) {
         if (object) keepInSight.emplace_back(object);
     }
+    readSigns();
     touchable.clear();
     for (Element* element : LevelBase::elements) {
         SceneObject* touched = touchedObject(*element);
@@ -137,6 +148,30 @@ void PartnerTouchMarks::init(SceneObject* holderObject, std::vector<SceneObject*
         Watched entry{.element = element, .touched = touched, .current = element->current};
         entry.place = placeOf(entry);
         watched.push_back(entry);
+    }
+}
+
+void PartnerTouchMarks::readSigns() {
+    signs.clear();
+    if (!holder) return;
+    DrawnClues drawn;
+    try {
+        drawn = DrawnClues::read(asText(Assets::read(fmt::format("clues/{}.clues", Scenes::activeName()))));
+    } catch (const std::exception&) {
+        // A scene built without its list has no signs to keep clear.
+        return;
+    }
+    // The list names each object from the top of the puzzle down, the box among them.
+    const std::string within = holder->name + "/";
+    for (const DrawnClues::Object& each : drawn.objects) {
+        const size_t from = each.path.starts_with(within) ? 0 : each.path.find("/" + within);
+        if (from == std::string::npos) continue;
+        SceneObject* object =
+            holder->find(std::string_view(each.path).substr(from == 0 ? within.size() : from + 1 + within.size()));
+        if (!object) continue;
+        for (const DrawnClues::Clue& clue : each.clues) {
+            if (clue.kind == "symbol" && clue.size > 0) signs.push_back({object, clue.at, clue.size, clue.facing});
+        }
     }
 }
 
@@ -221,6 +256,32 @@ void PartnerTouchMarks::place(Watched& entry) {
     }
     const Vec2 card = CARD * pixels;
     const float gap = GAP * pixels;
+    // Every number and sign in sight on this side of the box, also one that a part has moved off.
+    std::vector<Area> shownSigns;
+    for (const Sign& sign : signs) {
+        if (!sign.object || !sign.object->activeInHierarchy()) continue;
+        if (const auto* renderer = sign.object->get<MeshRenderer>(); renderer && !renderer->enabled()) continue;
+        const Vec3 at = sign.object->toWorld(sign.at);
+        if (sign.facing != Vec3(0)) {
+            const Vec3 facing = sign.object->toWorld(sign.at + sign.facing) - at;
+            if (dot(facing, eye.position() - at) <= 0) continue;
+        }
+        const Vec3 seenAt = camera.worldToScreenPoint(at);
+        if (seenAt.z <= 0 || seenAt.z > depth + BEHIND * scale) continue;
+        const Vec2 half{sign.size * sign.object->worldScale().x / scale * pixels / 2};
+        shownSigns.push_back({Vec2(seenAt) - half, Vec2(seenAt) + half});
+    }
+    // A card that a part has carried over a number or a sign, as a shutter that slides off the number under it,
+    // takes its side again.
+    if (entry.side >= 0) {
+        const Area there = cardBeside(part, entry.side, card, gap);
+        const auto [from, to] = lineBetween(there, part, gap);
+        const Vec2 halfWidth{LINE * pixels / 2};
+        const Area line{glm::min(from, to) - halfWidth, glm::max(from, to) + halfWidth};
+        for (const Area& sign : shownSigns) {
+            if (there.overlap(sign) > 0 || line.overlap(sign) > 0) entry.side = -1;
+        }
+    }
     if (entry.side < 0) {
         std::vector<Area> others;
         for (const auto& [element, touched] : touchable) {
@@ -264,14 +325,21 @@ void PartnerTouchMarks::place(Watched& entry) {
                 covered += there.overlap(other);
                 if (line.overlap(other) > 0) ++crossed;
             }
+            int signsCovered = 0;
+            int signsCrossed = 0;
+            for (const Area& sign : shownSigns) {
+                if (there.overlap(sign) > 0) ++signsCovered;
+                if (line.overlap(sign) > 0) ++signsCrossed;
+            }
             const float outside =
                 there.size() - there.overlap(screen) +
                 (there.max.x - there.min.x) * std::max(0.0f, there.max.y - std::max(roof, there.min.y));
-            // What it covers weighs most, a part that its line crosses as much as half a card over it, then how far
-            // out it stands, then the order of the sides.
-            const float cost = (covered + 10 * outside) / there.size() * 10 + static_cast<float>(crossed) * 5 +
-                               static_cast<float>(side / static_cast<int>(SIDES.size())) * 0.5f +
-                               static_cast<float>(side) * 0.01f;
+            // A number or a sign under it or its line weighs most, then what it covers and the parts that its line
+            // crosses, then how far out it stands, then the order of the sides.
+            const float cost =
+                (covered + 10 * outside) / there.size() * 10 + static_cast<float>(crossed) * PART_CROSSED +
+                static_cast<float>(signsCovered) * SIGN_COVERED + static_cast<float>(signsCrossed) * SIGN_CROSSED +
+                static_cast<float>(side / static_cast<int>(SIDES.size())) * 0.5f + static_cast<float>(side) * 0.01f;
             if (cost < best) {
                 best = cost;
                 entry.side = side;

@@ -23,7 +23,8 @@ struct PartnerMarkRules {
 /// Marks, on this device, each part that the other player's finger moves while it moves: beside it, facing the
 /// device, the other player (a figure over the other phone in its orange band), and a short orange line to the part.
 /// The card stands on the side of the part where, as the device sees it, it covers the fewest other parts that a
-/// finger takes and the fewest of what the box asks to keep in sight; it keeps that side while it shows. Parts that
+/// finger takes, no number or sign that the box draws (not even one that a part uncovers as it moves), and the
+/// fewest of what the box asks to keep in sight; it keeps that side while it shows. Parts that
 /// this player has moved, and parts that move by the box's rules, get none. Only what this device draws: nothing of
 /// it is sent.
 class PartnerTouchMarks {
@@ -54,13 +55,23 @@ private:
         int side = -1;                ///< Where the card stands, as `placements()` counts them; chosen when it shows.
         Vec2 cardMin{0}, cardMax{0};  ///< Where the card stands on the screen, in pixels, as last placed.
     };
+    /// A number or a sign that the box draws: a glyph on one of its objects, in that object's space.
+    struct Sign {
+        Ref<SceneObject> object;
+        Vec3 at;
+        float size;
+        Vec3 facing;  ///< The way that it faces, in the object's space; nothing where that is not known.
+    };
 
     Vec3 placeOf(const Watched& watched) const;
+    /// The glyphs that the build drew on the box, as it lists them beside the scene.
+    void readSigns();
     void place(Watched& entry);
 
     Ref<SceneObject> holder;
     std::vector<Watched> watched;
     std::vector<Ref<SceneObject>> keepInSight;
+    std::vector<Sign> signs;
     PartnerMarkRules rules;
     float ceiling = infinity;
     /// Every part that a finger takes, also those that each device keeps to itself: no mark covers those shown.
