@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "boxgame/HexcrateUtils.h"
 #include "engine/core/Time.h"
@@ -89,6 +91,10 @@ public:
         crankCard = shell.box->gameObject->findDescendant("CrankCard");
         turnsHere = crankCard ? crankCard->findDescendant("CrankTurnsHere") : nullptr;
         turnsThere = crankCard ? crankCard->findDescendant("CrankTurnsThere") : nullptr;
+        gemHomes.clear();
+        for (size_t k = 0; k < shell.shards.size(); ++k) {
+            gemHomes.push_back(shell.box->gameObject->findDescendant("GemHome" + std::to_string(k)));
+        }
         crankTurner = Turner::None;
         crankSeen = 0;
         halfHidden = false;
@@ -144,6 +150,10 @@ public:
                 const float share = static_cast<float>(puzzles[k].progress) / static_cast<float>(puzzles[k].total);
                 light->current = moveTowards(light->current, share, HexcrateUtils::frameLightSpeed * Time::deltaTime);
             }
+        }
+        // A seat that its gem has left shows where the gem is kept.
+        for (size_t k = 0; k < gemHomes.size(); ++k) {
+            if (gemHomes[k] && !LevelBase::isAtStart(shell.shards[k])) gemHomes[k]->setActive(true);
         }
         shell.processCrank(puzzles, {.crankWaitsForShards = false});
         // The card of who turns the crank shows once this device's crank stands out.
@@ -236,6 +246,8 @@ private:
     static inline Ref<SceneObject> turnsHere;
     static inline Ref<SceneObject> turnsThere;
     static inline Turner crankTurner = Turner::None;
+    /// In each gem's seat, the crank's dial with that gem in its socket, shown once the gem has left. Unbound.
+    static inline std::vector<Ref<SceneObject>> gemHomes;
     /// Where the crank stood at the last event, to tell a turn from a crank at rest.
     static inline float crankSeen = 0;
 };
