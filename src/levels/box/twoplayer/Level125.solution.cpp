@@ -181,6 +181,13 @@ void raiseTheLevers(Player& player) {
     player.fail("the levers did not rise");
 }
 
+/// Once gem `gem` is played, looks at it a moment on its way off the box, over the lid to where it is kept.
+void watchTheGemGo(Player& player, size_t gem) {
+    const std::string_view shard = Box::GemShardList[gem];
+    player.waitUntil("the gem to leave its seat", [&] { return player.see(shard).pose >= 0.3f; });
+    player.look("the gem on its way");
+}
+
 }  // namespace
 
 HX_DUO_SOLUTION(Level125) {
@@ -195,14 +202,19 @@ HX_DUO_SOLUTION(Level125) {
             pressTheRow(player);
             // Until the lock of the row's gem opens.
             openThePartnersDoors(player, [&] { return player.see(Box::GemLockShivList[0]).pose > 0; });
+            watchTheGemGo(player, 0);
         });
-        player.puzzle(1, [&] { raiseTheLevers(player); });
+        player.puzzle(1, [&] {
+            raiseTheLevers(player);
+            watchTheGemGo(player, 1);
+        });
         return player.openBox();
     }
     player.puzzle(0, [&] {
         // The row's light on the frame fills halfway once the leader's row is done.
         openThePartnersDoors(player, [&] { return player.see(Box::FrameLight0).pose >= 0.49f; });
         pressTheRow(player);
+        watchTheGemGo(player, 0);
     });
     // The partner watches the lamps take turns, and would tell the leader which is lit.
     player.puzzle(1, [&] {
@@ -219,6 +231,7 @@ HX_DUO_SOLUTION(Level125) {
         }
         // Then on until the leader's levers are up, however long a slow leader takes.
         player.waitUntil("the leader's levers to rise", won, 300);
+        watchTheGemGo(player, 1);
     });
     player.watchOpening();
 }
