@@ -167,6 +167,26 @@ TEST_F(On123, ALeverThatThisPlayerLetGoIsMarkedAsThePartnersOnceItsEchoHasPassed
     EXPECT_EQ(marksShown(), 1);
 }
 
+TEST_F(On123, AButtonThatThePartnerHoldsStillStaysMarkedUntilItIsLetGo) {
+    face(90);
+    const auto marked = [] {
+        bool shown = false;
+        Part("Box")->gameObject->visit([&](SceneObject& object) {
+            shown = shown || (object.name == "partnerTouchMark(Clone)" && object.activeInHierarchy());
+        });
+        return shown;
+    };
+    // In, and then held there with every tick long after it stopped moving.
+    partnerHolds("p199Button8", 2);
+    EXPECT_EQ(at("p199Button8"), 1);
+    EXPECT_TRUE(marked());
+    // Let go: the reports stop, and the mark goes a moment later.
+    player.wait(0.4f);
+    EXPECT_TRUE(marked());
+    player.wait(0.4f);
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(On123, ThePartnerTakesTheLeadersCountsWithinTheTablesAndSetsTheLampsBySynchronisation) {
     NetClient::isKing = false;
     // Numbers off the tables are dropped.

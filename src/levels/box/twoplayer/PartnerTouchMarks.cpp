@@ -19,7 +19,8 @@
 namespace hx {
 namespace {
 
-/// A mark stays this long after the part last moved, so that a glance catches it between two small moves.
+/// A mark stays this long after the part last moved, or after the partner's device last reported it while the mark
+/// showed, so that a glance catches it between two small moves, and after the partner lets go.
 constexpr float LINGER = 0.6f;
 /// Less than this along its clip, or in the holder's units, is no move.
 constexpr float STILL = 1e-4f;
@@ -189,6 +190,10 @@ void PartnerTouchMarks::update(float dt) {
         const bool moved = std::abs(element.current - entry.current) > STILL || length(where - entry.place) > STILL;
         entry.current = element.current;
         entry.place = where;
+        // The partner's device reports a part with every tick while its player's finger is on it, moved or not, and
+        // each report starts the claim again: a claim that has not run down since the last frame was reported anew.
+        const bool reported = element.claimLost >= 0 && element.claimLost >= entry.claim;
+        entry.claim = element.claimLost;
         // A part that this player has had under the finger is this player's own, or shared: the partner's device
         // sends back what it takes of this player's moves, and its rules let this player's buttons out, and neither
         // is the partner's finger.
@@ -203,7 +208,9 @@ void PartnerTouchMarks::update(float dt) {
         }
         const bool drawn = !rules.onlyWhatIsDrawn || entry.touched->activeInHierarchy();
         const bool partners = element.owner == Owner::Somebody && element.claimLost >= 0 && !entry.touchedHere && drawn;
-        if (moved && partners) {
+        // A part that the partner moved stays marked while it is reported, held still under the finger as a button
+        // kept in or a lever kept at its end, and goes once the reports stop.
+        if (partners && (moved || (reported && entry.shown > 0))) {
             entry.shown = LINGER;
         } else {
             entry.shown = std::max(0.0f, entry.shown - dt);

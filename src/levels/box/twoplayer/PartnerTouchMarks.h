@@ -21,7 +21,8 @@ struct PartnerMarkRules {
 };
 
 /// Marks, on this device, each part that the other player's finger moves while it moves: beside it, facing the
-/// device, the other player (a figure over the other phone in its orange band), and a short orange line to the part.
+/// device, the other player (a figure over the other phone in its orange band), and a short orange line to the part;
+/// the mark stays while the partner's device still reports the part, as it does while its finger holds it.
 /// The card stands on the side of the part where, as the device sees it, it covers the fewest other parts that a
 /// finger takes, no number or sign that the box draws (not even one that a part uncovers as it moves), and the
 /// fewest of what the box asks to keep in sight; it keeps that side while it shows. Parts that
@@ -46,7 +47,8 @@ private:
         Ref<Element> element;
         Ref<SceneObject> touched;  ///< Where the finger takes it.
         float current;
-        Vec3 place;  ///< In the holder's space: a part that moves off its clip, as a dragged token does.
+        float claim = -1;  ///< The partner's claim of it in the last frame, to tell a new report from its running down.
+        Vec3 place;        ///< In the holder's space: a part that moves off its clip, as a dragged token does.
         float shown = 0;
         bool touchedHere = false;  ///< This player's finger has been on it in this play, or lately, as `partsOfBoth`.
         float sinceTouched = 0;    ///< Seconds since this player's finger left it.
