@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -412,6 +413,28 @@ struct LeverCards {
     /// The stop of each lever at which every lamp ends as its card wants, a lamp burning while an even number of its
     /// levers stand on lit stops; the first such setting, counting the first lever fastest.
     std::optional<std::vector<int>> evenSetting() const;
+};
+
+/// A player of a two-player box who looks at what the other player moves while waiting: called on each frame of a
+/// wait, it takes a picture each time one of `parts` has moved (or gone in) and comes to rest, while the other player's
+/// mark on it still shows, no sooner than `apart` frames after the last one and no more than `most` times.
+class OthersMoves {
+public:
+    OthersMoves(std::vector<Part> parts, std::string label, int most, int apart = 120)
+        : parts_(std::move(parts)), label_(std::move(label)), most_(most), apart_(apart) {}
+
+    void operator()(Player& player);
+
+private:
+    std::vector<Part> parts_;
+    std::string label_;
+    int most_;
+    int apart_;
+    std::vector<Vec2> last_{};
+    std::vector<float> lastPose_{};
+    bool moving_ = false;
+    int frames_ = 0;
+    int looks_ = 0;
 };
 
 }  // namespace play

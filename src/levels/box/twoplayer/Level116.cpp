@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "LevelBase116.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,17 @@ public:
         PlayGemRPC
     };
     static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC, .cameraCTwice = true};
+
+    /// Side A's rule and its cards under the doors stay in sight of the other player's mark on the grip below them,
+    /// and side D's maze of the mark on the stick under it.
+    static std::vector<SceneObject*> markKeepsInSight() {
+        return {p185Maze->gameObject.get(),
+                Box->gameObject->require("p184Rule"),
+                Box->gameObject->require("p184RoleCard0"),
+                Box->gameObject->require("p184RoleCard1"),
+                Box->gameObject->require("p184StrikeCard0"),
+                Box->gameObject->require("p184StrikeCard1")};
+    }
 
     static constexpr int buttonCount = 6;
     /// The six buttons and the broken block.
@@ -200,6 +212,8 @@ private:
         const bool holds = touch(p184Cutter);
         // The grip lights while either player holds it: here, or as the partner's reported opening tells.
         gripLit.setActive(holds || doorCurrentToMatch > 0);
+        // A held grip moves no more, and only the partner's reported opening tells whose finger it is under.
+        if (!holds && doorCurrentToMatch > 0) markPartnersTouch(p184Cutter);
         slidePad(holds);
         showFallsLeft();
         showCards();

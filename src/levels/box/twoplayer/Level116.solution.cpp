@@ -64,11 +64,14 @@ void holdTheDoors(Player& player) {
         return wideOpen();
     };
     bool looked = false;
+    hx::play::OthersMoves presses{
+        {Box::p184RndButtonList.begin(), Box::p184RndButtonList.end()}, "a button pressed there", 3, 60};
     player.rubAndHold(
         Box::p184Cutter, rubbedOpen,
         [&] {
             if (!looked) player.look("holding the grip");
             looked = true;
+            presses(player);
             if (player.see(Box::p184Wood0).pose < 1 || !ringsLit(player)) return false;
             // Still held, before the doors fall onto it, and a moment longer, so that the other player sees the
             // rings lit behind the open doors too.
@@ -131,6 +134,7 @@ void rollTheBall(Player& player) {
     const std::array<std::string_view, 4> arms{Box::p185LeverEmpty1, Box::p185LeverEmpty2, Box::p185LeverEmpty3,
                                                Box::p185LeverEmpty4};
     const auto ball = [&] { return player.see(Box::p185Mover).pixel; };
+    player.look("the maze");
     for (int tries = 0; tries < 80 && !gem(player); ++tries) {
         bool rolled = false;
         for (const std::string_view arm : arms) {
@@ -153,7 +157,7 @@ void rollTheBall(Player& player) {
             });
             break;
         }
-        if (tries == 0) player.look("the ball rolled");
+        if (tries % 2 == 0 && tries < 12) player.look("the ball rolled");
         if (!rolled && !gem(player)) player.fail("the ball rolls no way from here");
     }
 }
@@ -178,8 +182,14 @@ HX_DUO_SOLUTION(Level116) {
             rollTheBall(player);
         } else {
             GemWatch gem{Box::GemShard1};
+            hx::play::OthersMoves stick{{Box::p185Lever0}, "the stick moved there", 5};
             player.waitUntil(
-                "the leader's gem", [&] { return gem(player); }, 180);
+                "the leader's gem",
+                [&] {
+                    stick(player);
+                    return gem(player);
+                },
+                180);
         }
         watchTheGemFly(player, Box::GemShard1);
     });
