@@ -27,7 +27,12 @@ public:
         BotRowButtons,
         TokenParent,
     };
-    static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC, .hide = HideStep::AfterRules, .ownSides = true};
+    // Both players lead the pawn, one after the other: the other player's moves of it are marked once this player's
+    // finger has long left it.
+    static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC,
+                                              .hide = HideStep::AfterRules,
+                                              .ownSides = true,
+                                              .partnerMarks = {.partsOfBoth = true}};
 
     /// The bases of side D's buttons stay in sight, the other player's empty ones too, beside the one that it holds.
     static std::vector<SceneObject*> markKeepsInSight() {

@@ -103,9 +103,12 @@ HX_DUO_SOLUTION(Level122) {
         if (!leads) {
             // A look once the partner's flip has moved the locked look-alike and the blockers.
             bool looked = false;
+            // The other player leads the pawn, and its lever moves the blockers.
+            hx::play::OthersMoves others{{Box::p196_Mover0, Box::p196blocker0}, "the pawn led there", 4};
             player.waitUntil(
                 "the lever to come free",
                 [&] {
+                    others(player);
                     if (!looked && player.see(Box::p196_P2Lever0).pose >= 1) {
                         looked = true;
                         player.look("the locked lever moved");
@@ -118,8 +121,15 @@ HX_DUO_SOLUTION(Level122) {
         }
         walkWithTheLever(player);
         player.look(leads ? "the lever locked" : "the pawn home");
+        // The leader watches the partner lead the pawn on, with the lever that is now the partner's.
+        hx::play::OthersMoves others{{Box::p196_Mover0, Box::p196blocker0}, "the pawn led there", leads ? 5 : 0};
         player.waitUntil(
-            "the pawn at the star", [&] { return player.see(Box::GemShard0).pose > 0; }, 120);
+            "the pawn at the star",
+            [&] {
+                others(player);
+                return player.see(Box::GemShard0).pose > 0;
+            },
+            120);
     });
     player.puzzle(1, [&] {
         const std::array<std::string_view, 3> buttons =
