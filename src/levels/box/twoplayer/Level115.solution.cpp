@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "LevelBase115Parts.h"
 #include "playtest/Solution.h"
@@ -31,6 +33,15 @@ bool isLit(Player& player, std::string_view part) {
     return player.see(part).pose > 0.5f;
 }
 
+/// Wraps the test of when to let go so that it also looks once, a moment after the finger went down.
+std::function<bool()> lookingOnce(Player& player, std::string_view label, std::function<bool()> isTime) {
+    return [&player, label, isTime = std::move(isTime), held = 0.0f, looked = false]() mutable {
+        held += 1 / 60.0f;
+        if (held > 0.3f && !std::exchange(looked, true)) player.look(label);
+        return isTime();
+    };
+}
+
 }  // namespace
 
 HX_DUO_SOLUTION(Level115) {
@@ -43,10 +54,10 @@ HX_DUO_SOLUTION(Level115) {
         // players take the levers from left to right, and hold each down until its lamp lights.
         for (int lever = 0; lever < 3; ++lever) {
             player.pullAndHold(
-                half.levers[lever], 1, [&] { return isLit(player, half.leds[lever]); }, 60);
-            if (lever == 0) player.look("first lamp");
+                half.levers[lever], 1,
+                lookingOnce(player, "a lever held down", [&] { return isLit(player, half.leds[lever]); }), 60);
+            player.look(lever == 0 ? "first lamp" : lever == 1 ? "second lamp" : "lamps lit");
         }
-        player.look("lamps lit");
     });
     player.puzzle(1, [&] {
         // A wire joins each button to one of the partner's, and a button held down together with its partner's
@@ -55,8 +66,10 @@ HX_DUO_SOLUTION(Level115) {
         // theirs in turn, a moment each, until one locks.
         if (leads) {
             for (int row = 0; row < 3; ++row) {
-                player.holdUntil(half.lineButtons[row], [&] { return isLit(player, half.lineRings[row]); });
-                if (row == 0) player.look("first row locked");
+                player.holdUntil(half.lineButtons[row], lookingOnce(player, "a button held down", [&] {
+                                     return isLit(player, half.lineRings[row]);
+                                 }));
+                player.look(row == 0 ? "first row locked" : row == 1 ? "second row locked" : "rows locked");
             }
             return;
         }
@@ -68,10 +81,11 @@ HX_DUO_SOLUTION(Level115) {
             const int row = static_cast<int>((open - half.lineRings.begin() + tries) % 3);
             if (isLit(player, half.lineRings[row])) continue;
             float held = 0;
-            player.holdUntil(half.lineButtons[row], [&] {
-                held += 1 / 60.0f;
-                return isLit(player, half.lineRings[row]) || held > tryingSeconds;
-            });
+            player.holdUntil(half.lineButtons[row], lookingOnce(player, "a button held down", [&] {
+                                 held += 1 / 60.0f;
+                                 return isLit(player, half.lineRings[row]) || held > tryingSeconds;
+                             }));
+            if (isLit(player, half.lineRings[row])) player.look("a row locked");
         }
         player.fail("no button of the partner's wires locks");
     });
@@ -92,8 +106,9 @@ HX_DUO_SOLUTION(Level115) {
                     return false;
                 },
                 60);
+            player.look("a ring glows here");
             player.tap(half.buttons[next]);
-            if (pressed == 0) player.look("first of the sequence");
+            player.look(pressed == 0 ? "first of the sequence" : "pressed");
         }
     });
     // The leader winds the crank; the partner watches the box open.
