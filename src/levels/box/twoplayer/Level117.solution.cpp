@@ -17,6 +17,7 @@ void walkThePawn(Player& player) {
     player.look("lever path");
     for (size_t lever = 0; lever < Box::p187_LeverList.size(); ++lever) {
         player.slide(Box::p187_LeverList[lever], player.drawn(Box::p187_LeverFrameList[lever], "mark").at(0).number());
+        if (lever + 1 < Box::p187_LeverList.size()) player.look("a lever set");
     }
     player.look("tiles in the way");
     // Over the tiles, and on past the star, where the way ends, so that the pawn comes home on it.
@@ -25,11 +26,13 @@ void walkThePawn(Player& player) {
     for (const std::string_view tile : Box::p187TileList) {
         player.fingerGlide(player.see(tile).pixel + grip, 0.4f);
         player.wait(0.1f);
+        player.look("the pawn on a tile");
     }
     const hx::Vec2 lastTile = player.see(Box::p187Tile2).pixel, star = player.see(Box::p187LeverPos1).pixel;
     player.fingerGlide(star + 0.5f * (star - lastTile) + grip, 0.4f);
     player.wait(0.1f);
     player.release();
+    player.look("the pawn let go");
 }
 
 /// Held, the green button lights the rings of five buttons one after the other: the player notes them, lets go, and
@@ -48,11 +51,15 @@ void pressTheShownButtons(Player& player) {
         }
         if (brightest < Box::p186ButtBlightList.size() && (shown.empty() || shown.back() != brightest)) {
             shown.push_back(brightest);
-            if (shown.size() == 1) player.look("first ring shown");
+            player.look(shown.size() == 1 ? "first ring shown" : "next ring shown");
         }
         return shown.size() == 5;
     });
-    for (const size_t button : shown) player.tap(Box::p186ButtonList[button]);
+    player.look("let go");
+    for (const size_t button : shown) {
+        player.tap(Box::p186ButtonList[button]);
+        player.look("pressed");
+    }
 }
 
 }  // namespace
