@@ -27,13 +27,18 @@ void pressInTheHiddenOrder(Player& player) {
         return true;
     });
     if (order.size() != Box::p195ButtonList.size()) player.fail("the doors show no order of six");
-    for (const std::string& symbol : order) player.tap(player.bearerOf(Box::p195ButtonList, symbol));
+    player.look("let go");
+    for (const std::string& symbol : order) {
+        player.tap(player.bearerOf(Box::p195ButtonList, symbol));
+        player.look("pressed");
+    }
 }
 
 /// The start button lights the rings of two buttons; both pressed, the next two light.
 void pressThePairs(Player& player) {
     player.look("pairs dark");
     player.tap(Box::p194RndButton0);
+    player.look("started");
     for (int pair = 0; pair < 3; ++pair) {
         std::vector<std::string_view> lit;
         player.waitUntil("two rings to light", [&] {
@@ -43,12 +48,15 @@ void pressThePairs(Player& player) {
             }
             return lit.size() == 2;
         });
-        if (pair == 0) player.look("first pair lit");
+        player.look(pair == 0 ? "first pair lit" : "next pair lit");
         // Each held until it has been in for a moment: on the partner's device the leader's word may hold a button
         // back for a little while, and pressed there, the leader's device must see it in to count it.
         for (const std::string_view button : lit) {
             int framesIn = 0;
-            player.holdUntil(button, [&] { return (player.see(button).pose >= 1 ? ++framesIn : 0) >= 20; });
+            player.holdUntil(button, [&] {
+                if (framesIn == 10) player.look("a lit button pressed");
+                return (player.see(button).pose >= 1 ? ++framesIn : 0) >= 20;
+            });
         }
         // The rings of the next pair light once the leader's device has counted this one.
         player.waitUntil("the pair to be counted", [&] {
@@ -58,6 +66,7 @@ void pressThePairs(Player& player) {
                 return isLit(player, Box::p194ButtBlightList[k]);
             });
         });
+        if (pair == 2) player.look("pairs done");
     }
 }
 
