@@ -22,6 +22,7 @@ void walkThePawn(Player& player) {
     player.look("tiles in the way");
     // Over the tiles, and on past the star, where the way ends, so that the pawn comes home on it.
     player.grab(Box::p187_LeverEnd);
+    player.look("the pawn under the finger");
     const hx::Vec2 grip = player.fingerPosition() - player.see(Box::p187_LeverEnd).pixel;
     for (const std::string_view tile : Box::p187TileList) {
         player.fingerGlide(player.see(tile).pixel + grip, 0.4f);
@@ -40,7 +41,9 @@ void walkThePawn(Player& player) {
 void pressTheShownButtons(Player& player) {
     player.look("nine buttons");
     std::vector<size_t> shown;
+    int frames = 0;
     player.holdUntil(Box::p186RndButton0, [&] {
+        if (++frames == 15) player.look("the green button held");
         size_t brightest = Box::p186ButtBlightList.size();
         float glow = 0.5f;
         for (size_t ring = 0; ring < Box::p186ButtBlightList.size(); ++ring) {

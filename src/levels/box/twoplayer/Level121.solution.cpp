@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "LevelBase121Parts.h"
@@ -20,7 +21,9 @@ bool isLit(Player& player, std::string_view part) {
 void pressInTheHiddenOrder(Player& player) {
     player.look("doors shut");
     std::vector<std::string> order;
+    bool opening = false;
     player.holdUntil(Box::p195RndButton0, [&] {
+        if (player.see(Box::p195hint0).pose > 0.3f && !std::exchange(opening, true)) player.look("the doors opening");
         if (player.see(Box::p195hint0).pose < 1 || player.see(Box::p195hint1).pose < 1) return false;
         player.look("doors open");
         for (const auto& symbol : player.drawnLeftToRight(Box::p195Canals0, "symbol")) order.push_back(symbol.value);
