@@ -220,11 +220,15 @@ HX_DUO_SOLUTION(Level125) {
     player.puzzle(1, [&] {
         // Once the leader's levers are up the lamps stop, and the lock of their gem opens.
         const auto won = [&] { return player.see(Box::GemLockShivList[4]).pose > 0; };
-        // Three turns, so that the pictures show the lamps going back and forth.
-        constexpr std::array turns{"first lamp lit", "second lamp lit", "first lamp lit again"};
+        // Three turns, so that the pictures show the lamps going back and forth: each a lamp that has just lit
+        // while the other went out, so that each picture shows the other lamp lit from the one before.
+        constexpr std::array turns{"the lamps swap", "the lamps swap back", "the lamps swap again"};
         for (size_t k = 0; k < turns.size() && !won(); ++k) {
-            const std::string_view lamp = Box::p202LedList[k % Box::p202LedList.size()];
-            player.waitUntil("the lamp to light", [&] { return player.see(lamp).pose > 0.5f || won(); });
+            const auto litNow = [&] {
+                return player.see(Box::p202LedList[0]).pose > 0.5f ? Box::p202LedList[0] : Box::p202LedList[1];
+            };
+            const std::string_view was = litNow();
+            player.waitUntil("the other lamp to light", [&] { return litNow() != was || won(); });
             // A lamp's glow follows it in a moment.
             player.wait(0.6f);
             if (!won()) player.look(turns[k]);
