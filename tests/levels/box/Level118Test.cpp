@@ -52,6 +52,26 @@ struct OnPartners118 : On118 {
     void SetUp() override { waitForTheLeadersBox(); }
 };
 
+/// The leader's device with its partner paired, while its player still places the box, before PLAY.
+struct Placing118 : On118 {
+    void SetUp() override {
+        player.wait(12);
+        NetClient::isKing = NetClient::handshakeDone = true;
+        player.press("PlaceButton");
+        player.wait(0.5f);
+    }
+};
+
+TEST_F(Placing118, TheLeaderSeesOnlyHisOwnHalfWhileHePlacesTheBox) {
+    ASSERT_NE(Game::currentSetupState2, SetupState::SetupDone);
+    ASSERT_TRUE(Part("Box")->visible);
+    EXPECT_TRUE(Part("p190P1")->visible);
+    EXPECT_FALSE(Part("p190P2")->visible);
+    for (int k = 0; k < 6; ++k) EXPECT_FALSE(Part("p190P2Button", k)->visible) << k;
+    EXPECT_TRUE(Part("p190")->gameObject->require("p190Elsewhere")->activeInHierarchy());
+    EXPECT_EQ(visibleRings(), (std::vector<int>{1, 3, 5}));
+}
+
 TEST_F(OnPartners118, TheSixButtonsGoInInTheirOrderAndAWrongOneSendsThemAllBack) {
     // This device shows the buttons and every other ring, and not the leader's plaque.
     EXPECT_FALSE(Part("p190P1")->visible);

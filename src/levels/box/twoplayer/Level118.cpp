@@ -20,7 +20,7 @@ class Level118 : public TwoPlayerBox<Level118, LevelBase118> {
 public:
     enum NetInts { SequenceIndex, SecondSequenceIndex, MoverPosition, PlayGemRPC };
     static constexpr TwoPlayerOptions options{
-        .gemMessage = PlayGemRPC, .hide = HideStep::BeforeEvent, .cameraCTwice = true};
+        .gemMessage = PlayGemRPC, .hide = HideStep::BeforeEvent, .hidesWhilePlaced = true, .cameraCTwice = true};
 
     /// Side D's rules over and under the buttons, and side C's cards of who holds and who taps.
     static std::vector<SceneObject*> markKeepsInSight() {

@@ -34,6 +34,7 @@ void findTheOrder(Player& player) {
     std::vector<std::string_view> found;
     // Once the last is found the gem flies off, out of sight, and the buttons come back out.
     bool gemFlew = false;
+    bool wrongSeen = false;
     const auto staysIn = [&](std::string_view button) {
         int frames = 0;
         player.waitUntil("a moment", [&] {
@@ -50,13 +51,16 @@ void findTheOrder(Player& player) {
             if (staysIn(button)) {
                 found.push_back(button);
                 foundOne = true;
-                if (found.size() == 1) player.look("first button found");
+                player.look(found.size() == 1 ? "first button found" : "another button found");
                 break;
             }
+            const bool firstWrong = !wrongSeen;
+            wrongSeen = true;
             player.waitUntil("the buttons to come back out", [&] {
                 return std::ranges::none_of(Box::p190P2ButtonList,
                                             [&](std::string_view each) { return player.see(each).pose > 0.05f; });
             });
+            if (firstWrong) player.look("a wrong button, all back out");
             for (const std::string_view again : found) player.tap(again);
         }
         if (!foundOne) player.fail("no button of the six stays in");
@@ -96,7 +100,7 @@ void pressTheLitRings(Player& player) {
         }
         player.tap(next);
         pressed.push_back(next);
-        if (!looked) player.look("first ring pressed");
+        player.look(looked ? "another ring pressed" : "first ring pressed");
         looked = true;
     }
     player.fail("no ring lights");
@@ -116,13 +120,25 @@ HX_DUO_SOLUTION(Level118) {
         // by trying while the leader watches the plaque.
         if (leads) {
             player.look("the order");
-            // The first bulb lights as the partner's press of the first button is counted here.
+            // A bulb lights as each of the partner's right presses is counted here: each is looked at.
+            const auto steps = static_cast<float>(Box::p190P2ButtonList.size());
+            int seen = 0;
+            int framesSince = -1;
             player.waitUntil(
-                "the partner's first button",
-                [&] { return player.see(Box::FrameLight0).pose > 0 || hasBegun(player, Box::GemShard0); }, 120);
-            player.look("a button found there");
-            player.waitUntil(
-                "the partner's gem", [&] { return hasBegun(player, Box::GemShard0); }, 120);
+                "the partner's gem",
+                [&] {
+                    if (hasBegun(player, Box::GemShard0)) return true;
+                    // Once the light has glided to the bulb's step, the bulb is lit a moment later.
+                    const float light = player.see(Box::FrameLight0).pose * steps;
+                    if (framesSince < 0 && light >= static_cast<float>(seen + 1) - 0.002f) framesSince = 0;
+                    if (framesSince >= 0 && ++framesSince > 12) {
+                        seen = static_cast<int>(light + 0.002f);
+                        framesSince = -1;
+                        player.look("a button found there");
+                    }
+                    return false;
+                },
+                120);
             return;
         }
         findTheOrder(player);
@@ -134,7 +150,12 @@ HX_DUO_SOLUTION(Level118) {
         // the mover reaches the star.
         if (!leads) {
             bool looked = false;
+            bool opened = false;
             player.holdUntil(Box::p189RndButton0, [&] {
+                if (!opened && player.see(Box::p189Door0).pose >= 1) {
+                    player.look("holding, the doors open");
+                    opened = true;
+                }
                 if (!looked && player.see(Box::p189_Mover0).pose >= 0.5f) {
                     player.look("holding, the mover halfway");
                     looked = true;

@@ -40,6 +40,9 @@ struct TwoPlayerOptions {
     HideStep hide = HideStep::None;
     /// The half is hidden once the box stands on the table, not once the box intro shows it.
     bool hidesOnceSetUp = false;
+    /// The half is hidden as soon as a partner is paired, while the box is still being placed: the leader, who places
+    /// it, then sees only this player's own half from the first, and never the other player's cards.
+    bool hidesWhilePlaced = false;
     /// Camera C also stands in the place of camera D.
     bool cameraCTwice = false;
     /// The sides' visibility is each device's own.
@@ -207,8 +210,9 @@ private:
         if constexpr (requires(Level & box) { box.hide(true); }) {
             if (halfHidden || NetClient::partnerCount() == 0 || !NetClient::handshakeDone) return;
             // The box shows while it is placed, before its intro: only the intro counts here.
-            const bool ready = Game::currentSetupState2 == SetupState::SetupDone &&
-                               (Level::options.hidesOnceSetUp || shell.box->visible);
+            const bool ready =
+                Level::options.hidesWhilePlaced || (Game::currentSetupState2 == SetupState::SetupDone &&
+                                                    (Level::options.hidesOnceSetUp || shell.box->visible));
             if (!ready) return;
             level->hide(NetClient::isKing);
             halfHidden = true;
