@@ -105,6 +105,28 @@ TEST_F(On124, TheLeaderJudgesTheOrderAndThePartnersPressesCountOnceTheyArrive) {
     EXPECT_EQ(std::ranges::count(sent, NetInt{PlayGemRPC, 0}), 1);
 }
 
+TEST_F(On124, TheHoldCardShowsOnceTheDoorsOpenAndThePartnersPressIsMarkedOverItsButton) {
+    face(0);
+    const auto shown = [](const char* name) {
+        int count = 0;
+        Part("Box")->gameObject->visit([&](SceneObject& object) {
+            if (object.name == name && object.activeInHierarchy()) ++count;
+        });
+        return count;
+    };
+    const auto holdCard = [] { return Part("p200Frame5")->gameObject->require("HoldCardHere")->activeInHierarchy(); };
+    EXPECT_FALSE(holdCard());
+    // A button in the middle of the top row, between two others, the strip of the order over it and its shutter
+    // under it: the mark stands over the button itself, with no line running through a neighbour.
+    partnerHolds("p200RndButton1", 0.3f);
+    EXPECT_EQ(shown("partnerTouchMark(Clone)"), 1);
+    EXPECT_EQ(shown("partnerTouchLeader(Clone)"), 0);
+    partnerMoves({{"p200RndButton1", 0}}, 0.6f);
+    press("p200RndButton", {3, 5, 0, 7, 1, 4, 2, 6});
+    player.wait(1);
+    EXPECT_TRUE(holdCard());
+}
+
 TEST_F(On124, EachPressFillsTheNextSlotAndAFullRowEmptiesOnTheNextPress) {
     face(90);
     // This device leads: it keeps the buttons and hides the partner's slots and lamps.

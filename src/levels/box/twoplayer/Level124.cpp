@@ -13,9 +13,11 @@ class Level124 : public TwoPlayerBox<Level124, LevelBase124> {
 public:
     enum NetInts { SequenceIndex, PlayGemRPC };
     /// The leader's buttons of side D are hidden on the partner's device, where the cards of the slots stand in
-    /// their place: a mark there would point at a card.
-    static constexpr TwoPlayerOptions options{
-        .gemMessage = PlayGemRPC, .hide = HideStep::First, .partnerMarks = {.onlyWhatIsDrawn = true}};
+    /// their place: a mark there would point at a card. Side A's buttons stand close in two rows, with the shutters
+    /// and the strip of the order round them: a mark may stand over the button that it marks.
+    static constexpr TwoPlayerOptions options{.gemMessage = PlayGemRPC,
+                                              .hide = HideStep::First,
+                                              .partnerMarks = {.onlyWhatIsDrawn = true, .overThePart = true}};
 
     /// The card of the two buttons held at once, between them.
     static std::vector<SceneObject*> markKeepsInSight() { return {p200Frame5->gameObject.get()}; }
@@ -53,6 +55,8 @@ public:
         sliderPuzzle();
         slotsPuzzle();
         processBox();
+        // The card of the two buttons held at once shows once the doors open over them.
+        holdCard->setActive(!isAtStart(p200Door0) || p200Door0->animating);
     }
 
     void hide(bool leading) {
@@ -61,8 +65,7 @@ public:
         } else {
             p201Frame0->visible = false;
             // The card of the two held buttons shows this phone by the right one, which the partner holds.
-            p200Frame5->gameObject->require("HoldCardHere")->setActive(false);
-            p200Frame5->gameObject->require("HoldCardThere")->setActive(true);
+            holdCard = p200Frame5->gameObject->require("HoldCardThere");
         }
     }
 
@@ -182,6 +185,8 @@ private:
     SymbolSlots slots{{.slots = {p201hint0_hintList, p201hint1_hintList, p201hint2_hintList},
                        .lamps = p201LedList,
                        .wanted = {slotSequence.begin(), slotSequence.end()}}};
+    /// The card of the two buttons held at once as this phone shows it.
+    SceneObject* holdCard = p200Frame5->gameObject->require("HoldCardHere");
 };
 
 HX_LEVEL(Level124)

@@ -54,7 +54,16 @@ void pressInTheShuttersOrder(Player& player) {
         order[place] = above;
     }
     for (const auto& [place, button] : order) {
-        player.tap(button);
+        if (place == 1) {
+            // The first is looked at while the finger is still on it, in.
+            player.holdUntil(button, [&] {
+                if (player.see(button).pose < 1) return false;
+                player.look("the first button pressed");
+                return true;
+            });
+        } else {
+            player.tap(button);
+        }
         player.waitUntil("the button to stay in", [&] { return player.see(button).pose >= 1; });
         if (place == 3) player.look("three in");
     }
@@ -62,8 +71,9 @@ void pressInTheShuttersOrder(Player& player) {
 }
 
 /// The doors open over the two final buttons once the order is in; each player holds one down until the gem flies.
-void holdTheFinalButton(Player& player, std::string_view button) {
+void holdTheFinalButton(Player& player, std::string_view button, bool watchesTheOrder) {
     bool shutterSeen = false;
+    size_t buttonsIn = 0;
     player.waitUntil(
         "the doors to open",
         [&] {
@@ -73,12 +83,24 @@ void holdTheFinalButton(Player& player, std::string_view button) {
                 shutterSeen = true;
                 player.look("a shutter aside");
             }
+            // The player who watches the other one press the order sees each button go in.
+            const auto in = static_cast<size_t>(std::ranges::count_if(
+                Box::p200RndButtonList, [&](std::string_view each) { return player.see(each).pose >= 1; }));
+            if (watchesTheOrder && in > buttonsIn) player.look("a button in");
+            buttonsIn = std::max(buttonsIn, in);
             return std::ranges::all_of(Box::p200DoorList,
                                        [&](std::string_view door) { return player.see(door).pose >= 1; });
         },
         240);
     player.look("doors open");
-    player.holdUntil(button, [&] { return player.see(Box::GemShard0).pose > 0; });
+    bool heldSeen = false;
+    player.holdUntil(button, [&] {
+        if (!heldSeen && player.see(button).pose >= 1) {
+            heldSeen = true;
+            player.look("holding the button");
+        }
+        return player.see(Box::GemShard0).pose > 0;
+    });
 }
 
 /// A slot button is pressed once it is all the way out again, and is then back out before the next press. With a
@@ -155,7 +177,7 @@ HX_DUO_SOLUTION(Level124) {
     // two buttons behind the doors. Side D is the leader's to press and the partner's to watch.
     player.puzzle(0, [&] {
         if (seat == Seat::Leader) pressInTheShuttersOrder(player);
-        holdTheFinalButton(player, seat == Seat::Leader ? Box::p200Button0 : Box::p200Button1);
+        holdTheFinalButton(player, seat == Seat::Leader ? Box::p200Button0 : Box::p200Button1, seat != Seat::Leader);
         watchTheGemGo(player, 0);
     });
     if (seat == Seat::Leader) {

@@ -41,6 +41,10 @@ constexpr float BEHIND = 0.25f;
 constexpr std::array<Vec2, 8> SIDES{Vec2{0, 1}, Vec2{1, 0},  Vec2{-1, 0}, Vec2{0, -1},
                                     Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}};
 constexpr int FURTHEST = 2;
+/// The place after every side, as `cardBeside` counts them: over the part itself, where `overThePart` allows it.
+constexpr int OVER = static_cast<int>(SIDES.size()) * (FURTHEST + 1);
+/// What a card over its own part costs: less than one beside it that stands over a third of another part.
+constexpr float OVER_PART = 3;
 /// On a part that both players work, how long after this player lets go the partner's device may still send back
 /// what it took of this player's moves, or let the part out by its rules: the partner holds a report for half a
 /// second, and the way back takes as long again.
@@ -99,6 +103,7 @@ Bounds drawnBounds(SceneObject& object) {
 
 /// The card on `side` (as `SIDES` counts them, and then once more for each step further out) of `part`.
 Area cardBeside(const Area& part, int side, Vec2 card, float gap) {
+    if (side == OVER) return {part.center() - card / 2.0f, part.center() + card / 2.0f};
     const Vec2 direction = SIDES[static_cast<size_t>(side) % SIDES.size()];
     const float further = static_cast<float>(side / static_cast<int>(SIDES.size()));
     Vec2 middle = part.center();
@@ -319,7 +324,7 @@ void PartnerTouchMarks::place(Watched& entry) {
             if (seenUnder.z > 0) roof = seenUnder.y;
         }
         float best = infinity;
-        const int sides = static_cast<int>(SIDES.size()) * (FURTHEST + 1);
+        const int sides = rules.overThePart ? OVER + 1 : OVER;
         for (int side = 0; side < sides; ++side) {
             const Area there = cardBeside(part, side, card, gap);
             // The line from the card to the part crosses nothing either: a line over another part points at that.
@@ -346,7 +351,9 @@ void PartnerTouchMarks::place(Watched& entry) {
             const float cost =
                 (covered + 10 * outside) / there.size() * 10 + static_cast<float>(crossed) * PART_CROSSED +
                 static_cast<float>(signsCovered) * SIGN_COVERED + static_cast<float>(signsCrossed) * SIGN_CROSSED +
-                static_cast<float>(side / static_cast<int>(SIDES.size())) * 0.5f + static_cast<float>(side) * 0.01f;
+                (side == OVER ? OVER_PART
+                              : static_cast<float>(side / static_cast<int>(SIDES.size())) * 0.5f +
+                                    static_cast<float>(side) * 0.01f);
             if (cost < best) {
                 best = cost;
                 entry.side = side;

@@ -18,6 +18,10 @@ struct PartnerMarkRules {
     /// A part that this device does not draw gets no mark: where the box draws its cards in the place of the
     /// other player's half, a mark there would point at a card.
     bool onlyWhatIsDrawn = false;
+    /// The card may also stand over the part itself, with no line, and does where every side beside it would cover
+    /// more than a little of another part or run its line over one: among buttons set close in rows, a card beside
+    /// one stood over its neighbour, or its line ran through the neighbour to end on it, and read as the neighbour's.
+    bool overThePart = false;
 };
 
 /// Marks, on this device, each part that the other player's finger moves while it moves: beside it, facing the
