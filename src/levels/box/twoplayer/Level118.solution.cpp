@@ -171,11 +171,15 @@ HX_DUO_SOLUTION(Level118) {
                 "the doors to open, or the gem",
                 [&] { return player.see(Box::p189Door0).pose > 0.6f || hasBegun(player, Box::GemShard2); }, 60);
             if (hasBegun(player, Box::GemShard2)) break;
-            // Quickly: the mover slides back between taps.
-            player.tapQuickly(Box::p189Button0);
-            if (!looked && player.see(Box::p189_Mover0).pose >= 0.5f) {
-                player.look("mover halfway");
+            // Quickly: the mover slides back between taps. Half way, one tap is looked at with the finger on it.
+            if (!looked && player.see(Box::p189_Mover0).pose >= 0.45f) {
+                player.holdUntil(Box::p189Button0, [&] {
+                    player.look("mover halfway");
+                    return true;
+                });
                 looked = true;
+            } else {
+                player.tapQuickly(Box::p189Button0);
             }
         }
     });
