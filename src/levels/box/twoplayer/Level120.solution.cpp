@@ -37,11 +37,19 @@ bool isPlayed(Player& player, std::string_view shard) {
 }
 
 /// The button under the mover is held until the mover nears its star, going the way that the button's arrow points;
-/// where the mover then comes to rest tells the player how much sooner or later to let go the next time.
-void pushToStar(Player& player, std::string_view button, size_t mover, bool raises, float& early) {
+/// where the mover then comes to rest tells the player how much sooner or later to let go the next time. With a
+/// label, the player looks at the box once on the way, the finger still on the button.
+void pushToStar(Player& player, std::string_view button, size_t mover, bool raises, float& early,
+                std::string_view label = {}) {
     const float star = starOf(player, mover);
+    const float from = poseOf(player, mover);
+    bool looked = label.empty();
     player.holdUntil(button, [&] {
         const float pose = poseOf(player, mover);
+        if (!looked && std::abs(pose - from) > std::abs(star - from) / 2) {
+            looked = true;
+            player.look(label);
+        }
         return raises ? pose >= star - early : pose <= star + early;
     });
     float last = -1;
@@ -83,9 +91,12 @@ void leadTheMovers(Player& player) {
     bool outerSet = false;
     float catchAhead = 0.03f;
     float early = letGoEarly;
+    bool pushSeen = false;
     for (int tries = 0; tries < 40 && !isPlayed(player, Box::GemShard0); ++tries) {
         for (const size_t mover : outerMovers) {
-            if (isAbove(player, mover)) pushToStar(player, Box::p192RndButtonList[mover], mover, false, early);
+            if (!isAbove(player, mover)) continue;
+            pushToStar(player, Box::p192RndButtonList[mover], mover, false, early,
+                       std::exchange(pushSeen, true) ? "" : "an outer button under this finger");
         }
         if (anyBelow(player)) {
             std::array<float, 2> last{-1, -1};
@@ -137,9 +148,12 @@ void helpWithTheMovers(Player& player) {
     player.look("movers");
     float early = letGoEarly;
     bool looked = false;
+    bool pushSeen = false;
     for (int tries = 0; tries < 40 && !isPlayed(player, Box::GemShard0); ++tries) {
         for (const size_t mover : outerMovers) {
-            if (isBelow(player, mover)) pushToStar(player, Box::p192RndButtonList[mover + 3], mover, true, early);
+            if (!isBelow(player, mover)) continue;
+            pushToStar(player, Box::p192RndButtonList[mover + 3], mover, true, early,
+                       std::exchange(pushSeen, true) ? "" : "an outer button under this finger");
         }
         float held = 0;
         player.holdUntil(Box::p192RndButton4, [&] {
@@ -149,6 +163,18 @@ void helpWithTheMovers(Player& player) {
             return isPlayed(player, Box::GemShard0) || anyBelow(player) || held > 15;
         });
     }
+}
+
+/// The player looks once at a puzzle's gem on its way from its lock to the crank's dial, where it has not already
+/// landed.
+void watchTheGemFly(Player& player, std::string_view shard) {
+    for (float waited = 0; waited < 3 && player.see(shard).pose <= 0.3f; waited += 0.05f) player.wait(0.05f);
+    if (const float pose = player.see(shard).pose; pose > 0.3f && pose < 0.8f) player.look("the gem on its way");
+}
+
+/// The bulbs of the order lit over side D: each press that counts lights one a moment after it.
+int bulbsLit(Player& player) {
+    return static_cast<int>(player.see(Box::FrameLight1).pose * 4 + 0.001f);
 }
 
 /// The figure drawn nearest to a place of the screen, on the board.
@@ -199,7 +225,11 @@ void scanTheRows(Player& player) {
             player.wait(findSeconds);
             // The partner's lever may have moved on meanwhile.
             if (!player.see(lit).shown) continue;
+            const int before = bulbsLit(player);
             player.tap(player.bearerOf(Box::p191ButtonList, figure));
+            // The press's bulb, seen as it lights over the side; the last one lights with the gem's flight.
+            for (float waited = 0; waited < 2 && bulbsLit(player) == before; waited += 0.1f) player.wait(0.1f);
+            if (const int lit = bulbsLit(player); lit > before && lit < 4) player.look("the press's bulb lit");
         }
     }
 }
@@ -208,12 +238,11 @@ void scanTheRows(Player& player) {
 void sweepTheColumns(Player& player) {
     player.look("board");
     const float stops[] = {0.5f, 1, 0.5f, 0};
-    bool ringSeen = false;
+    // The rings seen lit, each once: one for each step of the order, before its button is pressed.
+    std::set<std::string_view> ringsSeen;
     // The buttons that the other player has been seen to press, each once, as it goes in.
     std::set<std::string_view> pressesSeen;
-    // The bulbs of the order lit over the side: each press that counts lights one a moment after it.
-    const auto bulbsLit = [&] { return static_cast<int>(player.see(Box::FrameLight1).pose * 4 + 0.001f); };
-    int bulbsSeen = bulbsLit();
+    int bulbsSeen = bulbsLit(player);
     for (int round = 0; round < 200 && !isPlayed(player, Box::GemShard1); ++round) {
         if (round == 0) {
             // The first stroke, seen with the finger still on the lever at its stop.
@@ -231,18 +260,15 @@ void sweepTheColumns(Player& player) {
                     player.look("a button under the other finger");
                 }
             }
-            if (const int lit = bulbsLit(); lit > bulbsSeen) {
+            if (const int lit = bulbsLit(player); lit > bulbsSeen) {
                 bulbsSeen = lit;
                 if (lit < 4) player.look("the press's bulb lit");
             }
             // A ring seen once the board's gem has begun is the last step's, left standing as the board stops.
-            if (ringSeen || isPlayed(player, Box::GemShard1) ||
-                std::ranges::none_of(Box::p193HintList,
-                                     [&](std::string_view ring) { return player.see(ring).shown; })) {
-                continue;
+            if (isPlayed(player, Box::GemShard1)) continue;
+            for (const std::string_view ring : Box::p193HintList) {
+                if (player.see(ring).shown && ringsSeen.insert(ring).second) player.look("ring lit");
             }
-            ringSeen = true;
-            player.look("ring lit");
         }
     }
 }
@@ -252,8 +278,14 @@ void sweepTheColumns(Player& player) {
 HX_DUO_SOLUTION(Level120) {
     if (seat == Seat::Alone) player.fail("both puzzles of this box need two players, one at each half");
     const bool leads = seat == Seat::Leader;
-    player.puzzle(0, [&] { leads ? leadTheMovers(player) : helpWithTheMovers(player); });
-    player.puzzle(1, [&] { leads ? scanTheRows(player) : sweepTheColumns(player); });
+    player.puzzle(0, [&] {
+        leads ? leadTheMovers(player) : helpWithTheMovers(player);
+        watchTheGemFly(player, Box::GemShard0);
+    });
+    player.puzzle(1, [&] {
+        leads ? scanTheRows(player) : sweepTheColumns(player);
+        watchTheGemFly(player, Box::GemShard1);
+    });
     if (leads) {
         player.openBox();
     } else {
