@@ -90,6 +90,7 @@ void Player::takePlate() {
 }
 
 void Player::openBox() {
+    const bool byTheGrip = crankByTheGrip;
     if (const Element* plate = Part::find("ItemPlatePickup"); plate && sight::isDrawn(*plate)) takePlate();
     if (!Part::find("handle0")) return watchOpening();
     step("open the box", [&] {
@@ -100,7 +101,14 @@ void Player::openBox() {
         // On a table, half a turn first, seen while the finger is still on the crank, so that it is seen to go round.
         if (isOnTable()) {
             grab("HandleCtrl");
-            circle("HandleCtrl", 0.45f, 1.2f);
+            if (byTheGrip) {
+                // Taken again where the grip shows, as a player who winds it by its knob.
+                fingerUp();
+                waitFrame();
+                fingerDown(sight::pixelOf(Part("handle2").position()));
+                waitFrame();
+            }
+            circle("HandleCtrl", 0.45f, 1.2f, byTheGrip);
             look("the crank half way round");
             release();
         }

@@ -140,7 +140,8 @@ public:
     /// Rolls a wheel that is seen edge-on, by strokes along a direction of the screen.
     void roll(Part part, float value, Vec2 direction = {0, 1});
     /// Circles the grabbed part blindly: clockwise turns, in that time.
-    void circle(Part part, float turns, float seconds);
+    /// With `byItsArm`, at the distance from the hub where the finger took the part.
+    void circle(Part part, float turns, float seconds, bool byItsArm = false);
     /// Spins a wheel clockwise, and lets go at that speed.
     void flick(Part part, float turnsPerSecond);
     /// Drags the part over these others, one after the other.
@@ -194,6 +195,8 @@ public:
     float hesitation = 0;
     /// The box has no shards, and shows each puzzle done by its light over the puzzle's side, once that is full.
     bool lightsShowProgress = false;
+    /// On a table, the half turn of the crank that is looked at takes it by its grip (`openBox`).
+    bool crankByTheGrip = false;
 
 private:
     /// Carries the item from its slot and lets it go over the point that `goal` gives once the player may move.

@@ -288,10 +288,12 @@ void Player::roll(Part part, float value, Vec2 direction) {
     });
 }
 
-void Player::circle(Part part, float turns, float seconds) {
+void Player::circle(Part part, float turns, float seconds, bool byItsArm) {
     const Vec2 hub = sight::pixelOf(part.position());
     const Vec2 offset = fingerPosition() - hub;
-    const Vec2 arm = (length(offset) < 1 ? Vec2(0, 1) : normalized(offset)) * pixels(circleRadius);
+    const Vec2 arm = byItsArm && length(offset) >= 1
+                         ? offset
+                         : (length(offset) < 1 ? Vec2(0, 1) : normalized(offset)) * pixels(circleRadius);
     const int steps = stepsIn(seconds);
     for (int i = 0; i <= steps; ++i) fingerMove(hub + clockwise(arm, 2 * pi * turns * i / steps));
 }

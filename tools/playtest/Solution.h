@@ -94,6 +94,9 @@ public:
     /// Takes the plate if it is still there, winds the crank and watches the ending. A box without a crank opens by
     /// itself once its shards are home.
     void openBox();
+    /// The same, with the half turn that is looked at taken by the crank's grip, and gone round at the grip's distance
+    /// from the hub, so that the grip is seen under the finger all the way.
+    void openBoxByTheGrip();
     /// Watches the box open that the other player's crank or something else opens, and its ending, until the curtain
     /// falls.
     void watchOpening();

@@ -185,6 +185,15 @@ TEST_F(On123, AButtonThatThePartnerHoldsStillStaysMarkedUntilItIsLetGo) {
     EXPECT_TRUE(marked());
     player.wait(0.4f);
     EXPECT_FALSE(marked());
+    // Taken by the other player just after this player let go of it: not marked while this phone may still be taking
+    // the other's reports of it for this player's own press, and marked once that time has passed while it is held.
+    player.fingerDown(pixelOf("p199Button8"));
+    player.wait(0.3f);
+    player.fingerUp();
+    partnerHolds("p199Button8", 1);
+    EXPECT_FALSE(marked());
+    partnerHolds("p199Button8", 1);
+    EXPECT_TRUE(marked());
 }
 
 TEST_F(On123, ThePartnerTakesTheLeadersCountsWithinTheTablesAndSetsTheLampsBySynchronisation) {

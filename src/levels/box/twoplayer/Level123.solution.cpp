@@ -60,17 +60,13 @@ void setTheLevers(Player& player) {
             continue;
         }
         const auto changed = [&] { return isSolved(player, 0) || wantedStops(player) != wanted; };
-        // Two passes over the levers, then a hold. Each move of the last row is looked at with the finger on the
-        // lever, and the fellow that it took the other way; and of the rows before, the first.
-        bool rowLooked = false;
+        // Two passes over the levers, then a hold. Each move is looked at with the finger on the lever, and the
+        // fellow that it took the other way.
         for (int pass = 0; pass < 2 && !changed(); ++pass) {
             for (size_t lever = 0; lever < wanted.size() && !changed(); ++lever) {
                 if (stands(player, lever, wanted[lever])) continue;
                 const bool lastRow = litCount(player, Box::p198LedList) == 2;
-                const std::string_view label = lastRow     ? "a lever and its fellow"
-                                               : rowLooked ? ""
-                                                           : "a lever under this finger";
-                rowLooked = true;
+                const std::string_view label = lastRow ? "a lever and its fellow" : "a lever under this finger";
                 slideLooking(player, Box::p198_LeverList[lever], wanted[lever], label);
             }
         }
@@ -129,8 +125,10 @@ void holdForTheLeader(Player& player) {
         for (size_t lever = 0; lever < Box::p198_LeverList.size() && !isSolved(player, 0); ++lever) {
             if (!stands(player, lever, 0)) continue;
             float held = 0;
+            int frames = 0;
             player.pullAndHold(Box::p198_LeverList[lever], 1, [&] {
                 held += 1 / 60.0f;
+                if (++frames == 1) player.look("a lever under this finger");
                 return isSolved(player, 0) || held > 2.5f;
             });
         }
@@ -170,8 +168,11 @@ void holdTheLitButtons(Player& player) {
             player.look("two lamps lit");
         }
         float held = 0;
+        int frames = 0;
         player.holdUntil(Box::p199ButtonList[*free], [&] {
             held += 1 / 60.0f;
+            // Each press, seen with this finger on the button and the button in.
+            if (++frames == 20) player.look("a button under this finger");
             return litButtons(player) != lit || isSolved(player, 1) || held > 15;
         });
     }
@@ -181,10 +182,13 @@ void holdTheLitButtons(Player& player) {
 /// one: the leader tries the others in turn, a moment each, until the partner lets go.
 void findTheSecondButton(Player& player) {
     player.look("buttons");
-    int pressesLooked = 0, ownPressesLooked = 0;
+    int ownPressesLooked = 0;
+    int groupsLooked = litCount(player, Box::p199LedList);
+    std::optional<size_t> lastOwn;
     for (int tries = 0; tries < 60 && !isSolved(player, 1); ++tries) {
         std::optional<size_t> held;
         int framesIn = 0;
+        bool lookLater = false;
         player.waitUntil(
             "the partner to hold a button for long",
             [&] {
@@ -192,10 +196,17 @@ void findTheSecondButton(Player& player) {
                 for (size_t k = 0; k < Box::p199ButtonList.size(); ++k) {
                     if (isIn(player, k)) in = k;
                 }
-                // The first presses of the other player, as they go in.
-                if (in && in != held && pressesLooked < 2) {
-                    player.look("a button under the other finger");
-                    ++pressesLooked;
+                // Each press of the other player, as it goes in, and each group that its presses end. A button that
+                // this finger has just let go is the other player's only once this phone no longer takes the other
+                // phone's reports of it for its own: looked at once it has been held a while.
+                if (in && in != held) {
+                    lookLater = in == lastOwn;
+                    if (!lookLater) player.look("a button under the other finger");
+                }
+                if (const int groups = litCount(player, Box::p199LedList);
+                    groups > groupsLooked && !isSolved(player, 1)) {
+                    player.look("a group of the buttons done");
+                    groupsLooked = groups;
                 }
                 framesIn = in && in == held ? framesIn + 1 : 0;
                 held = in;
@@ -203,7 +214,8 @@ void findTheSecondButton(Player& player) {
             },
             120);
         if (isSolved(player, 1)) break;
-        for (size_t k = 0; k < Box::p199ButtonList.size() && isIn(player, *held); ++k) {
+        if (lookLater) player.look("a button under the other finger");
+        for (size_t k = 0; k < Box::p199ButtonList.size() && isIn(player, *held) && !isSolved(player, 1); ++k) {
             if (k == *held) continue;
             int frames = 0;
             // The first tries, seen with this finger on the button beside the other player's.
@@ -213,7 +225,18 @@ void findTheSecondButton(Player& player) {
                     player.look("a button under this finger");
                     ++ownPressesLooked;
                 }
-                return frames > 45 || !isIn(player, *held);
+                // The pair taken: the other player lets go while this finger still holds its button in.
+                if (!isIn(player, *held)) {
+                    player.look("the other button let go");
+                    lastOwn = k;
+                    return true;
+                }
+                // The last pair: the box keeps both buttons in.
+                if (isSolved(player, 1)) {
+                    player.look("the last pair taken");
+                    return true;
+                }
+                return frames > 45;
             });
         }
     }
@@ -257,7 +280,7 @@ HX_DUO_SOLUTION(Level123) {
     // The leader winds the crank; the other player watches it from its side.
     if (leads) {
         goToTheCrank(player);
-        player.openBox();
+        player.openBoxByTheGrip();
     } else {
         waitForTheCrank(player);
         player.watchOpening();

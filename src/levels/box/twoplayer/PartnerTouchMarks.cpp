@@ -49,6 +49,8 @@ constexpr float OVER_PART = 3;
 /// what it took of this player's moves, or let the part out by its rules: the partner holds a report for half a
 /// second, and the way back takes as long again.
 constexpr float OWN_ECHO = 1.5f;
+/// A part reported within this long is reported still: four ticks, of which one or two may be lost.
+constexpr float FRESH = 0.2f;
 /// What a card costs for each number or sign that it covers, and a line for each that it crosses, and for each other
 /// part that it crosses: more than a card that stands wholly over another part, since a mark over a clue hides what
 /// the player reads, and a line through one part to the next points at the wrong one.
@@ -199,6 +201,7 @@ void PartnerTouchMarks::update(float dt) {
         // each report starts the claim again: a claim that has not run down since the last frame was reported anew.
         const bool reported = element.claimLost >= 0 && element.claimLost >= entry.claim;
         entry.claim = element.claimLost;
+        entry.sinceReport = reported ? 0 : entry.sinceReport + dt;
         // A part that this player has had under the finger is this player's own, or shared: the partner's device
         // sends back what it takes of this player's moves, and its rules let this player's buttons out, and neither
         // is the partner's finger.
@@ -207,15 +210,19 @@ void PartnerTouchMarks::update(float dt) {
         if (element.focused) {
             entry.touchedHere = true;
             entry.sinceTouched = 0;
-        } else if (rules.partsOfBoth && entry.touchedHere) {
+        }
+        bool echoPassed = false;
+        if (!element.focused && rules.partsOfBoth && entry.touchedHere) {
             entry.sinceTouched += dt;
-            if (entry.sinceTouched > OWN_ECHO) entry.touchedHere = false;
+            echoPassed = entry.sinceTouched > OWN_ECHO;
+            if (echoPassed) entry.touchedHere = false;
         }
         const bool drawn = !rules.onlyWhatIsDrawn || entry.touched->activeInHierarchy();
         const bool partners = element.owner == Owner::Somebody && element.claimLost >= 0 && !entry.touchedHere && drawn;
         // A part that the partner moved stays marked while it is reported, held still under the finger as a button
-        // kept in or a lever kept at its end, and goes once the reports stop.
-        if (partners && (moved || (reported && entry.shown > 0))) {
+        // kept in or a lever kept at its end, and goes once the reports stop; and one that the partner took while
+        // this player's echo of it ran, and still holds once the echo has passed, is marked then.
+        if (partners && (moved || (reported && entry.shown > 0) || (echoPassed && entry.sinceReport < FRESH))) {
             entry.shown = LINGER;
         } else {
             entry.shown = std::max(0.0f, entry.shown - dt);

@@ -52,7 +52,8 @@ private:
         Ref<SceneObject> touched;  ///< Where the finger takes it.
         float current;
         float claim = -1;  ///< The partner's claim of it in the last frame, to tell a new report from its running down.
-        Vec3 place;        ///< In the holder's space: a part that moves off its clip, as a dragged token does.
+        float sinceReport = infinity;  ///< Seconds since the partner's device last reported it.
+        Vec3 place;  ///< In the holder's space: a part that moves off its clip, as a dragged token does.
         float shown = 0;
         bool touchedHere = false;  ///< This player's finger has been on it in this play, or lately, as `partsOfBoth`.
         float sinceTouched = 0;    ///< Seconds since this player's finger left it.
