@@ -107,7 +107,12 @@ HX_DUO_SOLUTION(Level115) {
                 },
                 60);
             player.look("a ring glows here");
-            player.tap(half.buttons[next]);
+            // Held a moment, so that the finger is seen on it: it stays in once pressed.
+            float held = 0;
+            player.holdUntil(half.buttons[next], lookingOnce(player, "a glowing button pressed", [&] {
+                                 held += 1 / 60.0f;
+                                 return held > 0.5f;
+                             }));
             player.look(pressed == 0 ? "first of the sequence" : "pressed");
         }
     });
