@@ -40,7 +40,12 @@ void pressInTheHiddenOrder(Player& player) {
 /// The start button lights the rings of two buttons; both pressed, the next two light.
 void pressThePairs(Player& player) {
     player.look("pairs dark");
-    player.tap(Box::p194RndButton0);
+    // Held a moment, so that the finger is seen on it: it stays down once pressed.
+    int framesHeld = 0;
+    player.holdUntil(Box::p194RndButton0, [&] {
+        if (++framesHeld == 18) player.look("the start button pressed");
+        return framesHeld >= 30;
+    });
     player.look("started");
     for (int pair = 0; pair < 3; ++pair) {
         std::vector<std::string_view> lit;
@@ -80,7 +85,15 @@ HX_DUO_SOLUTION(Level121) {
     // the pairs.
     if (seat != Seat::Partner) player.puzzle(0, [&] { pressInTheHiddenOrder(player); });
     if (seat != Seat::Leader) player.puzzle(1, [&] { pressThePairs(player); });
-    if (seat == Seat::Partner) return player.watchOpening();
+    if (seat == Seat::Partner) {
+        // The other player's side, its order pressed and its gem gone, before the crank comes out.
+        player.walkToFace(Box::p195Frame0);
+        player.stepNear();
+        player.waitUntil(
+            "the other side's gem", [&] { return player.see(Box::GemShard0).pose >= 1; }, 90);
+        player.look("the other side done");
+        return player.watchOpening();
+    }
     if (seat == Seat::Leader) {
         player.waitUntil(
             "the partner's gem", [&] { return player.see(Box::GemShard1).pose >= 1; }, 90);
