@@ -213,23 +213,30 @@ TEST_F(On125, ThePartnerSeesTheLeadersLeverAtItsEnd) {
 }
 
 // The leader's gem message may come before the parts that solved the puzzle reach this device, or after they have
-// been let go: the played gem fills its light all the same. The seat that a gem has left shows where it is kept, and a
-// seat whose gem is still in it shows nothing of that.
+// been let go: the played gem fills its light all the same. The seat that a gem has left shows where it is kept, with
+// every gem played so far in its socket of the dial, and a seat whose gem is still in it shows nothing of that.
 TEST_F(On125, APlayedGemFillsItsLightWhateverThePartsShowHere) {
     beThePartner();
     const SceneObject& box = *Part("GemShard0")->gameObject->parent();
     const auto seatShows = [&box](int gem) {
         return box.findDescendant(fmt::format("GemHome{}", gem))->activeInHierarchy();
     };
+    const auto dialHolds = [&box](int seat, int gem) {
+        const SceneObject* sign = box.findDescendant(fmt::format("GemHome{}", seat));
+        return sign->findDescendant(fmt::format("HomeGem{}", gem))->activeInHierarchy();
+    };
     partnerSends(NetInt{LeaderCount, 3});
     partnerSends(NetInt{PlayGemRPC, 1});
     player.wait(1);
     EXPECT_TRUE(seatShows(1));
     EXPECT_FALSE(seatShows(0));
+    EXPECT_TRUE(dialHolds(1, 1));
+    EXPECT_FALSE(dialHolds(1, 0));
     partnerSends(NetInt{PlayGemRPC, 0});
     player.wait(3);
     EXPECT_TRUE(played("GemShard0") && played("GemShard1"));
     EXPECT_TRUE(seatShows(0));
+    for (const int seat : {0, 1}) EXPECT_TRUE(dialHolds(seat, 0) && dialHolds(seat, 1)) << "seat " << seat;
     EXPECT_NEAR(current("FrameLight0"), 1, 0.001f);
     EXPECT_NEAR(current("FrameLight1"), 1, 0.001f);
 }

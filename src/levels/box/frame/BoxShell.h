@@ -86,11 +86,12 @@ struct BoxShell : private LevelBase {
     /// Shivs and shards are empty in a box without gem locks.
     ElementList crankParts, lights, shivs, shards;
 
+    /// Logs, once for each light, a light drawn with a bulb for each step of a puzzle that has another count of steps.
+    void checkSteps(size_t puzzle, int total) const;
+
 private:
     /// The puzzles that have a light, locks and a shard.
     size_t tracked(size_t puzzles) const { return glass ? std::min(puzzles, lights.size()) : puzzles; }
-    /// Logs, once for each light, a light drawn with a bulb for each step of a puzzle that has another count of steps.
-    void checkSteps(size_t puzzle, int total) const;
 
     mutable std::array<bool, maxPuzzles> miscounted{};
 };

@@ -96,7 +96,11 @@ public:
         turnsThere = crankCard ? crankCard->findDescendant("CrankTurnsThere") : nullptr;
         gemHomes.clear();
         for (size_t k = 0; k < shell.shards.size(); ++k) {
-            gemHomes.push_back(shell.box->gameObject->findDescendant("GemHome" + std::to_string(k)));
+            GemHome& home = gemHomes.emplace_back();
+            home.sign = shell.box->gameObject->findDescendant("GemHome" + std::to_string(k));
+            for (size_t gem = 0; home.sign && gem < shell.shards.size(); ++gem) {
+                home.gems.push_back(home.sign->findDescendant("HomeGem" + std::to_string(gem)));
+            }
         }
         crankTurner = Turner::None;
         crankSeen = 0;
@@ -149,14 +153,20 @@ public:
         if (LevelBase::currentEventType == InteractionEvent::Update &&
             (!Level::options.sharedLights || LevelBase::isPriviliged())) {
             for (size_t k = 0; k < puzzles.size(); ++k) {
+                shell.checkSteps(k, puzzles[k].total);
                 Element* light = shell.lights[k];
                 const float share = static_cast<float>(puzzles[k].progress) / static_cast<float>(puzzles[k].total);
                 light->current = moveTowards(light->current, share, HexcrateUtils::frameLightSpeed * Time::deltaTime);
             }
         }
-        // A seat that its gem has left shows where the gem is kept.
+        // A seat that its gem has left shows where the gem is kept: the crank's dial with every gem played so far.
         for (size_t k = 0; k < gemHomes.size(); ++k) {
-            if (gemHomes[k] && !LevelBase::isAtStart(shell.shards[k])) gemHomes[k]->setActive(true);
+            if (!gemHomes[k].sign || LevelBase::isAtStart(shell.shards[k])) continue;
+            gemHomes[k].sign->setActive(true);
+            for (size_t gem = 0; gem < gemHomes[k].gems.size(); ++gem) {
+                if (gemHomes[k].gems[gem] && !LevelBase::isAtStart(shell.shards[gem]))
+                    gemHomes[k].gems[gem]->setActive(true);
+            }
         }
         shell.processCrank(puzzles, {.crankWaitsForShards = false});
         // The card of who turns the crank shows once this device's crank stands out.
@@ -250,8 +260,13 @@ private:
     static inline Ref<SceneObject> turnsHere;
     static inline Ref<SceneObject> turnsThere;
     static inline Turner crankTurner = Turner::None;
-    /// In each gem's seat, the crank's dial with that gem in its socket, shown once the gem has left. Unbound.
-    static inline std::vector<Ref<SceneObject>> gemHomes;
+    /// In a gem's seat, the crank's dial, shown once the gem has left, and in each of its sockets the gem that goes
+    /// there, shown once that gem has left its own seat. Unbound.
+    struct GemHome {
+        Ref<SceneObject> sign;
+        std::vector<Ref<SceneObject>> gems;
+    };
+    static inline std::vector<GemHome> gemHomes;
     /// Where the crank stood at the last event, to tell a turn from a crank at rest.
     static inline float crankSeen = 0;
 };
