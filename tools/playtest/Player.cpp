@@ -90,7 +90,6 @@ void Player::takePlate() {
 }
 
 void Player::openBox() {
-    const bool byTheGrip = crankByTheGrip;
     if (const Element* plate = Part::find("ItemPlatePickup"); plate && sight::isDrawn(*plate)) takePlate();
     if (!Part::find("handle0")) return watchOpening();
     step("open the box", [&] {
@@ -98,17 +97,10 @@ void Player::openBox() {
         waitUntil("the crank", [] { return Part("handle0").shownAlong() >= 1; });
         goToSide("BSide");
         look("crank");
-        // On a table, half a turn first, seen while the finger is still on the crank, so that it is seen to go round.
+        // On a table, half a turn first, taken by the grip as a player who winds it by its knob, and seen while the
+        // finger is still on it, so that the crank is seen to go round under the finger.
         if (isOnTable()) {
-            grab("HandleCtrl");
-            if (byTheGrip) {
-                // Taken again where the grip shows, as a player who winds it by its knob.
-                fingerUp();
-                waitFrame();
-                fingerDown(sight::pixelOf(Part("handle2").position()));
-                waitFrame();
-            }
-            circle("HandleCtrl", 0.45f, 1.2f, byTheGrip);
+            turnByItsGrip("HandleCtrl", "handle2", 0.45f);
             look("the crank half way round");
             release();
         }

@@ -137,11 +137,13 @@ public:
     /// Circles the finger around a dial. A circular part goes the short way.
     void turnTo(Part part, float value);
     void turnBy(Part part, float change);
+    /// Takes the part where its grip shows and turns it round its hub at the grip's distance, so that the grip stays
+    /// under the finger; the finger stays down, for a look before `release`.
+    void turnByItsGrip(Part part, Part grip, float change);
     /// Rolls a wheel that is seen edge-on, by strokes along a direction of the screen.
     void roll(Part part, float value, Vec2 direction = {0, 1});
     /// Circles the grabbed part blindly: clockwise turns, in that time.
-    /// With `byItsArm`, at the distance from the hub where the finger took the part.
-    void circle(Part part, float turns, float seconds, bool byItsArm = false);
+    void circle(Part part, float turns, float seconds);
     /// Spins a wheel clockwise, and lets go at that speed.
     void flick(Part part, float turnsPerSecond);
     /// Drags the part over these others, one after the other.
@@ -195,8 +197,6 @@ public:
     float hesitation = 0;
     /// The box has no shards, and shows each puzzle done by its light over the puzzle's side, once that is full.
     bool lightsShowProgress = false;
-    /// On a table, the half turn of the crank that is looked at takes it by its grip (`openBox`).
-    bool crankByTheGrip = false;
 
 private:
     /// Carries the item from its slot and lets it go over the point that `goal` gives once the player may move.

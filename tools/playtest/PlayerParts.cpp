@@ -271,6 +271,15 @@ void Player::turnBy(Part part, float change) {
     });
 }
 
+void Player::turnByItsGrip(Part part, Part grip, float change) {
+    waitUntilStill(part);
+    const auto hub = [&] { return sight::pixelOf(part.position()); };
+    fingerDown(sight::pixelOf(grip.position()));
+    held_ = part.get();
+    const Vec2 arm = fingerPosition() - hub();
+    steer(part, change, [&](float travelled) { return hub() + clockwise(arm, travelled / length(arm)); });
+}
+
 void Player::roll(Part part, float value, Vec2 direction) {
     step(fmt::format("roll {}", part.name()), [&] {
         for (int strokes = 0; strokes < 8; ++strokes) {
@@ -288,12 +297,10 @@ void Player::roll(Part part, float value, Vec2 direction) {
     });
 }
 
-void Player::circle(Part part, float turns, float seconds, bool byItsArm) {
+void Player::circle(Part part, float turns, float seconds) {
     const Vec2 hub = sight::pixelOf(part.position());
     const Vec2 offset = fingerPosition() - hub;
-    const Vec2 arm = byItsArm && length(offset) >= 1
-                         ? offset
-                         : (length(offset) < 1 ? Vec2(0, 1) : normalized(offset)) * pixels(circleRadius);
+    const Vec2 arm = (length(offset) < 1 ? Vec2(0, 1) : normalized(offset)) * pixels(circleRadius);
     const int steps = stepsIn(seconds);
     for (int i = 0; i <= steps; ++i) fingerMove(hub + clockwise(arm, 2 * pi * turns * i / steps));
 }

@@ -91,12 +91,9 @@ public:
     /// The moves that solve one puzzle, which are also its hint. In a box it first goes to the puzzle's side (0, 1, 2
     /// and 3 on A, D, C and B), and afterwards waits until the puzzle's shard flies home.
     void puzzle(int number, const std::function<void()>& moves);
-    /// Takes the plate if it is still there, winds the crank and watches the ending. A box without a crank opens by
-    /// itself once its shards are home.
+    /// Takes the plate if it is still there, winds the crank (on a table by its grip, seen under the finger half way
+    /// round) and watches the ending. A box without a crank opens by itself once its shards are home.
     void openBox();
-    /// The same, with the half turn that is looked at taken by the crank's grip, and gone round at the grip's distance
-    /// from the hub, so that the grip is seen under the finger all the way.
-    void openBoxByTheGrip();
     /// Watches the box open that the other player's crank or something else opens, and its ending, until the curtain
     /// falls.
     void watchOpening();

@@ -118,11 +118,6 @@ void Player::openBox() {
     player_.openBox();
 }
 
-void Player::openBoxByTheGrip() {
-    player_.crankByTheGrip = true;
-    player_.openBox();
-}
-
 void Player::watchOpening() {
     player_.watchOpening();
 }

@@ -280,7 +280,7 @@ HX_DUO_SOLUTION(Level123) {
     // The leader winds the crank; the other player watches it from its side.
     if (leads) {
         goToTheCrank(player);
-        player.openBoxByTheGrip();
+        player.openBox();
     } else {
         waitForTheCrank(player);
         player.watchOpening();
